@@ -1,0 +1,31 @@
+# Third-party libraries, all from the system's packages (scripts/setup installs them).
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(ZLIB REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+if(NOT WIN32)
+  # Debian ships cpp-httplib as a shared library built with OpenSSL, zlib and Brotli; the header must see
+  # the same switches or the class layouts differ.
+  find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+  find_library(HTTPLIB_LIBRARY cpp-httplib REQUIRED)
+  find_package(OpenSSL REQUIRED COMPONENTS SSL)
+  add_library(httplib::httplib UNKNOWN IMPORTED)
+  set_target_properties(httplib::httplib PROPERTIES
+    IMPORTED_LOCATION "${HTTPLIB_LIBRARY}"
+    INTERFACE_INCLUDE_DIRECTORIES "${HTTPLIB_INCLUDE_DIR}"
+    INTERFACE_COMPILE_DEFINITIONS "CPPHTTPLIB_OPENSSL_SUPPORT;CPPHTTPLIB_ZLIB_SUPPORT;CPPHTTPLIB_BROTLI_SUPPORT"
+    INTERFACE_LINK_LIBRARIES "OpenSSL::SSL;OpenSSL::Crypto;ZLIB::ZLIB;Threads::Threads")
+  find_package(CURL REQUIRED)
+endif()
+if(VOPA_BUILD_GUI)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets)
+endif()
+if(VOPA_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(VOPA_BUILD_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()

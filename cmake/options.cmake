@@ -1,0 +1,26 @@
+# Build options and the common output layout: every program lands in <build>/bin.
+include(FeatureSummary)
+
+option(VOPA_BUILD_TESTS "Build the unit and integration tests" ON)
+option(VOPA_BUILD_BENCHMARKS "Build the Google Benchmark programs" ON)
+option(VOPA_BUILD_GUI "Build the Qt hub (off for the cross build of the core libraries)" ON)
+option(VOPA_WERROR "Treat compiler warnings as errors" OFF)
+option(VOPA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+add_feature_info(tests VOPA_BUILD_TESTS "unit and integration tests")
+add_feature_info(benchmarks VOPA_BUILD_BENCHMARKS "Google Benchmark programs")
+add_feature_info(gui VOPA_BUILD_GUI "the Qt desktop hub")
+add_feature_info(werror VOPA_WERROR "warnings are errors")
+add_feature_info(sanitizers VOPA_SANITIZE "ASan + UBSan")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+
+if(VOPA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,112 @@
+// The settings record: its defaults table, the secret keys, and how the live map is built and saved.
+#include "hub/foundation/settings.h"
+
+#include "hub/foundation/constants.h"
+
+namespace vopa {
+
+SettingsDefaults::SettingsDefaults()
+    : table_(Json{
+          {"setup_complete", false},
+          {"display_name", ""},
+          {"language", "de"},
+          {"scan_permission", false},
+          {"manual_folders", Json::array()},
+          {"online_enabled", false},
+          {"relay_url", std::string(PUBLIC_RELAY_URL)},
+          {"client_id", ""},
+          {"client_token", ""},
+          {"steam_api_key", ""},
+          {"steam_id64", ""},
+          {"share_presence", true},
+          {"share_game", true},
+          {"join_uri", ""},
+          {"artwork_enabled", true},
+          {"steamgriddb_api_key", ""},
+          {"tmdb_api_key", ""},
+      }) {}
+
+bool SettingsDefaults::add(std::string_view key, Json value) {
+    const std::string name(key);
+    if (table_.contains(name)) return false;
+    table_[name] = std::move(value);
+    return true;
+}
+
+std::string new_uuid4(const platform::Crypto& crypto) {
+    platform::Bytes b = crypto.random_bytes(16);
+    b[6] = static_cast<std::uint8_t>((b[6] & 0x0f) | 0x40);
+    b[8] = static_cast<std::uint8_t>((b[8] & 0x3f) | 0x80);
+    const std::string h = platform::hex(b);
+    return h.substr(0, 8) + "-" + h.substr(8, 4) + "-" + h.substr(12, 4) + "-" + h.substr(16, 4) + "-" +
+           h.substr(20);
+}
+
+namespace {
+
+bool is_empty_text(const Json& map, const char* key) {
+    auto it = map.find(key);
+    return it == map.end() || it->is_null() || (it->is_string() && it->get_ref<const std::string&>().empty());
+}
+
+std::string without_hyphens(std::string text) {
+    std::erase(text, '-');
+    return text;
+}
+
+}  // namespace
+
+Json merged_settings(const Json& data, const SettingsDefaults& defaults, const Json& secure,
+                     const platform::Crypto& crypto) {
+    Json merged = defaults.table();
+    if (data.is_object()) {
+        for (const auto& [key, value] : data.items())
+            merged[key] = value;
+    }
+    if (secure.is_object()) {
+        for (const auto& [key, value] : secure.items())
+            merged[key] = value;
+    }
+    if (is_empty_text(merged, "client_id")) merged["client_id"] = new_uuid4(crypto);
+    if (is_empty_text(merged, "client_token")) {
+        merged["client_token"] = without_hyphens(new_uuid4(crypto)) + without_hyphens(new_uuid4(crypto));
+    }
+    return merged;
+}
+
+Json SettingsStore::load() const {
+    return merged_settings(folder_.load_json(folder_.path(SETTINGS_FILE), Json::object()), defaults_,
+                           folder_.load_secure_settings(), crypto_);
+}
+
+void SettingsStore::save(const Json& settings) {
+    folder_.save_json(folder_.path(SETTINGS_FILE), settings);
+}
+
+Json LiveSettings::snapshot() const {
+    std::lock_guard guard(mutex_);
+    return map_;
+}
+
+Json LiveSettings::value(std::string_view key) const {
+    std::lock_guard guard(mutex_);
+    auto it = map_.find(std::string(key));
+    return it == map_.end() ? Json() : *it;
+}
+
+void LiveSettings::update(const std::function<void(Json&)>& change) {
+    std::lock_guard guard(mutex_);
+    change(map_);
+    store_.save(map_);
+}
+
+void LiveSettings::set(std::string_view key, Json value) {
+    update([&](Json& map) { map[std::string(key)] = std::move(value); });
+}
+
+void LiveSettings::save() {
+    std::lock_guard guard(mutex_);
+    store_.save(map_);
+}
+
+}  // namespace vopa

@@ -1,0 +1,66 @@
+// Duration texts and the timestamp form of every stored time.
+#include "hub/foundation/time_format.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace vopa {
+
+std::string fmt_duration(double seconds) {
+    std::int64_t total = (std::isfinite(seconds) && seconds > 0) ? static_cast<std::int64_t>(seconds) : 0;
+    const std::int64_t h = total / 3600;
+    const std::int64_t m = (total % 3600) / 60;
+    const std::int64_t s = total % 60;
+    if (h > 0) return std::to_string(h) + " Std. " + std::to_string(m) + " Min.";
+    if (m > 0) return std::to_string(m) + " Min. " + std::to_string(s) + " Sek.";
+    return std::to_string(s) + " Sek.";
+}
+
+namespace {
+
+// Days since 1970-01-01 of a civil date (proleptic Gregorian), after H. Hinnant's algorithm.
+std::int64_t days_from_civil(std::int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+std::int64_t seconds_of(const std::tm& t) {
+    return days_from_civil(t.tm_year + 1900, static_cast<unsigned>(t.tm_mon + 1),
+                           static_cast<unsigned>(t.tm_mday)) *
+               86400 +
+           t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec;
+}
+
+}  // namespace
+
+std::string iso_local_time(std::time_t when) {
+    std::tm local{};
+    std::tm utc{};
+#ifdef _WIN32
+    localtime_s(&local, &when);
+    gmtime_s(&utc, &when);
+#else
+    localtime_r(&when, &local);
+    gmtime_r(&when, &utc);
+#endif
+    // The offset is the difference of the two broken-down times, which holds for every time zone rule.
+    const std::int64_t offset_minutes = (seconds_of(local) - seconds_of(utc)) / 60;
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local);
+    const std::int64_t magnitude = offset_minutes < 0 ? -offset_minutes : offset_minutes;
+    char offset[16];
+    std::snprintf(offset, sizeof offset, "%c%02d:%02d", offset_minutes < 0 ? '-' : '+',
+                  static_cast<int>(magnitude / 60), static_cast<int>(magnitude % 60));
+    return std::string(stamp) + offset;
+}
+
+std::string now_iso() {
+    return iso_local_time(std::time(nullptr));
+}
+
+}  // namespace vopa

@@ -1,0 +1,17 @@
+// Duration texts and the timestamp form of every stored time.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+namespace vopa {
+
+// "{h} Std. {m} Min." from one hour on, else "{m} Min. {s} Sek." from one minute on, else "{s} Sek.".
+// Fractions are cut off; negative and non-finite values count as 0.
+std::string fmt_duration(double seconds);
+
+// Local time with its UTC offset to whole seconds, e.g. "2024-05-01T14:03:09+02:00".
+std::string now_iso();
+std::string iso_local_time(std::time_t when);
+
+}  // namespace vopa

@@ -1,0 +1,15 @@
+// Crash-safe file replacement: the new content is written to a sibling, flushed to disk, then renamed
+// over the target in one step, so readers see either the old or the new file, never a partial one.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace vopa::platform {
+
+// Writes `content` to `temp`, flushes it and atomically renames it to `target` (replacing it).
+// Throws std::system_error on failure; `target` is then unchanged and `temp` may be left behind.
+void replace_file_atomically(const std::filesystem::path& target, const std::filesystem::path& temp,
+                             std::string_view content);
+
+}  // namespace vopa::platform

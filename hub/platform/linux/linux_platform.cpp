@@ -1,0 +1,37 @@
+// The Linux backend of every platform facility.
+#include "hub/platform/linux/aes_gcm_secret_protector.h"
+#include "hub/platform/linux/linux_environment.h"
+#include "hub/platform/linux/linux_system_info.h"
+#include "hub/platform/linux/no_registry.h"
+#include "hub/platform/linux/openssl_crypto.h"
+#include "hub/platform/linux/xdg_shell.h"
+#include "hub/platform/platform.h"
+
+namespace vopa::platform {
+
+namespace {
+
+// The key that seals the secret settings lives outside the data folder, so a copied data folder
+// carries no usable secrets.
+std::filesystem::path secret_key_file(const Environment& env, const SystemInfo& system) {
+    auto config = env.get("XDG_CONFIG_HOME");
+    std::filesystem::path base =
+        config && !config->empty() ? std::filesystem::path(*config) : system.home() / ".config";
+    return base / "vopa-game-hub" / "secret.key";
+}
+
+}  // namespace
+
+Platform make_platform() {
+    Platform p;
+    p.environment = std::make_unique<LinuxEnvironment>();
+    p.system = std::make_unique<LinuxSystemInfo>(*p.environment);
+    p.crypto = std::make_unique<OpenSslCrypto>();
+    p.secrets =
+        std::make_unique<AesGcmSecretProtector>(secret_key_file(*p.environment, *p.system), *p.crypto);
+    p.shell = std::make_unique<XdgShell>();
+    p.registry = std::make_unique<NoRegistry>();
+    return p;
+}
+
+}  // namespace vopa::platform

@@ -1,0 +1,27 @@
+// The set of platform facilities the hub runs on, created once by the composition root.
+#pragma once
+
+#include <memory>
+
+#include "hub/platform/crypto.h"
+#include "hub/platform/environment.h"
+#include "hub/platform/registry.h"
+#include "hub/platform/secret_protector.h"
+#include "hub/platform/shell.h"
+#include "hub/platform/system_info.h"
+
+namespace vopa::platform {
+
+struct Platform {
+    std::unique_ptr<Environment> environment;
+    std::unique_ptr<SystemInfo> system;
+    std::unique_ptr<Crypto> crypto;
+    std::unique_ptr<SecretProtector> secrets;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<Registry> registry;
+};
+
+// The backend of the system the program was built for (picked by the build, not at run time).
+Platform make_platform();
+
+}  // namespace vopa::platform

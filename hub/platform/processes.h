@@ -1,0 +1,48 @@
+// Process snapshots, termination by image name, and hidden child processes.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vopa::platform {
+
+struct ProcessInfo {
+    std::uint32_t pid = 0;
+    std::uint32_t parent_pid = 0;
+    // File names the process is known by, e.g. "game.exe". On Linux a process run through a
+    // compatibility layer (Wine, Proton) also carries the file name of its first argument.
+    std::vector<std::string> image_names;
+};
+
+class ProcessTable {
+  public:
+    virtual ~ProcessTable() = default;
+    // Every process of the system at this moment; empty when the snapshot fails.
+    virtual std::vector<ProcessInfo> snapshot() const = 0;
+    // Terminates every process with this image name (case-insensitive) together with its children.
+    // Answers how many processes were asked to end.
+    virtual int kill_image(const std::string& image_name) = 0;
+};
+
+struct ProcessSpec {
+    std::filesystem::path program;
+    std::vector<std::string> arguments;
+    std::filesystem::path working_dir;  // empty: the caller's
+    bool hidden = true;                 // no console window (Windows CREATE_NO_WINDOW)
+};
+
+class ProcessLauncher {
+  public:
+    virtual ~ProcessLauncher() = default;
+    // Starts the program; answers its pid, or nothing when it cannot be started.
+    virtual std::optional<std::uint32_t> start(const ProcessSpec& spec) = 0;
+    // Waits for the child to end; answers its exit code, or nothing when the time ran out.
+    virtual std::optional<int> wait(std::uint32_t pid, std::chrono::milliseconds timeout) = 0;
+    virtual void terminate(std::uint32_t pid) = 0;
+};
+
+}  // namespace vopa::platform

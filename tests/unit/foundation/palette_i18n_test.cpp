@@ -1,0 +1,39 @@
+// Palette defaults and theme keys; sidebar texts and the page language rule.
+#include <gtest/gtest.h>
+
+#include "hub/foundation/i18n.h"
+#include "hub/foundation/palette.h"
+
+namespace vopa {
+namespace {
+
+TEST(Palette, DefaultsAndThemeKeys) {
+    Palette palette;
+    EXPECT_EQ(palette[Colour::BG], "#0d0e14");
+    EXPECT_EQ(palette[Colour::PANEL_2], "#1b1e2b");
+    EXPECT_EQ(palette[Colour::YELLOW], "#f59e0b");
+    EXPECT_TRUE(palette.set("panel2", "#101010"));
+    EXPECT_EQ(palette[Colour::PANEL_2], "#101010");
+    EXPECT_FALSE(palette.set("panel_2", "#101010")) << "theme keys, not palette names";
+    EXPECT_FALSE(palette.set("accent", "violet"));
+    EXPECT_EQ(palette[Colour::ACCENT], "#8b5cf6");
+}
+
+TEST(I18n, LookupMatchesTheLanguageExactly) {
+    EXPECT_EQ(t("de", "trophies"), "Trophäen");
+    EXPECT_EQ(t("en", "trophies"), "Achievements");
+    EXPECT_EQ(t("EN", "games"), "Spiele") << "the lookup matches exactly and falls back to German";
+    EXPECT_EQ(t("en", "no_such_key"), "no_such_key");
+    EXPECT_EQ(I18N().at("de").size(), I18N().at("en").size());
+}
+
+TEST(I18n, PagesPickEnglishForAnyEnPrefix) {
+    EXPECT_TRUE(prefers_english("EN"));
+    EXPECT_TRUE(prefers_english("en-GB"));
+    EXPECT_FALSE(prefers_english("de"));
+    EXPECT_FALSE(prefers_english(""));
+    EXPECT_EQ(pick("En", "Spiele", "Games"), "Games");
+}
+
+}  // namespace
+}  // namespace vopa

@@ -1,0 +1,196 @@
+// Settings: defaults and merge, the secret split into the protected file, and serialised saves.
+#include "hub/foundation/settings.h"
+
+#include <thread>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "hub/foundation/constants.h"
+#include "hub/foundation/json_store.h"
+#include "hub/platform/fake/fake_secret_protector.h"
+#include "hub/platform/linux/openssl_crypto.h"
+#include "tests/support/temp_dir.h"
+
+namespace vopa {
+namespace {
+
+using test::read_file;
+using test::write_file;
+using ::testing::ElementsAreArray;
+using ::testing::MatchesRegex;
+
+class SettingsTest : public ::testing::Test {
+  protected:
+    std::filesystem::path data_dir() const { return temp_.path() / "VopaGameHub"; }
+    std::filesystem::path settings_file() const { return data_dir() / SETTINGS_FILE; }
+    std::filesystem::path secure_file() const { return data_dir() / SECURE_FILE; }
+
+    Json load() const { return store_.load(); }
+    void save(const Json& settings) { store_.save(settings); }
+    Json plain_file() const { return load_json(settings_file(), nullptr); }
+    // The JSON text inside the protected file.
+    std::string secure_text() const {
+        std::string bytes = read_file(secure_file());
+        EXPECT_TRUE(bytes.starts_with("VOP1"));
+        return platform::to_string(
+            protector_.unprotect(platform::to_bytes(std::string_view(bytes).substr(4))));
+    }
+
+    test::TempDir temp_;
+    platform::FakeSecretProtector protector_;
+    platform::OpenSslCrypto crypto_;
+    SettingsDefaults defaults_;
+    DataFolder folder_{data_dir(), protector_};
+    SettingsStore store_{folder_, defaults_, crypto_};
+};
+
+std::vector<std::string> keys_of(const Json& map) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : map.items())
+        keys.push_back(key);
+    return keys;
+}
+
+TEST_F(SettingsTest, FirstStartWritesEveryDefaultAndTheGeneratedIdentity) {
+    Json settings = load();
+    save(settings);
+
+    Json file = plain_file();
+    EXPECT_THAT(keys_of(file), ElementsAreArray(keys_of(defaults_.table())));
+    EXPECT_THAT(file["client_id"].get<std::string>(),
+                MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    for (std::string_view key : SECRET_KEYS)
+        EXPECT_EQ(file[std::string(key)], "") << key;
+    EXPECT_THAT(settings["client_token"].get<std::string>(), MatchesRegex("[0-9a-f]{64}"));
+    EXPECT_EQ(secure_text(), "{\"client_token\": \"" + settings["client_token"].get<std::string>() + "\"}");
+
+    // The next start reads the same identity back.
+    Json again = load();
+    EXPECT_EQ(again["client_id"], settings["client_id"]);
+    EXPECT_EQ(again["client_token"], settings["client_token"]);
+}
+
+TEST_F(SettingsTest, BaseDefaultsComeInTheirFixedOrder) {
+    EXPECT_THAT(
+        keys_of(defaults_.table()),
+        ElementsAreArray({"setup_complete", "display_name", "language", "scan_permission", "manual_folders",
+                          "online_enabled", "relay_url", "client_id", "client_token", "steam_api_key",
+                          "steam_id64", "share_presence", "share_game", "join_uri", "artwork_enabled",
+                          "steamgriddb_api_key", "tmdb_api_key"}));
+    EXPECT_THAT(defaults_.table()["relay_url"].get<std::string>(), ::testing::StartsWith("https://"));
+}
+
+TEST_F(SettingsTest, UnitsAddDefaultsOnlyWhenAbsent) {
+    EXPECT_TRUE(defaults_.add("mobile_web_port", 8767));
+    EXPECT_FALSE(defaults_.add("mobile_web_port", 1));
+    EXPECT_FALSE(defaults_.add("language", "en"));
+    EXPECT_EQ(defaults_.table()["mobile_web_port"], 8767);
+    EXPECT_EQ(defaults_.table()["language"], "de");
+    EXPECT_EQ(keys_of(defaults_.table()).back(), "mobile_web_port");
+}
+
+TEST_F(SettingsTest, BrokenSettingsFilesGiveAllDefaults) {
+    for (std::string content :
+         {"[1, 2]", "null", "{\"language\": \"en\",", "\xEF\xBB\xBF{\"language\": \"en\"}"}) {
+        write_file(settings_file(), content);
+        Json settings = load();
+        EXPECT_EQ(settings["language"], "de") << content;
+        save(settings);
+        EXPECT_TRUE(plain_file().is_object()) << content;
+    }
+}
+
+TEST_F(SettingsTest, UnknownKeysSurviveEverySaveInTheirPlace) {
+    write_file(settings_file(), R"({"from_newer_version": {"x": [1]}, "language": "en"})");
+    Json settings = load();
+    settings["display_name"] = "Mia";
+    save(settings);
+    save(load());
+    Json file = plain_file();
+    EXPECT_EQ(file["from_newer_version"], Json::parse(R"({"x": [1]})"));
+    EXPECT_EQ(file["language"], "en");
+    EXPECT_EQ(file["display_name"], "Mia");
+    EXPECT_EQ(keys_of(file).back(), "from_newer_version") << "defaults first, other keys after";
+}
+
+TEST_F(SettingsTest, PlainSecretMovesIntoTheProtectedFile) {
+    write_file(settings_file(), R"({"steam_api_key": "ABC123", "steamgriddb_api_key": "grid-ü"})");
+    Json settings = load();
+    EXPECT_EQ(settings["steam_api_key"], "ABC123");
+    save(settings);
+    EXPECT_EQ(plain_file()["steam_api_key"], "");
+    EXPECT_EQ(settings["steam_api_key"], "ABC123") << "the in-memory map keeps its values";
+    EXPECT_EQ(secure_text(), "{\"client_token\": \"" + settings["client_token"].get<std::string>() +
+                                 "\", \"steam_api_key\": \"ABC123\", \"steamgriddb_api_key\": \"grid-ü\"}");
+    EXPECT_EQ(load()["steamgriddb_api_key"], "grid-ü");
+}
+
+TEST_F(SettingsTest, ProtectedValuesWinOverThePlainFile) {
+    Json settings = load();
+    settings["tmdb_api_key"] = "secret";
+    save(settings);
+    write_file(settings_file(), R"({"tmdb_api_key": "stale"})");
+    EXPECT_EQ(load()["tmdb_api_key"], "secret");
+}
+
+TEST_F(SettingsTest, UnreadableProtectedFileGivesEmptySecretsAndANewToken) {
+    Json first = load();
+    first["steam_api_key"] = "KEY";
+    save(first);
+    write_file(secure_file(), "VOP1garbage");
+    Json settings = load();
+    EXPECT_EQ(settings["steam_api_key"], "");
+    EXPECT_NE(settings["client_token"], first["client_token"]);
+    EXPECT_EQ(settings["client_id"], first["client_id"]);
+}
+
+TEST_F(SettingsTest, ProtectedFileWithoutMagicIsAccepted) {
+    folder_.ensure_exists();
+    write_file(secure_file(),
+               platform::to_string(protector_.protect(platform::to_bytes(R"({"tmdb_api_key": "t"})"))));
+    EXPECT_EQ(folder_.load_secure_settings(), Json({{"tmdb_api_key", "t"}}));
+}
+
+TEST_F(SettingsTest, FailedProtectionKeepsTheOlderFileAndStillBlanksThePlainFile) {
+    Json settings = load();
+    save(settings);
+    const std::string before = read_file(secure_file());
+    protector_.fail = true;
+    settings["steam_api_key"] = "NEW";
+    save(settings);
+    EXPECT_EQ(read_file(secure_file()), before);
+    EXPECT_EQ(plain_file()["steam_api_key"], "");
+}
+
+TEST_F(SettingsTest, NoSecretLeftDeletesTheProtectedFile) {
+    save(load());
+    ASSERT_TRUE(std::filesystem::exists(secure_file()));
+    Json settings = load();
+    for (std::string_view key : SECRET_KEYS)
+        settings[std::string(key)] = "";
+    folder_.save_secure_settings(settings);
+    EXPECT_FALSE(std::filesystem::exists(secure_file()));
+    folder_.save_secure_settings(settings);  // nothing to delete: no error
+}
+
+TEST_F(SettingsTest, ConcurrentSavesFromSeveralThreadsLoseNothing) {
+    LiveSettings live(store_, load());
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w) {
+        workers.emplace_back([&live, w] {
+            for (int i = 0; i < 50; ++i)
+                live.set("worker_" + std::to_string(w), i);
+        });
+    }
+    for (auto& worker : workers)
+        worker.join();
+    Json file = plain_file();
+    for (int w = 0; w < 4; ++w)
+        EXPECT_EQ(file["worker_" + std::to_string(w)], 49);
+    EXPECT_FALSE(std::filesystem::exists(settings_file().string() + ".tmp"));
+}
+
+}  // namespace
+}  // namespace vopa
