@@ -1,0 +1,68 @@
+// The points where feature units attach to the hub: settings defaults, the start and close sequences,
+// pages and sidebar entries, the settings page, and the phone companion's routes and page markup.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hub/extensions/hook.h"
+#include "hub/foundation/settings.h"
+
+namespace vopa {
+
+class GameHub;           // the main window
+class SettingsPageForm;  // the settings page being built or saved
+class PhoneExchange;     // one request to the phone companion and its answer
+
+// A page of the content area. Pages with a sidebar label appear in the sidebar in registration order.
+struct PageEntry {
+    std::string key;
+    std::string icon;       // shown before the label, two blanks apart; empty: the label stands alone
+    std::string label_key;  // text key for t(); empty: `label` is shown in every language
+    std::string label;
+    std::function<void(GameHub&)> build;  // empty: the page stays empty
+};
+
+struct PhoneRoute {
+    std::string method;  // "GET" or "POST"
+    std::string path;
+    std::function<void(PhoneExchange&)> handle;
+};
+
+struct Composition {
+    explicit Composition(SettingsDefaults& settings_defaults) : defaults(settings_defaults) {}
+
+    SettingsDefaults& defaults;
+
+    // Start sequence of the main window: a unit's work before calling `next` runs before the base
+    // sequence (outermost first), its work after `next` runs after it (innermost first).
+    Hook<void(GameHub&)> start_sequence;
+    // Close sequence: units add their steps before the base (outermost first).
+    Hook<void(GameHub&)> close_sequence;
+    Hook<void(GameHub&)> build_ui;
+    Hook<void(GameHub&, const std::string& key)> show_page;
+
+    std::vector<PageEntry> pages;
+
+    Hook<void(GameHub&, SettingsPageForm&)> build_settings_page;
+    Hook<void(GameHub&, SettingsPageForm&)> save_settings_ui;
+    Hook<void(GameHub&)> setup_wizard_finish;
+
+    std::vector<PhoneRoute> phone_routes;
+    // Each layer may rewrite the phone page's markup produced by the layers inside it.
+    Hook<std::string(GameHub&)> phone_page_markup;
+
+    // Registers a page; an existing key is replaced in place, keeping its sidebar position.
+    void add_page(PageEntry entry) {
+        for (PageEntry& page : pages) {
+            if (page.key == entry.key) {
+                page = std::move(entry);
+                return;
+            }
+        }
+        pages.push_back(std::move(entry));
+    }
+};
+
+}  // namespace vopa
