@@ -47,7 +47,7 @@ struct Composition {
 
     Hook<void(GameHub&, SettingsPageForm&)> build_settings_page;
     Hook<void(GameHub&, SettingsPageForm&)> save_settings_ui;
-    Hook<void(GameHub&)> setup_wizard_finish;
+    Hook<void(SetupWizard&)> setup_wizard_finish;
 
     std::vector<PhoneRoute> phone_routes;
     // Each layer may rewrite the phone page's markup produced by the layers inside it.
