@@ -14,6 +14,7 @@ namespace vopa {
 class GameHub;           // the main window
 class SettingsPageForm;  // the settings page being built or saved
 class PhoneExchange;     // one request to the phone companion and its answer
+class SetupWizard;       // the first-run dialog
 
 // A page of the content area. Pages with a sidebar label appear in the sidebar in registration order.
 struct PageEntry {
