@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hub/extensions/hook.h"
@@ -23,6 +24,14 @@ struct PageEntry {
     std::string label_key;  // text key for t(); empty: `label` is shown in every language
     std::string label;
     std::function<void(GameHub&)> build;  // empty: the page stays empty
+};
+
+// One row of the mini-game catalogue, in display order. The title is also the window and history title.
+struct MiniGameEntry {
+    std::string icon;
+    std::string title;
+    std::string description;
+    std::function<void(GameHub&)> open;  // opens a new window of the game; empty until the game exists
 };
 
 struct PhoneRoute {
@@ -50,6 +59,8 @@ struct Composition {
     Hook<void(GameHub&, SettingsPageForm&)> save_settings_ui;
     Hook<void(SetupWizard&)> setup_wizard_finish;
 
+    std::vector<MiniGameEntry> minigames;
+
     std::vector<PhoneRoute> phone_routes;
     // Each layer may rewrite the phone page's markup produced by the layers inside it.
     Hook<std::string(GameHub&)> phone_page_markup;
@@ -63,6 +74,18 @@ struct Composition {
             }
         }
         pages.push_back(std::move(entry));
+    }
+
+    // Gives the catalogue row titled `title` the window it opens, replacing an earlier one; false when
+    // the catalogue has no such row.
+    bool set_minigame_window(std::string_view title, std::function<void(GameHub&)> open) {
+        for (MiniGameEntry& game : minigames) {
+            if (game.title == title) {
+                game.open = std::move(open);
+                return true;
+            }
+        }
+        return false;
     }
 };
 
