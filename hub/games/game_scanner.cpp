@@ -1,0 +1,132 @@
+// Finds the installed games of every source and merges them into one list without duplicates.
+#include "hub/games/game_scanner.h"
+
+#include <algorithm>
+#include <exception>
+#include <unordered_set>
+
+#include "hub/foundation/paths.h"
+#include "hub/games/epic_manifests.h"
+#include "hub/games/game_paths.h"
+#include "hub/games/launcher_names.h"
+#include "hub/games/manual_folders.h"
+#include "hub/games/steam_library.h"
+#include "hub/games/title_case.h"
+#include "hub/games/ubisoft_registry.h"
+#include "hub/games/uninstall_records.h"
+
+namespace vopa::games {
+
+namespace {
+
+void report(const ScanProgress& progress, int percent, const std::string& text) {
+    if (!progress) return;
+    try {
+        progress(percent, text);
+    } catch (...) {
+        // A failing progress display must not end the scan.
+    }
+}
+
+std::vector<std::string> folders_from_settings(const Json& settings) {
+    std::vector<std::string> folders;
+    if (!settings.is_object()) return folders;
+    auto it = settings.find("manual_folders");
+    if (it == settings.end() || !it->is_array()) return folders;
+    for (const Json& folder : *it) {
+        if (folder.is_string()) folders.push_back(folder.get<std::string>());
+    }
+    return folders;
+}
+
+}  // namespace
+
+std::vector<Game> dedupe(std::vector<Game> games, const platform::Environment& env) {
+    std::stable_sort(games.begin(), games.end(), [](const Game& a, const Game& b) {
+        return launcher_priority(a.launcher) > launcher_priority(b.launcher);
+    });
+    std::unordered_set<std::string> ids;
+    std::unordered_set<std::string> paths;
+    std::vector<std::pair<std::string, Game>> kept;  // (sort key, game)
+    kept.reserve(games.size());
+    for (Game& game : games) {
+        const std::string path_key = lower_text(norm_path(game.install_dir, env));
+        std::string id_key;
+        if (!game.app_id.empty()) {
+            // A NUL cannot occur in either part, so the pair maps to one text unambiguously.
+            id_key = lower_text(game.launcher) + '\0' + lower_text(game.app_id);
+            if (ids.contains(id_key)) continue;
+        }
+        if (!path_key.empty() && paths.contains(path_key)) continue;
+        if (!id_key.empty()) ids.insert(std::move(id_key));
+        if (!path_key.empty()) paths.insert(path_key);
+        std::string title_key = lower_text(game.title);
+        kept.emplace_back(std::move(title_key), std::move(game));
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Game> out;
+    out.reserve(kept.size());
+    for (auto& [key, game] : kept)
+        out.push_back(std::move(game));
+    return out;
+}
+
+GameScanner::GameScanner(const Json& settings, LauncherMap launchers, const platform::Environment& env,
+                         const platform::Registry& registry)
+    : manual_folders_(folders_from_settings(settings)),
+      launchers_(std::move(launchers)),
+      env_(env),
+      registry_(registry) {}
+
+std::vector<Game> GameScanner::scan_all(const ScanProgress& progress) const {
+    std::vector<Game> all;
+    const auto add = [&all](std::vector<Game> found) {
+        all.insert(all.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    };
+    report(progress, 18, "Steam-Bibliotheken werden geprüft …");
+    add(scan_steam());
+    report(progress, 34, "Epic Games wird geprüft …");
+    add(scan_epic());
+    report(progress, 48, "Ubisoft Connect wird geprüft …");
+    add(scan_ubisoft_registry());
+    report(progress, 64, "EA, Rockstar, GOG und weitere Installationen werden geprüft …");
+    add(scan_known_uninstallers());
+    report(progress, 80, "Eigene Spieleordner werden geprüft …");
+    add(scan_manual_folders());
+    report(progress, 91, "Gefundene Spiele werden zusammengeführt …");
+    std::vector<Game> games = dedupe(std::move(all));
+    report(progress, 96, std::to_string(games.size()) + " Spiele erkannt – Bibliothek wird vorbereitet …");
+    return games;
+}
+
+std::vector<Game> GameScanner::scan_steam() const {
+    return scan_steam_libraries(env_, steam_root());
+}
+
+std::vector<Game> GameScanner::scan_epic() const {
+    return scan_epic_manifests(env_, launchers_.path(EPIC));
+}
+
+std::vector<Game> GameScanner::scan_ubisoft_registry() const {
+    return scan_ubisoft_installs(env_, registry_, launchers_.path(UBISOFT));
+}
+
+std::vector<Game> GameScanner::scan_known_uninstallers() const {
+    return scan_uninstall_records(env_, registry_, launchers_);
+}
+
+std::vector<Game> GameScanner::scan_manual_folders() const {
+    return games::scan_manual_folders(env_, manual_folders_);
+}
+
+std::vector<Game> GameScanner::dedupe(std::vector<Game> games) const {
+    return games::dedupe(std::move(games), env_);
+}
+
+std::string GameScanner::steam_root() const {
+    const std::string& steam = launchers_.path(STEAM);
+    return steam.empty() ? std::string() : parent_folder(steam);
+}
+
+}  // namespace vopa::games

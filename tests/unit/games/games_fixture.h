@@ -1,0 +1,64 @@
+// Building blocks of the game library tests: fixture files copied with placeholders filled in, sized
+// executables, and a fake machine (environment + registry) pointing at a temporary folder tree.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "hub/foundation/paths.h"
+#include "hub/platform/fake/fake_environment.h"
+#include "hub/platform/fake/fake_registry.h"
+#include "tests/support/temp_dir.h"
+
+namespace vopa::games::test {
+
+namespace fs = std::filesystem;
+using vopa::test::TempDir;
+using vopa::test::write_file;
+
+inline constexpr std::uintmax_t MIB = 1024 * 1024;
+
+inline fs::path fixture(const std::string& name) {
+    return fs::path(VOPA_FIXTURES_DIR) / "games" / name;
+}
+
+// Copies a fixture file to `target`, replacing each "{{KEY}}" by its value.
+inline void copy_fixture(const std::string& name, const fs::path& target,
+                         const std::map<std::string, std::string>& values = {}) {
+    std::string text = vopa::test::read_file(fixture(name));
+    for (const auto& [key, value] : values) {
+        const std::string token = "{{" + key + "}}";
+        for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+            text.replace(at, token.size(), value);
+    }
+    write_file(target, text);
+}
+
+// A file of the given size; sparse, so large sizes cost nothing.
+inline void make_file(const fs::path& path, std::uintmax_t size = 0) {
+    write_file(path, "");
+    fs::resize_file(path, size);
+}
+
+inline std::string text(const fs::path& path) {
+    return path_to_utf8(path);
+}
+
+// A machine whose well-known folders all lie inside one temporary folder.
+struct FakeMachine {
+    TempDir root;
+    platform::FakeEnvironment env;
+    platform::FakeRegistry registry;
+
+    FakeMachine() {
+        env.set("ProgramFiles", text(root / "Program Files"));
+        env.set("ProgramFiles(x86)", text(root / "Program Files (x86)"));
+        env.set("LOCALAPPDATA", text(root / "Local"));
+        env.set("PROGRAMDATA", text(root / "ProgramData"));
+    }
+    fs::path operator/(std::string_view name) const { return root / name; }
+};
+
+}  // namespace vopa::games::test
