@@ -1,0 +1,79 @@
+// Worker threads for the relay's connections.
+#include "relay/connection_task_queue.h"
+
+#include <algorithm>
+
+namespace vopa::relay {
+
+ConnectionTaskQueue::ConnectionTaskQueue(Options options) : options_(options) {}
+
+ConnectionTaskQueue::~ConnectionTaskQueue() {
+    shutdown();
+}
+
+void ConnectionTaskQueue::enqueue(std::function<void()> task) {
+    std::unique_lock lock(mutex_);
+    join_finished(lock);
+    tasks_.push_back(std::move(task));
+    if (idle_ < tasks_.size() && threads_.size() - finished_.size() < options_.max_threads) {
+        threads_.emplace_back([this] { work(); });
+    }
+    wake_.notify_one();
+}
+
+void ConnectionTaskQueue::shutdown() {
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    wake_.notify_all();
+    std::list<std::thread> threads = std::move(threads_);
+    threads_.clear();
+    lock.unlock();
+    for (std::thread& thread : threads) {
+        if (thread.joinable()) thread.join();
+    }
+    lock.lock();
+    finished_.clear();
+}
+
+void ConnectionTaskQueue::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        ++idle_;
+        const bool woken =
+            wake_.wait_for(lock, options_.idle_timeout, [this] { return !tasks_.empty() || stopping_; });
+        --idle_;
+        if (!tasks_.empty()) {
+            std::function<void()> task = std::move(tasks_.front());
+            tasks_.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+            if (!options_.reuse_threads && !stopping_) break;
+            continue;
+        }
+        if (stopping_) return;
+        const std::size_t running = threads_.size() - finished_.size();
+        if (!woken && running > options_.idle_threads) break;
+    }
+    finished_.push_back(std::this_thread::get_id());
+}
+
+void ConnectionTaskQueue::join_finished(std::unique_lock<std::mutex>& lock) {
+    if (finished_.empty()) return;
+    std::vector<std::thread> done;
+    for (auto it = threads_.begin(); it != threads_.end();) {
+        if (std::find(finished_.begin(), finished_.end(), it->get_id()) != finished_.end()) {
+            done.push_back(std::move(*it));
+            it = threads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    finished_.clear();
+    lock.unlock();
+    for (std::thread& thread : done)
+        thread.join();  // they have left work() already or are about to
+    lock.lock();
+}
+
+}  // namespace vopa::relay

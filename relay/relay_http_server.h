@@ -1,0 +1,38 @@
+// The relay's HTTP/1.0 front: cpp-httplib listens and hands out connections, this class reads one request
+// per connection, passes it to the RelayApi and writes the answer.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include <httplib.h>
+
+#include "relay/connection_task_queue.h"
+#include "relay/relay_api.h"
+#include "relay/request_log.h"
+
+namespace vopa::relay {
+
+inline constexpr const char* SERVER_HEADER = "VopaRelay/1.0";
+
+// Standard reason phrase of a status code.
+const char* reason_phrase(int status);
+// RFC 7231 date, e.g. "Sun, 06 Nov 1994 08:49:37 GMT".
+std::string http_date(std::time_t when);
+// A whole HTTP/1.0 answer with the relay's headers and a JSON body.
+std::string format_response(int status, std::string_view body, std::time_t when);
+
+class RelayHttpServer : public httplib::Server {
+  public:
+    RelayHttpServer(const RelayApi& api, RequestLog& log, ConnectionTaskQueue::Options threads);
+
+  private:
+    bool process_and_close_socket(socket_t sock) override;
+    void serve_connection(int sock);
+
+    const RelayApi& api_;
+    RequestLog& log_;
+};
+
+}  // namespace vopa::relay
