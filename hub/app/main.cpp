@@ -1,38 +1,99 @@
-// Entry point of the hub: prepares the data folder and the settings, then opens the main window.
+// Entry point of the hub: support commands without a window, or the data folder, the feature units
+// and the main window; exit codes 0 (normal end, cancelled setup), 1 (no data folder), 2 (start failed).
 #include <cstdio>
+#include <cstring>
+#include <exception>
+#include <iostream>
 #include <string>
 
-#include <QApplication>
-#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 
+#include "hub/app/hub_application.h"
+#include "hub/extensions/composition.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/data_folder.h"
-#include "hub/foundation/palette.h"
+#include "hub/foundation/json_store.h"
+#include "hub/foundation/paths.h"
 #include "hub/foundation/settings.h"
+#include "hub/platform/files.h"
 #include "hub/platform/platform.h"
+#include "hub/shell/base_pages.h"
+#include "hub/shell/game_hub.h"
+#include "hub/shell/style.h"
+#include "hub/shell/termination_signals.h"
+
+namespace {
+
+using namespace vopa;
+
+bool has_flag(int argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], flag) == 0) return true;
+    }
+    return false;
+}
+
+// Writes the failure into "startup_error.log" and tells the user where it is. Failures while
+// reporting are ignored: the exit code is 2 either way.
+void report_start_failure(const DataFolder& folder, const std::string& trace) {
+    try {
+        const auto log = folder.path(STARTUP_ERROR_LOG);
+        platform::replace_file_atomically(log, log.string() + ".tmp", trace + "\n");
+    } catch (...) {
+    }
+    try {
+        QMessageBox::critical(nullptr, qstr(APP_NAME),
+                              QStringLiteral("Vopa Game Hub konnte nicht gestartet werden.\n\n"
+                                             "Ein Fehlerbericht wurde unter "
+                                             "%APPDATA%\\VopaGameHub\\startup_error.log gespeichert."));
+    } catch (...) {
+    }
+}
+
+int run_hub(HubApplication& app, platform::Platform& platform, DataFolder& folder) {
+    SettingsDefaults defaults;
+    Composition composition(defaults);
+    register_base_pages(composition);
+    SettingsStore store(folder, defaults, *platform.crypto);
+    HubServices services{
+        platform, folder, store, composition, path_from_utf8(app.applicationDirPath().toStdString()), {}, {}};
+
+    install_font_fallbacks();
+    QPointer<GameHub> hub = new GameHub(services);
+    on_termination_request(&app, [hub] {
+        if (hub) hub->on_close();
+    });
+    QObject::connect(hub, &QObject::destroyed, &app, &QCoreApplication::quit);
+    if (!hub->start()) {
+        delete hub;
+        return 0;  // setup cancelled
+    }
+    HubApplication::exec();
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    using namespace vopa;
+    if (has_flag(argc, argv, "--version")) {
+        std::cout << APP_NAME << " " << APP_VERSION << "\n";
+        return 0;
+    }
+
     platform::Platform platform = platform::make_platform();
     DataFolder folder(DataFolder::locate(*platform.system), *platform.secrets);
-    if (!folder.ensure_exists()) {
-        std::fprintf(stderr, "%s: data folder %s cannot be created\n", std::string(APP_NAME).c_str(),
-                     folder.root().c_str());
-        return 1;
-    }
-    SettingsDefaults defaults;
-    SettingsStore store(folder, defaults, *platform.crypto);
-    LiveSettings settings(store, store.load());
-    settings.save();  // a first start leaves a complete settings file and the generated identity
+    if (!folder.ensure_exists()) return 1;
 
-    QApplication app(argc, argv);
-    Palette palette;
-    QLabel window(QString::fromUtf8(std::string(APP_NAME).c_str()));
-    window.setWindowTitle(QString::fromUtf8(std::string(APP_NAME).c_str()));
-    window.setAlignment(Qt::AlignCenter);
-    window.setStyleSheet(QString("background:%1;color:%2;font-size:28px;")
-                             .arg(palette[Colour::BG].c_str(), palette[Colour::ACCENT].c_str()));
-    window.resize(1440, 860);
-    window.show();
-    return QApplication::exec();
+    HubApplication app(argc, argv);
+    HubApplication::setApplicationName(qstr(APP_NAME));
+    HubApplication::setQuitOnLastWindowClosed(false);  // the close sequence decides when the hub ends
+    try {
+        return run_hub(app, platform, folder);
+    } catch (const std::exception& error) {
+        report_start_failure(folder, std::string("Start failed: ") + error.what());
+    } catch (...) {
+        report_start_failure(folder, "Start failed: unknown error");
+    }
+    return 2;
 }

@@ -14,5 +14,9 @@ std::string_view trim(std::string_view text);
 std::string to_lower_ascii(std::string_view text);
 bool iequals_ascii(std::string_view a, std::string_view b);
 bool istarts_with_ascii(std::string_view text, std::string_view prefix);
+// Number of code points of valid UTF-8 text.
+std::size_t utf8_length(std::string_view text);
+// The first `count` code points of valid UTF-8 text.
+std::string utf8_prefix(std::string_view text, std::size_t count);
 
 }  // namespace vopa

@@ -28,6 +28,7 @@ TEST(FmtDuration, Cases) {
         EXPECT_EQ(fmt_duration(seconds), expected) << seconds;
 }
 
+#ifndef _WIN32  // POSIX zone names in TZ; the Windows build checks offsets in tests/windows
 class TimeZoneTest : public ::testing::Test {
   protected:
     void use(const char* zone) {
@@ -51,6 +52,7 @@ TEST_F(TimeZoneTest, IsoTimestampCarriesTheLocalOffset) {
     EXPECT_THAT(now_iso(),
                 ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}[+-][0-9]{2}:[0-9]{2}"));
 }
+#endif
 
 TEST(Utf8, ValidationAndRepair) {
     EXPECT_TRUE(is_valid_utf8("Trophäen 🎮"));
@@ -64,6 +66,9 @@ TEST(Utf8, ValidationAndRepair) {
               "b");
     EXPECT_EQ(trim(" \t x y \n"), "x y");
     EXPECT_TRUE(iequals_ascii("Steam", "STEAM"));
+    EXPECT_EQ(utf8_length("Trophäen 🎮"), 10u);
+    EXPECT_EQ(utf8_prefix("äöü🎮x", 4), "äöü🎮");
+    EXPECT_EQ(utf8_prefix("ab", 5), "ab");
 }
 
 }  // namespace

@@ -1,0 +1,335 @@
+// The hub's frameless main window.
+#include "hub/shell/game_hub.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "hub/foundation/constants.h"
+#include "hub/foundation/i18n.h"
+#include "hub/shell/page_kit.h"
+#include "hub/shell/setup_dialogs.h"
+#include "hub/shell/shell_rules.h"
+#include "hub/shell/style.h"
+#include "hub/shell/title_bar.h"
+#include "hub/shell/ui_busy.h"
+
+namespace vopa {
+
+GameHub::GameHub(HubServices& services) : services_(services), ui_busy_(new UiBusy(this)) {
+    setObjectName("GameHub");
+    setWindowTitle(qstr(APP_NAME));
+}
+
+GameHub::~GameHub() = default;
+
+bool GameHub::start() {
+    services_.composition.start_sequence.run([this](GameHub&) { base_start(); }, *this);
+    return !start_cancelled_;
+}
+
+void GameHub::base_start() {
+    // 1. The window: hidden, frameless, 1440x860 at the system's default place.
+    apply_app_icon(this, services_.program_folder);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    resize(START_WIDTH, START_HEIGHT);
+    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
+    paint_background(this, palette_[Colour::BG]);
+    restore_geometry_ = QRect(QPoint(0, 0), QSize(START_WIDTH, START_HEIGHT));
+
+    // 2. Settings, saved at once so a first start leaves the complete file and the new identity.
+    services_.folder.ensure_exists();
+    settings_ = std::make_unique<LiveSettings>(services_.settings_store, services_.settings_store.load());
+    settings_->save();
+
+    // 3. First run: wizard, then (when allowed) the first scan.
+    if (!settings_->value("setup_complete").is_boolean() || !settings_->value("setup_complete").get<bool>()) {
+        if (!run_first_run()) {
+            start_cancelled_ = true;
+            return;
+        }
+    }
+
+    // 4. Launchers: from the scan, else detected now when allowed, else the eight names with no path.
+    if (launchers_.empty()) {
+        const Json permission = settings_->value("scan_permission");
+        launchers_ = permission.is_boolean() && permission.get<bool>() && services_.detect_launchers
+                         ? services_.detect_launchers()
+                         : empty_launchers();
+    }
+
+    // 5.-8. Page state and the interface.
+    current_page_ = "games";
+    services_.composition.build_ui.run([this](GameHub&) { base_build_ui(); }, *this);
+
+    // 11. Show and raise.
+    show();
+    raise();
+    activateWindow();
+}
+
+bool GameHub::run_first_run() {
+    const Json current = settings_->snapshot();
+    auto username = services_.platform.environment->get("USERNAME");
+    SetupWizard wizard(
+        this, current, username && !username->empty() ? *username : services_.platform.system->user_name(),
+        services_.platform.system->locale_name(), palette_, services_.composition.setup_wizard_finish);
+    wizard.exec();
+    if (!wizard.result()) return false;
+    settings_->update([&](Json& map) {
+        for (const auto& [key, value] : wizard.result()->items())
+            map[key] = value;
+    });
+    const Json permission = settings_->value("scan_permission");
+    if (!permission.is_boolean() || !permission.get<bool>() || !services_.scan) return true;
+
+    StartupProgress progress(this, settings_->snapshot(), services_.scan, services_.folder, palette_);
+    progress.show();
+    progress.run_scan();
+    progress.exec();
+    if (progress.result()) {
+        games_ = progress.result()->games;
+        launchers_ = progress.result()->launchers;
+        startup_scan_completed_ = true;
+        startup_scan_message_ = startup_scan_done_message(games_.size());
+    } else if (progress.error()) {
+        startup_scan_completed_ = true;
+        startup_scan_message_ = startup_scan_error_message(*progress.error());
+    }
+    return true;
+}
+
+void GameHub::base_build_ui() {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    titlebar_ = new TitleBar(this, ui_busy_,
+                             {[this] { minimize_window(); }, [this] { toggle_maximize(); },
+                              [this] { on_close(); }, [this] { return maximized_; }});
+    const Json name = settings_->value("display_name");
+    titlebar_->user_label()->setText(qstr(name.is_string() ? name.get<std::string>() : ""));
+    root->addWidget(titlebar_);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    body->addWidget(build_sidebar());
+    content_ = new QWidget(this);
+    paint_background(content_, palette_[Colour::BG]);
+    auto* content_layout = new QVBoxLayout(content_);
+    content_layout->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(content_, 1);
+    root->addLayout(body, 1);
+    root->addWidget(build_footer());
+    show_page("games");
+}
+
+QWidget* GameHub::build_sidebar() {
+    auto* sidebar = new QWidget(this);
+    sidebar->setFixedWidth(215);
+    paint_background(sidebar, palette_[Colour::SIDEBAR]);
+    auto* column = new QVBoxLayout(sidebar);
+    column->setContentsMargins(0, 20, 0, 14);
+    column->setSpacing(0);
+
+    auto* brand = new QLabel(QStringLiteral("VOPA"), sidebar);
+    brand->setFont(ui_font(18, true));
+    brand->setStyleSheet(QString("color:%1;").arg(qstr(palette_[Colour::ACCENT])));
+    brand->setContentsMargins(18, 0, 0, 0);
+    auto* subtitle = new QLabel(QStringLiteral("GAME HUB"), sidebar);
+    subtitle->setFont(ui_font(12, true));
+    subtitle->setStyleSheet(QString("color:%1;").arg(qstr(palette_[Colour::TEXT])));
+    subtitle->setContentsMargins(18, 0, 0, 18);
+    column->addWidget(brand);
+    column->addWidget(subtitle);
+
+    nav_ = new QVBoxLayout;
+    nav_->setContentsMargins(10, 0, 10, 0);
+    nav_->setSpacing(1);
+    const QString entry_style =
+        QString(
+            "QPushButton{background:%1;color:%2;border:none;padding:9px 10px;text-align:left;}"
+            "QPushButton:pressed{background:%3;color:%4;}")
+            .arg(qstr(palette_[Colour::SIDEBAR]), qstr(SIDEBAR_ENTRY_TEXT), qstr(palette_[Colour::PANEL_2]),
+                 qstr(palette_[Colour::TEXT]));
+    for (const PageEntry& page : services_.composition.pages) {
+        const std::string text = page.label_key.empty() ? page.label : t(page.label_key);
+        const std::string label = page.icon.empty() ? text : page.icon + "  " + text;
+        auto* entry = new QPushButton(qstr(label), sidebar);
+        entry->setObjectName(qstr("nav_" + page.key));
+        entry->setFont(ui_font(10));
+        entry->setCursor(Qt::PointingHandCursor);
+        entry->setStyleSheet(entry_style);
+        connect(entry, &QPushButton::clicked, this, [this, key = page.key] { show_page(key); });
+        nav_->addWidget(entry);
+    }
+    column->addLayout(nav_);
+    column->addStretch(1);
+
+    auto* actions = new QVBoxLayout;
+    actions->setContentsMargins(10, 0, 10, 0);
+    actions->setSpacing(3);
+    const QString action_style = QString(
+                                     "QPushButton{background:%1;color:%2;border:none;padding:8px 10px;}"
+                                     "QPushButton:pressed{background:%3;color:white;}")
+                                     .arg(qstr(palette_[Colour::PANEL_2]), qstr(palette_[Colour::TEXT]),
+                                          qstr(palette_[Colour::ACCENT]));
+    for (auto [object_name, text] :
+         {std::pair{"add_folder", "+ " + t("add_folder")}, std::pair{"scan", "↻ " + t("scan")}}) {
+        auto* action = new QPushButton(qstr(text), sidebar);
+        action->setObjectName(qstr(std::string("action_") + object_name));
+        action->setFont(ui_font(9, true));
+        action->setCursor(Qt::PointingHandCursor);
+        action->setStyleSheet(action_style);
+        actions->addWidget(action);
+    }
+    column->addLayout(actions);
+    return sidebar;
+}
+
+QWidget* GameHub::build_footer() {
+    auto* footer = new QWidget(this);
+    footer->setFixedHeight(28);
+    paint_background(footer, CHROME_DARK);
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(12, 5, 12, 5);
+    const QString muted = QString("color:%1;").arg(qstr(palette_[Colour::MUTED]));
+    auto* status = new QLabel(footer);
+    status->setObjectName("status_line");
+    status->setFont(ui_font(8));
+    status->setStyleSheet(muted);
+    auto* version = new QLabel(qstr("v" + std::string(APP_VERSION)), footer);
+    version->setFont(ui_font(8));
+    version->setStyleSheet(muted);
+    row->addWidget(status, 1);
+    row->addWidget(version);
+    QPointer<QLabel> guarded(status);
+    status_var_.clear_listeners();
+    status_var_.follow([guarded](const std::string& text) {
+        if (guarded) guarded->setText(qstr(text));
+    });
+    return footer;
+}
+
+void GameHub::show_page(const std::string& key) {
+    services_.composition.show_page.run([this](GameHub&, const std::string& k) { base_show_page(k); }, *this,
+                                        key);
+}
+
+void GameHub::base_show_page(const std::string& key) {
+    current_page_ = key;
+    clear_page();
+    for (const PageEntry& entry : services_.composition.pages) {
+        if (entry.key == key && entry.build) {
+            entry.build(*this);
+            break;
+        }
+    }
+}
+
+void GameHub::clear_page() {
+    if (page_ != nullptr) {
+        page_->hide();
+        page_->deleteLater();
+    }
+    page_ = new QWidget(content_);
+    page_->setObjectName("page");
+    paint_background(page_, palette_[Colour::BG]);
+    auto* layout = new QVBoxLayout(page_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    content_->layout()->addWidget(page_);
+}
+
+QWidget* GameHub::page_header(const std::string& title, const std::string& subtitle) {
+    return vopa::page_header(page_, palette_, title, subtitle);
+}
+
+QPushButton* GameHub::action_button(QWidget* parent, const std::string& text, std::function<void()> command,
+                                    bool primary, bool danger) {
+    return vopa::action_button(parent, palette_, text, std::move(command), primary, danger);
+}
+
+std::string GameHub::t(const std::string& key) const {
+    const Json language = settings_ ? settings_->value("language") : Json("de");
+    return vopa::t(language.is_string() ? language.get<std::string>() : "de", key);
+}
+
+bool GameHub::english() const {
+    const Json language = settings_ ? settings_->value("language") : Json("de");
+    return language.is_string() && prefers_english(language.get<std::string>());
+}
+
+void GameHub::minimize_window() {
+    // A frameless window cannot be minimised to the taskbar everywhere: give it its frame back first;
+    // it becomes frameless again when it is restored.
+    frame_restore_pending_ = true;
+    setWindowFlag(Qt::FramelessWindowHint, false);
+    showMinimized();
+}
+
+void GameHub::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !frame_restore_pending_) return;
+    if (windowState() & Qt::WindowMinimized) return;
+    frame_restore_pending_ = false;
+    QPointer<GameHub> self(this);
+    QTimer::singleShot(20, this, [self] {
+        if (!self) return;
+        self->setWindowFlag(Qt::FramelessWindowHint, true);
+        self->show();
+    });
+}
+
+void GameHub::toggle_maximize() {
+    if (!maximized_) {
+        restore_geometry_ = geometry();
+        QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+        setGeometry(screen->geometry());  // the whole screen, taskbar included
+        maximized_ = true;
+    } else {
+        setGeometry(restore_geometry_);
+        maximized_ = false;
+    }
+}
+
+void GameHub::on_close() {
+    if (closing_) return;
+    closing_ = true;
+    services_.composition.close_sequence.run([this](GameHub&) { base_close(); }, *this);
+}
+
+void GameHub::base_close() {
+    hide();
+    deleteLater();
+}
+
+void GameHub::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    on_close();
+}
+
+void GameHub::schedule(int delay_ms, std::function<void()> work) {
+    QPointer<GameHub> self(this);
+    QTimer::singleShot(delay_ms, this, [self, work = std::move(work)] {
+        if (!self || self->closing_) return;
+        try {
+            work();
+        } catch (...) {
+            // An error inside a timer never ends the hub.
+        }
+    });
+}
+
+}  // namespace vopa

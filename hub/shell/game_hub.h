@@ -1,0 +1,117 @@
+// The hub's frameless main window: title bar, sidebar, content area and footer, the start and close
+// sequences as composed by the feature units, and the building blocks pages use.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include "hub/foundation/palette.h"
+#include "hub/foundation/settings.h"
+#include "hub/shell/hub_services.h"
+#include "hub/shell/observable_text.h"
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace vopa {
+
+class TitleBar;
+class UiBusy;
+
+class GameHub : public QWidget {
+  public:
+    static constexpr int START_WIDTH = 1440;
+    static constexpr int START_HEIGHT = 860;
+    static constexpr int MIN_WIDTH = 1080;
+    static constexpr int MIN_HEIGHT = 680;
+
+    explicit GameHub(HubServices& services);
+    ~GameHub() override;
+
+    // Runs the composed start sequence. False when the first-run wizard was cancelled: the window
+    // is then gone and the hub ends.
+    bool start();
+
+    // Pages.
+    void show_page(const std::string& key);
+    void clear_page();
+    QWidget* page() const { return page_; }
+    const std::string& current_page() const { return current_page_; }
+    QWidget* page_header(const std::string& title, const std::string& subtitle = {});
+    QPushButton* action_button(QWidget* parent, const std::string& text, std::function<void()> command,
+                               bool primary = false, bool danger = false);
+    // Sidebar text of `key` in the stored language.
+    std::string t(const std::string& key) const;
+    // Whether pages show their English texts.
+    bool english() const;
+
+    // Window chrome.
+    void minimize_window();
+    void toggle_maximize();
+    bool maximized() const { return maximized_; }
+    void on_close();
+
+    // Runs `work` on the window thread after `delay_ms`, unless the window is gone by then. An error
+    // inside it is dropped: a timer never ends the hub.
+    void schedule(int delay_ms, std::function<void()> work);
+
+    HubServices& services() { return services_; }
+    LiveSettings& settings() { return *settings_; }
+    const Palette& palette() const { return palette_; }
+    Palette& palette() { return palette_; }
+    UiBusy& ui_busy() { return *ui_busy_; }
+    ObservableText& status_var() { return status_var_; }
+    ObservableText& count_var() { return count_var_; }
+    TitleBar* titlebar() const { return titlebar_; }
+
+    // Outcome of the first-run scan, for the games page's first load.
+    bool startup_scan_completed() const { return startup_scan_completed_; }
+    const std::string& startup_scan_message() const { return startup_scan_message_; }
+    const Json& games() const { return games_; }
+    const Json& launchers() const { return launchers_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void base_start();
+    bool run_first_run();
+    void base_build_ui();
+    void base_show_page(const std::string& key);
+    void base_close();
+    QWidget* build_sidebar();
+    QWidget* build_footer();
+
+    HubServices& services_;
+    Palette palette_;
+    std::unique_ptr<LiveSettings> settings_;
+    UiBusy* ui_busy_;
+    ObservableText status_var_{"Bereit"};
+    ObservableText count_var_{"0 Spiele"};
+
+    TitleBar* titlebar_ = nullptr;
+    QVBoxLayout* nav_ = nullptr;
+    QWidget* content_ = nullptr;
+    QWidget* page_ = nullptr;
+    std::string current_page_ = "games";
+
+    bool maximized_ = false;
+    QRect restore_geometry_;
+    bool frame_restore_pending_ = false;
+    bool start_cancelled_ = false;
+    bool closing_ = false;
+
+    bool startup_scan_completed_ = false;
+    std::string startup_scan_message_;
+    Json games_ = Json::array();
+    Json launchers_ = Json::object();
+};
+
+}  // namespace vopa

@@ -1,0 +1,67 @@
+// Building blocks every page uses: the page header and the action button.
+#include "hub/shell/page_kit.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+#include "hub/shell/style.h"
+
+namespace vopa {
+
+QWidget* page_header(QWidget* page, const Palette& palette, const std::string& title,
+                     const std::string& subtitle) {
+    auto* header = new QWidget(page);
+    paint_background(header, palette[Colour::BG]);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    auto* title_label = new QLabel(qstr(title), header);
+    title_label->setFont(ui_font(22, true));
+    title_label->setStyleSheet(QString("color:%1;").arg(qstr(palette[Colour::TEXT])));
+    texts->addWidget(title_label);
+    if (!subtitle.empty()) {
+        auto* subtitle_label = new QLabel(qstr(subtitle), header);
+        subtitle_label->setFont(ui_font(9));
+        subtitle_label->setStyleSheet(QString("color:%1;").arg(qstr(palette[Colour::MUTED])));
+        texts->addWidget(subtitle_label);
+    }
+    row->addLayout(texts);
+    row->addStretch(1);
+
+    if (auto* layout = qobject_cast<QBoxLayout*>(page->layout())) {
+        auto* margins = new QVBoxLayout;
+        margins->setContentsMargins(26, 22, 26, 12);
+        margins->addWidget(header);
+        layout->insertLayout(0, margins);
+    }
+    return header;
+}
+
+QPushButton* action_button(QWidget* parent, const Palette& palette, const std::string& text,
+                           std::function<void()> command, bool primary, bool danger) {
+    auto* button = new QPushButton(qstr(text), parent);
+    button->setFont(ui_font(8, true));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFlat(true);
+    const QString background = primary  ? qstr(palette[Colour::ACCENT])
+                               : danger ? qstr(DANGER_BUTTON)
+                                        : qstr(palette[Colour::PANEL_2]);
+    const QString pressed = primary ? qstr(palette[Colour::ACCENT_HOVER]) : qstr(BUTTON_PRESSED);
+    button->setStyleSheet(QString("QPushButton{background:%1;color:%2;border:none;padding:7px 10px;}"
+                                  "QPushButton:pressed{background:%3;color:white;}")
+                              .arg(background, qstr(palette[Colour::TEXT]), pressed));
+    QObject::connect(button, &QPushButton::clicked, button, [command = std::move(command)] {
+        if (command) command();
+    });
+    auto* layout = qobject_cast<QBoxLayout*>(parent->layout());
+    if (layout == nullptr) {
+        layout = new QHBoxLayout(parent);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    layout->setSpacing(4);  // 2 pixels on each side of every button
+    layout->addWidget(button);
+    return button;
+}
+
+}  // namespace vopa

@@ -1,0 +1,23 @@
+// Building blocks every page uses: the page header and the action button.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QPushButton>
+#include <QWidget>
+
+#include "hub/foundation/palette.h"
+
+namespace vopa {
+
+// A header at the top of `page` (title, optional subtitle); answers the container so a page can put
+// counts, search boxes or buttons beside the title.
+QWidget* page_header(QWidget* page, const Palette& palette, const std::string& title,
+                     const std::string& subtitle = {});
+
+// A flat button placed left of the next one in `parent`'s horizontal layout (created when missing).
+QPushButton* action_button(QWidget* parent, const Palette& palette, const std::string& text,
+                           std::function<void()> command, bool primary = false, bool danger = false);
+
+}  // namespace vopa

@@ -1,0 +1,86 @@
+// The shell's rules that need no window: wheel coalescing, first-run wizard values, start messages.
+#include "hub/shell/shell_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "hub/foundation/text.h"
+
+namespace vopa {
+
+int WheelCoalescer::add(int delta) {
+    if (delta == 0) return 0;
+    const int steps = std::clamp(std::abs(delta) / 120, 1, MAX_STEPS_PER_EVENT);
+    const int signed_steps = delta > 0 ? -steps : steps;  // wheel up scrolls the content up
+    accumulated_ += signed_steps;
+    return signed_steps;
+}
+
+int WheelCoalescer::take_flush() {
+    const int units = std::clamp(accumulated_, -MAX_UNITS_PER_FLUSH, MAX_UNITS_PER_FLUSH);
+    accumulated_ -= units;
+    return units;
+}
+
+std::string wizard_display_name(std::string_view entered) {
+    return utf8_prefix(trim(entered), 32);
+}
+
+std::string initial_display_name(std::string_view stored, std::string_view user_name) {
+    if (!stored.empty()) return std::string(stored);
+    if (!user_name.empty()) return std::string(user_name);
+    return "Spieler";
+}
+
+std::string detected_language(std::string_view locale_name) {
+    if (locale_name.empty()) return "de";
+    return istarts_with_ascii(locale_name, "de") ? "de" : "en";
+}
+
+std::string initial_language(std::string_view stored, std::string_view detected) {
+    if (stored == "de" || stored == "en") return std::string(stored);
+    return std::string(detected);
+}
+
+Json wizard_result(const WizardChoice& choice) {
+    return Json{{"display_name", choice.display_name},
+                {"language", choice.language},
+                {"scan_permission", choice.scan_permission},
+                {"online_enabled", choice.online_enabled},
+                {"setup_complete", true}};
+}
+
+Json empty_launchers() {
+    Json launchers = Json::object();
+    for (const char* name : {"Steam", "Epic Games", "Ubisoft Connect", "EA app", "Rockstar", "GOG Galaxy",
+                             "Battle.net", "Xbox"}) {
+        launchers[name] = "";
+    }
+    return launchers;
+}
+
+std::vector<ProgressStep> scan_done_steps(std::size_t games) {
+    const std::string n = std::to_string(games);
+    return {{98, "Bibliothek wird gespeichert …", n + " Spiele wurden erkannt."},
+            {100, "Fertig – Vopa Game Hub startet jetzt …", n + " Spiele bereit"}};
+}
+
+ProgressStep scan_error_step(const std::string& error) {
+    return {100, "Scan konnte nicht vollständig abgeschlossen werden", error};
+}
+
+std::string startup_scan_done_message(std::size_t games) {
+    return "Scan fertig: " + std::to_string(games) + " Spiele erkannt";
+}
+
+std::string startup_scan_error_message(const std::string& error) {
+    return "Start-Scan fehlgeschlagen: " + error;
+}
+
+std::string percent_text(double percent) {
+    const int p = std::isfinite(percent) ? static_cast<int>(std::clamp(percent, 0.0, 100.0)) : 0;
+    return std::to_string(p) + " %";
+}
+
+}  // namespace vopa
