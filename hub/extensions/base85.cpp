@@ -1,6 +1,7 @@
 // Base85 codec with the RFC 1924 character set.
 #include "hub/extensions/base85.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 // zlib compression and decompression of whole buffers.
 #include "hub/extensions/zlib_stream.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
