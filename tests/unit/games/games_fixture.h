@@ -24,11 +24,19 @@ inline fs::path fixture(const std::string& name) {
     return fs::path(VOPA_FIXTURES_DIR) / "games" / name;
 }
 
-// Copies a fixture file to `target`, replacing each "{{KEY}}" by its value.
+// How a path is written inside a fixture file: Valve's text files and JSON both double backslashes.
+inline std::string escaped(std::string value) {
+    for (auto at = value.find('\\'); at != std::string::npos; at = value.find('\\', at + 2))
+        value.insert(at, 1, '\\');
+    return value;
+}
+
+// Copies a fixture file to `target`, replacing each "{{KEY}}" by its escaped value.
 inline void copy_fixture(const std::string& name, const fs::path& target,
                          const std::map<std::string, std::string>& values = {}) {
     std::string text = vopa::test::read_file(fixture(name));
-    for (const auto& [key, value] : values) {
+    for (const auto& [key, raw] : values) {
+        const std::string value = escaped(raw);
         const std::string token = "{{" + key + "}}";
         for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
             text.replace(at, token.size(), value);

@@ -43,8 +43,8 @@ TEST(ExecutableScore, Rules) {
 
 TEST_F(GuessExecutable, TheLargeShippingBinaryBeatsTheLauncher) {
     make_file(dir / "GameLauncher.exe", 50 * MIB);
-    make_file(dir / "Binaries" / "Game-Win64-Shipping.exe", 150 * MIB);
-    EXPECT_EQ(guess(dir.path()), text(dir / "Binaries" / "Game-Win64-Shipping.exe"));
+    make_file(dir / "binaries" / "Game-Win64-Shipping.exe", 150 * MIB);
+    EXPECT_EQ(guess(dir.path()), text(dir / "binaries" / "Game-Win64-Shipping.exe"));
 }
 
 TEST_F(GuessExecutable, AnUninstallerAloneIsStillChosen) {
