@@ -125,10 +125,8 @@ int main(int argc, char** argv) {
     RelayHttpServer server(api, log, threads);
 
     errno = 0;
-    int port = options.port;
-    const bool bound = port == 0 ? (port = server.bind_to_any_port(options.host)) > 0
-                                 : server.bind_to_port(options.host, port);
-    if (!bound) {
+    const int port = server.bind_listener(options.host, options.port);
+    if (port < 0) {
         const int error = errno;
         std::cerr << "vopa-relay: kann nicht auf " << options.host << ":" << options.port << " lauschen"
                   << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";

@@ -163,6 +163,19 @@ RelayHttpServer::RelayHttpServer(const RelayApi& api, RequestLog& log, Connectio
     });
 }
 
+int RelayHttpServer::bind_listener(const std::string& host, int port) {
+    if (port == 0) {
+        port = bind_to_any_port(host);
+        if (port <= 0) return -1;
+    } else if (!bind_to_port(host, port)) {
+        return -1;
+    }
+    // cpp-httplib listens with a backlog of 5, which drops connection attempts (one-second SYN retries)
+    // as soon as a few clients connect at once; a relay gets a new connection for every request.
+    ::listen(svr_sock_, SOMAXCONN);
+    return port;
+}
+
 bool RelayHttpServer::process_and_close_socket(socket_t sock) {
     serve_connection(sock);
     ::close(sock);

@@ -27,6 +27,9 @@ class RelayHttpServer : public httplib::Server {
   public:
     RelayHttpServer(const RelayApi& api, RequestLog& log, ConnectionTaskQueue::Options threads);
 
+    // Binds the listening socket (port 0: any free port); returns the port, or -1 when binding fails.
+    int bind_listener(const std::string& host, int port);
+
   private:
     bool process_and_close_socket(socket_t sock) override;
     void serve_connection(int sock);
