@@ -20,32 +20,44 @@ constexpr std::string_view PENALISED[] = {"unins",  "uninstall", "setup",    "cr
                                           "eac",    "battleye",  "benchmark"};
 constexpr std::string_view PREFERRED_NAMES[] = {"game.exe", "start.exe", "play.exe"};
 
-struct Folder {
-    std::string text;
-    fs::path path;
-};
-
-// The folder itself and each existing subfolder that is not a folder already taken (on a
-// case-insensitive file system "bin" and "Bin" are one folder; a link may point back too).
-std::vector<Folder> folders_to_search(const std::string& install_dir) {
-    std::vector<Folder> folders{{install_dir, native_path(install_dir)}};
-    for (std::string_view sub : EXE_SUBFOLDERS) {
-        Folder folder{join_path(install_dir, sub), {}};
-        folder.path = native_path(folder.text);
-        std::error_code error;
-        if (!fs::is_directory(folder.path, error)) continue;
-        bool seen = false;
-        for (const Folder& taken : folders) {
-            std::error_code same_error;
-            if (fs::equivalent(taken.path, folder.path, same_error)) {
-                seen = true;
-                break;
-            }
-        }
-        if (!seen) folders.push_back(std::move(folder));
-    }
-    return folders;
+// Whether a listed folder name is one of the searched subfolder names: the file system's rules, so on
+// Windows "BIN" is found as "bin" (and then not again as "Bin").
+bool same_folder_name(std::string_view listed, std::string_view wanted) {
+#ifdef _WIN32
+    return iequals_ascii(listed, wanted);
+#else
+    return listed == wanted;
+#endif
 }
+
+// Scores the executables of one folder listing; folders among the entries go to `subfolders`.
+class Search {
+  public:
+    // False when the listing failed, which ends the search.
+    bool list(const std::string& folder_text, const fs::path& folder, std::vector<std::string>* subfolders) {
+        return list_folder(folder, [&](const fs::directory_entry& entry) {
+            auto name = entry_name(entry);
+            if (!name) return;
+            std::error_code error;
+            if (subfolders && entry.is_directory(error)) {
+                subfolders->push_back(*name);
+                return;
+            }
+            if (!has_exe_suffix(*name) || !entry.is_regular_file(error)) return;
+            const std::uintmax_t size = entry.file_size(error);
+            const int score = executable_score(to_lower_ascii(*name), size, !error);
+            if (best_.empty() || score > best_score_) {
+                best_ = join_path(folder_text, *name);
+                best_score_ = score;
+            }
+        });
+    }
+    const std::string& best() const { return best_; }
+
+  private:
+    std::string best_;
+    int best_score_ = 0;
+};
 
 }  // namespace
 
@@ -74,25 +86,29 @@ std::string guess_executable(const platform::Environment& env, std::string_view 
     }
     if (!is_folder(dir)) return {};
 
-    std::string best;
-    int best_score = 0;
-    for (const Folder& folder : folders_to_search(dir)) {
-        const bool listed = list_folder(folder.path, [&](const fs::directory_entry& entry) {
-            auto name = entry_name(entry);
-            if (!name || !has_exe_suffix(*name)) return;
+    // The install folder's own listing tells which subfolders exist, so no subfolder costs a lookup
+    // unless it is there; each folder is listed once.
+    Search search;
+    std::vector<std::string> listed_folders;
+    std::vector<fs::path> taken{native_path(dir)};
+    if (!search.list(dir, taken.front(), &listed_folders)) return search.best();
+    for (std::string_view sub : EXE_SUBFOLDERS) {
+        const bool present =
+            std::any_of(listed_folders.begin(), listed_folders.end(),
+                        [&](const std::string& name) { return same_folder_name(name, sub); });
+        if (!present) continue;
+        const std::string text = join_path(dir, sub);
+        fs::path path = native_path(text);
+        // One folder under two names (a case-insensitive file system, a link back) is searched once.
+        const bool seen = std::any_of(taken.begin(), taken.end(), [&](const fs::path& other) {
             std::error_code error;
-            if (!entry.is_regular_file(error)) return;
-            const std::uintmax_t size = entry.file_size(error);
-            const int score = executable_score(to_lower_ascii(*name), size, !error);
-            if (best.empty() || score > best_score) {
-                best = join_path(folder.text, *name);
-                best_score = score;
-            }
+            return fs::equivalent(other, path, error);
         });
-        // A folder that cannot be listed ends the search; what was found so far still counts.
-        if (!listed) break;
+        if (seen) continue;
+        if (!search.list(text, path, nullptr)) break;
+        taken.push_back(std::move(path));
     }
-    return best;
+    return search.best();
 }
 
 }  // namespace vopa::games
