@@ -11,11 +11,15 @@
 
 #include "hub/app/hub_application.h"
 #include "hub/extensions/composition.h"
+#include "hub/extensions/load_chain.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/data_folder.h"
 #include "hub/foundation/json_store.h"
 #include "hub/foundation/paths.h"
 #include "hub/foundation/settings.h"
+#include "hub/games/game_scanner.h"
+#include "hub/games/launcher_detector.h"
+#include "hub/games/scan_command.h"
 #include "hub/platform/files.h"
 #include "hub/platform/platform.h"
 #include "hub/shell/base_pages.h"
@@ -51,13 +55,33 @@ void report_start_failure(const DataFolder& folder, const std::string& trace) {
     }
 }
 
+// Launcher detection and the full game scan, run on the first-run dialog's worker thread.
+ScanJob make_scan_job(const platform::Platform& platform) {
+    return [&platform](const Json& settings, const ScanProgress& progress) {
+        games::LauncherDetector detector(*platform.environment, *platform.registry);
+        const games::LauncherMap launchers = detector.detect();
+        progress(12, "Launcher erkannt – Spiele werden gesucht …");
+        games::GameScanner scanner(settings, launchers, *platform.environment, *platform.registry);
+        const auto found = scanner.scan_all(progress);
+        return ScanResult{launchers.to_json(), games::games_to_json(found)};
+    };
+}
+
+std::filesystem::path program_folder(const QCoreApplication& app) {
+    return path_from_utf8(app.applicationDirPath().toStdString());
+}
+
 int run_hub(HubApplication& app, platform::Platform& platform, DataFolder& folder) {
     SettingsDefaults defaults;
     Composition composition(defaults);
     register_base_pages(composition);
+    load_extension_chain(program_folder(app), composition);
     SettingsStore store(folder, defaults, *platform.crypto);
+    auto detect_launchers = [&platform] {
+        return games::LauncherDetector(*platform.environment, *platform.registry).detect().to_json();
+    };
     HubServices services{
-        platform, folder, store, composition, path_from_utf8(app.applicationDirPath().toStdString()), {}, {}};
+        platform, folder, store, composition, program_folder(app), make_scan_job(platform), detect_launchers};
 
     install_font_fallbacks();
     QPointer<GameHub> hub = new GameHub(services);
@@ -73,16 +97,29 @@ int run_hub(HubApplication& app, platform::Platform& platform, DataFolder& folde
     return 0;
 }
 
+// Support commands that answer on standard output without opening a window.
+int run_command(int argc, char** argv, platform::Platform& platform, DataFolder& folder) {
+    if (has_flag(argc, argv, "--version")) {
+        QCoreApplication app(argc, argv);
+        SettingsDefaults defaults;
+        Composition composition(defaults);
+        print_load_report(load_extension_chain(program_folder(app), composition), std::cout);
+        return 0;
+    }
+    // --scan: launcher detection and a full scan with this data folder's settings.
+    SettingsDefaults defaults;
+    SettingsStore store(folder, defaults, *platform.crypto);
+    return games::run_scan_command(platform, store.load(), std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (has_flag(argc, argv, "--version")) {
-        std::cout << APP_NAME << " " << APP_VERSION << "\n";
-        return 0;
-    }
-
     platform::Platform platform = platform::make_platform();
     DataFolder folder(DataFolder::locate(*platform.system), *platform.secrets);
+    if (has_flag(argc, argv, "--version") || has_flag(argc, argv, "--scan")) {
+        return run_command(argc, argv, platform, folder);
+    }
     if (!folder.ensure_exists()) return 1;
 
     HubApplication app(argc, argv);
