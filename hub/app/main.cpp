@@ -72,6 +72,15 @@ std::filesystem::path program_folder(const QCoreApplication& app) {
 }
 
 int run_hub(HubApplication& app, platform::Platform& platform, DataFolder& folder) {
+    // Installed first, so an early termination request still ends the hub through its close sequence.
+    QPointer<GameHub> hub;
+    on_termination_request(&app, [&hub] {
+        if (hub) {
+            hub->on_close();
+        } else {
+            QCoreApplication::exit(0);
+        }
+    });
     SettingsDefaults defaults;
     Composition composition(defaults);
     register_base_pages(composition);
@@ -84,10 +93,7 @@ int run_hub(HubApplication& app, platform::Platform& platform, DataFolder& folde
         platform, folder, store, composition, program_folder(app), make_scan_job(platform), detect_launchers};
 
     install_font_fallbacks();
-    QPointer<GameHub> hub = new GameHub(services);
-    on_termination_request(&app, [hub] {
-        if (hub) hub->on_close();
-    });
+    hub = new GameHub(services);
     QObject::connect(hub, &QObject::destroyed, &app, &QCoreApplication::quit);
     if (!hub->start()) {
         delete hub;

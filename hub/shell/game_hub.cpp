@@ -162,7 +162,7 @@ QWidget* GameHub::build_sidebar() {
     for (const PageEntry& page : services_.composition.pages) {
         const std::string text = page.label_key.empty() ? page.label : t(page.label_key);
         const std::string label = page.icon.empty() ? text : page.icon + "  " + text;
-        auto* entry = new QPushButton(qstr(label), sidebar);
+        auto* entry = new QPushButton(button_text(label), sidebar);
         entry->setObjectName(qstr("nav_" + page.key));
         entry->setFont(ui_font(10));
         entry->setCursor(Qt::PointingHandCursor);
@@ -183,7 +183,7 @@ QWidget* GameHub::build_sidebar() {
                                           qstr(palette_[Colour::ACCENT]));
     for (auto [object_name, text] :
          {std::pair{"add_folder", "+ " + t("add_folder")}, std::pair{"scan", "↻ " + t("scan")}}) {
-        auto* action = new QPushButton(qstr(text), sidebar);
+        auto* action = new QPushButton(button_text(text), sidebar);
         action->setObjectName(qstr(std::string("action_") + object_name));
         action->setFont(ui_font(9, true));
         action->setCursor(Qt::PointingHandCursor);

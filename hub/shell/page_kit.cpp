@@ -40,7 +40,7 @@ QWidget* page_header(QWidget* page, const Palette& palette, const std::string& t
 
 QPushButton* action_button(QWidget* parent, const Palette& palette, const std::string& text,
                            std::function<void()> command, bool primary, bool danger) {
-    auto* button = new QPushButton(qstr(text), parent);
+    auto* button = new QPushButton(button_text(text), parent);
     button->setFont(ui_font(8, true));
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);

@@ -47,6 +47,10 @@ QString qstr(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString button_text(std::string_view text) {
+    return qstr(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QColor qcolor(std::string_view hex) {
     return QColor(qstr(hex));
 }

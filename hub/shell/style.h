@@ -29,6 +29,8 @@ QFont ui_font(double points, bool bold = false);
 QFont mono_font(double points, bool bold = false);
 
 QString qstr(std::string_view text);
+// Button text shown literally ("&" would otherwise mark a keyboard shortcut).
+QString button_text(std::string_view text);
 QColor qcolor(std::string_view hex);
 
 // Background (and optionally text colour) of one widget, without touching its children.

@@ -34,7 +34,7 @@ TitleBar::TitleBar(QWidget* window, UiBusy* busy, Actions actions)
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 0, 0, 0);
-    layout->setSpacing(10);
+    layout->setSpacing(0);
     auto* brand = new QLabel(QStringLiteral("VOPA GAME HUB"), this);
     brand->setFont(ui_font(9, true));
     brand->setStyleSheet(QString("color:%1;").arg(qstr(palette[Colour::TEXT])));
@@ -42,13 +42,13 @@ TitleBar::TitleBar(QWidget* window, UiBusy* busy, Actions actions)
     user_label_->setFont(ui_font(9));
     user_label_->setStyleSheet(QString("color:%1;").arg(qstr(palette[Colour::MUTED])));
     layout->addWidget(brand);
+    layout->addSpacing(10);
     layout->addWidget(user_label_);
     layout->addStretch(1);
 
     auto* minimize = make_window_button(this, QStringLiteral("—"), false, HEIGHT);
     auto* maximize = make_window_button(this, QStringLiteral("□"), false, HEIGHT);
     auto* close = make_window_button(this, QStringLiteral("✕"), true, HEIGHT);
-    layout->setSpacing(0);
     for (QPushButton* button : {minimize, maximize, close})
         layout->addWidget(button);
     connect(minimize, &QPushButton::clicked, this, [this] { actions_.minimize(); });

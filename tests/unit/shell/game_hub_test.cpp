@@ -28,7 +28,9 @@ using test::when_modal;
 std::vector<std::string> sidebar_texts(GameHub& hub) {
     std::vector<std::string> texts;
     for (QPushButton* button : hub.findChildren<QPushButton*>()) {
-        if (button->objectName().startsWith("nav_")) texts.push_back(button->text().toStdString());
+        // Buttons double "&" so it shows literally.
+        if (button->objectName().startsWith("nav_"))
+            texts.push_back(button->text().replace("&&", "&").toStdString());
     }
     return texts;
 }

@@ -1,0 +1,92 @@
+// The vopa-hub program as users and the launcher meet it: exit codes, termination, support commands.
+#include <algorithm>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "hub/foundation/json_store.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace vopa {
+namespace {
+
+using test::ChildProcess;
+using test::TempDir;
+
+const std::string BIN_DIR = VOPA_BIN_DIR;
+
+std::map<std::string, std::string> hub_env(const TempDir& dir) {
+    return {{"APPDATA", dir.path().string()},
+            {"HOME", dir.path().string()},
+            {"XDG_CONFIG_HOME", (dir / "config").string()},
+            {"QT_QPA_PLATFORM", "offscreen"}};
+}
+
+TEST(HubProcess, DataFolderThatCannotBeCreatedEndsWithOne) {
+    TempDir dir;
+    test::write_file(dir / "appdata", "a file where the folder should go");
+    auto env = hub_env(dir);
+    env["APPDATA"] = (dir / "appdata").string();
+    EXPECT_EQ(ChildProcess::start(BIN_DIR + "/vopa-hub", {}, env).finish(), 1);
+}
+
+TEST(HubProcess, TerminationRunsTheCloseSequenceAndExitsWithZero) {
+    TempDir dir;
+    write_store(dir / "VopaGameHub/settings.json", Json{{"setup_complete", true}, {"unknown_key", 7}});
+    ChildProcess hub = ChildProcess::start(BIN_DIR + "/vopa-hub", {}, hub_env(dir));
+    // Wait until the start has rewritten the settings (the window is up then).
+    for (int i = 0; i < 200 && !load_json(dir / "VopaGameHub/settings.json", nullptr).contains("client_id");
+         ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(hub.pid, SIGTERM);
+    EXPECT_EQ(hub.finish(), 0);
+    Json settings = load_json(dir / "VopaGameHub/settings.json", nullptr);
+    EXPECT_EQ(settings["unknown_key"], 7);
+    EXPECT_EQ(settings["mobile_web_port"], 8767) << "unit defaults are part of the file from the first start";
+    EXPECT_THAT(settings["client_id"].get<std::string>(), ::testing::SizeIs(36));
+}
+
+TEST(HubProcess, VersionListsEveryModule) {
+    TempDir dir;
+    std::string output;
+    ASSERT_EQ(ChildProcess::start(BIN_DIR + "/vopa-hub", {"--version"}, hub_env(dir)).finish(&output), 0);
+    EXPECT_THAT(output, ::testing::StartsWith("Vopa Game Hub 1.0.0\n"));
+    for (const char* tag :
+         {"291", "301", "303", "310", "320", "330", "340", "341", "350", "351", "352", "360", "HF6"}) {
+        EXPECT_THAT(output, ::testing::HasSubstr(std::string("\n") + tag)) << tag;
+    }
+    EXPECT_THAT(output, ::testing::Not(::testing::HasSubstr("skipped")));
+}
+
+TEST(HubProcess, ModuleWithoutItsEndMarkerIsTheOnlyOneSkipped) {
+    TempDir dir;
+    std::filesystem::copy_file(BIN_DIR + "/vopa-hub", dir / "vopa-hub");
+    std::string icon = test::read_file(BIN_DIR + "/app_icon.png");
+    const std::string marker = "\nVOPA_EXT_END_310";
+    const auto at = icon.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    icon.replace(at, marker.size(), "\nVOPA_EXT_XXX_310");
+    test::write_file(dir / "app_icon.png", icon);
+    std::string output;
+    ASSERT_EQ(ChildProcess::start((dir / "vopa-hub").string(), {"--version"}, hub_env(dir)).finish(&output),
+              0);
+    EXPECT_THAT(output, ::testing::HasSubstr("310 (3.1.0): skipped"));
+    EXPECT_THAT(output, ::testing::HasSubstr("320 (3.2.0): loaded"));
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n') - 1, 14) << output;
+    EXPECT_EQ(output.find("skipped"), output.rfind("skipped")) << output;
+}
+
+TEST(HubProcess, ScanPrintsLaunchersAndGames) {
+    TempDir dir;
+    std::string output;
+    ASSERT_EQ(ChildProcess::start(BIN_DIR + "/vopa-hub", {"--scan"}, hub_env(dir)).finish(&output), 0);
+    Json result = Json::parse(output);
+    EXPECT_EQ(result["launchers"].size(), 8u);
+    EXPECT_TRUE(result["games"].is_array());
+}
+
+}  // namespace
+}  // namespace vopa

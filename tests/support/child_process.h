@@ -1,0 +1,78 @@
+// Starting a program of the build as a child process, with its output captured, for integration tests.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace vopa::test {
+
+struct ChildProcess {
+    pid_t pid = -1;
+    int stdout_fd = -1;
+
+    // Starts `program` with `args`; `env` entries are added to (or replace) the inherited environment.
+    static ChildProcess start(const std::string& program, const std::vector<std::string>& args,
+                              const std::map<std::string, std::string>& env) {
+        std::map<std::string, std::string> merged;
+        for (char** e = environ; *e != nullptr; ++e) {
+            std::string entry(*e);
+            auto eq = entry.find('=');
+            if (eq != std::string::npos) merged[entry.substr(0, eq)] = entry.substr(eq + 1);
+        }
+        for (const auto& [key, value] : env)
+            merged[key] = value;
+        std::vector<std::string> env_strings;
+        for (const auto& [key, value] : merged)
+            env_strings.push_back(key + "=" + value);
+        std::vector<char*> envp;
+        for (auto& entry : env_strings)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> argv_strings{program};
+        argv_strings.insert(argv_strings.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& arg : argv_strings)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+
+        int out[2];
+        if (pipe2(out, O_CLOEXEC) != 0) return {};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        ChildProcess child;
+        if (posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+            child.pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        child.stdout_fd = out[0];
+        return child;
+    }
+
+    // Reads standard output to its end and waits; answers the exit code (-signal when killed).
+    int finish(std::string* output = nullptr) {
+        std::string text;
+        char buffer[4096];
+        ssize_t n;
+        while ((n = read(stdout_fd, buffer, sizeof buffer)) > 0)
+            text.append(buffer, static_cast<std::size_t>(n));
+        close(stdout_fd);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (output != nullptr) *output = text;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+};
+
+}  // namespace vopa::test
