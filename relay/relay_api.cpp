@@ -141,31 +141,76 @@ ApiResponse outcome_answer(Outcome outcome) {
     return outcome == Outcome::ok ? success() : refusal(outcome);
 }
 
+// The two list answers are written directly: they are most of the relay's output bytes, and building
+// them as JSON values first costs more than the database work.
+void append_json_string(std::string& out, const std::string& text) {
+    bool plain = true;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || c == '"' || c == '\\' || u >= 0x80) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
+    // Escapes and UTF-8 checks as the JSON library does them; invalid bytes become U+FFFD.
+    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void append_json_number(std::string& out, double value) {
+    out += Json(value).dump();
+}
+
 ApiResponse presence_answer(const PresenceResult& result) {
     if (result.outcome != Outcome::ok) return refusal(result.outcome);
-    Json users = Json::array();
+    std::string body = R"({"ok":true,"users":[)";
+    body.reserve(64 + result.users.size() * 96);
+    bool first = true;
     for (const RelayUser& user : result.users) {
-        users.push_back(Json{{"id", user.id},
-                             {"name", user.name},
-                             {"game", user.game},
-                             {"join_uri", user.join_uri},
-                             {"version", user.version}});
+        body += first ? "{\"id\":" : ",{\"id\":";
+        first = false;
+        append_json_string(body, user.id);
+        body += ",\"name\":";
+        append_json_string(body, user.name);
+        body += ",\"game\":";
+        append_json_string(body, user.game);
+        body += ",\"join_uri\":";
+        append_json_string(body, user.join_uri);
+        body += ",\"version\":";
+        append_json_string(body, user.version);
+        body += '}';
     }
-    return answer(200, Json{{"ok", true}, {"users", std::move(users)}});
+    body += "]}";
+    return {200, std::move(body)};
 }
 
 ApiResponse messages_answer(const MessagesResult& result) {
     if (result.outcome != Outcome::ok) return refusal(result.outcome);
-    Json messages = Json::array();
+    std::string body = R"({"ok":true,"messages":[)";
+    bool first = true;
     for (const RelayMessage& message : result.messages) {
-        messages.push_back(Json{{"id", message.id},
-                                {"from", message.from},
-                                {"from_name", message.from_name},
-                                {"to", message.to},
-                                {"text", message.text},
-                                {"created", message.created}});
+        body += first ? "{\"id\":" : ",{\"id\":";
+        first = false;
+        body += std::to_string(message.id);
+        body += ",\"from\":";
+        append_json_string(body, message.from);
+        body += ",\"from_name\":";
+        append_json_string(body, message.from_name);
+        body += ",\"to\":";
+        append_json_string(body, message.to);
+        body += ",\"text\":";
+        append_json_string(body, message.text);
+        body += ",\"created\":";
+        append_json_number(body, message.created);
+        body += '}';
     }
-    return answer(200, Json{{"ok", true}, {"messages", std::move(messages)}});
+    body += "]}";
+    return {200, std::move(body)};
 }
 
 }  // namespace
