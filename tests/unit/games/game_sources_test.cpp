@@ -168,7 +168,8 @@ TEST_F(EpicSource, ReadsValidManifestsAndSkipsTheRest) {
 
 TEST_F(EpicSource, WithoutNamespaceAndExecutableTheLaunchTargetIsEmpty) {
     fs::remove(games_root / "Rocket League" / "RocketLeague.exe");
-    const Game* rocket = find_title(scanner().scan_epic(), "Rocket League");
+    const auto games = scanner().scan_epic();
+    const Game* rocket = find_title(games, "Rocket League");
     ASSERT_TRUE(rocket);
     EXPECT_EQ(rocket->launch_target, "");
 }
