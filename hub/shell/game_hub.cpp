@@ -1,7 +1,9 @@
 // The hub's frameless main window.
 #include "hub/shell/game_hub.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +34,10 @@ GameHub::~GameHub() = default;
 
 bool GameHub::start() {
     services_.composition.start_sequence.run([this](GameHub&) { base_start(); }, *this);
-    return !start_cancelled_;
+    if (start_cancelled_) return false;
+    started_ = true;
+    if (close_requested_) on_close();
+    return true;
 }
 
 void GameHub::base_start() {
@@ -51,7 +56,7 @@ void GameHub::base_start() {
 
     // 3. First run: wizard, then (when allowed) the first scan.
     if (!settings_->value("setup_complete").is_boolean() || !settings_->value("setup_complete").get<bool>()) {
-        if (!run_first_run()) {
+        if (!run_first_run() || close_requested_) {
             start_cancelled_ = true;
             return;
         }
@@ -301,6 +306,12 @@ void GameHub::toggle_maximize() {
 }
 
 void GameHub::on_close() {
+    if (!started_) {
+        // The start is still waiting for a first-run dialog: answer it as cancelled and end there.
+        close_requested_ = true;
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+        return;
+    }
     if (closing_) return;
     closing_ = true;
     services_.composition.close_sequence.run([this](GameHub&) { base_close(); }, *this);

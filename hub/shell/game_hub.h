@@ -106,6 +106,8 @@ class GameHub : public QWidget {
     QRect restore_geometry_;
     bool frame_restore_pending_ = false;
     bool start_cancelled_ = false;
+    bool started_ = false;
+    bool close_requested_ = false;  // a close request that arrived while the start was still running
     bool closing_ = false;
 
     bool startup_scan_completed_ = false;

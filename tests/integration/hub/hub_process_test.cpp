@@ -31,6 +31,44 @@ TEST(HubProcess, DataFolderThatCannotBeCreatedEndsWithOne) {
     EXPECT_EQ(ChildProcess::start(BIN_DIR + "/vopa-hub", {}, env).finish(), 1);
 }
 
+Json wait_for_settings(const TempDir& dir) {
+    Json settings;
+    for (int i = 0; i < 300; ++i) {
+        settings = load_json(dir / "VopaGameHub/settings.json", nullptr);
+        if (settings.contains("client_id")) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return settings;
+}
+
+// A first start writes the complete settings before the wizard asks anything; ending the process while
+// the wizard is open is a cancelled setup.
+TEST(HubProcess, FirstStartWritesCompleteSettingsAndEndsCleanlyDuringTheWizard) {
+    TempDir dir;
+    ChildProcess hub = ChildProcess::start(BIN_DIR + "/vopa-hub", {}, hub_env(dir));
+    Json settings = wait_for_settings(dir);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : settings.items())
+        keys.push_back(key);
+    EXPECT_THAT(keys,
+                ::testing::ElementsAre(
+                    "setup_complete", "display_name", "language", "scan_permission", "manual_folders",
+                    "online_enabled", "relay_url", "client_id", "client_token", "steam_api_key", "steam_id64",
+                    "share_presence", "share_game", "join_uri", "artwork_enabled", "steamgriddb_api_key",
+                    "tmdb_api_key", "crazygames_adblock", "crazygames_lock_external", "mobile_web_enabled",
+                    "mobile_web_port", "mobile_web_lan_only", "cloud_web_enabled", "cloud_auto_start",
+                    "cloud_provider", "remote_screen_mode", "remote_max_width", "remote_frame_delay_ms",
+                    "trusted_devices", "remote_live_fps"));
+    for (const char* secret : {"client_token", "steam_api_key", "steamgriddb_api_key", "tmdb_api_key"}) {
+        EXPECT_EQ(settings[secret], "") << secret;
+    }
+    EXPECT_THAT(settings["client_id"].get<std::string>(), ::testing::SizeIs(36));
+    EXPECT_EQ(test::read_file(dir / "VopaGameHub/secure_settings.bin").substr(0, 4), "VOP1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(hub.pid, SIGTERM);
+    EXPECT_EQ(hub.finish(), 0);
+}
+
 TEST(HubProcess, TerminationRunsTheCloseSequenceAndExitsWithZero) {
     TempDir dir;
     write_store(dir / "VopaGameHub/settings.json", Json{{"setup_complete", true}, {"unknown_key", 7}});
