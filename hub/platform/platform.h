@@ -5,6 +5,7 @@
 
 #include "hub/platform/crypto.h"
 #include "hub/platform/environment.h"
+#include "hub/platform/processes.h"
 #include "hub/platform/registry.h"
 #include "hub/platform/secret_protector.h"
 #include "hub/platform/shell.h"
@@ -19,6 +20,7 @@ struct Platform {
     std::unique_ptr<SecretProtector> secrets;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<Registry> registry;
+    std::unique_ptr<ProcessTable> processes;
 };
 
 // The backend of the system the program was built for (picked by the build, not at run time).

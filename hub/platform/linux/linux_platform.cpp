@@ -4,6 +4,7 @@
 #include "hub/platform/linux/linux_system_info.h"
 #include "hub/platform/linux/no_registry.h"
 #include "hub/platform/linux/openssl_crypto.h"
+#include "hub/platform/linux/proc_process_table.h"
 #include "hub/platform/linux/xdg_shell.h"
 #include "hub/platform/platform.h"
 
@@ -31,6 +32,7 @@ Platform make_platform() {
         std::make_unique<AesGcmSecretProtector>(secret_key_file(*p.environment, *p.system), *p.crypto);
     p.shell = std::make_unique<XdgShell>();
     p.registry = std::make_unique<NoRegistry>();
+    p.processes = std::make_unique<ProcProcessTable>();
     return p;
 }
 
