@@ -1,6 +1,7 @@
 // The relay store on one SQLite file: schema, pragmas, prepared statements and transactions.
 #include "relay/sqlite_relay_store.h"
 
+#include <chrono>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -11,6 +12,7 @@ namespace vopa::relay {
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 10'000;
+constexpr auto CHECKPOINT_INTERVAL = std::chrono::milliseconds(500);
 
 // Extra indexes beside the three tables keep the rate-limit count, the retention sweep and the presence
 // query from scanning whole tables.
@@ -47,7 +49,8 @@ CREATE INDEX IF NOT EXISTS blocks_target ON blocks (target);
 // One open database with its cached statements and the state of the current transaction.
 class SqliteConnection : public RelaySession {
   public:
-    SqliteConnection(const std::filesystem::path& path) {
+    // `auto_checkpoint` false leaves checkpoints to SqliteRelayStore's own thread.
+    SqliteConnection(const std::filesystem::path& path, bool auto_checkpoint = true) {
         const int rc =
             sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
@@ -60,7 +63,13 @@ class SqliteConnection : public RelaySession {
         // WAL survives a killed process without losing committed transactions even with NORMAL sync.
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=NORMAL");
+        if (!auto_checkpoint) exec("PRAGMA wal_autocheckpoint=0");
         exec(SCHEMA_SQL);
+    }
+
+    // Copies what the WAL holds into the database file without waiting for or blocking anybody.
+    void checkpoint() {
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
     ~SqliteConnection() override {
         for (auto& [sql, statement] : statements_)
@@ -280,15 +289,46 @@ class SqliteConnection : public RelaySession {
 
 SqliteRelayStore::SqliteRelayStore(std::filesystem::path path, ConnectionMode mode)
     : path_(std::move(path)), mode_(mode) {
-    connection_ = std::make_unique<SqliteConnection>(path_);
-    if (mode_ == ConnectionMode::per_request) connection_.reset();
+    const bool persistent = mode_ == ConnectionMode::persistent;
+    connection_ = std::make_unique<SqliteConnection>(path_, !persistent);
+    if (!persistent) {
+        connection_.reset();
+        return;
+    }
+    if (path_ != ":memory:") checkpointer_ = std::thread([this] { checkpoint_loop(); });
 }
 
-SqliteRelayStore::~SqliteRelayStore() = default;
+SqliteRelayStore::~SqliteRelayStore() {
+    {
+        std::lock_guard lock(checkpoint_mutex_);
+        stopping_ = true;
+    }
+    checkpoint_wake_.notify_all();
+    if (checkpointer_.joinable()) checkpointer_.join();
+    // A last checkpoint on close leaves the database file complete.
+    std::lock_guard lock(mutex_);
+    if (connection_) connection_->checkpoint();
+}
+
+void SqliteRelayStore::checkpoint_loop() {
+    std::unique_ptr<SqliteConnection> own;
+    std::unique_lock lock(checkpoint_mutex_);
+    while (!checkpoint_wake_.wait_for(lock, CHECKPOINT_INTERVAL, [this] { return stopping_; })) {
+        lock.unlock();
+        try {
+            if (!own) own = std::make_unique<SqliteConnection>(path_, false);
+            own->checkpoint();
+        } catch (const StoreError&) {
+            own.reset();  // tried again next time; requests do not depend on it
+        }
+        lock.lock();
+    }
+}
 
 void SqliteRelayStore::serve(bool writes, const std::function<void(RelaySession&)>& work) {
     std::lock_guard lock(mutex_);
-    if (!connection_) connection_ = std::make_unique<SqliteConnection>(path_);
+    if (!connection_)
+        connection_ = std::make_unique<SqliteConnection>(path_, mode_ == ConnectionMode::per_request);
     SqliteConnection& connection = *connection_;
     connection.set_write(writes);
     try {

@@ -1,9 +1,11 @@
 // The relay store on one SQLite file in WAL mode.
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "relay/relay_store.h"
 
@@ -31,10 +33,18 @@ class SqliteRelayStore : public RelayStore {
     void serve(bool writes, const std::function<void(RelaySession&)>& work) override;
 
   private:
+    void checkpoint_loop();
+
     std::filesystem::path path_;
     ConnectionMode mode_;
     std::mutex mutex_;  // serialises every request's database work
     std::unique_ptr<SqliteConnection> connection_;
+
+    // Persistent mode moves WAL checkpoints (and their fsync) off the request path onto this thread.
+    std::mutex checkpoint_mutex_;
+    std::condition_variable checkpoint_wake_;
+    bool stopping_ = false;
+    std::thread checkpointer_;
 };
 
 }  // namespace vopa::relay
