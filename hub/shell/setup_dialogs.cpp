@@ -205,8 +205,13 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
     auto* languages = new QHBoxLayout;
     languages->setSpacing(16);
     language_ = new QButtonGroup(this);
-    const QString radio_style =
-        QString("QRadioButton{color:%1;background:transparent;}").arg(qstr(palette[Colour::TEXT]));
+    const QString radio_style = QString(
+                                    "QRadioButton{color:%1;background:transparent;spacing:6px;}"
+                                    "QRadioButton::indicator{width:12px;height:12px;border-radius:7px;"
+                                    "background:%2;border:1px solid %3;}"
+                                    "QRadioButton::indicator:checked{background:%4;}")
+                                    .arg(qstr(palette[Colour::TEXT]), qstr(palette[Colour::PANEL_2]),
+                                         qstr(palette[Colour::BORDER]), qstr(palette[Colour::ACCENT]));
     for (auto [label, value] : {std::pair{"Deutsch", "de"}, std::pair{"English", "en"}}) {
         auto* radio = new QRadioButton(QString::fromUtf8(label), card);
         radio->setFont(ui_font(10));
@@ -224,7 +229,12 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
     form->addSpacing(12);
 
     const QString check_style =
-        QString("QCheckBox{color:%1;background:transparent;}").arg(qstr(palette[Colour::TEXT]));
+        QString(
+            "QCheckBox{color:%1;background:transparent;spacing:6px;}"
+            "QCheckBox::indicator{width:13px;height:13px;background:%2;border:1px solid %3;}"
+            "QCheckBox::indicator:checked{background:%4;}")
+            .arg(qstr(palette[Colour::TEXT]), qstr(palette[Colour::PANEL_2]), qstr(palette[Colour::BORDER]),
+                 qstr(palette[Colour::ACCENT]));
     auto add_check = [&](const QString& text, const char* key, const QString& note) {
         auto* box = new QCheckBox(text, card);
         box->setFont(ui_font(10));
@@ -248,7 +258,7 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* start = new QPushButton(QStringLiteral("Speichern & starten"), content);
+    auto* start = new QPushButton(button_text("Speichern & starten"), content);
     start->setFont(ui_font(10, true));
     start->setCursor(Qt::PointingHandCursor);
     start->setStyleSheet(QString("QPushButton{background:%1;color:white;border:none;padding:11px 20px;}"
