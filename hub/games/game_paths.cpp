@@ -93,7 +93,18 @@ std::string file_stem(std::string_view name) {
 }
 
 std::filesystem::path native_path(std::string_view path) {
-    return path_from_utf8(path);
+    try {
+        return path_from_utf8(path);
+    } catch (const std::exception&) {
+        return {};  // text the system cannot take as a path names nothing
+    }
+}
+
+bool exists_path(std::string_view path) {
+    if (path.empty()) return false;
+    std::error_code error;
+    const fs::path native = native_path(path);
+    return !native.empty() && fs::exists(native, error);
 }
 
 bool is_folder(std::string_view path) {

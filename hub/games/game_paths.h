@@ -30,7 +30,10 @@ std::string last_component(std::string_view path);
 // A file name without its extension.
 std::string file_stem(std::string_view name);
 
+// The file-system path of a UTF-8 path text; empty when the text cannot be converted.
 std::filesystem::path native_path(std::string_view path);
+// Whether a file or folder of that name exists; never throws.
+bool exists_path(std::string_view path);
 bool is_folder(std::string_view path);
 bool is_file(std::string_view path);
 // Whether a file name ends with ".exe" in any letter case.

@@ -95,7 +95,7 @@ LauncherMap LauncherDetector::detect() {
             // An unset base folder would turn the candidate into a path relative to the working folder.
             if (base.empty()) continue;
             std::string normalised = norm_path(join_path(base, candidate.relative), env_);
-            if (path_exists(normalised)) {
+            if (exists_path(normalised)) {
                 path = std::move(normalised);
                 break;
             }

@@ -71,7 +71,7 @@ std::vector<std::string> steam_library_folders(const platform::Environment& env,
     std::vector<std::string> folders{std::string(steam_root)};
     for (std::string_view list_file : {"steamapps\\libraryfolders.vdf", "config\\libraryfolders.vdf"}) {
         const std::string path = join_path(steam_root, list_file);
-        if (!path_exists(path)) continue;
+        if (!exists_path(path)) continue;
         const std::string text = safe_read_text(native_path(path));
         for (const std::string& value : extract_quoted_values(text, "path")) {
             std::string folder = norm_path(unescape_backslashes(value), env);

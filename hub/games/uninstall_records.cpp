@@ -86,7 +86,7 @@ std::vector<Game> scan_uninstall_records(const platform::Environment& env, const
         if (launcher.empty()) continue;
 
         const std::string icon = entry.icon.empty() ? std::string() : icon_file(entry.icon);
-        const bool icon_exists = path_exists(icon);
+        const bool icon_exists = exists_path(icon);
         std::string folder = entry.install;
         if (folder.empty() && icon_exists) folder = parent_folder(icon);
         if (!is_folder(folder)) continue;

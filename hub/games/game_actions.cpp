@@ -1,0 +1,110 @@
+// The five actions of a game card.
+#include "hub/games/game_actions.h"
+
+#include <stdexcept>
+
+#include "hub/foundation/shell_targets.h"
+#include "hub/games/launcher_names.h"
+#include "hub/platform/process_tree.h"
+
+namespace vopa::games {
+
+namespace {
+
+std::string box(const std::string& sentence, const std::string& detail) {
+    return sentence + "\n\n" + detail;
+}
+
+}  // namespace
+
+ActionOutcome GameActions::play(const Game& game) const {
+    ActionOutcome outcome;
+    try {
+        const std::string& target = game.launch_target.empty() ? game.exe_path : game.launch_target;
+        if (!start_target(shell_, target)) {
+            if (!game.exe_path.empty() && start_target(shell_, game.exe_path)) {
+                // started from its executable
+            } else if (const std::string& launcher = launchers_.path(game.launcher); !launcher.empty()) {
+                start_target(shell_, launcher);
+            } else {
+                throw std::runtime_error("Kein Startziel gefunden");
+            }
+        }
+        outcome.status = "Starte " + game.title + " …";
+        outcome.open_session = true;
+    } catch (const std::exception& error) {
+        outcome.error = box(game.title + " konnte nicht gestartet werden.", error.what());
+    }
+    return outcome;
+}
+
+ActionOutcome GameActions::stop(const Game& game) const {
+    ActionOutcome outcome;
+    const std::string image = platform::file_name_of(game.exe_path);
+    if (image.empty()) {
+        outcome.error = "Für dieses Spiel wurde keine eindeutige EXE erkannt.";
+        outcome.warning = true;
+        return outcome;
+    }
+    try {
+        if (processes_ == nullptr) throw std::runtime_error("Keine Prozessliste verfügbar");
+        processes_->kill_image(image);
+    } catch (const std::exception& error) {
+        outcome.error = box("Stoppen fehlgeschlagen.", error.what());
+        return outcome;
+    }
+    outcome.status = game.title + " wurde gestoppt";
+    outcome.refresh_soon = true;
+    return outcome;
+}
+
+ActionOutcome GameActions::update(const Game& game) const {
+    ActionOutcome outcome;
+    try {
+        std::string target;
+        if (game.launcher == STEAM) {
+            target = "steam://open/downloads";
+        } else if (game.launcher == EPIC && !game.launch_target.empty()) {
+            target = game.launch_target;  // the Epic launcher updates, then starts the game
+        } else if (game.launcher == UBISOFT && !game.app_id.empty()) {
+            target = "uplay://launch/" + game.app_id + "/0";
+        } else if (const std::string& launcher = launchers_.path(game.launcher); !launcher.empty()) {
+            target = launcher;
+        } else if (!game.update_target.empty()) {
+            target = game.update_target;
+        } else {
+            throw std::runtime_error("Launcher nicht erkannt");
+        }
+        start_target(shell_, target);
+        outcome.status = "Update/Launcher für " + game.title + " geöffnet";
+    } catch (const std::exception& error) {
+        outcome.error = box("Launcher konnte nicht geöffnet werden.", error.what());
+    }
+    return outcome;
+}
+
+ActionOutcome GameActions::open_folder(const Game& game) const {
+    ActionOutcome outcome;
+    try {
+        open_path(shell_, game.install_dir);
+    } catch (const FileNotFound& missing) {
+        outcome.error = box("Ordner nicht gefunden.", missing.path());
+    } catch (const std::exception& error) {
+        outcome.error = box("Ordner nicht gefunden.", error.what());
+    }
+    return outcome;
+}
+
+ActionOutcome GameActions::run_exe(const Game& game) const {
+    ActionOutcome outcome;
+    try {
+        if (game.exe_path.empty()) throw std::runtime_error("Keine EXE erkannt");
+        start_target(shell_, game.exe_path);
+        outcome.status = "EXE gestartet: " + platform::file_name_of(game.exe_path);
+    } catch (const std::exception& error) {
+        outcome.error = box("EXE konnte nicht gestartet werden.", error.what());
+    }
+    return outcome;
+}
+
+}  // namespace vopa::games
