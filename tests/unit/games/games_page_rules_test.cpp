@@ -1,0 +1,195 @@
+// The games page's rules without a window: filtering and counting, the shortened folder, and the five
+// card actions with their status texts and error boxes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "hub/games/game_actions.h"
+#include "hub/games/game_filter.h"
+#include "hub/platform/fake/fake_process_table.h"
+#include "hub/platform/fake/fake_shell.h"
+#include "tests/support/temp_dir.h"
+
+namespace vopa::games {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::vector<Game> library() {
+    return {
+        {"Counter-Strike 2", "Steam", "/games/steam/cs2", "/games/steam/cs2/cs2.exe", "730"},
+        {"Fortnite", "Epic Games", "/games/epic/Fortnite", "", "Fortnite"},
+        {"Ärger Spiel", "Manuell", "/home/u/Spiele/Aerger", "/home/u/Spiele/Aerger/a.exe"},
+        {"Witcher 3", "GOG Galaxy", "/games/gog/Witcher3 Steam Edition"},
+    };
+}
+
+TEST(GameFilter, LauncherQueryAndCount) {
+    const auto games = library();
+    struct Case {
+        const char* launcher;
+        const char* query;
+        std::vector<std::size_t> shown;
+    };
+    const Case cases[] = {
+        {"Alle", "", {0, 1, 2, 3}},
+        {"Alle", "  STEAM ", {0, 3}},  // the launcher name and the folder both match
+        {"Steam", "steam", {0}},
+        {"Epic Games", "", {1}},
+        {"Manuell", "", {2}},
+        {"Xbox", "", {}},
+        {"Alle", "ärger", {2}},   // letters beyond ASCII lower-case too
+        {"Alle", "ÄRGER", {2}},
+        {"Alle", "/home/u/spiele", {2}},
+        {"Alle", "nothing", {}},
+        {"steam", "", {}},  // the launcher must match exactly
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(filter_games(games, c.launcher, c.query), c.shown) << c.launcher << " / " << c.query;
+        std::vector<std::string> keys;
+        for (const Game& g : games)
+            keys.push_back(search_key(g));
+        EXPECT_EQ(filter_games(games, c.launcher, c.query, keys), c.shown) << "with kept keys";
+    }
+    EXPECT_EQ(count_text(0), "0 Spiele");
+    EXPECT_EQ(count_text(1), "1 Spiel");
+    EXPECT_EQ(count_text(2), "2 Spiele");
+    EXPECT_EQ(count_text(5000), "5000 Spiele");
+}
+
+TEST(GameFilter, FolderOf89CharactersIsWholeAnd90IsShortened) {
+    const std::string f89(89, 'x');
+    EXPECT_EQ(shorten_folder(f89), f89);
+    const std::string f90 = "ab" + std::string(88, 'y');
+    EXPECT_EQ(shorten_folder(f90), "…" + std::string(87, 'y'));
+    // Characters, not bytes: 89 umlauts stay whole.
+    std::string umlauts;
+    for (int i = 0; i < 89; ++i)
+        umlauts += "ü";
+    EXPECT_EQ(shorten_folder(umlauts), umlauts);
+    EXPECT_EQ(shorten_folder(umlauts + "ü"), "…" + umlauts.substr(2 * 2));
+}
+
+struct ActionsFixture : ::testing::Test {
+    test::TempDir dir;
+    platform::FakeShell shell;
+    platform::FakeProcessTable processes;
+    LauncherMap launchers = LauncherMap::all_empty();
+    GameActions actions{shell, &processes, launchers};
+
+    std::string existing(const std::string& name) {
+        test::write_file(dir / name, "x");
+        return (dir / name).string();
+    }
+};
+
+TEST_F(ActionsFixture, PlayOpensTheLaunchTargetOrFallsBack) {
+    Game steam{"CS2", "Steam", dir.path().string(), "", "730", "steam://rungameid/730"};
+    auto outcome = actions.play(steam);
+    EXPECT_EQ(outcome.status, "Starte CS2 …");
+    EXPECT_TRUE(outcome.open_session);
+    EXPECT_THAT(shell.opened, ElementsAre("steam://rungameid/730"));
+
+    // A launch target that vanished: the executable, else the launcher, else the error.
+    Game gone{"Old", "GOG Galaxy", dir.path().string(), existing("old.exe"), "", "/missing/old.exe"};
+    shell.opened.clear();
+    EXPECT_TRUE(actions.play(gone).open_session);
+    EXPECT_THAT(shell.opened, ElementsAre(gone.exe_path));
+
+    gone.exe_path = "";
+    shell.opened.clear();
+    outcome = actions.play(gone);
+    EXPECT_EQ(outcome.error, "Old konnte nicht gestartet werden.\n\nKein Startziel gefunden");
+    EXPECT_FALSE(outcome.open_session);
+    EXPECT_THAT(shell.opened, IsEmpty());
+
+    launchers.set("GOG Galaxy", existing("GalaxyClient.exe"));
+    outcome = actions.play(gone);
+    EXPECT_TRUE(outcome.error.empty());
+    EXPECT_TRUE(outcome.open_session);
+    EXPECT_THAT(shell.opened, ElementsAre(launchers.path("GOG Galaxy")));
+}
+
+TEST_F(ActionsFixture, UriNobodyHandlesAndUnstartableExecutableGiveErrorBoxes) {
+    shell.refuse = true;
+    Game uplay{"Anno", "Ubisoft Connect", dir.path().string(), "", "4", "uplay://launch/4/0"};
+    auto outcome = actions.play(uplay);
+    EXPECT_EQ(outcome.error, "Anno konnte nicht gestartet werden.\n\nZugriff verweigert: uplay://launch/4/0");
+    EXPECT_FALSE(outcome.open_session);
+    EXPECT_TRUE(outcome.status.empty());
+
+    Game manual{"Tool", "Manuell", dir.path().string(), existing("tool.exe")};
+    outcome = actions.run_exe(manual);
+    EXPECT_EQ(outcome.error, "EXE konnte nicht gestartet werden.\n\nZugriff verweigert: " + manual.exe_path);
+    outcome = actions.update(uplay);
+    EXPECT_EQ(outcome.error, "Launcher konnte nicht geöffnet werden.\n\nZugriff verweigert: uplay://launch/4/0");
+}
+
+TEST_F(ActionsFixture, StopEndsTheImageOrWarns) {
+    processes.set_running({"cs2.exe", "other"});
+    Game cs2{"CS2", "Steam", "/g", "/games/steam/cs2/CS2.exe", "730"};
+    auto outcome = actions.stop(cs2);
+    EXPECT_EQ(outcome.status, "CS2 wurde gestoppt");
+    EXPECT_TRUE(outcome.refresh_soon);
+    EXPECT_THAT(processes.killed_images(), ElementsAre("CS2.exe"));
+    EXPECT_EQ(processes.snapshot().size(), 1u);
+
+    Game unknown{"Witcher", "GOG Galaxy", "/g"};
+    outcome = actions.stop(unknown);
+    EXPECT_TRUE(outcome.warning);
+    EXPECT_EQ(outcome.error, "Für dieses Spiel wurde keine eindeutige EXE erkannt.");
+    EXPECT_EQ(processes.killed_images().size(), 1u) << "nothing run";
+
+    processes.set_kill_error("Zugriff verweigert");
+    outcome = actions.stop(cs2);
+    EXPECT_EQ(outcome.error, "Stoppen fehlgeschlagen.\n\nZugriff verweigert");
+    EXPECT_FALSE(outcome.refresh_soon);
+}
+
+TEST_F(ActionsFixture, UpdateOpensTheFirstRuleThatApplies) {
+    struct Case {
+        Game game;
+        std::string opened;  // "" when the error box is expected
+    };
+    const std::string galaxy = existing("GalaxyClient.exe");
+    const std::string ea_updater = existing("EADesktop.exe");
+    launchers.set("GOG Galaxy", galaxy);
+    const Case cases[] = {
+        {{"CS2", "Steam", "/g", "", "730", "steam://rungameid/730"}, "steam://open/downloads"},
+        {{"Fortnite", "Epic Games", "/g", "", "F", "com.epicgames.launcher://apps/F?action=launch&silent=true"},
+         "com.epicgames.launcher://apps/F?action=launch&silent=true"},
+        {{"Anno", "Ubisoft Connect", "/g", "", "4"}, "uplay://launch/4/0"},
+        {{"Witcher", "GOG Galaxy", "/g"}, galaxy},
+        {{"Sims", "EA app", "/g", "", "", "", ea_updater}, ea_updater},
+    };
+    for (const Case& c : cases) {
+        shell.opened.clear();
+        auto outcome = actions.update(c.game);
+        EXPECT_EQ(outcome.status, "Update/Launcher für " + c.game.title + " geöffnet");
+        EXPECT_THAT(shell.opened, ElementsAre(c.opened)) << c.game.title;
+    }
+    launchers.set("GOG Galaxy", "");
+    shell.opened.clear();
+    auto outcome = actions.update(Game{"Witcher", "GOG Galaxy", "/g"});
+    EXPECT_EQ(outcome.error, "Launcher konnte nicht geöffnet werden.\n\nLauncher nicht erkannt");
+    EXPECT_THAT(shell.opened, IsEmpty());
+}
+
+TEST_F(ActionsFixture, FolderAndExe) {
+    Game game{"Tool", "Manuell", dir.path().string(), existing("Tool.exe")};
+    EXPECT_TRUE(actions.open_folder(game).error.empty());
+    EXPECT_THAT(shell.opened, ElementsAre(dir.path().string()));
+    game.install_dir = (dir / "deleted").string();
+    EXPECT_EQ(actions.open_folder(game).error, "Ordner nicht gefunden.\n\n" + game.install_dir);
+
+    shell.opened.clear();
+    auto outcome = actions.run_exe(game);
+    EXPECT_EQ(outcome.status, "EXE gestartet: Tool.exe");
+    EXPECT_FALSE(outcome.open_session) << "the snapshots notice the game by themselves";
+    EXPECT_THAT(shell.opened, ElementsAre(game.exe_path));
+    game.exe_path = "";
+    EXPECT_EQ(actions.run_exe(game).error, "EXE konnte nicht gestartet werden.\n\nKeine EXE erkannt");
+}
+
+}  // namespace
+}  // namespace vopa::games
