@@ -342,5 +342,15 @@ TEST(RelayProgram, TakenPortEndsWithAnErrorAndHelpExplainsTheOptions) {
     EXPECT_NE(bad.wait(), 0);
 }
 
+TEST(RelayProgram, NaiveVariantKeepsTheSameRules) {
+    TempDir dir;
+    RelayProcess relay(dir / "relay.sqlite3", {"--naive"});
+    ASSERT_EQ(post(relay.port(), "/heartbeat", R"({"name": "Anna"})", "anna", "t").status, 200);
+    ASSERT_EQ(post(relay.port(), "/send", R"({"text": "hallo"})", "anna", "t").status, 200);
+    EXPECT_EQ(get(relay.port(), "/messages", "anna", "t").json().at("messages").at(0).at("from_name"),
+              "Anna");
+    EXPECT_EQ(get(relay.port(), "/presence", "anna", "x").json().at("error"), "bad token");
+}
+
 }  // namespace
 }  // namespace vopa::test
