@@ -18,6 +18,7 @@
 #include "hub/foundation/paths.h"
 #include "hub/foundation/settings.h"
 #include "hub/games/game_scanner.h"
+#include "hub/games/games_feature.h"
 #include "hub/games/launcher_detector.h"
 #include "hub/games/scan_command.h"
 #include "hub/platform/files.h"
@@ -84,6 +85,7 @@ int run_hub(HubApplication& app, platform::Platform& platform, DataFolder& folde
     SettingsDefaults defaults;
     Composition composition(defaults);
     register_base_pages(composition);
+    games::install_games_feature(composition);
     load_extension_chain(program_folder(app), composition);
     SettingsStore store(folder, defaults, *platform.crypto);
     auto detect_launchers = [&platform] {
