@@ -1,5 +1,12 @@
 # Third-party libraries, all from the system's packages (scripts/setup installs them).
 find_package(Threads REQUIRED)
+
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  # The mingw cross build of the core (cmake/toolchains): only what the core, its tests and tools need.
+  include("${CMAKE_CURRENT_LIST_DIR}/toolchains/cross_dependencies.cmake")
+  return()
+endif()
+
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(ZLIB REQUIRED)

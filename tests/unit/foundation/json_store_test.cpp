@@ -5,9 +5,11 @@
 #include <random>
 #include <thread>
 
+#ifndef _WIN32  // the killed-writer case needs fork(); the Windows build tests the same in tests/windows
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,7 @@ TEST(JsonStore, FailedWriteLeavesThePreviousFile) {
     EXPECT_EQ(load_json(dir / "s.json", nullptr), Json({{"v", 1}}));
 }
 
+#ifndef _WIN32
 // A writer process killed at random moments must never leave a store that reads as broken.
 TEST(JsonStore, KilledWriterLeavesAReadableFile) {
     TempDir dir;
@@ -125,6 +128,7 @@ TEST(JsonStore, KilledWriterLeavesAReadableFile) {
         ASSERT_EQ(read.size(), big.size());
     }
 }
+#endif
 
 }  // namespace
 }  // namespace vopa

@@ -64,7 +64,11 @@ TEST(NormPathPosix, Cases) {
 
 TEST(NormPath, NativeFormReadsTheGivenEnvironment) {
     platform::FakeEnvironment env{{"HOME", "/home/mia"}};
+#ifdef _WIN32
+    EXPECT_EQ(norm_path("$HOME/Spiele/", env), "\\home\\mia\\Spiele");
+#else
     EXPECT_EQ(norm_path("$HOME/Spiele/", env), "/home/mia/Spiele");
+#endif
 }
 
 TEST(PathExists, StoreEntriesFilesAndNothing) {

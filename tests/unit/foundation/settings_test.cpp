@@ -1,6 +1,7 @@
 // Settings: defaults and merge, the secret split into the protected file, and serialised saves.
 #include "hub/foundation/settings.h"
 
+#include <regex>
 #include <thread>
 #include <vector>
 
@@ -10,7 +11,7 @@
 #include "hub/foundation/constants.h"
 #include "hub/foundation/json_store.h"
 #include "hub/platform/fake/fake_secret_protector.h"
-#include "hub/platform/linux/openssl_crypto.h"
+#include "hub/platform/platform.h"
 #include "tests/support/temp_dir.h"
 
 namespace vopa {
@@ -19,7 +20,11 @@ namespace {
 using test::read_file;
 using test::write_file;
 using ::testing::ElementsAreArray;
-using ::testing::MatchesRegex;
+
+// gtest's MatchesRegex has a reduced syntax on Windows; std::regex reads the same everywhere.
+MATCHER_P(FullyMatches, pattern, "") {
+    return std::regex_match(std::string(arg), std::regex(pattern));
+}
 
 class SettingsTest : public ::testing::Test {
   protected:
@@ -40,10 +45,10 @@ class SettingsTest : public ::testing::Test {
 
     test::TempDir temp_;
     platform::FakeSecretProtector protector_;
-    platform::OpenSslCrypto crypto_;
+    std::unique_ptr<platform::Crypto> crypto_ = platform::make_platform().crypto;  // the system's own
     SettingsDefaults defaults_;
     DataFolder folder_{data_dir(), protector_};
-    SettingsStore store_{folder_, defaults_, crypto_};
+    SettingsStore store_{folder_, defaults_, *crypto_};
 };
 
 std::vector<std::string> keys_of(const Json& map) {
@@ -60,10 +65,10 @@ TEST_F(SettingsTest, FirstStartWritesEveryDefaultAndTheGeneratedIdentity) {
     Json file = plain_file();
     EXPECT_THAT(keys_of(file), ElementsAreArray(keys_of(defaults_.table())));
     EXPECT_THAT(file["client_id"].get<std::string>(),
-                MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+                FullyMatches("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     for (std::string_view key : SECRET_KEYS)
         EXPECT_EQ(file[std::string(key)], "") << key;
-    EXPECT_THAT(settings["client_token"].get<std::string>(), MatchesRegex("[0-9a-f]{64}"));
+    EXPECT_THAT(settings["client_token"].get<std::string>(), FullyMatches("[0-9a-f]{64}"));
     EXPECT_EQ(secure_text(), "{\"client_token\": \"" + settings["client_token"].get<std::string>() + "\"}");
 
     // The next start reads the same identity back.

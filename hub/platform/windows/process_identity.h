@@ -1,0 +1,14 @@
+// Per-process shell identity on Windows: the taskbar's AppUserModelID and per-monitor DPI awareness.
+// Called by the program's entry point before any window exists.
+#pragma once
+
+#include <string>
+
+namespace vopa::platform {
+
+// Groups the process's windows in the taskbar under `app_id` (e.g. "Vopa.GameHub"); false on failure.
+bool set_app_user_model_id(const std::string& app_id);
+// Per-monitor DPI awareness version 2 where the system has it, else system DPI awareness.
+bool enable_dpi_awareness();
+
+}  // namespace vopa::platform

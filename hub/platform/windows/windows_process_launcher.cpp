@@ -1,0 +1,102 @@
+// Child processes through CreateProcessW, hidden when asked (CREATE_NO_WINDOW and SW_HIDE).
+#include "hub/platform/windows/windows_process_launcher.h"
+
+#include <windows.h>
+
+#include "hub/platform/windows/wide_text.h"
+
+namespace vopa::platform {
+
+WindowsProcessLauncher::~WindowsProcessLauncher() {
+    // Children keep running; only the launcher's handles to them go.
+    for (auto& [pid, handle] : children_)
+        CloseHandle(handle);
+}
+
+std::wstring WindowsProcessLauncher::quote_argument(const std::wstring& argument) {
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) return argument;
+    std::wstring out = L"\"";
+    std::size_t backslashes = 0;
+    for (wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes are literal unless they precede a quote: then each one must be doubled.
+        out.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        out.push_back(c);
+    }
+    out.append(backslashes * 2, L'\\');  // the closing quote follows them
+    out.push_back(L'"');
+    return out;
+}
+
+std::wstring WindowsProcessLauncher::command_line(const ProcessSpec& spec) {
+    // The program name is always quoted: a path with blanks must not be split at the first one.
+    std::wstring line = L"\"" + spec.program.wstring() + L"\"";
+    for (const std::string& argument : spec.arguments)
+        line += L" " + quote_argument(to_wide(argument));
+    return line;
+}
+
+std::optional<std::uint32_t> WindowsProcessLauncher::start(const ProcessSpec& spec) {
+    if (spec.program.empty()) return std::nullopt;
+    std::wstring line = command_line(spec);
+    const std::wstring folder = spec.working_dir.wstring();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    DWORD flags = CREATE_UNICODE_ENVIRONMENT;
+    if (spec.hidden) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = SW_HIDE;
+        flags |= CREATE_NO_WINDOW;
+    }
+    PROCESS_INFORMATION info{};
+    // No application name: a bare program name is looked up on the search path like a shell would.
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, flags, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
+        return std::nullopt;
+    }
+    CloseHandle(info.hThread);
+    std::lock_guard guard(mutex_);
+    children_[info.dwProcessId] = info.hProcess;
+    return info.dwProcessId;
+}
+
+void* WindowsProcessLauncher::handle_of(std::uint32_t pid) {
+    // A copy, so that a concurrent wait that collects the child cannot close the handle under us.
+    std::lock_guard guard(mutex_);
+    auto it = children_.find(pid);
+    HANDLE copy = nullptr;
+    if (it == children_.end() || !DuplicateHandle(GetCurrentProcess(), it->second, GetCurrentProcess(), &copy,
+                                                  0, FALSE, DUPLICATE_SAME_ACCESS)) {
+        return nullptr;
+    }
+    return copy;
+}
+
+std::optional<int> WindowsProcessLauncher::wait(std::uint32_t pid, std::chrono::milliseconds timeout) {
+    HANDLE handle = handle_of(pid);
+    if (handle == nullptr) return std::nullopt;
+    const auto ms = timeout.count() < 0 ? 0 : timeout.count();
+    const DWORD limit = ms >= static_cast<long long>(INFINITE) ? INFINITE - 1 : static_cast<DWORD>(ms);
+    DWORD code = 0;
+    const bool ended =
+        WaitForSingleObject(handle, limit) == WAIT_OBJECT_0 && GetExitCodeProcess(handle, &code);
+    CloseHandle(handle);
+    if (!ended) return std::nullopt;
+    std::lock_guard guard(mutex_);
+    if (auto it = children_.find(pid); it != children_.end()) {
+        CloseHandle(it->second);
+        children_.erase(it);
+    }
+    return static_cast<int>(code);
+}
+
+void WindowsProcessLauncher::terminate(std::uint32_t pid) {
+    std::lock_guard guard(mutex_);
+    if (auto it = children_.find(pid); it != children_.end()) TerminateProcess(it->second, 1);
+}
+
+}  // namespace vopa::platform

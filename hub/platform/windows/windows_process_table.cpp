@@ -1,0 +1,91 @@
+// Process snapshots through Toolhelp32, and termination of every process of an image name with its
+// child processes.
+#include "hub/platform/windows/windows_process_table.h"
+
+#include <map>
+#include <set>
+
+// clang-format off
+#include <windows.h>
+#include <tlhelp32.h>
+// clang-format on
+
+#include "hub/platform/process_tree.h"
+#include "hub/platform/windows/wide_text.h"
+
+namespace vopa::platform {
+
+namespace {
+
+// Creation time of a process, or nothing when it has ended or cannot be queried.
+std::optional<ULONGLONG> creation_time(std::uint32_t pid) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (process == nullptr) return std::nullopt;
+    FILETIME created{}, exited{}, kernel{}, user{};
+    const BOOL ok = GetProcessTimes(process, &created, &exited, &kernel, &user);
+    CloseHandle(process);
+    if (!ok) return std::nullopt;
+    return (static_cast<ULONGLONG>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
+}  // namespace
+
+std::vector<ProcessInfo> WindowsProcessTable::snapshot() const {
+    std::vector<ProcessInfo> processes;
+    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snap == INVALID_HANDLE_VALUE) return processes;
+    try {
+        PROCESSENTRY32W entry{};
+        entry.dwSize = sizeof(entry);
+        for (BOOL more = Process32FirstW(snap, &entry); more; more = Process32NextW(snap, &entry)) {
+            ProcessInfo info;
+            info.pid = entry.th32ProcessID;
+            info.parent_pid = entry.th32ParentProcessID;
+            info.image_names.push_back(to_utf8(entry.szExeFile));
+            processes.push_back(std::move(info));
+        }
+    } catch (...) {
+        processes.clear();
+    }
+    CloseHandle(snap);
+    return processes;
+}
+
+std::vector<ProcessInfo> WindowsProcessTable::without_stale_parents(
+    std::vector<ProcessInfo> processes,
+    const std::function<bool(std::uint32_t parent, std::uint32_t child)>& started_before) {
+    std::set<std::uint32_t> listed;
+    for (const ProcessInfo& p : processes)
+        listed.insert(p.pid);
+    for (ProcessInfo& p : processes) {
+        if (p.pid == p.parent_pid || !listed.count(p.parent_pid)) continue;
+        if (!started_before(p.parent_pid, p.pid)) p.parent_pid = 0;
+    }
+    return processes;
+}
+
+int WindowsProcessTable::kill_image(const std::string& image_name) {
+    std::map<std::uint32_t, std::optional<ULONGLONG>> created;
+    auto created_at = [&](std::uint32_t pid) {
+        auto it = created.find(pid);
+        if (it == created.end()) it = created.emplace(pid, creation_time(pid)).first;
+        return it->second;
+    };
+    // A child is only genuine when it was created after its parent; unknown times count as genuine.
+    auto started_before = [&](std::uint32_t parent, std::uint32_t child) {
+        auto parent_time = created_at(parent);
+        auto child_time = created_at(child);
+        return !parent_time || !child_time || *parent_time <= *child_time;
+    };
+    int ended = 0;
+    const auto genuine = without_stale_parents(snapshot(), started_before);
+    for (std::uint32_t pid : processes_to_end(genuine, image_name, GetCurrentProcessId())) {
+        HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, pid);
+        if (process == nullptr) continue;
+        if (TerminateProcess(process, 1)) ++ended;
+        CloseHandle(process);
+    }
+    return ended;
+}
+
+}  // namespace vopa::platform
