@@ -74,7 +74,10 @@ struct GamesController::SnapshotSlot {
 };
 
 GamesController& GamesController::of(GameHub& hub) {
-    if (auto* existing = hub.findChild<GamesController*>(QString(), Qt::FindDirectChildrenOnly)) return *existing;
+    // No meta-object of its own, so look by the C++ type rather than through qobject_cast.
+    for (QObject* child : hub.children()) {
+        if (auto* existing = dynamic_cast<GamesController*>(child)) return *existing;
+    }
     return *new GamesController(hub);
 }
 
