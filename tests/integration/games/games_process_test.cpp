@@ -74,7 +74,7 @@ TEST(GamesProcess, RunningStoredGameBecomesOneHistoryEntryWhenTheHubIsTerminated
     ASSERT_TRUE(entry["duration"].is_number_integer());
     EXPECT_GE(entry["duration"].get<int>(), 3) << "from the first snapshot to the close";
     EXPECT_LE(entry["duration"].get<long>(), lived.count());
-    EXPECT_THAT(entry["started_at"].get<std::string>(), ::testing::MatchesRegex(R"(\d\d\d\d-\d\d-\d\dT\d\d:\d\d:\d\d.\d\d:\d\d)"));
+    EXPECT_THAT(entry["started_at"].get<std::string>(), ::testing::MatchesRegex(R"([0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2})"));
 }
 
 }  // namespace
