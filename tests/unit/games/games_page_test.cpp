@@ -1,0 +1,220 @@
+// The games and history pages in a real main window (offscreen) over a fake platform: the first
+// load, filtering, card actions, the process refresh cycle and the history page.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "hub/foundation/json_store.h"
+#include "hub/games/games_controller.h"
+#include "hub/games/games_feature.h"
+#include "hub/platform/fake/fake_process_table.h"
+#include "hub/shell/ui_busy.h"
+#include "tests/support/qt_helpers.h"
+#include "tests/unit/shell/hub_fixture.h"
+
+namespace vopa::games {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using vopa::test::wait_until;
+
+struct RecordingDialogs final : GamesDialogs {
+    std::vector<std::string>* errors;
+    std::vector<std::string>* warnings;
+    bool yes = true;
+    RecordingDialogs(std::vector<std::string>* e, std::vector<std::string>* w) : errors(e), warnings(w) {}
+    bool ask_yes_no(QWidget*, const std::string&) override { return yes; }
+    std::optional<std::string> choose_folder(QWidget*, const std::string&) override { return std::nullopt; }
+    void error(QWidget*, const std::string& text) override { errors->push_back(text); }
+    void warning(QWidget*, const std::string& text) override { warnings->push_back(text); }
+};
+
+struct GamesPage : ::testing::Test {
+    vopa::test::HubFixture f;
+    platform::FakeProcessTable* processes = nullptr;
+    platform::FakeShell* shell = nullptr;
+    std::vector<std::string> errors, warnings;
+    GameHub* hub = nullptr;
+    GamesController* games = nullptr;
+
+    Json game(const std::string& title, const std::string& launcher, const std::string& folder, const std::string& exe,
+              const std::string& target = "") {
+        return Json{{"title", title},         {"launcher", launcher}, {"install_dir", folder},
+                    {"exe_path", exe},        {"app_id", ""},         {"launch_target", target},
+                    {"update_target", ""},    {"source", "Manueller Ordner"}, {"size_bytes", 0}};
+    }
+    std::string folder(const std::string& name) {
+        std::filesystem::create_directories(f.temp / name);
+        return (f.temp / name).string();
+    }
+
+    void start(const Json& cache, Json settings = Json{{"setup_complete", true}, {"scan_permission", false}}) {
+        auto table = std::make_unique<platform::FakeProcessTable>();
+        processes = table.get();
+        f.platform.processes = std::move(table);
+        shell = static_cast<platform::FakeShell*>(f.platform.shell.get());
+        install_games_feature(f.composition);
+        f.write_settings(settings);
+        if (!cache.is_null()) test::write_file(f.folder->path(CACHE_FILE), cache.dump());
+        hub = &f.make_hub();
+        games = &GamesController::of(*hub);
+        games->set_dialogs(std::make_unique<RecordingDialogs>(&errors, &warnings));
+        ASSERT_TRUE(hub->start());
+        ASSERT_TRUE(wait_until([&] { return hub->status_var().get() != "Bereit"; }));
+    }
+    GameCardList* list() { return games->card_list(); }
+    std::string count() { return hub->page()->findChild<QLabel*>("games_count")->text().toStdString(); }
+    void click(std::size_t card, CardAction action) {
+        const QPoint at = list()->button_rect(card, action).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, list()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, list()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list()->viewport(), &press);
+        QApplication::sendEvent(list()->viewport(), &release);
+    }
+};
+
+TEST_F(GamesPage, StoredListDropsDeletedFoldersAndFiltersWithCount) {
+    Json cache = Json::array();
+    cache.push_back(game("Portal", "Steam", folder("portal"), ""));
+    cache.push_back(game("Deleted", "Steam", (f.temp / "gone").string(), ""));
+    cache.push_back(game("Tool", "Manuell", folder("Steam Tools"), ""));
+    cache.push_back(game("Witcher", "GOG Galaxy", folder("witcher"), ""));
+    start(cache);
+    EXPECT_EQ(hub->status_var().get(),
+              "Automatischer Scan ist nicht erlaubt – Einstellung kann jederzeit geändert werden.");
+    ASSERT_EQ(games->games().size(), 3u);
+    EXPECT_EQ(count(), "3 Spiele");
+
+    auto* search = hub->findChild<QLineEdit*>("games_search");
+    search->setText("STEAM");  // the launcher name and a folder match
+    EXPECT_EQ(count(), "2 Spiele");
+    EXPECT_THAT(games->filtered_games(), ElementsAre(0u, 1u));
+    hub->findChild<QPushButton*>("filter_Steam")->click();
+    EXPECT_EQ(count(), "1 Spiel");
+    search->setText("nothing");
+    EXPECT_EQ(count(), "0 Spiele");
+    EXPECT_TRUE(hub->findChild<QWidget*>("games_empty")->isVisibleTo(hub->page()));
+    EXPECT_EQ(hub->findChild<QWidget*>("games_empty")->findChild<QLabel*>()->text().toStdString(),
+              "Keine Spiele gefunden. Erlaube den Scan in den Einstellungen oder füge einen Ordner hinzu.");
+
+    // Typing while another page is shown changes nothing until the games page is built again.
+    hub->show_page("history");
+    games->set_search_text("");
+    EXPECT_EQ(hub->count_var().get(), "0 Spiele");
+    hub->show_page("games");
+    EXPECT_EQ(count(), "1 Spiel") << "the Steam filter and the new text survive the page change";
+}
+
+TEST_F(GamesPage, BrokenStoredListStartsEmpty) {
+    Json cache = Json::array();
+    cache.push_back(game("Portal", "Steam", folder("portal"), ""));
+    cache.push_back(Json{{"title", 5}});
+    start(cache);
+    EXPECT_THAT(games->games(), IsEmpty());
+    EXPECT_EQ(count(), "0 Spiele");
+}
+
+TEST_F(GamesPage, FilterChangeScrollsToTopButTheSameFilterKeepsThePosition) {
+    Json cache = Json::array();
+    const std::string dir = folder("many");
+    for (int i = 0; i < 200; ++i)
+        cache.push_back(game("Game " + std::to_string(i), i % 2 ? "Steam" : "Manuell", dir + "/" + std::to_string(i), ""));
+    for (int i = 0; i < 200; ++i)
+        std::filesystem::create_directories(dir + "/" + std::to_string(i));
+    start(cache);
+    hub->resize(1200, 800);
+    ASSERT_EQ(list()->card_count(), 200u);
+    list()->verticalScrollBar()->setValue(3000);
+    games->set_launcher("Alle");
+    EXPECT_EQ(list()->verticalScrollBar()->value(), 3000);
+    games->set_launcher("Steam");
+    ASSERT_TRUE(wait_until([&] { return list()->verticalScrollBar()->value() == 0; }));
+    EXPECT_EQ(list()->card_count(), 100u);
+}
+
+TEST_F(GamesPage, RefreshMarksCardsOnlyWhileIdleAndPlayStopWork) {
+    Json cache = Json::array();
+    cache.push_back(game("Alpha", "Manuell", folder("alpha"), (f.temp / "alpha/Alpha.exe").string(),
+                         "steam://rungameid/1"));
+    cache.push_back(game("Beta", "Manuell", folder("beta"), ""));
+    start(cache);
+    processes->set_running({"alpha.exe"});
+    hub->ui_busy().set(true);
+    games->refresh_processes();
+    EXPECT_FALSE(wait_until([&] { return processes->snapshots_taken() > 0; }, 300)) << "no snapshot while busy";
+    hub->ui_busy().set(false);
+    ASSERT_TRUE(wait_until([&] { return list()->running(0); }, 3000));
+    EXPECT_FALSE(list()->running(1));
+    EXPECT_EQ(games->current_game_name(), "Alpha");
+    EXPECT_EQ(games->sessions().active_sessions().size(), 1u);
+
+    // Stop ends the image and a refresh 0.7 s later marks the card ready again.
+    click(0, CardAction::Stop);
+    EXPECT_THAT(processes->killed_images(), ElementsAre("Alpha.exe"));
+    EXPECT_EQ(hub->status_var().get(), "Alpha wurde gestoppt");
+    ASSERT_TRUE(wait_until([&] { return !list()->running(0); }, 3000));
+    EXPECT_EQ(games->history().entries().size(), 1u);
+
+    click(1, CardAction::Stop);
+    EXPECT_THAT(warnings, ElementsAre("Für dieses Spiel wurde keine eindeutige EXE erkannt."));
+
+    click(0, CardAction::Play);
+    EXPECT_THAT(shell->opened, ElementsAre("steam://rungameid/1"));
+    EXPECT_EQ(games->sessions().active_sessions().size(), 1u);
+    shell->refuse = true;
+    click(1, CardAction::Exe);
+    EXPECT_THAT(errors, ElementsAre("EXE konnte nicht gestartet werden.\n\nKeine EXE erkannt"));
+
+    // Closing the hub writes the open session.
+    hub->on_close();
+    EXPECT_EQ(load_json(f.folder->path(HISTORY_FILE), nullptr).size(), 2u);
+}
+
+TEST_F(GamesPage, RescanWhileAScanRunsStartsNothing) {
+    std::atomic<int> scans = 0;
+    std::atomic<bool> release = false;
+    f.scan = [&](const Json&, const ScanProgress&) {
+        ++scans;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ScanResult result;
+        result.games = Json::array({game("Found", "Manuell", folder("found"), "")});
+        return result;
+    };
+    start(Json::array(), Json{{"setup_complete", true}, {"scan_permission", true}});
+    ASSERT_TRUE(games->scanning());
+    games->start_scan();
+    hub->findChild<QPushButton*>("action_scan")->click();
+    release = true;
+    ASSERT_TRUE(wait_until([&] { return !games->scanning(); }));
+    EXPECT_EQ(scans, 1);
+    EXPECT_EQ(hub->status_var().get(), "Scan fertig: 1 Spiele erkannt");
+    EXPECT_EQ(count(), "1 Spiel");
+    EXPECT_EQ(load_json(f.folder->path(CACHE_FILE), nullptr).size(), 1u);
+}
+
+TEST_F(GamesPage, HistoryPageShowsTheNewest250AndTotalsAll) {
+    start(Json::array());
+    hub->show_page("history");
+    EXPECT_NE(hub->findChild<QLabel*>("history_empty"), nullptr);
+    for (int i = 0; i < 300; ++i)
+        games->add_history("Entry " + std::to_string(i), "Steam", 60);
+    hub->show_page("history");
+    QWidget* page = hub->page();
+    EXPECT_EQ(page->findChildren<QFrame*>("history_row").size(), 250);
+    EXPECT_EQ(page->findChild<QFrame*>("history_total")->findChild<QLabel*>()->text().toStdString(),
+              "Gesamte erfasste Nutzungszeit: 5 Std. 0 Min.");
+    const auto rows = page->findChildren<QFrame*>("history_row");
+    EXPECT_EQ(rows.front()->findChild<QLabel*>()->text().toStdString(), "Entry 299") << "newest first";
+}
+
+}  // namespace
+}  // namespace vopa::games
