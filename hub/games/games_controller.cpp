@@ -494,7 +494,7 @@ void GamesController::refresh_processes(bool periodic) {
     snapshot_thread_ = std::thread([slot, table] {
         std::unordered_set<std::string> names;
         try {
-            if (table != nullptr) names = running_image_names(table->snapshot());
+            if (table != nullptr) names = running_image_names(table->image_snapshot());
         } catch (...) {
             names.clear();  // a failed snapshot reads as if nothing ran
         }

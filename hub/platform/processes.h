@@ -23,6 +23,10 @@ class ProcessTable {
     virtual ~ProcessTable() = default;
     // Every process of the system at this moment; empty when the snapshot fails.
     virtual std::vector<ProcessInfo> snapshot() const = 0;
+    // The same processes with their image names, where parent_pid may be left 0. Backends where the
+    // parent links cost extra (Linux reads one more file per process) answer this faster; it is what
+    // the periodic running-games check uses.
+    virtual std::vector<ProcessInfo> image_snapshot() const { return snapshot(); }
     // Terminates every process with this image name (case-insensitive) together with its children.
     // Answers how many processes were asked to end.
     virtual int kill_image(const std::string& image_name) = 0;

@@ -49,6 +49,12 @@ class FakeProcessTable final : public ProcessTable {
         if (failing_) return {};
         return processes_;
     }
+    std::vector<ProcessInfo> image_snapshot() const override {
+        auto processes = snapshot();
+        for (ProcessInfo& process : processes)
+            process.parent_pid = 0;
+        return processes;
+    }
     int kill_image(const std::string& image_name) override {
         std::lock_guard lock(mutex_);
         if (!kill_error_.empty()) throw std::runtime_error(kill_error_);

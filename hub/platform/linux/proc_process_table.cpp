@@ -56,9 +56,9 @@ bool parse_pid(const char* text, std::uint32_t& pid) {
 
 // The parent pid from "/proc/<pid>/stat": "pid (comm) state ppid ..."; the command name may hold
 // blanks and parentheses, so the fields are read after the last ")".
-std::uint32_t parent_pid(int dir_fd) {
+std::uint32_t parent_pid(int dir_fd, const char* stat_file) {
     std::array<char, 512> buffer{};
-    const ssize_t size = read_small(dir_fd, "stat", buffer);
+    const ssize_t size = read_small(dir_fd, stat_file, buffer);
     if (size <= 0) return 0;
     std::string_view stat(buffer.data(), static_cast<std::size_t>(size));
     const auto close = stat.rfind(')');
@@ -73,9 +73,9 @@ std::uint32_t parent_pid(int dir_fd) {
 }
 
 // File name of the executable; empty when it cannot be read.
-std::string exe_name(int dir_fd) {
+std::string exe_name(int dir_fd, const char* exe_link) {
     std::array<char, 4096> target{};
-    const ssize_t size = ::readlinkat(dir_fd, "exe", target.data(), target.size());
+    const ssize_t size = ::readlinkat(dir_fd, exe_link, target.data(), target.size());
     if (size <= 0) return {};
     std::string_view path(target.data(), static_cast<std::size_t>(size));
     // A running program whose file was replaced or removed reads "<path> (deleted)".
@@ -88,9 +88,9 @@ std::string exe_name(int dir_fd) {
 
 // The file name of the program a Wine/Proton loader runs: its first argument, skipping loader
 // names that may still stand in front of it while the loader starts.
-std::string loaded_program_name(int dir_fd) {
+std::string loaded_program_name(int dir_fd, const char* cmdline_file) {
     std::array<char, 8192> buffer{};
-    const ssize_t size = read_small(dir_fd, "cmdline", buffer);
+    const ssize_t size = read_small(dir_fd, cmdline_file, buffer);
     if (size <= 0) return {};
     std::string_view args(buffer.data(), static_cast<std::size_t>(size));
     while (!args.empty()) {
@@ -115,6 +115,14 @@ bool is_wine_loader(const std::string& file_name) {
 ProcProcessTable::ProcProcessTable(std::filesystem::path proc_root) : root_(std::move(proc_root)) {}
 
 std::vector<ProcessInfo> ProcProcessTable::snapshot() const {
+    return collect(true);
+}
+
+std::vector<ProcessInfo> ProcProcessTable::image_snapshot() const {
+    return collect(false);
+}
+
+std::vector<ProcessInfo> ProcProcessTable::collect(bool with_parents) const {
     std::vector<ProcessInfo> processes;
     DIR* dir = ::opendir(root_.c_str());
     if (dir == nullptr) return processes;
@@ -122,13 +130,13 @@ std::vector<ProcessInfo> ProcProcessTable::snapshot() const {
     while (dirent* entry = ::readdir(dir)) {
         ProcessInfo info;
         if (!parse_pid(entry->d_name, info.pid)) continue;
-        Fd process_dir(::openat(root_fd, entry->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (process_dir.get() < 0) continue;  // ended meanwhile
-        info.parent_pid = parent_pid(process_dir.get());
-        std::string exe = exe_name(process_dir.get());
+        // Files are opened relative to /proc ("<pid>/exe"): no descriptor per process directory.
+        const std::string base = std::string(entry->d_name) + "/";
+        if (with_parents) info.parent_pid = parent_pid(root_fd, (base + "stat").c_str());
+        std::string exe = exe_name(root_fd, (base + "exe").c_str());
         if (!exe.empty()) {
             if (is_wine_loader(exe)) {
-                std::string program = loaded_program_name(process_dir.get());
+                std::string program = loaded_program_name(root_fd, (base + "cmdline").c_str());
                 if (!program.empty()) info.image_names.push_back(std::move(program));
             }
             info.image_names.insert(info.image_names.begin(), std::move(exe));

@@ -17,11 +17,14 @@ class ProcProcessTable final : public ProcessTable {
     // sets to the Windows program it runs. Processes whose executable cannot be read (other users',
     // kernel threads) are listed without names.
     std::vector<ProcessInfo> snapshot() const override;
+    // Without parent links: one readlink per process instead of also reading its stat file.
+    std::vector<ProcessInfo> image_snapshot() const override;
     // Sends SIGKILL to every process carrying the image name (ignoring case) and to all their
     // descendants, children first. The calling process is never ended.
     int kill_image(const std::string& image_name) override;
 
   private:
+    std::vector<ProcessInfo> collect(bool with_parents) const;
     std::filesystem::path root_;
 };
 

@@ -62,6 +62,12 @@ TEST(ProcProcessTable, NamesFromExecutableAndFromTheProgramAWineLoaderRuns) {
     EXPECT_THAT(find(list, 13)->image_names, ElementsAre("game.bin"));
     EXPECT_EQ(find(list, 13)->parent_pid, 1u) << "stat fields are read after the last parenthesis";
     EXPECT_THAT(find(list, 14)->image_names, IsEmpty());
+
+    // The lighter snapshot of the refresh cycle: the same names, no parent links.
+    const auto light = ProcProcessTable(root).image_snapshot();
+    ASSERT_EQ(light.size(), 5u);
+    EXPECT_THAT(find(light, 11)->image_names, ElementsAre("wine64-preloader", "Game-Win64-Shipping.exe"));
+    EXPECT_EQ(find(light, 11)->parent_pid, 0u);
 }
 
 TEST(ProcProcessTable, MissingProcfsGivesAnEmptySnapshot) {

@@ -1,0 +1,90 @@
+// The games page with 5,000 games: building the page (header, filters, list, first paint) and one
+// search keystroke up to the repainted list. Runs offscreen.
+#include <QApplication>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+#include "hub/games/games_controller.h"
+#include "hub/games/games_feature.h"
+#include "hub/platform/fake/fake_process_table.h"
+#include "tests/unit/shell/hub_fixture.h"
+
+namespace {
+
+using namespace vopa;
+using namespace vopa::games;
+
+std::vector<Game> library(int count) {
+    static const char* launchers[] = {"Steam", "Epic Games", "GOG Galaxy", "Manuell", "EA app"};
+    static const char* words[] = {"Dark", "Star", "Racing", "Legends", "Quest", "Empire", "Shadow", "Craft"};
+    std::vector<Game> games;
+    for (int i = 0; i < count; ++i) {
+        std::string title = std::string(words[i % 8]) + " " + words[(i / 8) % 8] + " " + std::to_string(i);
+        std::string launcher = launchers[i % 5];
+        std::string dir = "/games/" + launcher + "/" + title;
+        games.push_back(Game{title, launcher, dir, dir + "/game" + std::to_string(i) + ".exe", std::to_string(1000 + i)});
+    }
+    return games;
+}
+
+struct PageSetup {
+    vopa::test::HubFixture f;
+    GameHub* hub = nullptr;
+    GamesController* games = nullptr;
+
+    PageSetup() {
+        f.platform.processes = std::make_unique<platform::FakeProcessTable>();
+        install_games_feature(f.composition);
+        f.write_settings(Json{{"setup_complete", true}, {"scan_permission", false}});
+        hub = &f.make_hub();
+        hub->start();
+        games = &GamesController::of(*hub);
+        games->set_games(library(5000));
+        hub->resize(1440, 860);
+        QApplication::processEvents();
+    }
+};
+
+void BM_BuildGamesPage(benchmark::State& state) {
+    PageSetup setup;
+    for (auto _ : state) {
+        setup.hub->show_page("games");
+        setup.games->card_list()->viewport()->repaint();
+        state.PauseTiming();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildGamesPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SearchKeystroke(benchmark::State& state) {
+    PageSetup setup;
+    setup.hub->show_page("games");
+    QApplication::processEvents();
+    auto* field = setup.hub->page()->findChild<QLineEdit*>("games_search");
+    // Alternates between typing one more letter and deleting it: "dar" <-> "dark" (a quarter of the
+    // library matches either).
+    const QString texts[] = {QStringLiteral("dark"), QStringLiteral("dar")};
+    int next = 0;
+    field->setText(QStringLiteral("dar"));
+    for (auto _ : state) {
+        field->setText(texts[next]);
+        next ^= 1;
+        setup.games->card_list()->viewport()->repaint();
+    }
+    state.counters["shown"] = static_cast<double>(setup.games->filtered_games().size());
+}
+BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
