@@ -1,6 +1,7 @@
 // Starting a program of the build as a child process, with its output captured, for integration tests.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -60,17 +62,38 @@ struct ChildProcess {
         return child;
     }
 
-    // Reads standard output to its end and waits; answers the exit code (-signal when killed).
-    int finish(std::string* output = nullptr) {
+    static constexpr int TIMED_OUT = -1000;
+
+    // Reads standard output to its end and waits for the exit; answers the exit code (-signal when
+    // killed). A child still running after `timeout` is killed and TIMED_OUT is answered, so a hanging
+    // program fails its test instead of blocking the suite.
+    int finish(std::string* output = nullptr, std::chrono::seconds timeout = std::chrono::seconds(60)) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        auto left_ms = [&] {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            return static_cast<int>(std::max<long long>(0, left.count()));
+        };
         std::string text;
         char buffer[4096];
-        ssize_t n;
-        while ((n = read(stdout_fd, buffer, sizeof buffer)) > 0)
+        while (left_ms() > 0) {
+            pollfd readable{stdout_fd, POLLIN, 0};
+            if (poll(&readable, 1, std::min(left_ms(), 100)) <= 0) continue;
+            ssize_t n = read(stdout_fd, buffer, sizeof buffer);
+            if (n <= 0) break;
             text.append(buffer, static_cast<std::size_t>(n));
+        }
         close(stdout_fd);
-        int status = 0;
-        waitpid(pid, &status, 0);
         if (output != nullptr) *output = text;
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (left_ms() == 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                return TIMED_OUT;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
     }
 };
