@@ -60,6 +60,27 @@ void prepare_dialog(QDialog* dialog, const Palette& palette, int width, int heig
     });
 }
 
+// The dialogs' common frame: title bar on top, a BG body with a heading and its description below.
+// Answers the body's column for the dialog's own content.
+QVBoxLayout* dialog_body(QDialog* dialog, const Palette& palette, const QString& title,
+                         const QMargins& margins, const QString& heading, double heading_points,
+                         const QString& description, int description_wrap) {
+    auto* root = new QVBoxLayout(dialog);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(new SetupTitleBar(dialog, title, palette));
+    auto* body = new QWidget(dialog);
+    paint_background(body, palette[Colour::BG]);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(margins);
+    column->setSpacing(0);
+    column->addWidget(text_label(body, heading, ui_font(heading_points, true), palette[Colour::TEXT]));
+    column->addSpacing(5);
+    column->addWidget(text_label(body, description, ui_font(10), palette[Colour::MUTED], description_wrap));
+    root->addWidget(body, 1);
+    return column;
+}
+
 // The scan dialog's progress strip: PANEL_2 background, the filled part in ACCENT.
 class ProgressStrip : public QWidget {
   public:
@@ -157,24 +178,13 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
     : QDialog(master), finish_hook_(finish_hook) {
     setWindowTitle(qstr(APP_NAME));
     prepare_dialog(this, palette, 720, 620);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    root->addWidget(new SetupTitleBar(this, QStringLiteral("VOPA GAME HUB  •  Ersteinrichtung"), palette));
-
-    auto* content = new QWidget(this);
-    paint_background(content, palette[Colour::BG]);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(36, 30, 36, 28);
-    column->setSpacing(0);
-    column->addWidget(text_label(content, QStringLiteral("Willkommen im Vopa Game Hub"), ui_font(22, true),
-                                 palette[Colour::TEXT]));
-    column->addSpacing(5);
-    column->addWidget(
-        text_label(content,
-                   QStringLiteral("Richte deinen Hub einmal ein. Erst danach werden – nur mit deiner "
-                                  "Erlaubnis – lokale Launcher und Spiele gesucht."),
-                   ui_font(10), palette[Colour::MUTED], 630));
+    QVBoxLayout* column = dialog_body(
+        this, palette, QStringLiteral("VOPA GAME HUB  •  Ersteinrichtung"), QMargins(36, 30, 36, 28),
+        QStringLiteral("Willkommen im Vopa Game Hub"), 22,
+        QStringLiteral("Richte deinen Hub einmal ein. Erst danach werden – nur mit deiner Erlaubnis – lokale "
+                       "Launcher und Spiele gesucht."),
+        630);
+    QWidget* content = column->parentWidget();
     column->addSpacing(22);
 
     auto* card = new QWidget(content);
@@ -267,7 +277,6 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
     connect(start, &QPushButton::clicked, this, [this] { finish(); });
     buttons->addWidget(start);
     column->addLayout(buttons);
-    root->addWidget(content, 1);
 }
 
 std::string SetupWizard::chosen_language() const {
@@ -299,25 +308,14 @@ StartupProgress::StartupProgress(QWidget* master, Json settings, ScanJob scan, D
     : QDialog(master), settings_(std::move(settings)), scan_(std::move(scan)), folder_(folder) {
     setWindowTitle(qstr(APP_NAME));
     prepare_dialog(this, palette, 680, 330);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    root->addWidget(
-        new SetupTitleBar(this, QStringLiteral("VOPA GAME HUB  •  Start wird vorbereitet"), palette));
-    auto* body = new QWidget(this);
+    QVBoxLayout* column = dialog_body(
+        this, palette, QStringLiteral("VOPA GAME HUB  •  Start wird vorbereitet"), QMargins(34, 34, 34, 16),
+        QStringLiteral("Deine Spiele werden vorbereitet"), 20,
+        QStringLiteral("Der Hub erkennt jetzt die erlaubten Launcher und installierten Spiele. Das Fenster "
+                       "öffnet sich automatisch, sobald alles bereit ist."),
+        600);
+    QWidget* body = column->parentWidget();
     body->setObjectName("progress_body");
-    paint_background(body, palette[Colour::BG]);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(34, 34, 34, 16);
-    column->setSpacing(0);
-    column->addWidget(text_label(body, QStringLiteral("Deine Spiele werden vorbereitet"), ui_font(20, true),
-                                 palette[Colour::TEXT]));
-    column->addSpacing(5);
-    column->addWidget(
-        text_label(body,
-                   QStringLiteral("Der Hub erkennt jetzt die erlaubten Launcher und installierten Spiele. "
-                                  "Das Fenster öffnet sich automatisch, sobald alles bereit ist."),
-                   ui_font(10), palette[Colour::MUTED], 600));
     column->addSpacing(28);
     status_ = text_label(body, QStringLiteral("Vorbereitung …"), ui_font(10, true), palette[Colour::TEXT]);
     column->addWidget(status_);
@@ -333,7 +331,6 @@ StartupProgress::StartupProgress(QWidget* master, Json settings, ScanJob scan, D
         text_label(body, QStringLiteral("Bitte kurz warten …"), ui_font(8), palette[Colour::MUTED], 600);
     column->addWidget(detail_);
     column->addStretch(1);
-    root->addWidget(body, 1);
     poll_timer_.setSingleShot(true);
     connect(&poll_timer_, &QTimer::timeout, this, [this] { poll(); });
 }
