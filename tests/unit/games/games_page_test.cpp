@@ -28,9 +28,10 @@ struct RecordingDialogs final : GamesDialogs {
     std::vector<std::string>* errors;
     std::vector<std::string>* warnings;
     bool yes = true;
+    std::optional<std::string> folder;
     RecordingDialogs(std::vector<std::string>* e, std::vector<std::string>* w) : errors(e), warnings(w) {}
     bool ask_yes_no(QWidget*, const std::string&) override { return yes; }
-    std::optional<std::string> choose_folder(QWidget*, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> choose_folder(QWidget*, const std::string&) override { return folder; }
     void error(QWidget*, const std::string& text) override { errors->push_back(text); }
     void warning(QWidget*, const std::string& text) override { warnings->push_back(text); }
 };
@@ -42,6 +43,7 @@ struct GamesPage : ::testing::Test {
     std::vector<std::string> errors, warnings;
     GameHub* hub = nullptr;
     GamesController* games = nullptr;
+    RecordingDialogs* dialogs = nullptr;
 
     Json game(const std::string& title, const std::string& launcher, const std::string& folder, const std::string& exe,
               const std::string& target = "") {
@@ -64,7 +66,9 @@ struct GamesPage : ::testing::Test {
         if (!cache.is_null()) test::write_file(f.folder->path(CACHE_FILE), cache.dump());
         hub = &f.make_hub();
         games = &GamesController::of(*hub);
-        games->set_dialogs(std::make_unique<RecordingDialogs>(&errors, &warnings));
+        auto recording = std::make_unique<RecordingDialogs>(&errors, &warnings);
+        dialogs = recording.get();
+        games->set_dialogs(std::move(recording));
         ASSERT_TRUE(hub->start());
         ASSERT_TRUE(wait_until([&] { return hub->status_var().get() != "Bereit"; }));
     }
@@ -199,6 +203,29 @@ TEST_F(GamesPage, RescanWhileAScanRunsStartsNothing) {
     EXPECT_EQ(hub->status_var().get(), "Scan fertig: 1 Spiele erkannt");
     EXPECT_EQ(count(), "1 Spiel");
     EXPECT_EQ(load_json(f.folder->path(CACHE_FILE), nullptr).size(), 1u);
+}
+
+TEST_F(GamesPage, FolderAddedWithoutPermissionIsReadAloneAndStoredOnce) {
+    start(Json::array());
+    test::write_file(f.temp / "MyGames" / "start.exe", "MZ");
+    dialogs->folder = (f.temp / "MyGames").string() + "/";
+    games->add_manual_folder();
+    games->add_manual_folder();
+    const Json folders = hub->settings().value("manual_folders");
+    ASSERT_EQ(folders.size(), 1u) << folders.dump();
+    EXPECT_EQ(folders[0], (f.temp / "MyGames").string());
+    EXPECT_EQ(hub->settings().value("scan_permission"), false) << "the permission itself is not changed";
+    ASSERT_EQ(games->games().size(), 1u);
+    EXPECT_EQ(games->games()[0].title, "MyGames");
+    EXPECT_EQ(count(), "1 Spiel");
+    EXPECT_EQ(load_json(f.folder->path(CACHE_FILE), nullptr).size(), 1u);
+
+    dialogs->yes = false;  // declining the question reads nothing
+    test::write_file(f.temp / "Other" / "start.exe", "MZ");
+    dialogs->folder = (f.temp / "Other").string();
+    games->add_manual_folder();
+    EXPECT_EQ(games->games().size(), 1u);
+    EXPECT_EQ(hub->settings().value("manual_folders").size(), 1u);
 }
 
 TEST_F(GamesPage, HistoryPageShowsTheNewest250AndTotalsAll) {
