@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "hub/foundation/constants.h"
@@ -319,6 +320,8 @@ void GamesController::set_cover(const std::string& uid, const QPixmap& cover) {
 }
 
 void GamesController::build_games_page() {
+    // Where the list stood when the page was last shown.
+    const double kept_position = list_position_;
     QWidget* page = hub_.page();
     const Palette& palette = hub_.palette();
     const bool english = hub_.english();
@@ -404,6 +407,9 @@ void GamesController::build_games_page() {
     auto* list = new GameCardList(page, palette, &hub_.ui_busy(), texts);
     list->setObjectName("games_list");
     list->set_on_action([this](std::size_t index, CardAction action) { on_card_action(index, action); });
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, list] {
+        if (list == list_) list_position_ = list->position();
+    });
     auto* empty = new QFrame(page);
     empty->setObjectName("games_empty");
     empty->setStyleSheet(QString("QFrame#games_empty{background:%1;border:1px solid %2;}")
@@ -423,6 +429,7 @@ void GamesController::build_games_page() {
     list_ = list;
     empty_box_ = empty;
     apply_filter();
+    if (kept_position > 0) list_->restore(kept_position);
 }
 
 // ---- card actions -----------------------------------------------------------------------------
@@ -521,13 +528,17 @@ void GamesController::poll_snapshot(std::shared_ptr<SnapshotSlot> slot, bool per
 }
 
 void GamesController::apply_snapshot(std::unordered_set<std::string> names) {
-    tracker_.apply_snapshot(std::move(names), tracked_);
+    tracker_.apply_snapshot(std::move(names), tracked_, tracked_apps_);
     // Cards change only while the user is not scrolling or dragging; a later snapshot corrects them.
-    if (!list_ || hub_.ui_busy().busy()) return;
-    for (std::size_t card = 0; card < list_->card_count(); ++card) {
-        const std::size_t index = list_->game_index(card);
-        if (index < tracked_.size()) list_->set_running(card, tracker_.is_running(tracked_[index]));
+    const bool cards_may_change = !hub_.ui_busy().busy();
+    if (list_ && cards_may_change) {
+        for (std::size_t card = 0; card < list_->card_count(); ++card) {
+            const std::size_t index = list_->game_index(card);
+            if (index < tracked_.size()) list_->set_running(card, tracker_.is_running(tracked_[index]));
+        }
     }
+    for (const auto& listener : snapshot_listeners_)
+        listener(cards_may_change);
 }
 
 bool GamesController::is_game_running(const Game& game) const {
@@ -545,7 +556,10 @@ void GamesController::add_history(const std::string& title, const std::string& l
 }
 
 std::string GamesController::current_game_name() const {
-    return tracker_.current_name(tracked_);
+    if (kiosk_game_name_) {
+        if (std::string kiosk = kiosk_game_name_(); !kiosk.empty()) return kiosk;
+    }
+    return tracker_.current_name(tracked_, tracked_apps_);
 }
 
 // ---- history page -----------------------------------------------------------------------------

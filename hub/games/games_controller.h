@@ -3,6 +3,7 @@
 // that opens and closes play sessions. Owned by the main window; everything runs on the window thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +105,14 @@ class GamesController : public QObject {
                      const std::optional<std::string>& started_at = std::nullopt);
     const History& history() const { return history_; }
     const SessionTracker& sessions() const { return tracker_; }
+    // The kiosk player's game while it runs ("" otherwise), the running apps, and the apps' cards:
+    // the pieces of other features that the refresh cycle and current_game_name take into account.
+    void set_kiosk_game_name(std::function<std::string()> name) { kiosk_game_name_ = std::move(name); }
+    void set_tracked_apps(std::vector<TrackedProgram> apps) { tracked_apps_ = std::move(apps); }
+    // Called on the window thread after each applied snapshot, with whether cards may change now.
+    void on_snapshot_applied(std::function<void(bool cards_may_change)> listener) {
+        snapshot_listeners_.push_back(std::move(listener));
+    }
     std::string current_game_name() const;
     void build_history_page();
 
@@ -125,11 +134,15 @@ class GamesController : public QObject {
     std::vector<std::string> uids_;
     std::vector<std::string> search_keys_;
     std::vector<TrackedProgram> tracked_;
+    std::vector<TrackedProgram> tracked_apps_;
+    std::function<std::string()> kiosk_game_name_;
+    std::vector<std::function<void(bool)>> snapshot_listeners_;
     std::vector<std::size_t> filtered_;
     LauncherMap launchers_;
     std::string selected_launcher_ = "Alle";
     std::string search_text_;
     bool scroll_to_top_ = false;
+    double list_position_ = 0.0;
     bool scanning_ = false;
     bool started_ = false;
     std::unordered_map<std::string, QPixmap> covers_;

@@ -139,6 +139,11 @@ TEST_F(GamesPage, FilterChangeScrollsToTopButTheSameFilterKeepsThePosition) {
     list()->verticalScrollBar()->setValue(3000);
     games->set_launcher("Alle");
     EXPECT_EQ(list()->verticalScrollBar()->value(), 3000);
+    hub->show_page("history");
+    wait_until([] { return false; }, 50);  // the old page is deleted meanwhile
+    hub->show_page("games");
+    ASSERT_TRUE(wait_until([&] { return list()->verticalScrollBar()->value() == 3000; }))
+        << "the position survives a rebuild of the page";
     games->set_launcher("Steam");
     ASSERT_TRUE(wait_until([&] { return list()->verticalScrollBar()->value() == 0; }));
     EXPECT_EQ(list()->card_count(), 100u);
