@@ -23,6 +23,7 @@
 #include "hub/games/scan_command.h"
 #include "hub/platform/files.h"
 #include "hub/platform/platform.h"
+#include "hub/platform/process_identity.h"
 #include "hub/shell/base_pages.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/style.h"
@@ -130,6 +131,9 @@ int main(int argc, char** argv) {
     }
     if (!folder.ensure_exists()) return 1;
 
+    // Before any window exists: the taskbar groups the hub under its own identity (failures are ignored).
+    platform::set_app_user_model_id("Vopa.GameHub");
+    platform::enable_dpi_awareness();
     HubApplication app(argc, argv);
     HubApplication::setApplicationName(qstr(APP_NAME));
     HubApplication::setQuitOnLastWindowClosed(false);  // the close sequence decides when the hub ends

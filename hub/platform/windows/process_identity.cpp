@@ -1,5 +1,5 @@
 // Per-process shell identity on Windows: the taskbar's AppUserModelID and per-monitor DPI awareness.
-#include "hub/platform/windows/process_identity.h"
+#include "hub/platform/process_identity.h"
 
 // clang-format off
 #include <windows.h>

@@ -1,5 +1,5 @@
 // Per-process shell identity on Windows: the taskbar's AppUserModelID and per-monitor DPI awareness.
-// Called by the program's entry point before any window exists.
+// Called by the program's entry point before any window exists; other systems have nothing to set.
 #pragma once
 
 #include <string>
