@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include <QMessageBox>
@@ -58,8 +59,11 @@ void report_start_failure(const DataFolder& folder, const std::string& trace) {
 }
 
 // Launcher detection and the full game scan, run on the first-run dialog's worker thread.
-ScanJob make_scan_job(const platform::Platform& platform) {
-    return [&platform](const Json& settings, const ScanProgress& progress) {
+// The job shares ownership of the platform: a scan still running when the hub ends must not outlive the
+// facilities it reads.
+ScanJob make_scan_job(std::shared_ptr<const platform::Platform> shared) {
+    return [shared](const Json& settings, const ScanProgress& progress) {
+        const platform::Platform& platform = *shared;
         games::LauncherDetector detector(*platform.environment, *platform.registry);
         const games::LauncherMap launchers = detector.detect();
         progress(12, "Launcher erkannt – Spiele werden gesucht …");
@@ -73,7 +77,8 @@ std::filesystem::path program_folder(const QCoreApplication& app) {
     return path_from_utf8(app.applicationDirPath().toStdString());
 }
 
-int run_hub(HubApplication& app, platform::Platform& platform, DataFolder& folder) {
+int run_hub(HubApplication& app, const std::shared_ptr<platform::Platform>& shared, DataFolder& folder) {
+    platform::Platform& platform = *shared;
     // Installed first, so an early termination request still ends the hub through its close sequence.
     QPointer<GameHub> hub;
     on_termination_request(&app, [&hub] {
@@ -93,7 +98,7 @@ int run_hub(HubApplication& app, platform::Platform& platform, DataFolder& folde
         return games::LauncherDetector(*platform.environment, *platform.registry).detect().to_json();
     };
     HubServices services{
-        platform, folder, store, composition, program_folder(app), make_scan_job(platform), detect_launchers};
+        platform, folder, store, composition, program_folder(app), make_scan_job(shared), detect_launchers};
 
     install_font_fallbacks();
     hub = new GameHub(services);
@@ -124,7 +129,8 @@ int run_command(int argc, char** argv, platform::Platform& platform, DataFolder&
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::Platform platform = platform::make_platform();
+    auto shared = std::make_shared<platform::Platform>(platform::make_platform());
+    platform::Platform& platform = *shared;
     DataFolder folder(DataFolder::locate(*platform.system), *platform.secrets);
     if (has_flag(argc, argv, "--version") || has_flag(argc, argv, "--scan")) {
         return run_command(argc, argv, platform, folder);
@@ -138,7 +144,7 @@ int main(int argc, char** argv) {
     HubApplication::setApplicationName(qstr(APP_NAME));
     HubApplication::setQuitOnLastWindowClosed(false);  // the close sequence decides when the hub ends
     try {
-        return run_hub(app, platform, folder);
+        return run_hub(app, shared, folder);
     } catch (const std::exception& error) {
         report_start_failure(folder, std::string("Start failed: ") + error.what());
     } catch (...) {

@@ -8,6 +8,7 @@
 #include "hub/platform/linux/aes_gcm_secret_protector.h"
 #include "hub/platform/linux/linux_system_info.h"
 #include "hub/platform/linux/openssl_crypto.h"
+#include "hub/platform/linux/xdg_shell.h"
 #include "tests/support/temp_dir.h"
 
 namespace vopa::platform {
@@ -72,6 +73,30 @@ TEST(OpenSslCrypto, KnownDigests) {
     EXPECT_EQ(hex(crypto.sha1("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
     EXPECT_EQ(hex(crypto.sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(crypto.random_bytes(32).size(), 32u);
+}
+
+// xdg-open's exit code tells whether any program takes the target; a fake xdg-open on PATH plays it.
+TEST(XdgShell, ReportsTargetsNoProgramTakes) {
+    test::TempDir dir;
+    const std::string saved_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", dir.path().c_str(), 1);
+    XdgShell shell;
+    EXPECT_THROW(shell.open("steam://rungameid/1"), ShellError) << "no xdg-open at all";
+    struct Case {
+        const char* script;
+        bool refused;
+    };
+    for (const Case& c :
+         {Case{"exit 0", false}, Case{"exit 3", true}, Case{"exit 4", true}, Case{"/bin/sleep 3", false}}) {
+        test::write_file(dir / "xdg-open", std::string("#!/bin/sh\n") + c.script + "\n");
+        std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+        if (c.refused) {
+            EXPECT_THROW(shell.open("unknown-scheme://x"), ShellError) << c.script;
+        } else {
+            EXPECT_NO_THROW(shell.open("https://example.org/")) << c.script;
+        }
+    }
+    setenv("PATH", saved_path.c_str(), 1);
 }
 
 TEST(ReplaceFileAtomically, ReplacesAndLeavesNoSibling) {
