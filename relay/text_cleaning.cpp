@@ -23,9 +23,19 @@ std::size_t decode_at(std::string_view text, std::size_t pos, char32_t& code_poi
         code_point = lead;
         return 1;
     }
-    if (pos + length > text.size()) length = text.size() - pos;  // defensive on a cut sequence
+    // A lead byte without its continuation bytes (cut off, or followed by another character) stands
+    // alone, so the next character is never swallowed into it.
+    if (pos + length > text.size()) {
+        code_point = 0xFFFD;
+        return 1;
+    }
     for (std::size_t i = 1; i < length; ++i) {
-        code_point = (code_point << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+        const auto next = static_cast<unsigned char>(text[pos + i]);
+        if ((next & 0xC0) != 0x80) {
+            code_point = 0xFFFD;
+            return 1;
+        }
+        code_point = (code_point << 6) | (next & 0x3F);
     }
     return length;
 }

@@ -53,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CleanCase{"cut_four_byte", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 2,
                                 "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
                       // Trimming happens before the cut, so an inner blank can end the result.
-                      CleanCase{"cut_after_trim", "  ab cd  ", 3, "ab "}, CleanCase{"zero", "abc", 0, ""}),
+                      CleanCase{"cut_after_trim", "  ab cd  ", 3, "ab "}, CleanCase{"zero", "abc", 0, ""},
+                      // A lead byte without continuation bytes counts alone and never swallows the
+                      // character after it (found by the request fuzzer).
+                      CleanCase{"broken_lead_byte", "\xC0@abcdefgh", 3, "\xC0@a"},
+                      CleanCase{"cut_sequence_at_end", "ab\xE3\x80", 3, "ab\xE3"}),
     [](const auto& test_case) { return std::string(test_case.param.label); });
 
 TEST(CleanValue, TurnsAnyValueIntoText) {
