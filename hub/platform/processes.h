@@ -43,7 +43,7 @@ class ProcessLauncher {
   public:
     virtual ~ProcessLauncher() = default;
     // Starts the program; answers its pid, or nothing when it cannot be started.
-    virtual std::optional<std::uint32_t> start(const ProcessSpec& spec) = 0;
+    virtual std::optional<std::uint32_t> start(const ProcessSpec& request) = 0;
     // Waits for the child to end; answers its exit code, or nothing when the time ran out.
     virtual std::optional<int> wait(std::uint32_t pid, std::chrono::milliseconds timeout) = 0;
     virtual void terminate(std::uint32_t pid) = 0;

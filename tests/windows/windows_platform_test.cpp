@@ -63,7 +63,7 @@ bool has_image(const std::vector<ProcessInfo>& processes, const std::string& nam
     return false;
 }
 
-ProcessSpec spec(fs::path program, std::vector<std::string> arguments, fs::path working_dir = {}) {
+ProcessSpec process_request(fs::path program, std::vector<std::string> arguments, fs::path working_dir = {}) {
     ProcessSpec out;
     out.program = std::move(program);
     out.arguments = std::move(arguments);
@@ -147,8 +147,8 @@ TEST(DpapiSecretProtector, SecureSettingsWrittenHereAreReadBackByASecondProcess)
 
     WindowsProcessLauncher launcher;
     const fs::path out = dir / "read.json";
-    auto pid =
-        launcher.start(spec(test_child(), {"read-secrets", path_to_utf8(folder.root()), path_to_utf8(out)}));
+    auto pid = launcher.start(
+        process_request(test_child(), {"read-secrets", path_to_utf8(folder.root()), path_to_utf8(out)}));
     ASSERT_TRUE(pid);
     ASSERT_EQ(launcher.wait(*pid, 30s), 0);
     EXPECT_EQ(Json::parse(test::read_file(out)),
@@ -299,7 +299,7 @@ TEST(ReplaceFileAtomically, AWriterKilledAtRandomMomentsLeavesAReadableStore) {
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delay_ms(150, 700);
     for (int round = 0; round < 8; ++round) {
-        auto pid = launcher.start(spec(test_child(), {"write-store", path_to_utf8(store)}));
+        auto pid = launcher.start(process_request(test_child(), {"write-store", path_to_utf8(store)}));
         ASSERT_TRUE(pid);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms(random)));
         launcher.terminate(*pid);
@@ -336,7 +336,7 @@ TEST(WindowsProcessLauncher, QuotesArgumentsSoTheChildReadsThemBackUnchanged) {
     std::vector<std::string> spec_args = {"args", path_to_utf8(dir / "args.txt")};
     spec_args.insert(spec_args.end(), arguments.begin(), arguments.end());
     WindowsProcessLauncher launcher;
-    auto pid = launcher.start(spec(test_child(), spec_args, dir.path()));
+    auto pid = launcher.start(process_request(test_child(), spec_args, dir.path()));
     ASSERT_TRUE(pid);
     ASSERT_EQ(launcher.wait(*pid, 30s), 0);
     std::string expected;
@@ -347,19 +347,19 @@ TEST(WindowsProcessLauncher, QuotesArgumentsSoTheChildReadsThemBackUnchanged) {
 
 TEST(WindowsProcessLauncher, ReportsExitCodesTimeoutsAndTermination) {
     WindowsProcessLauncher launcher;
-    auto exits = launcher.start(spec(test_child(), {"exit", "7"}));
+    auto exits = launcher.start(process_request(test_child(), {"exit", "7"}));
     ASSERT_TRUE(exits);
     EXPECT_EQ(launcher.wait(*exits, 30s), 7);
     EXPECT_EQ(launcher.wait(*exits, 0ms), std::nullopt);  // already collected
 
-    auto sleeper = launcher.start(spec(test_child(), {"sleep", "60000"}));
+    auto sleeper = launcher.start(process_request(test_child(), {"sleep", "60000"}));
     ASSERT_TRUE(sleeper);
     EXPECT_EQ(launcher.wait(*sleeper, 100ms), std::nullopt);
     launcher.terminate(*sleeper);
     EXPECT_EQ(launcher.wait(*sleeper, 30s), 1);
 
-    EXPECT_EQ(launcher.start(spec(own_folder() / "no-such-program.exe", {})), std::nullopt);
-    EXPECT_EQ(launcher.start(spec("", {})), std::nullopt);
+    EXPECT_EQ(launcher.start(process_request(own_folder() / "no-such-program.exe", {})), std::nullopt);
+    EXPECT_EQ(launcher.start(process_request("", {})), std::nullopt);
     EXPECT_EQ(launcher.wait(4242424, 0ms), std::nullopt);  // not a child of this launcher
 }
 
@@ -368,7 +368,7 @@ TEST(WindowsProcessTable, SnapshotSeesARunningProcessAndKillEndsItWithItsChildre
     const fs::path parent = unique_copy_of_child(dir, "vopa_parent");
     const fs::path child = unique_copy_of_child(dir, "vopa_grandchild");
     WindowsProcessLauncher launcher;
-    auto pid = launcher.start(spec(parent, {"spawn-and-sleep", path_to_utf8(child), "60000"}));
+    auto pid = launcher.start(process_request(parent, {"spawn-and-sleep", path_to_utf8(child), "60000"}));
     ASSERT_TRUE(pid);
 
     WindowsProcessTable table;

@@ -32,22 +32,22 @@ std::wstring WindowsProcessLauncher::quote_argument(const std::wstring& argument
     return out;
 }
 
-std::wstring WindowsProcessLauncher::command_line(const ProcessSpec& spec) {
+std::wstring WindowsProcessLauncher::command_line(const ProcessSpec& request) {
     // The program name is always quoted: a path with blanks must not be split at the first one.
-    std::wstring line = L"\"" + spec.program.wstring() + L"\"";
-    for (const std::string& argument : spec.arguments)
+    std::wstring line = L"\"" + request.program.wstring() + L"\"";
+    for (const std::string& argument : request.arguments)
         line += L" " + quote_argument(to_wide(argument));
     return line;
 }
 
-std::optional<std::uint32_t> WindowsProcessLauncher::start(const ProcessSpec& spec) {
-    if (spec.program.empty()) return std::nullopt;
-    std::wstring line = command_line(spec);
-    const std::wstring folder = spec.working_dir.wstring();
+std::optional<std::uint32_t> WindowsProcessLauncher::start(const ProcessSpec& request) {
+    if (request.program.empty()) return std::nullopt;
+    std::wstring line = command_line(request);
+    const std::wstring folder = request.working_dir.wstring();
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     DWORD flags = CREATE_UNICODE_ENVIRONMENT;
-    if (spec.hidden) {
+    if (request.hidden) {
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = SW_HIDE;
         flags |= CREATE_NO_WINDOW;
