@@ -86,6 +86,19 @@ EnvLookup env_lookup(const platform::Environment& env) {
 std::string expand_env_vars(std::string_view text, const EnvLookup& lookup) {
     std::string out;
     std::size_t i = 0;
+    // A reference "%NAME%" or "${NAME}" starting at i, its name at name_start: the value, or the reference
+    // as written when the name is not set. False when the reference is never closed (the rest is copied).
+    auto expand_bracketed = [&](std::size_t name_start, char closer) {
+        const std::size_t close = text.find(closer, name_start);
+        if (close == std::string_view::npos) {
+            out.append(text.substr(i));
+            return false;
+        }
+        auto value = lookup(text.substr(name_start, close - name_start));
+        out += value ? *value : std::string(text.substr(i, close + 1 - i));
+        i = close + 1;
+        return true;
+    };
     while (i < text.size()) {
         const char c = text[i];
         const bool doubled = (c == '%' || c == '$') && i + 1 < text.size() && text[i + 1] == c;
@@ -93,25 +106,9 @@ std::string expand_env_vars(std::string_view text, const EnvLookup& lookup) {
             out.push_back(c);
             i += 2;
         } else if (c == '%') {
-            std::size_t close = text.find('%', i + 1);
-            if (close == std::string_view::npos) {
-                out.append(text.substr(i));
-                break;
-            }
-            std::string_view name = text.substr(i + 1, close - i - 1);
-            auto value = lookup(name);
-            out += value ? *value : "%" + std::string(name) + "%";
-            i = close + 1;
+            if (!expand_bracketed(i + 1, '%')) break;
         } else if (c == '$' && i + 1 < text.size() && text[i + 1] == '{') {
-            std::size_t close = text.find('}', i + 2);
-            if (close == std::string_view::npos) {
-                out.append(text.substr(i));
-                break;
-            }
-            std::string_view name = text.substr(i + 2, close - i - 2);
-            auto value = lookup(name);
-            out += value ? *value : "${" + std::string(name) + "}";
-            i = close + 1;
+            if (!expand_bracketed(i + 2, '}')) break;
         } else if (c == '$') {
             std::size_t end = i + 1;
             while (end < text.size() && is_var_char(text[end]))

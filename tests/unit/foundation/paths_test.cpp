@@ -43,6 +43,8 @@ TEST(NormPathWindows, Cases) {
         {"\\\\server\\share\\dir\\..\\file", "\\\\server\\share\\file"},
         {"\\\\?\\C:\\long\\..\\path", "\\\\?\\C:\\long\\..\\path"},
         {"50%% done", "50% done"},
+        {"%SystemRoot\\x", "%SystemRoot\\x"},  // never closed: copied as written
+        {"${GAMES\\x", "${GAMES\\x"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(norm_path_windows(c.input, fixed_env()), c.expected) << c.input;
