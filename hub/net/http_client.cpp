@@ -1,0 +1,139 @@
+// The hub's HTTP client over libcurl.
+#include "hub/net/http_client.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <curl/curl.h>
+
+#include "hub/foundation/constants.h"
+#include "hub/foundation/text.h"
+
+namespace vopa::net {
+
+namespace {
+
+constexpr long MAX_REDIRECTS = 10;
+
+void ensure_curl_ready() {
+    static const CURLcode ready = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (ready != CURLE_OK) throw HttpError("libcurl could not start: " + std::string(curl_easy_strerror(ready)));
+}
+
+struct EasyDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+// One handle per thread, reset before each request: its connection cache keeps connections to a host
+// alive between requests (a worker fetching many covers from the same CDN).
+CURL* thread_handle() {
+    thread_local std::unique_ptr<CURL, EasyDeleter> handle;
+    if (!handle) {
+        ensure_curl_ready();
+        handle.reset(curl_easy_init());
+        if (!handle) throw HttpError("libcurl could not create a request");
+    } else {
+        curl_easy_reset(handle.get());
+    }
+    return handle.get();
+}
+
+struct Transfer {
+    std::string body;
+    std::size_t max_body_bytes = 0;
+    bool too_large = false;
+    std::stop_token stop;
+};
+
+std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (transfer.body.size() + bytes > transfer.max_body_bytes) {
+        transfer.too_large = true;
+        return 0;  // ends the transfer with a write error
+    }
+    transfer.body.append(data, bytes);
+    return bytes;
+}
+
+int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(user)->stop.stop_requested() ? 1 : 0;
+}
+
+}  // namespace
+
+std::string user_agent() {
+    std::string name(APP_NAME);
+    std::erase(name, ' ');
+    return name + "/" + std::string(APP_VERSION);
+}
+
+HttpResponse http_get(const HttpRequest& request) {
+    CURL* curl = thread_handle();
+    Transfer transfer{.body = {}, .max_body_bytes = request.max_body_bytes, .too_large = false, .stop = request.stop};
+
+    std::unique_ptr<curl_slist, ListDeleter> headers;
+    auto add_header = [&headers](const std::string& line) {
+        curl_slist* extended = curl_slist_append(headers.get(), line.c_str());
+        if (extended == nullptr) throw HttpError("out of memory for request headers");
+        static_cast<void>(headers.release());
+        headers.reset(extended);
+    };
+    if (request.headers.empty()) {
+        add_header("User-Agent: " + user_agent());
+    } else {
+        for (const auto& [name, value] : request.headers) add_header(name + ": " + value);
+    }
+
+    const long limit_ms = std::max<long>(1, static_cast<long>(request.time_limit.count()));
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limit_ms);
+    // No byte for the whole limit counts as a timed-out read (libcurl measures in whole seconds).
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, std::max<long>(1, (limit_ms + 999) / 1000));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_body_bytes));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, on_body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, on_progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+
+    const CURLcode code = curl_easy_perform(curl);
+    if (transfer.too_large || code == CURLE_FILESIZE_EXCEEDED) {
+        throw HttpError("answer larger than " + std::to_string(request.max_body_bytes) + " bytes: " + request.url);
+    }
+    if (code == CURLE_ABORTED_BY_CALLBACK) throw HttpError("request stopped: " + request.url);
+    if (code != CURLE_OK) throw HttpError(std::string(curl_easy_strerror(code)) + ": " + request.url);
+
+    HttpResponse response;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    if (response.status >= 400) {
+        throw HttpError("HTTP " + std::to_string(response.status) + ": " + request.url);
+    }
+    const char* type = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type != nullptr) {
+        response.content_type = to_lower_ascii(type);
+    }
+    response.body = std::move(transfer.body);
+    return response;
+}
+
+std::pair<std::string, std::string> download_bytes(const std::string& url, const HttpHeaders& headers,
+                                                   std::chrono::milliseconds time_limit, std::stop_token stop) {
+    HttpResponse response =
+        http_get({.url = url, .headers = headers, .time_limit = time_limit, .stop = std::move(stop)});
+    return {std::move(response.body), std::move(response.content_type)};
+}
+
+}  // namespace vopa::net

@@ -1,0 +1,56 @@
+// The hub's HTTP client: blocking GET requests over libcurl, made from worker threads only.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <stdexcept>
+#include <stop_token>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vopa::net {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// Bodies above this are refused unless a request sets its own cap.
+inline constexpr std::size_t DEFAULT_MAX_BODY_BYTES = 32 * 1024 * 1024;
+
+struct HttpRequest {
+    std::string url;
+    // Sent as given; when empty, the hub's User-Agent alone is sent.
+    HttpHeaders headers{};
+    // Applies to connecting and to every wait for more data, not to the whole transfer.
+    std::chrono::milliseconds time_limit{10'000};
+    std::size_t max_body_bytes = DEFAULT_MAX_BODY_BYTES;
+    // A stop request ends the transfer within about a second (the hub closing).
+    std::stop_token stop{};
+};
+
+struct HttpResponse {
+    long status = 0;
+    std::string body;
+    // The Content-Type header lowercased, "" when the answer has none.
+    std::string content_type;
+};
+
+// Network failures, HTTP error statuses, oversized bodies and stop requests.
+class HttpError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// "VopaGameHub/1.0.0": the product name without spaces, a slash and the version.
+std::string user_agent();
+
+// One GET: redirects followed (http and https only), proxies from the environment, the system's CA
+// roots, compressed answers accepted. Throws HttpError for a status of 400 or above.
+HttpResponse http_get(const HttpRequest& request);
+
+// The body and lowercased content type of one GET; the hub's User-Agent is sent when `headers` is
+// empty. Throws HttpError.
+std::pair<std::string, std::string> download_bytes(const std::string& url, const HttpHeaders& headers = {},
+                                                   std::chrono::milliseconds time_limit = std::chrono::seconds(10),
+                                                   std::stop_token stop = {});
+
+}  // namespace vopa::net

@@ -1,0 +1,28 @@
+// The origins (scheme, host, optional port) of the outside services the hub talks to. Each is fixed,
+// but an environment variable read once at start may redirect it, so tests talk to local fakes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hub/platform/environment.h"
+
+namespace vopa::net {
+
+struct ServiceHosts {
+    // Steam's two picture CDNs and the SteamGridDB web API.
+    std::string steam_cdn1 = "https://cdn.cloudflare.steamstatic.com";
+    std::string steam_cdn2 = "https://shared.akamai.steamstatic.com";
+    std::string steamgriddb = "https://www.steamgriddb.com";
+
+    // The defaults with every override of `env` applied: VOPA_STEAM_CDN1_URL, VOPA_STEAM_CDN2_URL,
+    // VOPA_STEAMGRIDDB_URL. An override that is not an origin is left out and explained in `problems`.
+    static ServiceHosts from_environment(const platform::Environment& env, std::vector<std::string>& problems);
+};
+
+// "http" or "https", "://", a host and an optional port, nothing after it but an optional "/";
+// returns the origin without the trailing slash, or "" when `text` is not one.
+std::string normalized_origin(std::string_view text);
+
+}  // namespace vopa::net
