@@ -1,4 +1,4 @@
-// The icon of an executable or shortcut as PNG bytes.
+// The icon the system shows for an executable (or any file), as PNG bytes.
 #pragma once
 
 #include <filesystem>
@@ -10,8 +10,9 @@ namespace vopa::platform {
 class ExeIcons {
   public:
     virtual ~ExeIcons() = default;
-    // Empty when the file has no icon or the system cannot extract one.
-    virtual Bytes png_for(const std::filesystem::path& file, int size) const = 0;
+    // The shell's associated icon of an executable (or any file) at its standard size, as PNG bytes.
+    // Empty when the file does not exist, has no icon, or the system cannot extract one.
+    virtual Bytes png_for(const std::filesystem::path& file) const = 0;
 };
 
 }  // namespace vopa::platform

@@ -5,6 +5,7 @@
 
 #include "hub/platform/crypto.h"
 #include "hub/platform/environment.h"
+#include "hub/platform/exe_icons.h"
 #include "hub/platform/processes.h"
 #include "hub/platform/registry.h"
 #include "hub/platform/secret_protector.h"
@@ -21,6 +22,7 @@ struct Platform {
     std::unique_ptr<Shell> shell;
     std::unique_ptr<Registry> registry;
     std::unique_ptr<ProcessTable> processes;
+    std::unique_ptr<ExeIcons> exe_icons;
 };
 
 // The backend of the system the program was built for (picked by the build, not at run time).

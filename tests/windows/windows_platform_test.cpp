@@ -19,6 +19,7 @@
 #include "hub/platform/windows/bcrypt_crypto.h"
 #include "hub/platform/windows/dpapi_secret_protector.h"
 #include "hub/platform/windows/shell_link_shortcuts.h"
+#include "hub/platform/windows/wic_exe_icons.h"
 #include "hub/platform/windows/wide_text.h"
 #include "hub/platform/windows/windows_environment.h"
 #include "hub/platform/windows/windows_process_launcher.h"
@@ -494,7 +495,8 @@ TEST(ShellLinkShortcuts, WritesAndReadsBackALinkWhoseTargetHasAnApostrophe) {
 TEST(MakePlatform, AssemblesTheWindowsBackends) {
     Platform platform = make_platform();
     ASSERT_TRUE(platform.environment && platform.system && platform.crypto && platform.secrets &&
-                platform.shell && platform.registry && platform.processes);
+                platform.shell && platform.registry && platform.processes && platform.exe_icons);
+    EXPECT_NE(dynamic_cast<WicExeIcons*>(platform.exe_icons.get()), nullptr);
     EXPECT_NE(dynamic_cast<WindowsProcessTable*>(platform.processes.get()), nullptr);
     EXPECT_NE(dynamic_cast<DpapiSecretProtector*>(platform.secrets.get()), nullptr);
     EXPECT_NE(dynamic_cast<WindowsRegistry*>(platform.registry.get()), nullptr);

@@ -1,5 +1,6 @@
 // The Linux backend of every platform facility.
 #include "hub/platform/linux/aes_gcm_secret_protector.h"
+#include "hub/platform/linux/icon_theme_exe_icons.h"
 #include "hub/platform/linux/linux_environment.h"
 #include "hub/platform/linux/linux_system_info.h"
 #include "hub/platform/linux/no_registry.h"
@@ -33,6 +34,7 @@ Platform make_platform() {
     p.shell = std::make_unique<XdgShell>();
     p.registry = std::make_unique<NoRegistry>();
     p.processes = std::make_unique<ProcProcessTable>();
+    p.exe_icons = std::make_unique<IconThemeExeIcons>(*p.environment, *p.system);
     return p;
 }
 

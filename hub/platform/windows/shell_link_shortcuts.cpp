@@ -9,30 +9,13 @@
 #include <shobjidl.h>
 // clang-format on
 
+#include "hub/platform/windows/com_ptr.h"
 #include "hub/platform/windows/wide_text.h"
 #include "hub/platform/windows/win32_error.h"
 
 namespace vopa::platform {
 
 namespace {
-
-// Owns one reference to a COM interface.
-template <typename T>
-class ComPtr {
-  public:
-    ComPtr() = default;
-    ~ComPtr() {
-        if (ptr_ != nullptr) ptr_->Release();
-    }
-    ComPtr(const ComPtr&) = delete;
-    ComPtr& operator=(const ComPtr&) = delete;
-    T* operator->() const { return ptr_; }
-    T* get() const { return ptr_; }
-    void** out() { return reinterpret_cast<void**>(&ptr_); }
-
-  private:
-    T* ptr_ = nullptr;
-};
 
 bool create_link(ComPtr<IShellLinkW>& link, ComPtr<IPersistFile>& file) {
     return SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,

@@ -1,8 +1,6 @@
 // Readable texts of Win32 error codes, and COM set-up for the calling thread.
 #include "hub/platform/windows/win32_error.h"
 
-#include <objbase.h>
-
 #include "hub/platform/windows/wide_text.h"
 
 namespace vopa::platform {
@@ -22,8 +20,8 @@ std::string win32_error_text(DWORD code) {
     return text.empty() ? "Fehler " + std::to_string(code) : text;
 }
 
-ComScope::ComScope() {
-    const HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+ComScope::ComScope(DWORD mode) {
+    const HRESULT result = CoInitializeEx(nullptr, mode);
     initialised_ = SUCCEEDED(result);  // S_FALSE (already initialised) must be balanced as well
 }
 

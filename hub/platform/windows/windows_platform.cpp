@@ -2,6 +2,7 @@
 #include "hub/platform/platform.h"
 #include "hub/platform/windows/bcrypt_crypto.h"
 #include "hub/platform/windows/dpapi_secret_protector.h"
+#include "hub/platform/windows/wic_exe_icons.h"
 #include "hub/platform/windows/windows_environment.h"
 #include "hub/platform/windows/windows_process_table.h"
 #include "hub/platform/windows/windows_registry.h"
@@ -19,6 +20,7 @@ Platform make_platform() {
     p.shell = std::make_unique<WindowsShell>();
     p.registry = std::make_unique<WindowsRegistry>();
     p.processes = std::make_unique<WindowsProcessTable>();
+    p.exe_icons = std::make_unique<WicExeIcons>();
     return p;
 }
 
