@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QMessageBox>
 #include <QPointer>
@@ -22,6 +23,7 @@
 #include "hub/games/games_feature.h"
 #include "hub/games/launcher_detector.h"
 #include "hub/games/scan_command.h"
+#include "hub/net/service_hosts.h"
 #include "hub/platform/files.h"
 #include "hub/platform/platform.h"
 #include "hub/platform/process_identity.h"
@@ -97,8 +99,11 @@ int run_hub(HubApplication& app, const std::shared_ptr<platform::Platform>& shar
     auto detect_launchers = [&platform] {
         return games::LauncherDetector(*platform.environment, *platform.registry).detect().to_json();
     };
-    HubServices services{
-        platform, folder, store, composition, program_folder(app), make_scan_job(shared), detect_launchers};
+    std::vector<std::string> host_problems;
+    net::ServiceHosts hosts = net::ServiceHosts::from_environment(*platform.environment, host_problems);
+    for (const std::string& problem : host_problems) std::cerr << problem << '\n';
+    HubServices services{platform,         folder, store, composition, program_folder(app), make_scan_job(shared),
+                         detect_launchers, std::move(hosts)};
 
     install_font_fallbacks();
     hub = new GameHub(services);

@@ -94,6 +94,27 @@ Json LiveSettings::value(std::string_view key) const {
     return it == map_.end() ? Json() : *it;
 }
 
+bool LiveSettings::flag(std::string_view key, bool fallback) const {
+    const std::lock_guard guard(mutex_);
+    auto it = map_.find(std::string(key));
+    if (it == map_.end()) return fallback;
+    switch (it->type()) {
+        case Json::value_t::null: return false;
+        case Json::value_t::boolean: return it->get<bool>();
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float: return it->get<double>() != 0.0;
+        case Json::value_t::string: return !it->get_ref<const std::string&>().empty();
+        default: return !it->empty();
+    }
+}
+
+std::string LiveSettings::text(std::string_view key) const {
+    const std::lock_guard guard(mutex_);
+    auto it = map_.find(std::string(key));
+    return it != map_.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 void LiveSettings::update(const std::function<void(Json&)>& change) {
     std::lock_guard guard(mutex_);
     change(map_);

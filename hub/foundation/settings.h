@@ -63,6 +63,11 @@ class LiveSettings {
     Json snapshot() const;
     // The value of a key, or null when the map has none.
     Json value(std::string_view key) const;
+    // Whether a switch is on, read the lenient way stored maps need: `fallback` when the key is
+    // missing; false for null, 0, "" and empty lists or maps; true for anything else.
+    bool flag(std::string_view key, bool fallback) const;
+    // The text of a key, or "" when it is missing or not text.
+    std::string text(std::string_view key) const;
     // Applies a change and saves the whole map.
     void update(const std::function<void(Json&)>& change);
     void set(std::string_view key, Json value);

@@ -68,10 +68,13 @@ void GameCardList::set_running(std::size_t card, bool running) {
     update_card(static_cast<int>(card));
 }
 
-void GameCardList::set_covers(const std::unordered_map<std::string, QPixmap>* covers, std::vector<std::string> uids) {
-    covers_ = covers;
-    uids_ = std::move(uids);
-    viewport()->update();
+void GameCardList::update_game(std::size_t game_index) {
+    const int scroll = verticalScrollBar()->value();
+    const int first = std::max(0, scroll / ROW_HEIGHT);
+    const int last = std::min(static_cast<int>(shown_.size()) - 1, (scroll + viewport()->height()) / ROW_HEIGHT);
+    for (int card = first; card <= last; ++card) {
+        if (shown_[static_cast<std::size_t>(card)] == game_index) update_card(card);
+    }
 }
 
 double GameCardList::position() const {
@@ -176,13 +179,15 @@ void GameCardList::paint_card(QPainter& painter, std::size_t card, const QRect& 
     painter.setBrush(qcolor(COVER_BACKGROUND));
     painter.drawRoundedRect(QRectF(cover).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     painter.setBrush(Qt::NoBrush);
-    const QPixmap* art = nullptr;
-    if (covers_ != nullptr && shown_[card] < uids_.size()) {
-        if (auto it = covers_->find(uids_[shown_[card]]); it != covers_->end()) art = &it->second;
-    }
+    const QPixmap* art = cover_source_ ? cover_source_(shown_[card]) : nullptr;
     if (art != nullptr && !art->isNull()) {
-        const QPixmap scaled = art->scaled(cover.size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawPixmap(cover.center() - QPoint(scaled.width() / 2, scaled.height() / 2), scaled);
+        // Covers come shrunk to fit the box; only a larger picture is scaled here.
+        const QSize inner = cover.size() - QSize(4, 4);
+        const QPixmap scaled = art->width() > inner.width() || art->height() > inner.height()
+                                   ? art->scaled(inner, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                   : *art;
+        painter.drawPixmap(cover.left() + (cover.width() - scaled.width()) / 2,
+                           cover.top() + (cover.height() - scaled.height()) / 2, scaled);
     } else {
         QFont emoji = ui_font(26);
         emoji.setFamilies({QStringLiteral("Segoe UI Emoji"), QStringLiteral("Noto Color Emoji")});

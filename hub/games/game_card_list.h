@@ -5,7 +5,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <QAbstractScrollArea>
@@ -47,8 +46,11 @@ class GameCardList : public QAbstractScrollArea {
     // Changes the running label and Stop button of one card.
     void set_running(std::size_t card, bool running);
     void set_on_action(ActionHandler handler) { on_action_ = std::move(handler); }
-    // Cover images by game uid; cards without one show the placeholder.
-    void set_covers(const std::unordered_map<std::string, QPixmap>* covers, std::vector<std::string> uids);
+    // Asked for a card's cover each time the card is drawn; null draws the placeholder glyph.
+    using CoverSource = std::function<const QPixmap*(std::size_t game_index)>;
+    void set_cover_source(CoverSource source) { cover_source_ = std::move(source); }
+    // Redraws the cards of this game if they are on screen.
+    void update_game(std::size_t game_index);
 
     // Fraction (0..1) of the content height above the visible area.
     double position() const;
@@ -88,8 +90,7 @@ class GameCardList : public QAbstractScrollArea {
     const std::vector<Game>* games_ = nullptr;
     std::vector<std::size_t> shown_;
     std::vector<bool> running_;
-    const std::unordered_map<std::string, QPixmap>* covers_ = nullptr;
-    std::vector<std::string> uids_;  // by game index
+    CoverSource cover_source_;
     ActionHandler on_action_;
     Hit hover_;
     Hit pressed_;

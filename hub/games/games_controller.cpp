@@ -107,6 +107,7 @@ void GamesController::start() {
     if (auto* button = hub_.findChild<QPushButton*>("action_scan")) {
         connect(button, &QPushButton::clicked, this, [this] { start_scan(); });
     }
+    cover_art().start_polling();
     hub_.schedule(LOAD_DELAY_MS, [this] { load_cache_then_scan(); });
     hub_.schedule(FIRST_REFRESH_MS, [this] { refresh_processes(true); });
 }
@@ -300,7 +301,7 @@ void GamesController::render_games() {
     for (std::size_t card = 0; card < filtered_.size(); ++card)
         running[card] = tracker_.is_running(tracked_[filtered_[card]]);
     list_->set_cards(&games_, filtered_, std::move(running));
-    list_->set_covers(&covers_, uids_);
+    covers_bound_.clear();
     const bool empty = filtered_.empty();
     if (empty_box_) {
         if (auto* label = empty_box_->findChild<QLabel*>()) {
@@ -312,11 +313,6 @@ void GamesController::render_games() {
     }
     list_->setVisible(!empty);
     list_->restore(position);
-}
-
-void GamesController::set_cover(const std::string& uid, const QPixmap& cover) {
-    covers_[uid] = cover;
-    if (list_) list_->viewport()->update();
 }
 
 void GamesController::build_games_page() {
@@ -407,6 +403,7 @@ void GamesController::build_games_page() {
     auto* list = new GameCardList(page, palette, &hub_.ui_busy(), texts);
     list->setObjectName("games_list");
     list->set_on_action([this](std::size_t index, CardAction action) { on_card_action(index, action); });
+    list->set_cover_source([this](std::size_t index) { return card_cover(index); });
     connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, list] {
         if (list == list_) list_position_ = list->position();
     });
@@ -430,6 +427,33 @@ void GamesController::build_games_page() {
     empty_box_ = empty;
     apply_filter();
     if (kept_position > 0) list_->restore(kept_position);
+}
+
+CoverArt& GamesController::cover_art() {
+    if (cover_art_ != nullptr) return *cover_art_;
+    HubServices& services = hub_.services();
+    cover_art_ = new CoverArt(this, hub_.settings(), hub_.ui_busy(), [&services, &settings = hub_.settings()] {
+        return std::make_shared<const ArtworkProvider>(settings, services.folder.path(ART_DIR), services.hosts,
+                                                       services.platform);
+    });
+    cover_art_->set_on_cover([this](const std::string& uid) {
+        if (!list_) return;
+        for (std::size_t i = 0; i < uids_.size(); ++i) {
+            if (uids_[i] == uid) list_->update_game(i);
+        }
+    });
+    return *cover_art_;
+}
+
+const QPixmap* GamesController::card_cover(std::size_t game_index) {
+    if (game_index >= games_.size()) return nullptr;
+    const std::string& uid = uids_[game_index];
+    // A card drawn again (scrolling, hover) shows what it has; only the first drawing after a render
+    // binds, so a game without a cover is not asked for over and over.
+    if (!covers_bound_.insert(uid).second) {
+        return hub_.settings().flag("artwork_enabled", true) ? cover_art().image(uid) : nullptr;
+    }
+    return cover_art().bind(uid, games_[game_index]);
 }
 
 // ---- card actions -----------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 
 #include "hub/games/game.h"
 #include "hub/games/game_actions.h"
+#include "hub/games/cover_art.h"
 #include "hub/games/game_card_list.h"
 #include "hub/games/launcher_map.h"
 #include "hub/games/play_sessions.h"
@@ -85,8 +86,9 @@ class GamesController : public QObject {
     const std::vector<std::size_t>& filtered_games() const { return filtered_; }
     const std::string& selected_launcher() const { return selected_launcher_; }
     GameCardList* card_list() const { return list_; }
-    // Gives a card its cover image.
-    void set_cover(const std::string& uid, const QPixmap& cover);
+    // Cover pictures: the artwork worker, its queue and the pictures kept for display. Made on first
+    // use, once the hub's settings exist.
+    CoverArt& cover_art();
 
     // Card actions (the phone page calls play and stop too).
     void play_game(const Game& game);
@@ -127,6 +129,7 @@ class GamesController : public QObject {
     void show_outcome(const ActionOutcome& outcome);
     void on_card_action(std::size_t game_index, CardAction action);
     void recolour_filters();
+    const QPixmap* card_cover(std::size_t game_index);
 
     GameHub& hub_;
     std::unique_ptr<GamesDialogs> dialogs_;
@@ -145,7 +148,10 @@ class GamesController : public QObject {
     double list_position_ = 0.0;
     bool scanning_ = false;
     bool started_ = false;
-    std::unordered_map<std::string, QPixmap> covers_;
+    CoverArt* cover_art_ = nullptr;
+    // Games whose cards asked for their cover since the list was last rendered: a game without a
+    // cover is asked for again only after the next render.
+    std::unordered_set<std::string> covers_bound_;
 
     History history_;
     SessionTracker tracker_;

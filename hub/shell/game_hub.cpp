@@ -30,7 +30,15 @@ GameHub::GameHub(HubServices& services) : services_(services), ui_busy_(new UiBu
     setWindowTitle(qstr(APP_NAME));
 }
 
-GameHub::~GameHub() = default;
+GameHub::~GameHub() {
+    // Feature controllers are non-widget children that may run worker threads reading the settings
+    // and services held here; end them (newest first) while those still exist, not in ~QObject.
+    QList<QPointer<QObject>> owned;
+    for (QObject* child : children()) {
+        if (!child->isWidgetType()) owned.prepend(child);
+    }
+    for (const QPointer<QObject>& child : owned) delete child.data();
+}
 
 bool GameHub::start() {
     services_.composition.start_sequence.run([this](GameHub&) { base_start(); }, *this);

@@ -10,6 +10,7 @@
 #include "hub/foundation/data_folder.h"
 #include "hub/foundation/json.h"
 #include "hub/foundation/settings.h"
+#include "hub/net/service_hosts.h"
 #include "hub/platform/platform.h"
 
 namespace vopa {
@@ -34,6 +35,8 @@ struct HubServices {
     ScanJob scan;
     // Launcher detection alone (used when the user allowed scanning but no first-run scan ran).
     std::function<Json()> detect_launchers;
+    // Where the outside services are (redirected to local fakes in tests).
+    net::ServiceHosts hosts;
 };
 
 }  // namespace vopa

@@ -46,7 +46,7 @@ struct HubFixture {
 
     GameHub& make_hub() {
         services = std::make_unique<HubServices>(
-            HubServices{platform, *folder, *store, composition, temp.path(), scan, detect_launchers});
+            HubServices{platform, *folder, *store, composition, temp.path(), scan, detect_launchers, hosts});
         hub = new GameHub(*services);
         return *hub;
     }
@@ -62,6 +62,8 @@ struct HubFixture {
     std::unique_ptr<SettingsStore> store;
     ScanJob scan;
     std::function<Json()> detect_launchers;
+    // Nothing listens there: cover requests fail at once instead of leaving the machine.
+    net::ServiceHosts hosts{"http://127.0.0.1:1", "http://127.0.0.1:1", "http://127.0.0.1:1"};
     std::unique_ptr<HubServices> services;
     QPointer<GameHub> hub;
 };

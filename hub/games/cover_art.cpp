@@ -1,0 +1,123 @@
+// Cover pictures at run time: the artwork worker and the paced application of its answers.
+#include "hub/games/cover_art.h"
+
+#include <QTimer>
+
+#include "hub/games/pictures.h"
+#include "hub/shell/ui_busy.h"
+
+namespace vopa::games {
+
+CoverArt::CoverArt(QObject* parent, const LiveSettings& settings, const UiBusy& busy, ProviderFactory make_provider)
+    : QObject(parent),
+      settings_(settings),
+      busy_(busy),
+      make_provider_(std::move(make_provider)),
+      provider_(make_provider_()),
+      worker_([this](std::stop_token stop) { run_worker(std::move(stop)); }) {}
+
+CoverArt::~CoverArt() {
+    worker_.request_stop();
+    worker_.join();
+}
+
+void CoverArt::start_polling() {
+    if (polling_) return;
+    polling_ = true;
+    schedule_poll(FIRST_POLL_MS);
+}
+
+void CoverArt::renew_provider() {
+    auto provider = make_provider_();
+    const std::lock_guard guard(mutex_);
+    provider_ = std::move(provider);
+}
+
+std::shared_ptr<const ArtworkProvider> CoverArt::provider() const {
+    const std::lock_guard guard(mutex_);
+    return provider_;
+}
+
+const QPixmap* CoverArt::image(const std::string& key) const {
+    const auto it = images_.find(key);
+    return it == images_.end() ? nullptr : &it->second;
+}
+
+bool CoverArt::keep_cover_file(const std::string& uid, const std::filesystem::path& file) {
+    std::error_code error;
+    if (file.empty() || !std::filesystem::exists(file, error)) return false;
+    const QImage picture = pictures::photo_for_path(file, pictures::COVER_BOX);
+    if (picture.isNull()) return false;
+    images_[uid] = QPixmap::fromImage(picture);
+    return true;
+}
+
+const QPixmap* CoverArt::bind(const std::string& uid, const Game& game) {
+    // Switched off: no cover, even where a file exists.
+    if (!settings_.flag("artwork_enabled", true)) return nullptr;
+    if (const QPixmap* kept = image(uid)) return kept;
+    if (const auto current = provider(); current && keep_cover_file(uid, current->art_folder() / (uid + ".png")))
+        return image(uid);
+    if (pending_.insert(uid).second) {
+        {
+            const std::lock_guard guard(mutex_);
+            tasks_.emplace_back(uid, game);
+        }
+        task_added_.notify_one();
+    }
+    return nullptr;
+}
+
+void CoverArt::run_worker(std::stop_token stop) {
+    while (!stop.stop_requested()) {
+        Task task;
+        std::shared_ptr<const ArtworkProvider> current;
+        {
+            std::unique_lock lock(mutex_);
+            if (!task_added_.wait(lock, stop, [this] { return !tasks_.empty(); })) return;
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+            current = provider_;
+        }
+        std::filesystem::path cover;
+        try {
+            if (current) cover = current->fetch(task.second, stop);
+        } catch (...) {
+            // One game's failure must not end the worker; the card keeps its glyph.
+            cover.clear();
+        }
+        const std::lock_guard guard(mutex_);
+        answers_.emplace_back(std::move(task.first), std::move(cover));
+    }
+}
+
+std::size_t CoverArt::take_answers() {
+    std::size_t taken = 0;
+    for (; taken < ANSWERS_PER_POLL; ++taken) {
+        Answer answer;
+        {
+            const std::lock_guard guard(mutex_);
+            if (answers_.empty()) break;
+            answer = std::move(answers_.front());
+            answers_.pop_front();
+        }
+        pending_.erase(answer.first);
+        if (keep_cover_file(answer.first, answer.second) && on_cover_) on_cover_(answer.first);
+    }
+    return taken;
+}
+
+void CoverArt::poll() {
+    if (busy_.busy()) {
+        schedule_poll(BUSY_POLL_MS);
+        return;
+    }
+    take_answers();
+    schedule_poll(POLL_MS);
+}
+
+void CoverArt::schedule_poll(int delay_ms) {
+    QTimer::singleShot(delay_ms, this, [this] { poll(); });
+}
+
+}  // namespace vopa::games
