@@ -330,3 +330,24 @@ TEST(PhotoForPath, ShrinksByWholeFactorsAndNeverEnlarges) {
 
 }  // namespace
 }  // namespace vopa::games
+
+namespace vopa::games {
+namespace {
+
+TEST(StoreAsPng, ConvertsEveryPictureFormatTheServicesUse) {
+    test::TempDir temp;
+    for (const char* format : {"JPEG", "WEBP", "BMP"}) {
+        SCOPED_TRACE(format);
+        const std::string bytes = encoded(picture(92, 43, Qt::magenta), format);
+        ASSERT_FALSE(bytes.empty()) << "no Qt image plugin for " << format;
+        const std::filesystem::path target = temp / (std::string(format) + ".png");
+        ASSERT_TRUE(pictures::store_as_png(bytes, target));
+        const std::string stored = test::read_file(target);
+        EXPECT_TRUE(stored.starts_with(pictures::PNG_SIGNATURE));
+        EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(stored), "PNG").size(), QSize(92, 43));
+    }
+    EXPECT_EQ(files_in(temp.path()).size(), 3U);  // no temporary files left
+}
+
+}  // namespace
+}  // namespace vopa::games
