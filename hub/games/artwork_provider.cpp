@@ -72,7 +72,8 @@ std::filesystem::path ArtworkProvider::fetch(const Game& game, std::stop_token s
     std::error_code error;
     if (std::filesystem::exists(cover, error)) return cover;
 
-    if (game.launcher == "Steam" && all_digits(game.app_id) && fetch_steam_header(game, cover, stop)) return cover;
+    if (game.launcher == "Steam" && all_digits(game.app_id) && fetch_steam_header(game, cover, stop))
+        return cover;
     if (const std::string key(trim(settings_.text("steamgriddb_api_key"))); !key.empty()) {
         if (fetch_steamgriddb_grid(game, key, cover, stop)) return cover;
     }
@@ -95,7 +96,8 @@ bool ArtworkProvider::fetch_steam_header(const Game& game, const std::filesystem
 
 bool ArtworkProvider::fetch_steamgriddb_grid(const Game& game, const std::string& key,
                                              const std::filesystem::path& cover, std::stop_token stop) const {
-    const net::HttpHeaders api_headers = {{"Authorization", "Bearer " + key}, {"User-Agent", net::user_agent()}};
+    const net::HttpHeaders api_headers = {{"Authorization", "Bearer " + key},
+                                          {"User-Agent", net::user_agent()}};
     try {
         const auto search = net::http_get({.url = hosts_.steamgriddb + "/api/v2/search/autocomplete/" +
                                                   net::percent_encode(game.title, "/"),
@@ -107,15 +109,16 @@ bool ArtworkProvider::fetch_steamgriddb_grid(const Game& game, const std::string
         const Json& id = hits.front().at("id");
         const std::string game_id = id.is_string() ? id.get<std::string>() : id.dump();
 
-        const auto grids = net::http_get({.url = hosts_.steamgriddb + "/api/v2/grids/game/" +
-                                                 net::percent_encode(game_id) +
-                                                 "?dimensions=460x215,920x430&types=static&nsfw=false&humor=false",
-                                          .headers = api_headers,
-                                          .time_limit = STEAMGRIDDB_LIMIT,
-                                          .stop = stop});
+        const auto grids =
+            net::http_get({.url = hosts_.steamgriddb + "/api/v2/grids/game/" + net::percent_encode(game_id) +
+                                  "?dimensions=460x215,920x430&types=static&nsfw=false&humor=false",
+                           .headers = api_headers,
+                           .time_limit = STEAMGRIDDB_LIMIT,
+                           .stop = stop});
         const auto picture = choose_grid_picture(data_list(grids.body));
         // The picture host gets no key.
-        return picture && pictures::download_image_to_png(*picture, cover, {{"User-Agent", net::user_agent()}}, stop);
+        return picture &&
+               pictures::download_image_to_png(*picture, cover, {{"User-Agent", net::user_agent()}}, stop);
     } catch (const std::exception&) {
         return false;  // network, JSON or a missing field: no grid
     }

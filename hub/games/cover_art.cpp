@@ -8,7 +8,8 @@
 
 namespace vopa::games {
 
-CoverArt::CoverArt(QObject* parent, const LiveSettings& settings, const UiBusy& busy, ProviderFactory make_provider)
+CoverArt::CoverArt(QObject* parent, const LiveSettings& settings, const UiBusy& busy,
+                   ProviderFactory make_provider)
     : QObject(parent),
       settings_(settings),
       busy_(busy),
@@ -56,7 +57,8 @@ const QPixmap* CoverArt::bind(const std::string& uid, const Game& game) {
     // Switched off: no cover, even where a file exists.
     if (!settings_.flag("artwork_enabled", true)) return nullptr;
     if (const QPixmap* kept = image(uid)) return kept;
-    if (const auto current = provider(); current && keep_cover_file(uid, current->art_folder() / (uid + ".png")))
+    if (const auto current = provider();
+        current && keep_cover_file(uid, current->art_folder() / (uid + ".png")))
         return image(uid);
     if (pending_.insert(uid).second) {
         {

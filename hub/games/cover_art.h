@@ -38,7 +38,8 @@ class CoverArt : public QObject {
     using ProviderFactory = std::function<std::shared_ptr<const ArtworkProvider>()>;
 
     // Makes the first provider and starts the worker.
-    CoverArt(QObject* parent, const LiveSettings& settings, const UiBusy& busy, ProviderFactory make_provider);
+    CoverArt(QObject* parent, const LiveSettings& settings, const UiBusy& busy,
+             ProviderFactory make_provider);
     // Stops the worker; a download in flight ends within about a second.
     ~CoverArt() override;
 
@@ -57,7 +58,9 @@ class CoverArt : public QObject {
     bool pending(const std::string& uid) const { return pending_.contains(uid); }
     std::size_t pending_count() const { return pending_.size(); }
     // Called on the window thread with the uid of each cover that arrived.
-    void set_on_cover(std::function<void(const std::string& uid)> listener) { on_cover_ = std::move(listener); }
+    void set_on_cover(std::function<void(const std::string& uid)> listener) {
+        on_cover_ = std::move(listener);
+    }
     // Takes up to ANSWERS_PER_POLL answers of the worker; returns how many it took.
     std::size_t take_answers();
 

@@ -43,7 +43,8 @@ bool replace_with(const std::filesystem::path& destination, std::string_view con
 // Qt's JPEG reader fills a cut-off picture with grey and calls it a success; a complete JPEG ends with
 // the end-of-image marker (padding after it is tolerated).
 bool jpeg_complete(std::string_view bytes) {
-    while (!bytes.empty() && (bytes.back() == '\0' || bytes.back() == '\r' || bytes.back() == '\n' || bytes.back() == ' '))
+    while (!bytes.empty() &&
+           (bytes.back() == '\0' || bytes.back() == '\r' || bytes.back() == '\n' || bytes.back() == ' '))
         bytes.remove_suffix(1);
     return bytes.ends_with("\xFF\xD9");
 }
@@ -112,7 +113,8 @@ QImage photo_for_path(const std::filesystem::path& path, QSize box) {
     for (int y = 0; y < shrunk.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y * factor));
         auto* to = reinterpret_cast<QRgb*>(shrunk.scanLine(y));
-        for (int x = 0; x < shrunk.width(); ++x) to[x] = from[x * factor];
+        for (int x = 0; x < shrunk.width(); ++x)
+            to[x] = from[x * factor];
     }
     return shrunk;
 }

@@ -17,7 +17,8 @@ constexpr long MAX_REDIRECTS = 10;
 
 void ensure_curl_ready() {
     static const CURLcode ready = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (ready != CURLE_OK) throw HttpError("libcurl could not start: " + std::string(curl_easy_strerror(ready)));
+    if (ready != CURLE_OK)
+        throw HttpError("libcurl could not start: " + std::string(curl_easy_strerror(ready)));
 }
 
 struct EasyDeleter {
@@ -73,7 +74,8 @@ std::string user_agent() {
 
 HttpResponse http_get(const HttpRequest& request) {
     CURL* curl = thread_handle();
-    Transfer transfer{.body = {}, .max_body_bytes = request.max_body_bytes, .too_large = false, .stop = request.stop};
+    Transfer transfer{
+        .body = {}, .max_body_bytes = request.max_body_bytes, .too_large = false, .stop = request.stop};
 
     std::unique_ptr<curl_slist, ListDeleter> headers;
     auto add_header = [&headers](const std::string& line) {
@@ -85,7 +87,8 @@ HttpResponse http_get(const HttpRequest& request) {
     if (request.headers.empty()) {
         add_header("User-Agent: " + user_agent());
     } else {
-        for (const auto& [name, value] : request.headers) add_header(name + ": " + value);
+        for (const auto& [name, value] : request.headers)
+            add_header(name + ": " + value);
     }
 
     const long limit_ms = std::max<long>(1, static_cast<long>(request.time_limit.count()));
@@ -111,7 +114,8 @@ HttpResponse http_get(const HttpRequest& request) {
 
     const CURLcode code = curl_easy_perform(curl);
     if (transfer.too_large || code == CURLE_FILESIZE_EXCEEDED) {
-        throw HttpError("answer larger than " + std::to_string(request.max_body_bytes) + " bytes: " + request.url);
+        throw HttpError("answer larger than " + std::to_string(request.max_body_bytes) +
+                        " bytes: " + request.url);
     }
     if (code == CURLE_ABORTED_BY_CALLBACK) throw HttpError("request stopped: " + request.url);
     if (code != CURLE_OK) throw HttpError(std::string(curl_easy_strerror(code)) + ": " + request.url);
@@ -130,7 +134,8 @@ HttpResponse http_get(const HttpRequest& request) {
 }
 
 std::pair<std::string, std::string> download_bytes(const std::string& url, const HttpHeaders& headers,
-                                                   std::chrono::milliseconds time_limit, std::stop_token stop) {
+                                                   std::chrono::milliseconds time_limit,
+                                                   std::stop_token stop) {
     HttpResponse response =
         http_get({.url = url, .headers = headers, .time_limit = time_limit, .stop = std::move(stop)});
     return {std::move(response.body), std::move(response.content_type)};

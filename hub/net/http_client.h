@@ -49,8 +49,8 @@ HttpResponse http_get(const HttpRequest& request);
 
 // The body and lowercased content type of one GET; the hub's User-Agent is sent when `headers` is
 // empty. Throws HttpError.
-std::pair<std::string, std::string> download_bytes(const std::string& url, const HttpHeaders& headers = {},
-                                                   std::chrono::milliseconds time_limit = std::chrono::seconds(10),
-                                                   std::stop_token stop = {});
+std::pair<std::string, std::string> download_bytes(
+    const std::string& url, const HttpHeaders& headers = {},
+    std::chrono::milliseconds time_limit = std::chrono::seconds(10), std::stop_token stop = {});
 
 }  // namespace vopa::net

@@ -30,21 +30,25 @@ std::string normalized_origin(std::string_view text) {
         return "";
     }
     const std::string_view authority = std::string_view(origin).substr(start);
-    if (authority.empty() || authority.front() == ':' || !std::ranges::all_of(authority, host_character)) return "";
+    if (authority.empty() || authority.front() == ':' || !std::ranges::all_of(authority, host_character))
+        return "";
     // A port, when present, is all digits (brackets keep an IPv6 address's colons apart).
     const std::size_t bracket = authority.rfind(']');
     const std::size_t colon = authority.rfind(':');
     if (colon != std::string_view::npos && (bracket == std::string_view::npos || colon > bracket)) {
         const std::string_view port = authority.substr(colon + 1);
-        if (port.empty() || port.size() > 5 || !std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; }))
+        if (port.empty() || port.size() > 5 ||
+            !std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; }))
             return "";
-        if (bracket == std::string_view::npos && authority.substr(0, colon).find(':') != std::string_view::npos)
+        if (bracket == std::string_view::npos &&
+            authority.substr(0, colon).find(':') != std::string_view::npos)
             return "";
     }
     return origin;
 }
 
-ServiceHosts ServiceHosts::from_environment(const platform::Environment& env, std::vector<std::string>& problems) {
+ServiceHosts ServiceHosts::from_environment(const platform::Environment& env,
+                                            std::vector<std::string>& problems) {
     ServiceHosts hosts;
     const auto apply = [&](std::string_view variable, std::string& origin) {
         const auto value = env.get(variable);
@@ -52,8 +56,8 @@ ServiceHosts ServiceHosts::from_environment(const platform::Environment& env, st
         if (std::string normalized = normalized_origin(*value); !normalized.empty()) {
             origin = std::move(normalized);
         } else {
-            problems.push_back(std::string(variable) + " is not an origin like https://host:port and is ignored: " +
-                               *value);
+            problems.push_back(std::string(variable) +
+                               " is not an origin like https://host:port and is ignored: " + *value);
         }
     };
     apply("VOPA_STEAM_CDN1_URL", hosts.steam_cdn1);

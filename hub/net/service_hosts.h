@@ -18,7 +18,8 @@ struct ServiceHosts {
 
     // The defaults with every override of `env` applied: VOPA_STEAM_CDN1_URL, VOPA_STEAM_CDN2_URL,
     // VOPA_STEAMGRIDDB_URL. An override that is not an origin is left out and explained in `problems`.
-    static ServiceHosts from_environment(const platform::Environment& env, std::vector<std::string>& problems);
+    static ServiceHosts from_environment(const platform::Environment& env,
+                                         std::vector<std::string>& problems);
 };
 
 // "http" or "https", "://", a host and an optional port, nothing after it but an optional "/";

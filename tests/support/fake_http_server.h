@@ -39,14 +39,16 @@ class FakeHttpServer {
             }
             if (answer.delay.count() > 0) std::this_thread::sleep_for(answer.delay);
             response.status = answer.status;
-            for (const auto& [name, value] : answer.headers) response.set_header(name, value);
+            for (const auto& [name, value] : answer.headers)
+                response.set_header(name, value);
             response.set_content(answer.body, answer.content_type);
         });
         // One request per connection: a kept-alive connection would hold up stop() for seconds.
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!server_.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~FakeHttpServer() {
         server_.stop();
@@ -67,7 +69,8 @@ class FakeHttpServer {
     }
     std::vector<std::string> seen_targets() const {
         std::vector<std::string> targets;
-        for (const auto& request : seen()) targets.push_back(request.target);
+        for (const auto& request : seen())
+            targets.push_back(request.target);
         return targets;
     }
 

@@ -54,7 +54,8 @@ const std::string ICON_PNG = encoded(picture(32, 32, Qt::red), "PNG");
 std::vector<fs::path> files_in(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(folder, ignored)) files.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
+        files.push_back(entry.path().filename());
     return files;
 }
 
@@ -70,14 +71,20 @@ class Artwork : public ::testing::Test {
     }
 
     ArtworkProvider provider() const {
-        return ArtworkProvider(settings_, art_folder_, {cdn1_.origin(), cdn2_.origin(), sgdb_.origin()}, platform_);
+        return ArtworkProvider(settings_, art_folder_, {cdn1_.origin(), cdn2_.origin(), sgdb_.origin()},
+                               platform_);
     }
     std::string cover_bytes(const Game& game) const { return test::read_file(provider().cache_path(game)); }
     Game steam_game(std::string app_id = "620") const {
-        return {.title = "Portal 2", .launcher = "Steam", .install_dir = "C:/Steam/Portal 2", .app_id = std::move(app_id)};
+        return {.title = "Portal 2",
+                .launcher = "Steam",
+                .install_dir = "C:/Steam/Portal 2",
+                .app_id = std::move(app_id)};
     }
     Game epic_game(bool with_exe = true) const {
-        return {.title = "AC/DC: Live", .launcher = "Epic Games", .install_dir = "C:/Epic/ACDC",
+        return {.title = "AC/DC: Live",
+                .launcher = "Epic Games",
+                .install_dir = "C:/Epic/ACDC",
                 .exe_path = with_exe ? path_to_utf8(exe_) : ""};
     }
     void set_key(const std::string& key) { settings_.set("steamgriddb_api_key", key); }
@@ -96,7 +103,8 @@ class Artwork : public ::testing::Test {
 };
 
 TEST_F(Artwork, SteamHeaderFromTheSecondCdnIsConvertedToPng) {
-    cdn2_.answer("/store_item_assets/steam/apps/620/header.jpg", {.content_type = "image/jpeg", .body = JPEG});
+    cdn2_.answer("/store_item_assets/steam/apps/620/header.jpg",
+                 {.content_type = "image/jpeg", .body = JPEG});
     const Game game = steam_game();
     EXPECT_EQ(provider().fetch(game), provider().cache_path(game));
 
@@ -124,11 +132,13 @@ TEST_F(Artwork, PngIsStoredByteForByte) {
 TEST_F(Artwork, BadPictureAnswersLeaveTheGlyphAndNoFile) {
     const std::vector<std::pair<const char*, FakeAnswer>> cases = {
         {"not found", {.status = 404, .body = "missing"}},
-        {"error page as a picture", {.content_type = "image/jpeg", .body = "<html><body>Error 503</body></html>"}},
+        {"error page as a picture",
+         {.content_type = "image/jpeg", .body = "<html><body>Error 503</body></html>"}},
         {"truncated JPEG", {.content_type = "image/jpeg", .body = JPEG.substr(0, JPEG.size() / 3)}},
         {"truncated PNG", {.content_type = "image/png", .body = PNG.substr(0, PNG.size() / 2)}},
-        {"50 MB body", {.content_type = "image/png", .body = std::string(pictures::PNG_SIGNATURE) +
-                                                              std::string(50 * 1024 * 1024, '\0')}},
+        {"50 MB body",
+         {.content_type = "image/png",
+          .body = std::string(pictures::PNG_SIGNATURE) + std::string(50 * 1024 * 1024, '\0')}},
         {"empty body", {.content_type = "image/jpeg", .body = ""}},
     };
     for (const auto& [name, answer] : cases) {
@@ -143,8 +153,9 @@ TEST_F(Artwork, BadPictureAnswersLeaveTheGlyphAndNoFile) {
 
 TEST_F(Artwork, SteamGridDbSearchesByTitleAndPrefersAPngOrJpegGrid) {
     set_key("  secret-key ");
-    sgdb_.answer("/api/v2/search/autocomplete/AC/DC%3A%20Live",
-                 {.content_type = "application/json", .body = R"({"success":true,"data":[{"id":42},{"id":7}]})"});
+    sgdb_.answer(
+        "/api/v2/search/autocomplete/AC/DC%3A%20Live",
+        {.content_type = "application/json", .body = R"({"success":true,"data":[{"id":42},{"id":7}]})"});
     sgdb_.answer("/api/v2/grids/game/42" + GRID_QUERY,
                  {.content_type = "application/json",
                   .body = R"({"data":[{"mime":"image/webp","url":")" + sgdb_.origin() +
@@ -171,7 +182,8 @@ TEST_F(Artwork, SteamGridDbSearchesByTitleAndPrefersAPngOrJpegGrid) {
 TEST(ChooseGridPicture, FirstSupportedGridElseTheFirst) {
     const std::vector<std::pair<const char*, std::optional<std::string>>> cases = {
         {R"([{"mime":"image/webp","url":"a.webp"},{"mime":"image/png","url":"b"}])", "b"},
-        {R"([{"mime":"image/webp","url":"a.webp"},{"mime":"","url":"https://x/B.JPG?v=2"}])", "https://x/B.JPG?v=2"},
+        {R"([{"mime":"image/webp","url":"a.webp"},{"mime":"","url":"https://x/B.JPG?v=2"}])",
+         "https://x/B.JPG?v=2"},
         {R"([{"mime":"IMAGE/JPEG","url":"a"}])", "a"},
         {R"([{"mime":"image/webp","url":"a.webp"},{"mime":"image/gif","url":"b.gif"}])", "a.webp"},
         {R"([{"mime":"image/png","url":"","thumb":"t.png"}])", "t.png"},
@@ -179,7 +191,8 @@ TEST(ChooseGridPicture, FirstSupportedGridElseTheFirst) {
         {R"([])", std::nullopt},
         {R"({"url":"a.png"})", std::nullopt},
     };
-    for (const auto& [grids, expected] : cases) EXPECT_EQ(choose_grid_picture(Json::parse(grids)), expected) << grids;
+    for (const auto& [grids, expected] : cases)
+        EXPECT_EQ(choose_grid_picture(Json::parse(grids)), expected) << grids;
 }
 
 TEST_F(Artwork, FallsBackToTheExecutableIconThenToNothing) {
@@ -193,7 +206,8 @@ TEST_F(Artwork, FallsBackToTheExecutableIconThenToNothing) {
 
     // A search without hits falls through to the icon too.
     set_key("k");
-    sgdb_.answer("/api/v2/search/autocomplete/Other", {.content_type = "application/json", .body = R"({"data":[]})"});
+    sgdb_.answer("/api/v2/search/autocomplete/Other",
+                 {.content_type = "application/json", .body = R"({"data":[]})"});
     Game other = epic_game();
     other.title = "Other";
     EXPECT_EQ(cover_bytes(other), "");
@@ -225,7 +239,8 @@ TEST_F(Artwork, BadSteamGridDbAnswersEndTheStepQuietly) {
         {"search not JSON", "<html>", ""},
         {"grids without data", hit, R"({"errors":["x"]})"},
         {"no grids", hit, R"({"data":[]})"},
-        {"grid of unknown mime", hit, R"({"data":[{"mime":"image/x-unknown","url":")" + sgdb_.origin() + R"(/g.bin"}]})"},
+        {"grid of unknown mime", hit,
+         R"({"data":[{"mime":"image/x-unknown","url":")" + sgdb_.origin() + R"(/g.bin"}]})"},
     };
     sgdb_.answer("/g.bin", {.content_type = "image/x-unknown", .body = "\x01\x02garbage"});
     for (const Case& item : cases) {
@@ -245,7 +260,8 @@ TEST_F(Artwork, SwitchedOffShowsNoCoverButKeepsTheFiles) {
     settings_.set("artwork_enabled", false);
     EXPECT_TRUE(provider().fetch(game).empty());
     UiBusy busy;
-    CoverArt art(nullptr, settings_, busy, [this] { return std::make_shared<const ArtworkProvider>(provider()); });
+    CoverArt art(nullptr, settings_, busy,
+                 [this] { return std::make_shared<const ArtworkProvider>(provider()); });
     const std::string uid = provider().cache_path(game).stem().string();
     EXPECT_EQ(art.bind(uid, game), nullptr);
     EXPECT_EQ(art.pending_count(), 0U);
@@ -261,17 +277,20 @@ TEST_F(Artwork, TheWorkerAsksOncePerGameAndAnswersAreAppliedTwoAtATime) {
     std::vector<Game> games;
     for (const char* id : {"10", "20", "30"}) {
         games.push_back(steam_game(id));
-        cdn1_.answer(std::string("/steam/apps/") + id + "/header.jpg", {.content_type = "image/jpeg", .body = JPEG});
+        cdn1_.answer(std::string("/steam/apps/") + id + "/header.jpg",
+                     {.content_type = "image/jpeg", .body = JPEG});
     }
     UiBusy busy;
-    CoverArt art(nullptr, settings_, busy, [this] { return std::make_shared<const ArtworkProvider>(provider()); });
+    CoverArt art(nullptr, settings_, busy,
+                 [this] { return std::make_shared<const ArtworkProvider>(provider()); });
     std::vector<std::string> arrived;
     art.set_on_cover([&arrived](const std::string& uid) { arrived.push_back(uid); });
     const auto uid = [this](const Game& game) { return provider().cache_path(game).stem().string(); };
 
     // Asked again while pending (typing in the search field re-renders the list): still one request.
     for (int round = 0; round < 3; ++round) {
-        for (const Game& game : games) EXPECT_EQ(art.bind(uid(game), game), nullptr);
+        for (const Game& game : games)
+            EXPECT_EQ(art.bind(uid(game), game), nullptr);
     }
     EXPECT_EQ(art.pending_count(), 3U);
 
@@ -285,13 +304,15 @@ TEST_F(Artwork, TheWorkerAsksOncePerGameAndAnswersAreAppliedTwoAtATime) {
     EXPECT_EQ(cdn1_.seen().size(), games.size());
     EXPECT_EQ(art.pending_count(), 0U);
     EXPECT_EQ(arrived.size(), games.size());
-    for (const Game& game : games) EXPECT_NE(art.image(uid(game)), nullptr);
+    for (const Game& game : games)
+        EXPECT_NE(art.image(uid(game)), nullptr);
 }
 
 TEST_F(Artwork, PollingWaitsWhileTheWindowIsBusy) {
     cdn1_.answer("/steam/apps/620/header.jpg", {.content_type = "image/png", .body = PNG});
     UiBusy busy;
-    CoverArt art(nullptr, settings_, busy, [this] { return std::make_shared<const ArtworkProvider>(provider()); });
+    CoverArt art(nullptr, settings_, busy,
+                 [this] { return std::make_shared<const ArtworkProvider>(provider()); });
     const Game game = steam_game();
     const std::string uid = provider().cache_path(game).stem().string();
     busy.set(true);
@@ -306,16 +327,15 @@ TEST_F(Artwork, PollingWaitsWhileTheWindowIsBusy) {
 TEST(PhotoForPath, ShrinksByWholeFactorsAndNeverEnlarges) {
     test::TempDir temp;
     const std::vector<std::tuple<QSize, QSize, QSize>> cases = {
-        {{460, 215}, pictures::COVER_BOX, {154, 72}},
-        {{164, 82}, pictures::COVER_BOX, {164, 82}},
-        {{32, 32}, pictures::COVER_BOX, {32, 32}},
-        {{165, 10}, pictures::COVER_BOX, {83, 5}},
+        {{460, 215}, pictures::COVER_BOX, {154, 72}},   {{164, 82}, pictures::COVER_BOX, {164, 82}},
+        {{32, 32}, pictures::COVER_BOX, {32, 32}},      {{165, 10}, pictures::COVER_BOX, {83, 5}},
         {{256, 256}, pictures::APP_ICON_BOX, {64, 64}},
     };
     for (const auto& [size, box, expected] : cases) {
         const fs::path file = temp / "p.png";
         picture(size.width(), size.height(), Qt::blue).save(QString::fromStdString(file.string()), "PNG");
-        EXPECT_EQ(pictures::photo_for_path(file, box).size(), expected) << size.width() << "x" << size.height();
+        EXPECT_EQ(pictures::photo_for_path(file, box).size(), expected)
+            << size.width() << "x" << size.height();
     }
     // Every n-th pixel: the white top-left quarter ends where the subsampling says.
     const fs::path file = temp / "q.png";

@@ -1,8 +1,8 @@
 // The running hub fetches a Steam game's cover from the CDN that VOPA_STEAM_CDN1_URL points to.
-#include <signal.h>
-
 #include <chrono>
 #include <thread>
+
+#include <signal.h>
 
 #include <QBuffer>
 #include <QImage>
@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 std::vector<fs::path> pictures_in(const fs::path& folder) {
     std::vector<fs::path> found;
     std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(folder, ignored)) found.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
+        found.push_back(entry.path());
     return found;
 }
 
@@ -39,11 +40,18 @@ TEST(CoversProcess, TheHubStoresTheCoverServedByTheRedirectedCdn) {
     test::TempDir dir;
     const fs::path install = dir / "steamapps" / "common" / "Portal 2";
     fs::create_directories(install);
-    write_store(dir / "VopaGameHub/settings.json", Json{{"setup_complete", true}, {"scan_permission", false}});
+    write_store(dir / "VopaGameHub/settings.json",
+                Json{{"setup_complete", true}, {"scan_permission", false}});
     write_store(dir / "VopaGameHub/games_cache.json",
-                Json::array({Json{{"title", "Portal 2"}, {"launcher", "Steam"}, {"install_dir", install.string()},
-                                  {"exe_path", ""}, {"app_id", "620"}, {"launch_target", "steam://rungameid/620"},
-                                  {"update_target", ""}, {"source", "appmanifest_620.acf"}, {"size_bytes", 0}}}));
+                Json::array({Json{{"title", "Portal 2"},
+                                  {"launcher", "Steam"},
+                                  {"install_dir", install.string()},
+                                  {"exe_path", ""},
+                                  {"app_id", "620"},
+                                  {"launch_target", "steam://rungameid/620"},
+                                  {"update_target", ""},
+                                  {"source", "appmanifest_620.acf"},
+                                  {"size_bytes", 0}}}));
 
     const std::map<std::string, std::string> env = {{"APPDATA", dir.path().string()},
                                                     {"HOME", dir.path().string()},
@@ -54,7 +62,8 @@ TEST(CoversProcess, TheHubStoresTheCoverServedByTheRedirectedCdn) {
     test::ChildProcess hub = test::ChildProcess::start(std::string(VOPA_BIN_DIR) + "/vopa-hub", {}, env);
     ASSERT_GT(hub.pid, 0);
     const fs::path art = dir / "VopaGameHub" / "artwork";
-    for (int i = 0; i < 200 && pictures_in(art).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 200 && pictures_in(art).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     kill(hub.pid, SIGTERM);
     EXPECT_EQ(hub.finish(), 0);
 

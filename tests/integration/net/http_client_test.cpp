@@ -1,11 +1,12 @@
 // The hub's HTTP client against a local server: headers, redirects, errors, limits and stopping.
+#include "hub/net/http_client.h"
+
 #include <chrono>
 #include <stop_token>
 #include <thread>
 
 #include <gtest/gtest.h>
 
-#include "hub/net/http_client.h"
 #include "tests/support/fake_http_server.h"
 
 namespace vopa::net {
@@ -63,7 +64,8 @@ TEST(HttpClient, AStopRequestEndsAWaitingRequest) {
         stop.request_stop();
     });
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_THROW(http_get({.url = server.origin() + "/slow", .time_limit = 10s, .stop = stop.get_token()}), HttpError);
+    EXPECT_THROW(http_get({.url = server.origin() + "/slow", .time_limit = 10s, .stop = stop.get_token()}),
+                 HttpError);
     stopper.join();
     // Well before the server's answer: the request gave up instead of waiting for it.
     EXPECT_LT(std::chrono::steady_clock::now() - started, 2500ms);

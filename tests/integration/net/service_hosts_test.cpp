@@ -1,8 +1,9 @@
 // Origins of the outside services and their overrides from the environment.
+#include "hub/net/service_hosts.h"
+
 #include <gtest/gtest.h>
 
 #include "hub/net/percent_encoding.h"
-#include "hub/net/service_hosts.h"
 #include "hub/platform/fake/fake_environment.h"
 
 namespace vopa::net {
@@ -23,7 +24,8 @@ TEST(ServiceHosts, NormalizedOrigin) {
         {"http://a:1:2", ""},
         {"http://host?x=1", ""},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(normalized_origin(text), expected) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(normalized_origin(text), expected) << text;
 }
 
 TEST(ServiceHosts, EnvironmentRedirectsEachServiceAndExplainsBadValues) {
