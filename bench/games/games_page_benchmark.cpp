@@ -1,7 +1,9 @@
-// The games page with 5,000 games: building the page (header, filters, list, first paint) and one
-// search keystroke up to the repainted list. Runs offscreen.
+// The games page with 5,000 games: building the page (header, filters, list, first paint), one
+// search keystroke up to the repainted list, and scrolling with cover files on disk. Runs offscreen.
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
@@ -77,6 +79,38 @@ void BM_SearchKeystroke(benchmark::State& state) {
     state.counters["shown"] = static_cast<double>(setup.games->filtered_games().size());
 }
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Scrolls one card further per step, so each step brings one card into view whose cover is read from
+// disk and shrunk (covers on disk for every game, as after the first visits). `arg`: covers on or off.
+void BM_ScrollOneCard(benchmark::State& state) {
+    PageSetup setup;
+    const bool covers = state.range(0) != 0;
+    setup.hub->settings().set("artwork_enabled", covers);
+    const auto art = setup.f.folder->path("artwork");
+    std::filesystem::create_directories(art);
+    // A Steam header's size, with noise: as costly to decode as a PNG of that size gets.
+    QImage header(460, 215, QImage::Format_RGB32);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < header.height(); ++y) {
+        for (int x = 0; x < header.width(); ++x) {
+            seed = seed * 1664525U + 1013904223U;
+            header.setPixel(x, y, 0xFF000000U | (seed >> 8));
+        }
+    }
+    header.save(QString::fromStdString((art / "header.png").string()), "PNG");
+    for (std::size_t i = 0; i < setup.games->games().size(); ++i)
+        std::filesystem::create_hard_link(art / "header.png", art / (setup.games->uid_of(i) + ".png"));
+
+    setup.hub->show_page("games");
+    QApplication::processEvents();
+    GameCardList* list = setup.games->card_list();
+    for (auto _ : state) {
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->value() + GameCardList::ROW_HEIGHT);
+        list->viewport()->repaint();
+    }
+}
+// Fewer steps than cards: every step meets a card that has not been drawn yet.
+BENCHMARK(BM_ScrollOneCard)->Arg(0)->Arg(1)->Iterations(3000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
