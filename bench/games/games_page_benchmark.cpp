@@ -25,7 +25,8 @@ std::vector<Game> library(int count) {
         std::string title = std::string(words[i % 8]) + " " + words[(i / 8) % 8] + " " + std::to_string(i);
         std::string launcher = launchers[i % 5];
         std::string dir = "/games/" + launcher + "/" + title;
-        games.push_back(Game{title, launcher, dir, dir + "/game" + std::to_string(i) + ".exe", std::to_string(1000 + i)});
+        games.push_back(
+            Game{title, launcher, dir, dir + "/game" + std::to_string(i) + ".exe", std::to_string(1000 + i)});
     }
     return games;
 }

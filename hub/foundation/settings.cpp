@@ -99,13 +99,18 @@ bool LiveSettings::flag(std::string_view key, bool fallback) const {
     auto it = map_.find(std::string(key));
     if (it == map_.end()) return fallback;
     switch (it->type()) {
-        case Json::value_t::null: return false;
-        case Json::value_t::boolean: return it->get<bool>();
+        case Json::value_t::null:
+            return false;
+        case Json::value_t::boolean:
+            return it->get<bool>();
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return it->get<double>() != 0.0;
-        case Json::value_t::string: return !it->get_ref<const std::string&>().empty();
-        default: return !it->empty();
+        case Json::value_t::number_float:
+            return it->get<double>() != 0.0;
+        case Json::value_t::string:
+            return !it->get_ref<const std::string&>().empty();
+        default:
+            return !it->empty();
     }
 }
 

@@ -20,9 +20,9 @@ namespace vopa::games {
 
 namespace {
 
-constexpr int SIDE_MARGIN = 8;       // card to list edge
-constexpr int STRIP_WIDTH = 4;       // accent strip on the card's left edge
-constexpr int COVER_LEFT = 12;       // strip to cover
+constexpr int SIDE_MARGIN = 8;  // card to list edge
+constexpr int STRIP_WIDTH = 4;  // accent strip on the card's left edge
+constexpr int COVER_LEFT = 12;  // strip to cover
 constexpr int COVER_WIDTH = 168;
 constexpr int COVER_HEIGHT = 86;
 constexpr int BODY_MARGIN_X = 15;
@@ -51,7 +51,8 @@ GameCardList::GameCardList(QWidget* parent, const Palette& palette, UiBusy* busy
     verticalScrollBar()->setSingleStep(ROW_HEIGHT / 3);
 }
 
-void GameCardList::set_cards(const std::vector<Game>* games, std::vector<std::size_t> shown, std::vector<bool> running) {
+void GameCardList::set_cards(const std::vector<Game>* games, std::vector<std::size_t> shown,
+                             std::vector<bool> running) {
     games_ = games;
     shown_ = std::move(shown);
     running_ = std::move(running);
@@ -71,7 +72,8 @@ void GameCardList::set_running(std::size_t card, bool running) {
 void GameCardList::update_game(std::size_t game_index) {
     const int scroll = verticalScrollBar()->value();
     const int first = std::max(0, scroll / ROW_HEIGHT);
-    const int last = std::min(static_cast<int>(shown_.size()) - 1, (scroll + viewport()->height()) / ROW_HEIGHT);
+    const int last =
+        std::min(static_cast<int>(shown_.size()) - 1, (scroll + viewport()->height()) / ROW_HEIGHT);
     for (int card = first; card <= last; ++card) {
         if (shown_[static_cast<std::size_t>(card)] == game_index) update_card(card);
     }
@@ -152,7 +154,8 @@ void GameCardList::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::Antialiasing);
     const int scroll = verticalScrollBar()->value();
     const int first = std::max(0, (scroll + event->rect().top()) / ROW_HEIGHT);
-    const int last = std::min(static_cast<int>(shown_.size()) - 1, (scroll + event->rect().bottom()) / ROW_HEIGHT);
+    const int last =
+        std::min(static_cast<int>(shown_.size()) - 1, (scroll + event->rect().bottom()) / ROW_HEIGHT);
     for (int card = first; card <= last; ++card)
         paint_card(painter, static_cast<std::size_t>(card), card_rect(static_cast<std::size_t>(card)));
 }
@@ -170,7 +173,8 @@ void GameCardList::paint_card(QPainter& painter, std::size_t card, const QRect& 
     painter.drawPath(frame);
     painter.save();
     painter.setClipPath(frame);
-    painter.fillRect(QRect(rect.left(), rect.top(), STRIP_WIDTH, rect.height()), qcolor(palette_[Colour::ACCENT]));
+    painter.fillRect(QRect(rect.left(), rect.top(), STRIP_WIDTH, rect.height()),
+                     qcolor(palette_[Colour::ACCENT]));
     painter.restore();
 
     // Cover box.
@@ -200,8 +204,8 @@ void GameCardList::paint_card(QPainter& painter, std::size_t card, const QRect& 
     const auto buttons = button_rects(rect);
     painter.setFont(ui_font(8, true));
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const bool pressed = pressed_.card == static_cast<int>(card) && pressed_.button == static_cast<int>(i) &&
-                             hover_ == pressed_;
+        const bool pressed = pressed_.card == static_cast<int>(card) &&
+                             pressed_.button == static_cast<int>(i) && hover_ == pressed_;
         std::string_view background = palette_[Colour::PANEL_2];
         if (i == 0) background = palette_[Colour::ACCENT];
         if (i == 1 && running) background = DANGER_BUTTON;
@@ -223,7 +227,8 @@ void GameCardList::paint_card(QPainter& painter, std::size_t card, const QRect& 
     const QFont title_font = ui_font(12, true);
     const QFontMetrics title_metrics(title_font);
     int y = rect.top() + BODY_MARGIN_Y;
-    const QRect title_rect(body_left, y, std::max(0, body_right - body_left - status_width - 12), title_metrics.height());
+    const QRect title_rect(body_left, y, std::max(0, body_right - body_left - status_width - 12),
+                           title_metrics.height());
     painter.setFont(title_font);
     painter.setPen(qcolor(palette_[Colour::TEXT]));
     painter.drawText(title_rect, Qt::AlignLeft | Qt::AlignVCenter,
@@ -238,7 +243,8 @@ void GameCardList::paint_card(QPainter& painter, std::size_t card, const QRect& 
     if (!game.app_id.empty()) launcher_line += "  •  ID " + game.app_id;
     const QFontMetrics line_metrics(status_font);
     painter.setPen(qcolor(palette_[Colour::ACCENT]));
-    painter.drawText(QRect(body_left, y, body_right - body_left, line_metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRect(body_left, y, body_right - body_left, line_metrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
                      line_metrics.elidedText(qstr(launcher_line), Qt::ElideRight, body_right - body_left));
     y += line_metrics.height() + 3;
 
@@ -246,7 +252,8 @@ void GameCardList::paint_card(QPainter& painter, std::size_t card, const QRect& 
     const QFontMetrics folder_metrics(folder_font);
     painter.setFont(folder_font);
     painter.setPen(qcolor(palette_[Colour::MUTED]));
-    painter.drawText(QRect(body_left, y, body_right - body_left, folder_metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRect(body_left, y, body_right - body_left, folder_metrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
                      folder_metrics.elidedText(qstr(shorten_folder(game.install_dir)), Qt::ElideLeft,
                                                body_right - body_left));
 }

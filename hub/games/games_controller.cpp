@@ -29,8 +29,8 @@ namespace {
 class MessageBoxDialogs final : public GamesDialogs {
   public:
     bool ask_yes_no(QWidget* parent, const std::string& question) override {
-        return QMessageBox::question(parent, qstr(APP_NAME), qstr(question), QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
+        return QMessageBox::question(parent, qstr(APP_NAME), qstr(question),
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
     std::optional<std::string> choose_folder(QWidget* parent, const std::string& title) override {
         const QString folder = QFileDialog::getExistingDirectory(parent, qstr(title));
@@ -163,13 +163,15 @@ void GamesController::load_cache_then_scan() {
     if (scan_permitted()) {
         start_scan();
     } else {
-        hub_.status_var().set("Automatischer Scan ist nicht erlaubt – Einstellung kann jederzeit geändert werden.");
+        hub_.status_var().set(
+            "Automatischer Scan ist nicht erlaubt – Einstellung kann jederzeit geändert werden.");
     }
 }
 
 void GamesController::start_scan() {
     if (!scan_permitted()) {
-        if (!dialogs_->ask_yes_no(&hub_, "Darf der Vopa Game Hub lokale Launcher- und Spieleordner durchsuchen?")) {
+        if (!dialogs_->ask_yes_no(&hub_,
+                                  "Darf der Vopa Game Hub lokale Launcher- und Spieleordner durchsuchen?")) {
             hub_.status_var().set("Scan abgebrochen – keine Berechtigung.");
             return;
         }
@@ -215,7 +217,8 @@ void GamesController::poll_scan(std::shared_ptr<ScanSlot> slot) {
     std::optional<std::vector<Game>> found;
     if (slot->ok) found = games_from_json(slot->result.games);
     if (!found) {
-        hub_.status_var().set("Scan fehlgeschlagen: " + (slot->ok ? std::string("ungültiges Ergebnis") : slot->error));
+        hub_.status_var().set("Scan fehlgeschlagen: " +
+                              (slot->ok ? std::string("ungültiges Ergebnis") : slot->error));
         return;
     }
     launchers_ = launcher_map_from_json(slot->result.launchers);
@@ -228,7 +231,8 @@ void GamesController::poll_scan(std::shared_ptr<ScanSlot> slot) {
 void GamesController::add_manual_folder() {
     const bool permitted = scan_permitted();
     if (!permitted &&
-        !dialogs_->ask_yes_no(&hub_, "Du hast Ordner-Scans noch nicht erlaubt. Diesen ausgewählten Spieleordner lesen?")) {
+        !dialogs_->ask_yes_no(
+            &hub_, "Du hast Ordner-Scans noch nicht erlaubt. Diesen ausgewählten Spieleordner lesen?")) {
         return;
     }
     const auto chosen = dialogs_->choose_folder(&hub_, "Spieleordner auswählen");
@@ -278,11 +282,10 @@ void GamesController::recolour_filters() {
     for (const auto& [name, button] : filter_buttons_) {
         if (!button) continue;
         const bool selected = name == selected_launcher_;
-        button->setStyleSheet(
-            QString("QPushButton{background:%1;color:%2;border:none;padding:6px 9px;}"
-                    "QPushButton:pressed{background:%3;color:white;}")
-                .arg(qstr(selected ? palette[Colour::ACCENT] : palette[Colour::PANEL_2]), qstr(palette[Colour::TEXT]),
-                     qstr(palette[Colour::ACCENT_HOVER])));
+        button->setStyleSheet(QString("QPushButton{background:%1;color:%2;border:none;padding:6px 9px;}"
+                                      "QPushButton:pressed{background:%3;color:white;}")
+                                  .arg(qstr(selected ? palette[Colour::ACCENT] : palette[Colour::PANEL_2]),
+                                       qstr(palette[Colour::TEXT]), qstr(palette[Colour::ACCENT_HOVER])));
     }
 }
 
@@ -325,7 +328,8 @@ void GamesController::build_games_page() {
 
     hub_.page_header(pick_text("Deine Spiele", "Your Games"));
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
-    auto* header_margins = layout->count() > 0 ? qobject_cast<QVBoxLayout*>(layout->itemAt(0)->layout()) : nullptr;
+    auto* header_margins =
+        layout->count() > 0 ? qobject_cast<QVBoxLayout*>(layout->itemAt(0)->layout()) : nullptr;
 
     // Count on the left, search box on the right.
     auto* line = new QHBoxLayout;
@@ -344,7 +348,8 @@ void GamesController::build_games_page() {
     auto* search_box = new QFrame(page);
     search_box->setObjectName("search_box");
     search_box->setProperty("outline_colour", qstr(palette[Colour::BORDER]));
-    search_box->setStyleSheet(QString("QFrame#search_box{background:%1;border-radius:8px;}").arg(qstr(palette[Colour::PANEL_2])));
+    search_box->setStyleSheet(
+        QString("QFrame#search_box{background:%1;border-radius:8px;}").arg(qstr(palette[Colour::PANEL_2])));
     auto* search_row = new QHBoxLayout(search_box);
     search_row->setContentsMargins(10, 0, 10, 0);
     search_row->setSpacing(5);
@@ -359,7 +364,8 @@ void GamesController::build_games_page() {
                              .arg(qstr(palette[Colour::TEXT]), qstr(palette[Colour::PANEL_2])));
     field->setFixedWidth(QFontMetrics(field->font()).averageCharWidth() * 28);
     field->setText(qstr(search_text_));
-    connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { set_search_text(text.toStdString()); });
+    connect(field, &QLineEdit::textChanged, this,
+            [this](const QString& text) { set_search_text(text.toStdString()); });
     search_row->addWidget(glyph);
     search_row->addWidget(field);
     line->addWidget(search_box);
@@ -415,7 +421,8 @@ void GamesController::build_games_page() {
     empty_layout->setContentsMargins(8, 35, 8, 35);
     auto* empty_label = new QLabel(empty);
     empty_label->setFont(ui_font(11));
-    empty_label->setStyleSheet(QString("color:%1;background:transparent;border:none;").arg(qstr(palette[Colour::MUTED])));
+    empty_label->setStyleSheet(
+        QString("color:%1;background:transparent;border:none;").arg(qstr(palette[Colour::MUTED])));
     empty_label->setAlignment(Qt::AlignCenter);
     empty_label->setWordWrap(true);
     empty_layout->addWidget(empty_label);
@@ -432,10 +439,11 @@ void GamesController::build_games_page() {
 CoverArt& GamesController::cover_art() {
     if (cover_art_ != nullptr) return *cover_art_;
     HubServices& services = hub_.services();
-    cover_art_ = new CoverArt(this, hub_.settings(), hub_.ui_busy(), [&services, &settings = hub_.settings()] {
-        return std::make_shared<const ArtworkProvider>(settings, services.folder.path(ART_DIR), services.hosts,
-                                                       services.platform);
-    });
+    cover_art_ =
+        new CoverArt(this, hub_.settings(), hub_.ui_busy(), [&services, &settings = hub_.settings()] {
+            return std::make_shared<const ArtworkProvider>(settings, services.folder.path(ART_DIR),
+                                                           services.hosts, services.platform);
+        });
     cover_art_->set_on_cover([this](const std::string& uid) {
         if (!list_) return;
         for (std::size_t i = 0; i < uids_.size(); ++i) {
@@ -462,11 +470,21 @@ void GamesController::on_card_action(std::size_t game_index, CardAction action) 
     if (game_index >= games_.size()) return;
     const Game game = games_[game_index];  // an action may replace the list
     switch (action) {
-        case CardAction::Play: play_game(game); break;
-        case CardAction::Stop: stop_game(game); break;
-        case CardAction::Update: update_game(game); break;
-        case CardAction::Folder: open_game_folder(game); break;
-        case CardAction::Exe: run_exe(game); break;
+        case CardAction::Play:
+            play_game(game);
+            break;
+        case CardAction::Stop:
+            stop_game(game);
+            break;
+        case CardAction::Update:
+            update_game(game);
+            break;
+        case CardAction::Folder:
+            open_game_folder(game);
+            break;
+        case CardAction::Exe:
+            run_exe(game);
+            break;
     }
 }
 
@@ -482,16 +500,19 @@ void GamesController::show_outcome(const ActionOutcome& outcome) {
 
 void GamesController::play_game(const Game& game) {
     const auto& platform = hub_.services().platform;
-    const ActionOutcome outcome = GameActions(*platform.shell, platform.processes.get(), launchers_).play(game);
+    const ActionOutcome outcome =
+        GameActions(*platform.shell, platform.processes.get(), launchers_).play(game);
     if (outcome.open_session) {
-        tracker_.open_game_session(game_uid(game, *platform.crypto, *platform.environment), game.title, game.launcher);
+        tracker_.open_game_session(game_uid(game, *platform.crypto, *platform.environment), game.title,
+                                   game.launcher);
     }
     show_outcome(outcome);
 }
 
 void GamesController::stop_game(const Game& game) {
     const auto& platform = hub_.services().platform;
-    const ActionOutcome outcome = GameActions(*platform.shell, platform.processes.get(), launchers_).stop(game);
+    const ActionOutcome outcome =
+        GameActions(*platform.shell, platform.processes.get(), launchers_).stop(game);
     if (outcome.refresh_soon) hub_.schedule(STOP_REFRESH_MS, [this] { refresh_processes(false); });
     show_outcome(outcome);
 }
@@ -608,10 +629,12 @@ void GamesController::build_history_page() {
     column->setSpacing(0);
     const Json& entries = history_.entries();
     if (entries.empty()) {
-        auto* none = new QLabel(qstr(english ? "No history yet." : "Noch kein Verlauf vorhanden."), frame->inner());
+        auto* none =
+            new QLabel(qstr(english ? "No history yet." : "Noch kein Verlauf vorhanden."), frame->inner());
         none->setObjectName("history_empty");
         none->setFont(ui_font(11));
-        none->setStyleSheet(QString("color:%1;background:%2;").arg(qstr(palette[Colour::MUTED]), qstr(palette[Colour::BG])));
+        none->setStyleSheet(
+            QString("color:%1;background:%2;").arg(qstr(palette[Colour::MUTED]), qstr(palette[Colour::BG])));
         none->setContentsMargins(0, 40, 0, 40);
         column->addWidget(none);
         column->addStretch(1);
@@ -629,8 +652,9 @@ void GamesController::build_history_page() {
     for (const Json& entry : entries) {
         if (entry.is_object()) total += duration_of(entry);
     }
-    const QString box_style = QString("QFrame{background:%1;border:1px solid %2;} QLabel{border:none;background:transparent;}")
-                                  .arg(qstr(palette[Colour::PANEL]), qstr(palette[Colour::BORDER]));
+    const QString box_style =
+        QString("QFrame{background:%1;border:1px solid %2;} QLabel{border:none;background:transparent;}")
+            .arg(qstr(palette[Colour::PANEL]), qstr(palette[Colour::BORDER]));
     auto* summary = new QFrame(frame->inner());
     summary->setObjectName("history_total");
     summary->setStyleSheet(box_style);
@@ -662,7 +686,8 @@ void GamesController::build_history_page() {
         std::string when = text_of(entry, "ended_at");
         if (when.empty()) when = text_of(entry, "started_at");
         auto* detail = new QLabel(
-            qstr(text_of(entry, "launcher") + "  •  " + fmt_duration(duration_of(entry)) + "  •  " + when), row);
+            qstr(text_of(entry, "launcher") + "  •  " + fmt_duration(duration_of(entry)) + "  •  " + when),
+            row);
         detail->setFont(ui_font(8));
         detail->setStyleSheet(QString("color:%1;").arg(qstr(palette[Colour::MUTED])));
         row_layout->addWidget(title_label, 1);

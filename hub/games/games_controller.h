@@ -16,9 +16,9 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "hub/games/cover_art.h"
 #include "hub/games/game.h"
 #include "hub/games/game_actions.h"
-#include "hub/games/cover_art.h"
 #include "hub/games/game_card_list.h"
 #include "hub/games/launcher_map.h"
 #include "hub/games/play_sessions.h"

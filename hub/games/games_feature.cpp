@@ -10,8 +10,10 @@ namespace vopa::games {
 
 void install_games_feature(Composition& composition) {
     for (PageEntry& page : composition.pages) {
-        if (page.key == "games") page.build = [](GameHub& hub) { GamesController::of(hub).build_games_page(); };
-        if (page.key == "history") page.build = [](GameHub& hub) { GamesController::of(hub).build_history_page(); };
+        if (page.key == "games")
+            page.build = [](GameHub& hub) { GamesController::of(hub).build_games_page(); };
+        if (page.key == "history")
+            page.build = [](GameHub& hub) { GamesController::of(hub).build_history_page(); };
     }
     composition.start_sequence.wrap("games", [](const auto& next, GameHub& hub) {
         next(hub);

@@ -37,7 +37,8 @@ GameHub::~GameHub() {
     for (QObject* child : children()) {
         if (!child->isWidgetType()) owned.prepend(child);
     }
-    for (const QPointer<QObject>& child : owned) delete child.data();
+    for (const QPointer<QObject>& child : owned)
+        delete child.data();
 }
 
 bool GameHub::start() {
