@@ -63,7 +63,7 @@ ArtworkProvider::ArtworkProvider(const LiveSettings& settings, std::filesystem::
 }
 
 std::filesystem::path ArtworkProvider::cache_path(const Game& game) const {
-    return art_folder_ / (game_uid(game, *platform_.crypto, *platform_.environment) + ".png");
+    return cover_file(game_uid(game, *platform_.crypto, *platform_.environment));
 }
 
 std::filesystem::path ArtworkProvider::fetch(const Game& game, std::stop_token stop) const {

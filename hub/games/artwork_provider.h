@@ -20,11 +20,14 @@ class ArtworkProvider {
   public:
     static constexpr std::chrono::seconds STEAMGRIDDB_LIMIT{8};
 
-    // Creates `art_folder`. Reads `settings` at every fetch, so changes apply at once.
+    // Creates `art_folder`. Reads `settings` at every fetch, so a saved change (switch, key) applies to
+    // the next fetch without a new provider.
     ArtworkProvider(const LiveSettings& settings, std::filesystem::path art_folder, net::ServiceHosts hosts,
                     const platform::Platform& platform);
 
     const std::filesystem::path& art_folder() const { return art_folder_; }
+    // The cover file of the game with this uid, and of `game`.
+    std::filesystem::path cover_file(const std::string& uid) const { return art_folder_ / (uid + ".png"); }
     std::filesystem::path cache_path(const Game& game) const;
     // The cover file, fetched now when it does not exist yet; empty when there is none. A stop request
     // ends a download early.

@@ -9,12 +9,11 @@
 namespace vopa::games {
 
 CoverArt::CoverArt(QObject* parent, const LiveSettings& settings, const UiBusy& busy,
-                   ProviderFactory make_provider)
+                   std::shared_ptr<const ArtworkProvider> provider)
     : QObject(parent),
       settings_(settings),
       busy_(busy),
-      make_provider_(std::move(make_provider)),
-      provider_(make_provider_()),
+      provider_(std::move(provider)),
       worker_([this](std::stop_token stop) { run_worker(std::move(stop)); }) {}
 
 CoverArt::~CoverArt() {
@@ -28,25 +27,18 @@ void CoverArt::start_polling() {
     schedule_poll(FIRST_POLL_MS);
 }
 
-void CoverArt::renew_provider() {
-    auto provider = make_provider_();
-    const std::lock_guard guard(mutex_);
-    provider_ = std::move(provider);
-}
-
-std::shared_ptr<const ArtworkProvider> CoverArt::provider() const {
-    const std::lock_guard guard(mutex_);
-    return provider_;
-}
-
 const QPixmap* CoverArt::image(const std::string& key) const {
     const auto it = images_.find(key);
     return it == images_.end() ? nullptr : &it->second;
 }
 
+const QPixmap* CoverArt::shown(const std::string& uid) const {
+    // Switched off: no cover, even where a file exists.
+    return settings_.flag("artwork_enabled", true) ? image(uid) : nullptr;
+}
+
 bool CoverArt::keep_cover_file(const std::string& uid, const std::filesystem::path& file) {
-    std::error_code error;
-    if (file.empty() || !std::filesystem::exists(file, error)) return false;
+    if (file.empty()) return false;
     const QImage picture = pictures::photo_for_path(file, pictures::COVER_BOX);
     if (picture.isNull()) return false;
     images_[uid] = QPixmap::fromImage(picture);
@@ -54,12 +46,9 @@ bool CoverArt::keep_cover_file(const std::string& uid, const std::filesystem::pa
 }
 
 const QPixmap* CoverArt::bind(const std::string& uid, const Game& game) {
-    // Switched off: no cover, even where a file exists.
     if (!settings_.flag("artwork_enabled", true)) return nullptr;
     if (const QPixmap* kept = image(uid)) return kept;
-    if (const auto current = provider();
-        current && keep_cover_file(uid, current->art_folder() / (uid + ".png")))
-        return image(uid);
+    if (keep_cover_file(uid, provider_->cover_file(uid))) return image(uid);
     if (pending_.insert(uid).second) {
         {
             const std::lock_guard guard(mutex_);
@@ -73,17 +62,15 @@ const QPixmap* CoverArt::bind(const std::string& uid, const Game& game) {
 void CoverArt::run_worker(std::stop_token stop) {
     while (!stop.stop_requested()) {
         Task task;
-        std::shared_ptr<const ArtworkProvider> current;
         {
             std::unique_lock lock(mutex_);
             if (!task_added_.wait(lock, stop, [this] { return !tasks_.empty(); })) return;
             task = std::move(tasks_.front());
             tasks_.pop_front();
-            current = provider_;
         }
         std::filesystem::path cover;
         try {
-            if (current) cover = current->fetch(task.second, stop);
+            cover = provider_->fetch(task.second, stop);
         } catch (...) {
             // One game's failure must not end the worker; the card keeps its glyph.
             cover.clear();

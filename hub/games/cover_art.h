@@ -35,27 +35,23 @@ class CoverArt : public QObject {
     static constexpr int BUSY_POLL_MS = 220;
     static constexpr std::size_t ANSWERS_PER_POLL = 2;
 
-    using ProviderFactory = std::function<std::shared_ptr<const ArtworkProvider>()>;
-
-    // Makes the first provider and starts the worker.
+    // Starts the worker, which fetches through `provider`.
     CoverArt(QObject* parent, const LiveSettings& settings, const UiBusy& busy,
-             ProviderFactory make_provider);
+             std::shared_ptr<const ArtworkProvider> provider);
     // Stops the worker; a download in flight ends within about a second.
     ~CoverArt() override;
 
     // Starts the poll cycle (first run after FIRST_POLL_MS).
     void start_polling();
-    // A new provider for the fetches from now on (after the settings were saved).
-    void renew_provider();
-    std::shared_ptr<const ArtworkProvider> provider() const;
 
     // The cover to show on a card that is being built, or null for the glyph. Loads an existing cover
     // file, otherwise asks the worker for one unless the game is asked already. Window thread only.
     const QPixmap* bind(const std::string& uid, const Game& game);
+    // The cover a card already built shows: the kept picture, none while covers are switched off.
+    const QPixmap* shown(const std::string& uid) const;
     // Pictures kept for display by key: game covers under their uid; other features add their own keys.
     const QPixmap* image(const std::string& key) const;
     void keep_image(const std::string& key, QPixmap picture) { images_[key] = std::move(picture); }
-    bool pending(const std::string& uid) const { return pending_.contains(uid); }
     std::size_t pending_count() const { return pending_.size(); }
     // Called on the window thread with the uid of each cover that arrived.
     void set_on_cover(std::function<void(const std::string& uid)> listener) {
@@ -75,14 +71,13 @@ class CoverArt : public QObject {
 
     const LiveSettings& settings_;
     const UiBusy& busy_;
-    ProviderFactory make_provider_;
+    const std::shared_ptr<const ArtworkProvider> provider_;
     std::unordered_map<std::string, QPixmap> images_;
     std::unordered_set<std::string> pending_;
     std::function<void(const std::string&)> on_cover_;
     bool polling_ = false;
 
-    mutable std::mutex mutex_;  // guards provider_, tasks_ and answers_
-    std::shared_ptr<const ArtworkProvider> provider_;
+    std::mutex mutex_;  // guards tasks_ and answers_
     std::deque<Task> tasks_;
     std::deque<Answer> answers_;
     std::condition_variable_any task_added_;

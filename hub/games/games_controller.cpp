@@ -440,10 +440,9 @@ CoverArt& GamesController::cover_art() {
     if (cover_art_ != nullptr) return *cover_art_;
     HubServices& services = hub_.services();
     cover_art_ =
-        new CoverArt(this, hub_.settings(), hub_.ui_busy(), [&services, &settings = hub_.settings()] {
-            return std::make_shared<const ArtworkProvider>(settings, services.folder.path(ART_DIR),
-                                                           services.hosts, services.platform);
-        });
+        new CoverArt(this, hub_.settings(), hub_.ui_busy(),
+                     std::make_shared<const ArtworkProvider>(hub_.settings(), services.folder.path(ART_DIR),
+                                                             services.hosts, services.platform));
     cover_art_->set_on_cover([this](const std::string& uid) {
         if (!list_) return;
         for (std::size_t i = 0; i < uids_.size(); ++i) {
@@ -458,10 +457,8 @@ const QPixmap* GamesController::card_cover(std::size_t game_index) {
     const std::string& uid = uids_[game_index];
     // A card drawn again (scrolling, hover) shows what it has; only the first drawing after a render
     // binds, so a game without a cover is not asked for over and over.
-    if (!covers_bound_.insert(uid).second) {
-        return hub_.settings().flag("artwork_enabled", true) ? cover_art().image(uid) : nullptr;
-    }
-    return cover_art().bind(uid, games_[game_index]);
+    const bool first_drawing = covers_bound_.insert(uid).second;
+    return first_drawing ? cover_art().bind(uid, games_[game_index]) : cover_art().shown(uid);
 }
 
 // ---- card actions -----------------------------------------------------------------------------

@@ -20,11 +20,6 @@ void install_games_feature(Composition& composition) {
         // A start that ended in the cancelled first-run wizard built no window.
         if (hub.titlebar() != nullptr) GamesController::of(hub).start();
     });
-    // Saved settings may carry a new SteamGridDB key: fetches from now on use a fresh provider.
-    composition.save_settings_ui.wrap("games", [](const auto& next, GameHub& hub, SettingsPageForm& form) {
-        next(hub, form);
-        GamesController::of(hub).cover_art().renew_provider();
-    });
     composition.close_sequence.wrap("games", [](const auto& next, GameHub& hub) {
         try {
             GamesController::of(hub).finalize_sessions();

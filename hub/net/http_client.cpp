@@ -77,18 +77,13 @@ HttpResponse http_get(const HttpRequest& request) {
     Transfer transfer{
         .body = {}, .max_body_bytes = request.max_body_bytes, .too_large = false, .stop = request.stop};
 
+    HttpHeaders sent = request.headers.empty() ? HttpHeaders{{"User-Agent", user_agent()}} : request.headers;
     std::unique_ptr<curl_slist, ListDeleter> headers;
-    auto add_header = [&headers](const std::string& line) {
-        curl_slist* extended = curl_slist_append(headers.get(), line.c_str());
-        if (extended == nullptr) throw HttpError("out of memory for request headers");
-        static_cast<void>(headers.release());
-        headers.reset(extended);
-    };
-    if (request.headers.empty()) {
-        add_header("User-Agent: " + user_agent());
-    } else {
-        for (const auto& [name, value] : request.headers)
-            add_header(name + ": " + value);
+    for (const auto& [name, value] : sent) {
+        // Appending keeps the list's head; only the first element makes one.
+        curl_slist* head = curl_slist_append(headers.get(), (name + ": " + value).c_str());
+        if (head == nullptr) throw HttpError("out of memory for request headers");
+        if (!headers) headers.reset(head);
     }
 
     const long limit_ms = std::max<long>(1, static_cast<long>(request.time_limit.count()));

@@ -260,8 +260,7 @@ TEST_F(Artwork, SwitchedOffShowsNoCoverButKeepsTheFiles) {
     settings_.set("artwork_enabled", false);
     EXPECT_TRUE(provider().fetch(game).empty());
     UiBusy busy;
-    CoverArt art(nullptr, settings_, busy,
-                 [this] { return std::make_shared<const ArtworkProvider>(provider()); });
+    CoverArt art(nullptr, settings_, busy, std::make_shared<const ArtworkProvider>(provider()));
     const std::string uid = provider().cache_path(game).stem().string();
     EXPECT_EQ(art.bind(uid, game), nullptr);
     EXPECT_EQ(art.pending_count(), 0U);
@@ -281,8 +280,7 @@ TEST_F(Artwork, TheWorkerAsksOncePerGameAndAnswersAreAppliedTwoAtATime) {
                      {.content_type = "image/jpeg", .body = JPEG});
     }
     UiBusy busy;
-    CoverArt art(nullptr, settings_, busy,
-                 [this] { return std::make_shared<const ArtworkProvider>(provider()); });
+    CoverArt art(nullptr, settings_, busy, std::make_shared<const ArtworkProvider>(provider()));
     std::vector<std::string> arrived;
     art.set_on_cover([&arrived](const std::string& uid) { arrived.push_back(uid); });
     const auto uid = [this](const Game& game) { return provider().cache_path(game).stem().string(); };
@@ -311,8 +309,7 @@ TEST_F(Artwork, TheWorkerAsksOncePerGameAndAnswersAreAppliedTwoAtATime) {
 TEST_F(Artwork, PollingWaitsWhileTheWindowIsBusy) {
     cdn1_.answer("/steam/apps/620/header.jpg", {.content_type = "image/png", .body = PNG});
     UiBusy busy;
-    CoverArt art(nullptr, settings_, busy,
-                 [this] { return std::make_shared<const ArtworkProvider>(provider()); });
+    CoverArt art(nullptr, settings_, busy, std::make_shared<const ArtworkProvider>(provider()));
     const Game game = steam_game();
     const std::string uid = provider().cache_path(game).stem().string();
     busy.set(true);

@@ -1,5 +1,6 @@
 // The games and history pages in a real main window (offscreen) over a fake platform: the first
 // load, filtering, card actions, the process refresh cycle and the history page.
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -45,18 +46,21 @@ struct GamesPage : ::testing::Test {
     GamesController* games = nullptr;
     RecordingDialogs* dialogs = nullptr;
 
-    Json game(const std::string& title, const std::string& launcher, const std::string& folder, const std::string& exe,
-              const std::string& target = "") {
-        return Json{{"title", title},         {"launcher", launcher}, {"install_dir", folder},
-                    {"exe_path", exe},        {"app_id", ""},         {"launch_target", target},
-                    {"update_target", ""},    {"source", "Manueller Ordner"}, {"size_bytes", 0}};
+    Json game(const std::string& title, const std::string& launcher, const std::string& folder,
+              const std::string& exe, const std::string& target = "") {
+        return Json{{"title", title},        {"launcher", launcher},
+                    {"install_dir", folder}, {"exe_path", exe},
+                    {"app_id", ""},          {"launch_target", target},
+                    {"update_target", ""},   {"source", "Manueller Ordner"},
+                    {"size_bytes", 0}};
     }
     std::string folder(const std::string& name) {
         std::filesystem::create_directories(f.temp / name);
         return (f.temp / name).string();
     }
 
-    void start(const Json& cache, Json settings = Json{{"setup_complete", true}, {"scan_permission", false}}) {
+    void start(const Json& cache,
+               Json settings = Json{{"setup_complete", true}, {"scan_permission", false}}) {
         auto table = std::make_unique<platform::FakeProcessTable>();
         processes = table.get();
         f.platform.processes = std::move(table);
@@ -78,8 +82,8 @@ struct GamesPage : ::testing::Test {
         const QPoint at = list()->button_rect(card, action).center();
         QMouseEvent press(QEvent::MouseButtonPress, at, list()->viewport()->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, list()->viewport()->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, list()->viewport()->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(list()->viewport(), &press);
         QApplication::sendEvent(list()->viewport(), &release);
     }
@@ -117,6 +121,48 @@ TEST_F(GamesPage, StoredListDropsDeletedFoldersAndFiltersWithCount) {
     EXPECT_EQ(count(), "1 Spiel") << "the Steam filter and the new text survive the page change";
 }
 
+TEST_F(GamesPage, CardsShowStoredCoversAndAskAgainOnlyAfterARender) {
+    Json cache = Json::array();
+    cache.push_back(game("Covered", "Manuell", folder("covered"), ""));
+    cache.push_back(game("Bare", "Manuell", folder("bare"), ""));  // no source has a cover for it
+    const std::string covered =
+        game_uid(*game_from_json(cache[0]), *f.platform.crypto, *f.platform.environment);
+    const std::string bare = game_uid(*game_from_json(cache[1]), *f.platform.crypto, *f.platform.environment);
+    std::filesystem::create_directories(f.folder->path(ART_DIR));
+    QImage header(460, 215, QImage::Format_RGB32);
+    header.fill(Qt::darkCyan);
+    ASSERT_TRUE(header.save(QString::fromStdString((f.folder->path(ART_DIR) / (covered + ".png")).string())));
+    start(cache);
+    CoverArt& art = games->cover_art();
+
+    list()->viewport()->repaint();
+    ASSERT_NE(art.shown(covered), nullptr);
+    EXPECT_EQ(art.shown(covered)->size(), QSize(154, 72));
+    EXPECT_EQ(art.pending_count(), 1u) << "the bare game is asked for";
+    ASSERT_TRUE(wait_until([&] { return art.pending_count() == 0; })) << "its empty answer arrives";
+
+    // Drawn again without a render: not asked again.
+    for (int i = 0; i < 3; ++i)
+        list()->viewport()->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(art.pending_count(), 0u);
+    // After a render it is.
+    games->apply_filter();
+    list()->viewport()->repaint();
+    EXPECT_EQ(art.pending_count(), 1u);
+    ASSERT_TRUE(wait_until([&] { return art.pending_count() == 0; }));
+
+    // Switched off: no cover shown and nothing asked, the file stays.
+    hub->settings().set("artwork_enabled", false);
+    games->apply_filter();
+    list()->viewport()->repaint();
+    EXPECT_EQ(art.shown(covered), nullptr);
+    EXPECT_EQ(art.pending_count(), 0u);
+    EXPECT_NE(art.image(covered), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(f.folder->path(ART_DIR) / (covered + ".png")));
+    EXPECT_FALSE(std::filesystem::exists(f.folder->path(ART_DIR) / (bare + ".png")));
+}
+
 TEST_F(GamesPage, BrokenStoredListStartsEmpty) {
     Json cache = Json::array();
     cache.push_back(game("Portal", "Steam", folder("portal"), ""));
@@ -130,7 +176,8 @@ TEST_F(GamesPage, FilterChangeScrollsToTopButTheSameFilterKeepsThePosition) {
     Json cache = Json::array();
     const std::string dir = folder("many");
     for (int i = 0; i < 200; ++i)
-        cache.push_back(game("Game " + std::to_string(i), i % 2 ? "Steam" : "Manuell", dir + "/" + std::to_string(i), ""));
+        cache.push_back(game("Game " + std::to_string(i), i % 2 ? "Steam" : "Manuell",
+                             dir + "/" + std::to_string(i), ""));
     for (int i = 0; i < 200; ++i)
         std::filesystem::create_directories(dir + "/" + std::to_string(i));
     start(cache);
@@ -158,7 +205,8 @@ TEST_F(GamesPage, RefreshMarksCardsOnlyWhileIdleAndPlayStopWork) {
     processes->set_running({"alpha.exe"});
     hub->ui_busy().set(true);
     games->refresh_processes();
-    EXPECT_FALSE(wait_until([&] { return processes->snapshots_taken() > 0; }, 300)) << "no snapshot while busy";
+    EXPECT_FALSE(wait_until([&] { return processes->snapshots_taken() > 0; }, 300))
+        << "no snapshot while busy";
     hub->ui_busy().set(false);
     ASSERT_TRUE(wait_until([&] { return list()->running(0); }, 3000));
     EXPECT_FALSE(list()->running(1));
