@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "hub/foundation/json.h"
+#include "common/json.h"
 #include "relay/relay_service.h"
 
 namespace vopa::relay {

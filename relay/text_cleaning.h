@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "hub/foundation/json.h"
+#include "common/json.h"
 
 namespace vopa::relay {
 

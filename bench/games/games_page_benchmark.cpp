@@ -7,10 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "hub/games/games_controller.h"
-#include "hub/games/games_feature.h"
-#include "hub/platform/fake/fake_process_table.h"
-#include "tests/unit/shell/hub_fixture.h"
+#include "tests/support/games_hub_fixture.h"
 
 namespace {
 
@@ -32,18 +29,17 @@ std::vector<Game> library(int count) {
 }
 
 struct PageSetup {
-    vopa::test::HubFixture f;
+    vopa::test::GamesHubFixture f;
     GameHub* hub = nullptr;
-    GamesController* games = nullptr;
+    GamesPage* games = nullptr;
 
     PageSetup() {
-        f.platform.processes = std::make_unique<platform::FakeProcessTable>();
-        install_games_feature(f.composition);
+        f.install();
         f.write_settings(Json{{"setup_complete", true}, {"scan_permission", false}});
         hub = &f.make_hub();
         hub->start();
-        games = &GamesController::of(*hub);
-        games->set_games(library(5000));
+        games = f.page.get();
+        f.library->set_games(library(5000));
         hub->resize(1440, 860);
         QApplication::processEvents();
     }
@@ -99,8 +95,8 @@ void BM_ScrollOneCard(benchmark::State& state) {
         }
     }
     header.save(QString::fromStdString((art / "header.png").string()), "PNG");
-    for (std::size_t i = 0; i < setup.games->games().size(); ++i)
-        std::filesystem::create_hard_link(art / "header.png", art / (setup.games->uid_of(i) + ".png"));
+    for (std::size_t i = 0; i < setup.f.library->games().size(); ++i)
+        std::filesystem::create_hard_link(art / "header.png", art / (setup.f.library->uid_of(i) + ".png"));
 
     setup.hub->show_page("games");
     QApplication::processEvents();

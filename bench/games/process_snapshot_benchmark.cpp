@@ -1,18 +1,18 @@
 // Process snapshot time on this machine with 500 extra processes running (renamed sleep copies),
 // and the lower-cased name set the refresh cycle builds from it.
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
-#include "hub/games/play_sessions.h"
 #include "hub/platform/linux/proc_process_table.h"
+#include "hub/sessions/play_sessions.h"
 
 extern char** environ;
 
@@ -22,7 +22,8 @@ namespace {
 class Sleepers {
   public:
     explicit Sleepers(int count) {
-        const auto dir = std::filesystem::temp_directory_path() / ("vopa-bench-" + std::to_string(::getpid()));
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("vopa-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         program_ = (dir / "BenchGame-Win64.exe").string();
         std::filesystem::copy_file("/bin/sleep", program_, std::filesystem::copy_options::overwrite_existing);
@@ -30,7 +31,8 @@ class Sleepers {
         char* argv[] = {program_.data(), seconds.data(), nullptr};
         for (int i = 0; i < count; ++i) {
             pid_t pid = 0;
-            if (posix_spawn(&pid, program_.c_str(), nullptr, nullptr, argv, environ) == 0) pids_.push_back(pid);
+            if (posix_spawn(&pid, program_.c_str(), nullptr, nullptr, argv, environ) == 0)
+                pids_.push_back(pid);
         }
     }
     ~Sleepers() {
@@ -63,7 +65,7 @@ void BM_ProcSnapshotNames(benchmark::State& state) {
     Sleepers sleepers(static_cast<int>(state.range(0)));
     vopa::platform::ProcProcessTable table;
     for (auto _ : state) {
-        auto names = vopa::games::running_image_names(table.image_snapshot());
+        auto names = vopa::sessions::running_image_names(table.image_snapshot());
         benchmark::DoNotOptimize(names);
     }
 }

@@ -1,8 +1,10 @@
-// The Qt application object of the hub: an error inside any event handler or timer is dropped
-// instead of ending the process.
+// The Qt application object of the hub: an error inside any event handler or timer is recorded in
+// the log and dropped instead of ending the process.
 #pragma once
 
 #include <QApplication>
+
+#include "common/log.h"
 
 namespace vopa {
 
@@ -14,6 +16,7 @@ class HubApplication : public QApplication {
         try {
             return QApplication::notify(receiver, event);
         } catch (...) {
+            log::error("window", "an event handler failed: " + log::current_exception_text());
             return false;
         }
     }

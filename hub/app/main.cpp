@@ -11,7 +11,10 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "common/log.h"
 #include "hub/app/hub_application.h"
+#include "hub/app/hub_parts.h"
+#include "hub/app/units/unit_table.h"
 #include "hub/extensions/composition.h"
 #include "hub/extensions/load_chain.h"
 #include "hub/foundation/constants.h"
@@ -19,9 +22,6 @@
 #include "hub/foundation/json_store.h"
 #include "hub/foundation/paths.h"
 #include "hub/foundation/settings.h"
-#include "hub/games/game_scanner.h"
-#include "hub/games/games_feature.h"
-#include "hub/games/launcher_detector.h"
 #include "hub/games/scan_command.h"
 #include "hub/net/service_hosts.h"
 #include "hub/platform/files.h"
@@ -29,6 +29,7 @@
 #include "hub/platform/process_identity.h"
 #include "hub/shell/base_pages.h"
 #include "hub/shell/game_hub.h"
+#include "hub/shell/qt_window_queue.h"
 #include "hub/shell/style.h"
 #include "hub/shell/termination_signals.h"
 
@@ -50,29 +51,17 @@ void report_start_failure(const DataFolder& folder, const std::string& trace) {
         const auto log = folder.path(STARTUP_ERROR_LOG);
         platform::replace_file_atomically(log, log.string() + ".tmp", trace + "\n");
     } catch (...) {
+        log::error("start", "startup_error.log not written: " + log::current_exception_text());
     }
+    log::error("start", trace);
     try {
         QMessageBox::critical(nullptr, qstr(APP_NAME),
                               QStringLiteral("Vopa Game Hub konnte nicht gestartet werden.\n\n"
                                              "Ein Fehlerbericht wurde unter "
                                              "%APPDATA%\\VopaGameHub\\startup_error.log gespeichert."));
     } catch (...) {
+        log::error("start", "the start failure could not be shown: " + log::current_exception_text());
     }
-}
-
-// Launcher detection and the full game scan, run on the first-run dialog's worker thread.
-// The job shares ownership of the platform: a scan still running when the hub ends must not outlive the
-// facilities it reads.
-ScanJob make_scan_job(std::shared_ptr<const platform::Platform> shared) {
-    return [shared](const Json& settings, const ScanProgress& progress) {
-        const platform::Platform& platform = *shared;
-        games::LauncherDetector detector(*platform.environment, *platform.registry);
-        const games::LauncherMap launchers = detector.detect();
-        progress(12, "Launcher erkannt – Spiele werden gesucht …");
-        games::GameScanner scanner(settings, launchers, *platform.environment, *platform.registry);
-        const auto found = scanner.scan_all(progress);
-        return ScanResult{launchers.to_json(), games::games_to_json(found)};
-    };
 }
 
 std::filesystem::path program_folder(const QCoreApplication& app) {
@@ -90,29 +79,37 @@ int run_hub(HubApplication& app, const std::shared_ptr<platform::Platform>& shar
             QCoreApplication::exit(0);
         }
     });
+    const std::shared_ptr<QtWindowQueue> window = QtWindowQueue::create();
+    // Tasks still queued when the hub ends are dropped before the pieces they use are gone.
+    const std::unique_ptr<QtWindowQueue, void (*)(QtWindowQueue*)> close_window(
+        window.get(), [](QtWindowQueue* queue) { queue->close(); });
+
+    // The shared pieces of the features.
+    sessions::History history(folder, sessions::system_clock());
+    history.load();
+    sessions::ProcessWatch process_watch(history, platform.processes.get(), window, sessions::system_clock());
+    games::GameLibrary game_library(folder, platform, window, games::make_scan_job(shared));
+    HubParts parts{process_watch, game_library};
+
     SettingsDefaults defaults;
     Composition composition(defaults);
+    composition.parts = &parts;
     register_base_pages(composition);
-    games::install_games_feature(composition);
-    load_extension_chain(program_folder(app), composition);
+    load_extension_chain(program_folder(app), composition, unit_table());
     SettingsStore store(folder, defaults, *platform.crypto);
-    auto detect_launchers = [&platform] {
-        return games::LauncherDetector(*platform.environment, *platform.registry).detect().to_json();
-    };
     std::vector<std::string> host_problems;
     net::ServiceHosts hosts = net::ServiceHosts::from_environment(*platform.environment, host_problems);
-    for (const std::string& problem : host_problems) std::cerr << problem << '\n';
-    HubServices services{platform,         folder, store, composition, program_folder(app), make_scan_job(shared),
-                         detect_launchers, std::move(hosts)};
+    for (const std::string& problem : host_problems) {
+        std::cerr << problem << '\n';
+        log::warning("start", problem);
+    }
+    HubServices services{platform, folder, store, composition, program_folder(app), window, std::move(hosts)};
 
     install_font_fallbacks();
     hub = new GameHub(services);
     QObject::connect(hub, &QObject::destroyed, &app, &QCoreApplication::quit);
-    if (!hub->start()) {
-        delete hub;
-        return 0;  // setup cancelled
-    }
-    HubApplication::exec();
+    if (hub->start()) HubApplication::exec();
+    delete hub.data();  // before the pieces it uses; null when the close sequence ended it
     return 0;
 }
 
@@ -122,7 +119,7 @@ int run_command(int argc, char** argv, platform::Platform& platform, DataFolder&
         QCoreApplication app(argc, argv);
         SettingsDefaults defaults;
         Composition composition(defaults);
-        print_load_report(load_extension_chain(program_folder(app), composition), std::cout);
+        print_load_report(load_extension_chain(program_folder(app), composition, unit_table()), std::cout);
         return 0;
     }
     // --scan: launcher detection and a full scan with this data folder's settings.
@@ -141,6 +138,7 @@ int main(int argc, char** argv) {
         return run_command(argc, argv, platform, folder);
     }
     if (!folder.ensure_exists()) return 1;
+    log::open_file(folder.path(HUB_LOG_FILE));
 
     // Before any window exists: the taskbar groups the hub under its own identity (failures are ignored).
     platform::set_app_user_model_id("Vopa.GameHub");

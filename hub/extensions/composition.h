@@ -16,6 +16,7 @@ class GameHub;           // the main window
 class SettingsPageForm;  // the settings page being built or saved
 class PhoneExchange;     // one request to the phone companion and its answer
 class SetupWizard;       // the first-run dialog
+struct HubParts;         // the shared pieces the composition root made for the units to hand on
 
 // A page of the content area. Pages with a sidebar label appear in the sidebar in registration order.
 struct PageEntry {
@@ -34,6 +35,14 @@ struct MiniGameEntry {
     std::function<void(GameHub&)> open;  // opens a new window of the game; empty until the game exists
 };
 
+// An action button at the foot of the sidebar, in registration order.
+struct SidebarAction {
+    std::string key;        // object name "action_<key>"
+    std::string icon;       // shown before the label, one blank apart
+    std::string label_key;  // text key for t()
+    std::function<void(GameHub&)> run;
+};
+
 struct PhoneRoute {
     std::string method;  // "GET" or "POST"
     std::string path;
@@ -44,16 +53,22 @@ struct Composition {
     explicit Composition(SettingsDefaults& settings_defaults) : defaults(settings_defaults) {}
 
     SettingsDefaults& defaults;
+    // Set by the composition root before the units load; units hand its pieces to their features.
+    HubParts* parts = nullptr;
 
     // Start sequence of the main window: a unit's work before calling `next` runs before the base
     // sequence (outermost first), its work after `next` runs after it (innermost first).
     Hook<void(GameHub&)> start_sequence;
     // Close sequence: units add their steps before the base (outermost first).
     Hook<void(GameHub&)> close_sequence;
+    // After the first-run wizard was finished (the window does not exist yet); features add their
+    // first-run steps here, such as the first scan.
+    Hook<void(GameHub&)> first_run;
     Hook<void(GameHub&)> build_ui;
     Hook<void(GameHub&, const std::string& key)> show_page;
 
     std::vector<PageEntry> pages;
+    std::vector<SidebarAction> sidebar_actions;
 
     Hook<void(GameHub&, SettingsPageForm&)> build_settings_page;
     Hook<void(GameHub&, SettingsPageForm&)> save_settings_ui;
@@ -74,6 +89,17 @@ struct Composition {
             }
         }
         pages.push_back(std::move(entry));
+    }
+
+    // Gives the page `key` its builder; false when no such page is registered.
+    bool add_page_builder(std::string_view key, std::function<void(GameHub&)> build) {
+        for (PageEntry& page : pages) {
+            if (page.key == key) {
+                page.build = std::move(build);
+                return true;
+            }
+        }
+        return false;
     }
 
     // Gives the catalogue row titled `title` the window it opens, replacing an earlier one; false when

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "common/text.h"
 #include "hub/extensions/base85.h"
 #include "hub/extensions/zlib_stream.h"
-#include "hub/foundation/text.h"
 
 namespace vopa {
 

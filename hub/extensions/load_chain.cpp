@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "common/log.h"
 #include "hub/extensions/icon_files.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/file_bytes.h"
@@ -72,12 +73,17 @@ std::vector<std::string> LoadReport::skipped_tags() const {
 
 LoadReport load_extension_chain(const std::filesystem::path& program_folder, Composition& composition,
                                 const UnitTable& table) {
+    for (const ExtensionUnit& unit : table.base_units)
+        unit.apply(composition);
     LoadReport report;
     for (const ExtensionUnit& unit : table.inline_units)
         report.modules.push_back(outcome_of(unit, apply_unit(unit, composition)));
     const std::filesystem::path icon_file = program_folder / ICON_PNG_FILE;
     for (const ExtensionUnit& unit : table.container_units)
         report.modules.push_back(outcome_of(unit, load_container_unit(icon_file, unit, composition)));
+    for (const ModuleOutcome& module : report.modules) {
+        if (!module.loaded) log::warning("units", module.tag + " skipped: " + module.reason);
+    }
     return report;
 }
 

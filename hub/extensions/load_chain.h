@@ -26,13 +26,14 @@ struct LoadReport {
     std::vector<std::string> skipped_tags() const;
 };
 
-// Applies the built-in units, then every container unit whose segment in `program_folder`/app_icon.png
+// Applies the base units (outside the report: a failure there is a start failure), then the built-in
+// units, then every container unit whose segment in `program_folder`/app_icon.png
 // decodes to that unit's name. The file is read afresh for every module. Each unit runs inside its
 // own failure boundary: a missing or unreadable file, a missing marker, bad base85, damaged zlib
 // data, text that is not UTF-8, a name that is not the unit's, or an exception from the unit skips
-// that module only. Never throws.
+// that module only. Throws only what a base unit throws.
 LoadReport load_extension_chain(const std::filesystem::path& program_folder, Composition& composition,
-                                const UnitTable& table = unit_table());
+                                const UnitTable& table);
 
 // The version line, then one line per module: "<tag>[ (<version label>)]: loaded" or
 // "<tag>[ (<version label>)]: skipped: <reason>".

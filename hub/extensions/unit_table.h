@@ -1,4 +1,4 @@
-// The feature units of the hub and the order in which they load.
+// The shape of the hub's unit table: which units load, and in which order.
 #pragma once
 
 #include <span>
@@ -8,11 +8,9 @@
 namespace vopa {
 
 struct UnitTable {
-    std::span<const ExtensionUnit> inline_units;     // applied first, not read from the container
+    std::span<const ExtensionUnit> base_units;       // the base's own features: applied first, always
+    std::span<const ExtensionUnit> inline_units;     // then these, not read from the container
     std::span<const ExtensionUnit> container_units;  // then these, each from its own segment, in order
 };
-
-// The hub's units in load order.
-UnitTable unit_table();
 
 }  // namespace vopa

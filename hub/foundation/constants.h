@@ -26,6 +26,8 @@ inline constexpr std::string_view SOUNDS_DIR = "sounds";
 inline constexpr std::string_view QR_DIR = "qr_core_v1";
 inline constexpr std::string_view CLOUD_DIR = "cloud";
 inline constexpr std::string_view STARTUP_ERROR_LOG = "startup_error.log";
+// The hub's log of handled failures, capped and rotated ("hub.log.1", "hub.log.2").
+inline constexpr std::string_view HUB_LOG_FILE = "hub.log";
 
 // The maker's public relay endpoint, the default of the `relay_url` setting.
 inline constexpr std::string_view PUBLIC_RELAY_URL = "https://relay.vopa-gamehub.de";

@@ -1,9 +1,11 @@
 // The hub's data folder: where each store lives, and the two store primitives every owner uses.
 #include "hub/foundation/data_folder.h"
 
+#include "common/log.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/file_bytes.h"
 #include "hub/foundation/json_store.h"
+#include "hub/foundation/paths.h"
 #include "hub/foundation/settings.h"
 #include "hub/platform/files.h"
 
@@ -74,7 +76,9 @@ void DataFolder::save_json(const fs::path& path, const Json& data) {
             write_store(path, data);
         }
     } catch (...) {
-        // Store writes fail silently; the previous file is still in place.
+        // The previous file is still in place; the caller goes on with what it has in memory.
+        log::error("stores",
+                   "writing " + path_to_utf8(path.filename()) + " failed: " + log::current_exception_text());
     }
 }
 
@@ -89,6 +93,7 @@ Json DataFolder::load_secure_settings() const {
         Json parsed = Json::parse(platform::to_string(plain), nullptr, false);
         return parsed.is_object() ? parsed : Json::object();
     } catch (...) {
+        log::error("stores", "the protected settings could not be read: " + log::current_exception_text());
         return Json::object();
     }
 }
@@ -116,6 +121,7 @@ void DataFolder::save_secure_settings(const Json& settings) {
         temp += ".tmp";
         platform::replace_file_atomically(file, temp, content);
     } catch (...) {
+        log::error("stores", "the protected settings could not be written: " + log::current_exception_text());
     }
 }
 

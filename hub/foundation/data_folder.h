@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string_view>
 
-#include "hub/foundation/json.h"
+#include "common/json.h"
 #include "hub/platform/secret_protector.h"
 #include "hub/platform/system_info.h"
 

@@ -1,7 +1,7 @@
 // Sidebar texts per language (I18N, t) and the rule by which a page picks its German or English texts.
 #include "hub/foundation/i18n.h"
 
-#include "hub/foundation/text.h"
+#include "common/text.h"
 
 namespace vopa {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "hub/foundation/json.h"
+#include "common/json.h"
 
 namespace vopa {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "common/text.h"
 #include "hub/foundation/file_bytes.h"
-#include "hub/foundation/text.h"
 
 namespace vopa {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/json.h"
 #include "hub/foundation/data_folder.h"
-#include "hub/foundation/json.h"
 #include "hub/platform/crypto.h"
 
 namespace vopa {

@@ -1,6 +1,7 @@
 // Starting targets through the desktop shell: files and folders, launcher URIs, web pages.
 #include "hub/foundation/shell_targets.h"
 
+#include "common/log.h"
 #include "hub/foundation/paths.h"
 
 namespace vopa {
@@ -46,6 +47,7 @@ bool open_web_url(platform::Shell& shell, const std::string& url) {
         shell.open_url(url);
         return true;
     } catch (...) {
+        log::warning("shell", "opening a web address failed: " + log::current_exception_text());
         return false;
     }
 }

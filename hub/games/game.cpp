@@ -5,10 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "common/text.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/paths.h"
-#include "hub/foundation/text.h"
-#include "hub/games/title_case.h"
 
 namespace vopa::games {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/json.h"
 #include "hub/foundation/data_folder.h"
-#include "hub/foundation/json.h"
 #include "hub/platform/crypto.h"
 #include "hub/platform/environment.h"
 

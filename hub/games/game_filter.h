@@ -14,11 +14,9 @@ namespace vopa::games {
 // The filter button that shows every launcher.
 inline constexpr std::string_view ALL_LAUNCHERS = "Alle";
 // The filter buttons, left to right (there is none for Xbox).
-inline constexpr std::string_view FILTER_LAUNCHERS[] = {"Alle",     "Steam",      "Epic Games", "Ubisoft Connect", "EA app",
-                                                        "Rockstar", "GOG Galaxy", "Battle.net", "Manuell"};
-
-// Lower-cases text for searching: ASCII, Latin-1 and Latin Extended-A letters (Ä, É, Ł, ...).
-std::string search_lower(std::string_view text);
+inline constexpr std::string_view FILTER_LAUNCHERS[] = {"Alle",   "Steam",    "Epic Games", "Ubisoft Connect",
+                                                        "EA app", "Rockstar", "GOG Galaxy", "Battle.net",
+                                                        "Manuell"};
 
 // The search text of a game: lower-cased title, launcher and install folder joined by "\n", so a
 // query never matches across two fields.
@@ -28,8 +26,8 @@ std::string search_key(const Game& game);
 // launcher for "Alle"), and with a query (trimmed, lower-cased) those whose title, launcher or install
 // folder contains it. `keys` holds search_key() of every game when the caller keeps them; empty: the
 // keys are computed here.
-std::vector<std::size_t> filter_games(const std::vector<Game>& games, std::string_view selected, std::string_view query,
-                                      const std::vector<std::string>& keys = {});
+std::vector<std::size_t> filter_games(const std::vector<Game>& games, std::string_view selected,
+                                      std::string_view query, const std::vector<std::string>& keys = {});
 
 // "1 Spiel", otherwise the count and " Spiele" ("0 Spiele").
 std::string count_text(std::size_t count);

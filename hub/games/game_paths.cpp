@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "common/text.h"
 #include "hub/foundation/paths.h"
-#include "hub/foundation/text.h"
 
 namespace vopa::games {
 

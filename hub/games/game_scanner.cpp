@@ -5,15 +5,16 @@
 #include <exception>
 #include <unordered_set>
 
+#include "common/log.h"
+#include "common/text.h"
 #include "hub/foundation/paths.h"
-#include "hub/games/epic_manifests.h"
 #include "hub/games/game_paths.h"
 #include "hub/games/launcher_names.h"
-#include "hub/games/manual_folders.h"
-#include "hub/games/steam_library.h"
-#include "hub/games/title_case.h"
-#include "hub/games/ubisoft_registry.h"
-#include "hub/games/uninstall_records.h"
+#include "hub/games/sources/epic_manifests.h"
+#include "hub/games/sources/manual_folders.h"
+#include "hub/games/sources/steam_library.h"
+#include "hub/games/sources/ubisoft_registry.h"
+#include "hub/games/sources/uninstall_records.h"
 
 namespace vopa::games {
 
@@ -25,6 +26,7 @@ void report(const ScanProgress& progress, int percent, const std::string& text) 
         progress(percent, text);
     } catch (...) {
         // A failing progress display must not end the scan.
+        log::warning("games", "scan progress not shown: " + log::current_exception_text());
     }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hub/foundation/json.h"
+#include "common/json.h"
 #include "hub/games/game.h"
 #include "hub/games/launcher_map.h"
 #include "hub/platform/environment.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/text.h"
 #include "hub/foundation/paths.h"
-#include "hub/foundation/text.h"
 #include "hub/games/game_paths.h"
 
 namespace vopa::games {

@@ -6,7 +6,7 @@
 #include "hub/foundation/paths.h"
 #include "hub/games/game_paths.h"
 #include "hub/games/launcher_names.h"
-#include "hub/games/registry_reader.h"
+#include "hub/games/sources/registry_reader.h"
 
 namespace vopa::games {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "hub/foundation/json.h"
+#include "common/json.h"
 
 namespace vopa::games {
 

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "hub/foundation/json.h"
+#include "common/json.h"
 #include "hub/platform/platform.h"
 
 namespace vopa::games {

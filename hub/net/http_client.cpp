@@ -6,8 +6,8 @@
 
 #include <curl/curl.h>
 
+#include "common/text.h"
 #include "hub/foundation/constants.h"
-#include "hub/foundation/text.h"
 
 namespace vopa::net {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "hub/foundation/text.h"
+#include "common/text.h"
 
 namespace vopa::net {
 

@@ -6,15 +6,9 @@
 #include <map>
 #include <set>
 
-namespace vopa::platform {
+#include "common/text.h"
 
-std::string ascii_lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
+namespace vopa::platform {
 
 std::string file_name_of(std::string_view path) {
     const auto cut = path.find_last_of("/\\");
@@ -23,7 +17,7 @@ std::string file_name_of(std::string_view path) {
 
 std::vector<std::uint32_t> processes_to_end(const std::vector<ProcessInfo>& processes,
                                             const std::string& image_name, std::uint32_t self) {
-    const std::string wanted = ascii_lower(image_name);
+    const std::string wanted = to_lower_ascii(image_name);
     std::multimap<std::uint32_t, std::uint32_t> children;
     std::map<std::uint32_t, std::uint32_t> parent_of;
     for (const ProcessInfo& p : processes) {
@@ -51,8 +45,9 @@ std::vector<std::uint32_t> processes_to_end(const std::vector<ProcessInfo>& proc
         order.push_back(pid);
     };
     for (const ProcessInfo& p : processes) {
-        const bool match = std::any_of(p.image_names.begin(), p.image_names.end(),
-                                       [&](const std::string& name) { return ascii_lower(name) == wanted; });
+        const bool match =
+            std::any_of(p.image_names.begin(), p.image_names.end(),
+                        [&](const std::string& name) { return to_lower_ascii(name) == wanted; });
         if (match && p.pid != 0) take(p.pid);
     }
     return order;

@@ -10,9 +10,6 @@
 
 namespace vopa::platform {
 
-// Lower-cases ASCII letters; image names are compared this way on every system.
-std::string ascii_lower(std::string_view text);
-
 // The last path component of `path`, with "/" and "\" both counted as separators (a Windows path
 // passed through a compatibility layer keeps its backslashes).
 std::string file_name_of(std::string_view path);

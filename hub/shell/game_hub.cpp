@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "common/log.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/i18n.h"
 #include "hub/shell/page_kit.h"
@@ -22,6 +23,7 @@
 #include "hub/shell/style.h"
 #include "hub/shell/title_bar.h"
 #include "hub/shell/ui_busy.h"
+#include "hub/shell/widget_styles.h"
 
 namespace vopa {
 
@@ -71,14 +73,6 @@ void GameHub::base_start() {
         }
     }
 
-    // 4. Launchers: from the scan, else detected now when allowed, else the eight names with no path.
-    if (launchers_.empty()) {
-        const Json permission = settings_->value("scan_permission");
-        launchers_ = permission.is_boolean() && permission.get<bool>() && services_.detect_launchers
-                         ? services_.detect_launchers()
-                         : empty_launchers();
-    }
-
     // 5.-8. Page state and the interface.
     current_page_ = "games";
     services_.composition.build_ui.run([this](GameHub&) { base_build_ui(); }, *this);
@@ -101,22 +95,7 @@ bool GameHub::run_first_run() {
         for (const auto& [key, value] : wizard.result()->items())
             map[key] = value;
     });
-    const Json permission = settings_->value("scan_permission");
-    if (!permission.is_boolean() || !permission.get<bool>() || !services_.scan) return true;
-
-    StartupProgress progress(this, settings_->snapshot(), services_.scan, services_.folder, palette_);
-    progress.show();
-    progress.run_scan();
-    progress.exec();
-    if (progress.result()) {
-        games_ = progress.result()->games;
-        launchers_ = progress.result()->launchers;
-        startup_scan_completed_ = true;
-        startup_scan_message_ = startup_scan_done_message(games_.size());
-    } else if (progress.error()) {
-        startup_scan_completed_ = true;
-        startup_scan_message_ = startup_scan_error_message(*progress.error());
-    }
+    services_.composition.first_run.run([](GameHub&) {}, *this);
     return true;
 }
 
@@ -155,11 +134,11 @@ QWidget* GameHub::build_sidebar() {
 
     auto* brand = new QLabel(QStringLiteral("VOPA"), sidebar);
     brand->setFont(ui_font(18, true));
-    brand->setStyleSheet(QString("color:%1;").arg(qstr(palette_[Colour::ACCENT])));
+    brand->setStyleSheet(styles::text(palette_[Colour::ACCENT]));
     brand->setContentsMargins(18, 0, 0, 0);
     auto* subtitle = new QLabel(QStringLiteral("GAME HUB"), sidebar);
     subtitle->setFont(ui_font(12, true));
-    subtitle->setStyleSheet(QString("color:%1;").arg(qstr(palette_[Colour::TEXT])));
+    subtitle->setStyleSheet(styles::text(palette_[Colour::TEXT]));
     subtitle->setContentsMargins(18, 0, 0, 18);
     column->addWidget(brand);
     column->addWidget(subtitle);
@@ -167,12 +146,7 @@ QWidget* GameHub::build_sidebar() {
     nav_ = new QVBoxLayout;
     nav_->setContentsMargins(10, 0, 10, 0);
     nav_->setSpacing(1);
-    const QString entry_style =
-        QString(
-            "QPushButton{background:%1;color:%2;border:none;padding:9px 10px;text-align:left;}"
-            "QPushButton:pressed{background:%3;color:%4;}")
-            .arg(qstr(palette_[Colour::SIDEBAR]), qstr(SIDEBAR_ENTRY_TEXT), qstr(palette_[Colour::PANEL_2]),
-                 qstr(palette_[Colour::TEXT]));
+    const QString entry_style = styles::sidebar_entry(palette_);
     for (const PageEntry& page : services_.composition.pages) {
         const std::string text = page.label_key.empty() ? page.label : t(page.label_key);
         const std::string label = page.icon.empty() ? text : page.icon + "  " + text;
@@ -190,18 +164,19 @@ QWidget* GameHub::build_sidebar() {
     auto* actions = new QVBoxLayout;
     actions->setContentsMargins(10, 0, 10, 0);
     actions->setSpacing(3);
-    const QString action_style = QString(
-                                     "QPushButton{background:%1;color:%2;border:none;padding:8px 10px;}"
-                                     "QPushButton:pressed{background:%3;color:white;}")
-                                     .arg(qstr(palette_[Colour::PANEL_2]), qstr(palette_[Colour::TEXT]),
-                                          qstr(palette_[Colour::ACCENT]));
-    for (auto [object_name, text] :
-         {std::pair{"add_folder", "+ " + t("add_folder")}, std::pair{"scan", "↻ " + t("scan")}}) {
+    const QString action_style = styles::flat_button(palette_[Colour::PANEL_2], palette_[Colour::TEXT],
+                                                     palette_[Colour::ACCENT], "white", "8px 10px");
+    for (const SidebarAction& entry : services_.composition.sidebar_actions) {
+        const std::string text =
+            entry.icon.empty() ? t(entry.label_key) : entry.icon + " " + t(entry.label_key);
         auto* action = new QPushButton(button_text(text), sidebar);
-        action->setObjectName(qstr(std::string("action_") + object_name));
+        action->setObjectName(qstr("action_" + entry.key));
         action->setFont(ui_font(9, true));
         action->setCursor(Qt::PointingHandCursor);
         action->setStyleSheet(action_style);
+        connect(action, &QPushButton::clicked, this, [this, run = entry.run] {
+            if (run) run(*this);
+        });
         actions->addWidget(action);
     }
     column->addLayout(actions);
@@ -214,7 +189,7 @@ QWidget* GameHub::build_footer() {
     paint_background(footer, CHROME_DARK);
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(12, 5, 12, 5);
-    const QString muted = QString("color:%1;").arg(qstr(palette_[Colour::MUTED]));
+    const QString muted = styles::text(palette_[Colour::MUTED]);
     auto* status = new QLabel(footer);
     status->setObjectName("status_line");
     status->setFont(ui_font(8));
@@ -279,6 +254,10 @@ std::string GameHub::t(const std::string& key) const {
 bool GameHub::english() const {
     const Json language = settings_ ? settings_->value("language") : Json("de");
     return language.is_string() && prefers_english(language.get<std::string>());
+}
+
+std::string GameHub::text(const UiText& text) const {
+    return std::string(pick(english(), text));
 }
 
 void GameHub::minimize_window() {
@@ -348,6 +327,7 @@ void GameHub::schedule(int delay_ms, std::function<void()> work) {
             work();
         } catch (...) {
             // An error inside a timer never ends the hub.
+            log::error("window", "a scheduled task failed: " + log::current_exception_text());
         }
     });
 }

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "hub/foundation/i18n.h"
 #include "hub/foundation/palette.h"
 #include "hub/foundation/settings.h"
 #include "hub/shell/hub_services.h"
@@ -50,6 +51,8 @@ class GameHub : public QWidget {
     std::string t(const std::string& key) const;
     // Whether pages show their English texts.
     bool english() const;
+    // An interface text in the stored language.
+    std::string text(const UiText& text) const;
 
     // Window chrome.
     void minimize_window();
@@ -67,14 +70,9 @@ class GameHub : public QWidget {
     Palette& palette() { return palette_; }
     UiBusy& ui_busy() { return *ui_busy_; }
     ObservableText& status_var() { return status_var_; }
-    ObservableText& count_var() { return count_var_; }
     TitleBar* titlebar() const { return titlebar_; }
-
-    // Outcome of the first-run scan, for the games page's first load.
-    bool startup_scan_completed() const { return startup_scan_completed_; }
-    const std::string& startup_scan_message() const { return startup_scan_message_; }
-    const Json& games() const { return games_; }
-    const Json& launchers() const { return launchers_; }
+    // Whether the start built the window (false after a cancelled first-run wizard).
+    bool window_built() const { return titlebar_ != nullptr; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,7 +92,6 @@ class GameHub : public QWidget {
     std::unique_ptr<LiveSettings> settings_;
     UiBusy* ui_busy_;
     ObservableText status_var_{"Bereit"};
-    ObservableText count_var_{"0 Spiele"};
 
     TitleBar* titlebar_ = nullptr;
     QVBoxLayout* nav_ = nullptr;
@@ -109,11 +106,6 @@ class GameHub : public QWidget {
     bool started_ = false;
     bool close_requested_ = false;  // a close request that arrived while the start was still running
     bool closing_ = false;
-
-    bool startup_scan_completed_ = false;
-    std::string startup_scan_message_;
-    Json games_ = Json::array();
-    Json launchers_ = Json::object();
 };
 
 }  // namespace vopa

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "hub/shell/style.h"
+#include "hub/shell/widget_styles.h"
 
 namespace vopa {
 
@@ -18,12 +19,12 @@ QWidget* page_header(QWidget* page, const Palette& palette, const std::string& t
     texts->setSpacing(3);
     auto* title_label = new QLabel(qstr(title), header);
     title_label->setFont(ui_font(22, true));
-    title_label->setStyleSheet(QString("color:%1;").arg(qstr(palette[Colour::TEXT])));
+    title_label->setStyleSheet(styles::text(palette[Colour::TEXT]));
     texts->addWidget(title_label);
     if (!subtitle.empty()) {
         auto* subtitle_label = new QLabel(qstr(subtitle), header);
         subtitle_label->setFont(ui_font(9));
-        subtitle_label->setStyleSheet(QString("color:%1;").arg(qstr(palette[Colour::MUTED])));
+        subtitle_label->setStyleSheet(styles::text(palette[Colour::MUTED]));
         texts->addWidget(subtitle_label);
     }
     row->addLayout(texts);
@@ -44,13 +45,12 @@ QPushButton* action_button(QWidget* parent, const Palette& palette, const std::s
     button->setFont(ui_font(8, true));
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
-    const QString background = primary  ? qstr(palette[Colour::ACCENT])
-                               : danger ? qstr(DANGER_BUTTON)
-                                        : qstr(palette[Colour::PANEL_2]);
-    const QString pressed = primary ? qstr(palette[Colour::ACCENT_HOVER]) : qstr(BUTTON_PRESSED);
-    button->setStyleSheet(QString("QPushButton{background:%1;color:%2;border:none;padding:7px 10px;}"
-                                  "QPushButton:pressed{background:%3;color:white;}")
-                              .arg(background, qstr(palette[Colour::TEXT]), pressed));
+    const std::string_view background = primary  ? palette[Colour::ACCENT]
+                                        : danger ? DANGER_BUTTON
+                                                 : palette[Colour::PANEL_2];
+    const std::string_view pressed = primary ? palette[Colour::ACCENT_HOVER] : BUTTON_PRESSED;
+    button->setStyleSheet(
+        styles::flat_button(background, palette[Colour::TEXT], pressed, "white", "7px 10px"));
     QObject::connect(button, &QPushButton::clicked, button, [command = std::move(command)] {
         if (command) command();
     });

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "hub/foundation/text.h"
+#include "common/text.h"
 
 namespace vopa {
 
@@ -49,38 +49,6 @@ Json wizard_result(const WizardChoice& choice) {
                 {"scan_permission", choice.scan_permission},
                 {"online_enabled", choice.online_enabled},
                 {"setup_complete", true}};
-}
-
-Json empty_launchers() {
-    Json launchers = Json::object();
-    for (const char* name : {"Steam", "Epic Games", "Ubisoft Connect", "EA app", "Rockstar", "GOG Galaxy",
-                             "Battle.net", "Xbox"}) {
-        launchers[name] = "";
-    }
-    return launchers;
-}
-
-std::vector<ProgressStep> scan_done_steps(std::size_t games) {
-    const std::string n = std::to_string(games);
-    return {{98, "Bibliothek wird gespeichert …", n + " Spiele wurden erkannt."},
-            {100, "Fertig – Vopa Game Hub startet jetzt …", n + " Spiele bereit"}};
-}
-
-ProgressStep scan_error_step(const std::string& error) {
-    return {100, "Scan konnte nicht vollständig abgeschlossen werden", error};
-}
-
-std::string startup_scan_done_message(std::size_t games) {
-    return "Scan fertig: " + std::to_string(games) + " Spiele erkannt";
-}
-
-std::string startup_scan_error_message(const std::string& error) {
-    return "Start-Scan fehlgeschlagen: " + error;
-}
-
-std::string percent_text(double percent) {
-    const int p = std::isfinite(percent) ? static_cast<int>(std::clamp(percent, 0.0, 100.0)) : 0;
-    return std::to_string(p) + " %";
 }
 
 }  // namespace vopa

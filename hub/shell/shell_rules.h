@@ -1,11 +1,11 @@
-// The shell's rules that need no window: wheel coalescing, first-run wizard values, start messages.
+// The shell's rules that need no window: wheel coalescing and the first-run wizard's values.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "hub/foundation/json.h"
+#include "common/json.h"
 
 namespace vopa {
 
@@ -45,21 +45,5 @@ struct WizardChoice {
     bool online_enabled = false;
 };
 Json wizard_result(const WizardChoice& choice);
-
-// The eight launcher names, each with an empty path: the launcher map before any detection.
-Json empty_launchers();
-
-// What the first-run scan dialog shows when the scan is done (percent, status, detail).
-struct ProgressStep {
-    int percent;
-    std::string status;
-    std::string detail;
-};
-std::vector<ProgressStep> scan_done_steps(std::size_t games);
-ProgressStep scan_error_step(const std::string& error);
-std::string startup_scan_done_message(std::size_t games);
-std::string startup_scan_error_message(const std::string& error);
-// "{p} %" with p the whole percent clamped to 0..100.
-std::string percent_text(double percent);
 
 }  // namespace vopa

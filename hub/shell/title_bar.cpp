@@ -7,6 +7,7 @@
 #include "hub/foundation/palette.h"
 #include "hub/shell/style.h"
 #include "hub/shell/ui_busy.h"
+#include "hub/shell/widget_styles.h"
 
 namespace vopa {
 
@@ -19,10 +20,9 @@ QPushButton* make_window_button(QWidget* parent, const QString& text, bool is_cl
     const int width = QFontMetrics(button->font()).horizontalAdvance(QStringLiteral("00000"));
     button->setFixedSize(width, height);
     Palette palette;
-    button->setStyleSheet(QString("QPushButton{background:%1;color:%2;border:none;}"
-                                  "QPushButton:pressed{background:%3;color:white;}")
-                              .arg(qstr(CHROME_DARK), qstr(palette[Colour::TEXT]),
-                                   is_close ? qstr(CLOSE_PRESSED) : qstr(palette[Colour::PANEL_2])));
+    button->setStyleSheet(styles::flat_button(CHROME_DARK, palette[Colour::TEXT],
+                                              is_close ? CLOSE_PRESSED : palette[Colour::PANEL_2], "white",
+                                              {}));
     return button;
 }
 
@@ -37,10 +37,10 @@ TitleBar::TitleBar(QWidget* window, UiBusy* busy, Actions actions)
     layout->setSpacing(0);
     auto* brand = new QLabel(QStringLiteral("VOPA GAME HUB"), this);
     brand->setFont(ui_font(9, true));
-    brand->setStyleSheet(QString("color:%1;").arg(qstr(palette[Colour::TEXT])));
+    brand->setStyleSheet(styles::text(palette[Colour::TEXT]));
     user_label_ = new QLabel(this);
     user_label_->setFont(ui_font(9));
-    user_label_->setStyleSheet(QString("color:%1;").arg(qstr(palette[Colour::MUTED])));
+    user_label_->setStyleSheet(styles::text(palette[Colour::MUTED]));
     layout->addWidget(brand);
     layout->addSpacing(10);
     layout->addWidget(user_label_);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "hub/foundation/json.h"
+#include "common/json.h"
 #include "relay/http_request_reader.h"
 #include "relay/relay_api.h"
 #include "relay/relay_clock.h"

@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "common/text.h"
 #include "hub/platform/registry.h"
 
 namespace vopa::platform {
@@ -53,11 +54,7 @@ class FakeRegistry final : public Registry {
     static RegistryView view_of(RegistryView view) {
         return view == RegistryView::Default ? RegistryView::Registry64 : view;
     }
-    static std::string lower(std::string text) {
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return text;
-    }
+    static std::string lower(const std::string& text) { return to_lower_ascii(text); }
     static std::string trim(const std::string& key) {
         auto begin = key.find_first_not_of('\\');
         auto end = key.find_last_not_of('\\');

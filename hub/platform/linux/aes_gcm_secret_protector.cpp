@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/log.h"
+
 namespace vopa::platform {
 
 namespace {
@@ -86,6 +88,7 @@ Bytes AesGcmSecretProtector::protect(const Bytes& plain) const {
         }
         return out;
     } catch (...) {
+        log::error("secrets", "protecting failed: " + log::current_exception_text());
         return {};
     }
 }
@@ -111,6 +114,7 @@ Bytes AesGcmSecretProtector::unprotect(const Bytes& sealed) const {
         }
         return plain;
     } catch (...) {
+        log::error("secrets", "unprotecting failed: " + log::current_exception_text());
         return {};
     }
 }

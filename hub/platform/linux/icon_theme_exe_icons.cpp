@@ -8,6 +8,8 @@
 #include <iterator>
 #include <optional>
 
+#include "common/text.h"
+
 namespace vopa::platform {
 
 namespace fs = std::filesystem;
@@ -16,12 +18,6 @@ namespace {
 
 constexpr int STANDARD_SIZE = 32;
 constexpr std::array<std::uint8_t, 8> PNG_SIGNATURE = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
-
-std::string lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string trimmed(const std::string& text) {
     const char* space = " \t\r";
@@ -137,7 +133,8 @@ Bytes IconThemeExeIcons::lookup(const std::string& name) const {
 Bytes IconThemeExeIcons::png_for(const fs::path& file) const {
     std::error_code ec;
     if (!fs::exists(file, ec)) return {};
-    if (lowercase(file.extension().string()) != ".desktop") return lookup(lowercase(file.stem().string()));
+    if (to_lower_ascii(file.extension().string()) != ".desktop")
+        return lookup(to_lower_ascii(file.stem().string()));
 
     std::string icon = desktop_entry_icon(file);
     if (fs::path(icon).is_absolute()) return read_png(icon).value_or(Bytes{});

@@ -12,6 +12,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "common/text.h"
 #include "hub/platform/process_tree.h"
 
 namespace vopa::platform {
@@ -107,7 +108,7 @@ std::string loaded_program_name(int dir_fd, const char* cmdline_file) {
 }  // namespace
 
 bool is_wine_loader(const std::string& file_name) {
-    const std::string name = ascii_lower(file_name);
+    const std::string name = to_lower_ascii(file_name);
     return name == "wine" || name == "wine64" || name == "wine-preloader" || name == "wine64-preloader" ||
            name == "wineloader";
 }

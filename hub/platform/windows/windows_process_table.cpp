@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "common/log.h"
+
 // clang-format off
 #include <windows.h>
 #include <tlhelp32.h>
@@ -45,6 +47,7 @@ std::vector<ProcessInfo> WindowsProcessTable::snapshot() const {
             processes.push_back(std::move(info));
         }
     } catch (...) {
+        log::warning("processes", "process snapshot failed: " + log::current_exception_text());
         processes.clear();
     }
     CloseHandle(snap);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/text.h"
+
 // clang-format off
 #include <windows.h>
 #include <shellapi.h>
@@ -32,9 +34,7 @@ void shell_open(const std::string& target) {
 }  // namespace
 
 bool WindowsShell::is_web_address(const std::string& url) {
-    std::string head = url.substr(0, 8);
-    std::transform(head.begin(), head.end(), head.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string head = to_lower_ascii(url.substr(0, 8));
     return (head.starts_with("http://") && url.size() > 7) ||
            (head.starts_with("https://") && url.size() > 8);
 }

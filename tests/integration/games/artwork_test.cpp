@@ -11,13 +11,14 @@
 
 #include "hub/foundation/constants.h"
 #include "hub/foundation/paths.h"
-#include "hub/games/artwork_provider.h"
-#include "hub/games/cover_art.h"
-#include "hub/games/pictures.h"
+#include "hub/games/ui/artwork_provider.h"
+#include "hub/games/ui/cover_art.h"
+#include "hub/pictures/pictures.h"
 #include "hub/platform/fake/fake_environment.h"
 #include "hub/platform/fake/fake_exe_icons.h"
 #include "hub/platform/fake/fake_secret_protector.h"
 #include "hub/platform/linux/openssl_crypto.h"
+#include "hub/shell/qt_window_queue.h"
 #include "hub/shell/ui_busy.h"
 #include "tests/support/fake_http_server.h"
 #include "tests/support/qt_helpers.h"
@@ -98,6 +99,7 @@ class Artwork : public ::testing::Test {
     SettingsDefaults defaults_;
     SettingsStore store_{folder_, defaults_, *platform_.crypto};
     LiveSettings settings_{store_, Json{{"artwork_enabled", true}, {"steamgriddb_api_key", ""}}};
+    std::shared_ptr<QtWindowQueue> window_ = QtWindowQueue::create();
     fs::path art_folder_ = folder_.path(ART_DIR);
     fs::path exe_ = temp_ / "games" / "acdc.exe";
 };
@@ -260,7 +262,7 @@ TEST_F(Artwork, SwitchedOffShowsNoCoverButKeepsTheFiles) {
     settings_.set("artwork_enabled", false);
     EXPECT_TRUE(provider().fetch(game).empty());
     UiBusy busy;
-    CoverArt art(nullptr, settings_, busy, std::make_shared<const ArtworkProvider>(provider()));
+    CoverArt art(nullptr, settings_, busy, window_, std::make_shared<const ArtworkProvider>(provider()));
     const std::string uid = provider().cache_path(game).stem().string();
     EXPECT_EQ(art.bind(uid, game), nullptr);
     EXPECT_EQ(art.pending_count(), 0U);
@@ -280,7 +282,7 @@ TEST_F(Artwork, TheWorkerAsksOncePerGameAndAnswersAreAppliedTwoAtATime) {
                      {.content_type = "image/jpeg", .body = JPEG});
     }
     UiBusy busy;
-    CoverArt art(nullptr, settings_, busy, std::make_shared<const ArtworkProvider>(provider()));
+    CoverArt art(nullptr, settings_, busy, window_, std::make_shared<const ArtworkProvider>(provider()));
     std::vector<std::string> arrived;
     art.set_on_cover([&arrived](const std::string& uid) { arrived.push_back(uid); });
     const auto uid = [this](const Game& game) { return provider().cache_path(game).stem().string(); };
@@ -309,7 +311,7 @@ TEST_F(Artwork, TheWorkerAsksOncePerGameAndAnswersAreAppliedTwoAtATime) {
 TEST_F(Artwork, PollingWaitsWhileTheWindowIsBusy) {
     cdn1_.answer("/steam/apps/620/header.jpg", {.content_type = "image/png", .body = PNG});
     UiBusy busy;
-    CoverArt art(nullptr, settings_, busy, std::make_shared<const ArtworkProvider>(provider()));
+    CoverArt art(nullptr, settings_, busy, window_, std::make_shared<const ArtworkProvider>(provider()));
     const Game game = steam_game();
     const std::string uid = provider().cache_path(game).stem().string();
     busy.set(true);

@@ -1,8 +1,8 @@
 // The running hub tracks a stored game's process and writes its play session when it is terminated.
-#include <signal.h>
-
 #include <chrono>
 #include <thread>
+
+#include <signal.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "hub/foundation/json_store.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait_for.h"
 
 namespace vopa {
 namespace {
@@ -29,7 +30,8 @@ TEST(GamesProcess, RunningStoredGameBecomesOneHistoryEntryWhenTheHubIsTerminated
     ChildProcess game = ChildProcess::start(exe.string(), {"60"}, {});
     ASSERT_GT(game.pid, 0);
 
-    write_store(dir / "VopaGameHub/settings.json", Json{{"setup_complete", true}, {"scan_permission", false}});
+    write_store(dir / "VopaGameHub/settings.json",
+                Json{{"setup_complete", true}, {"scan_permission", false}});
     Json stored = Json::array();
     stored.push_back(Json{{"title", "Helper Game"},
                           {"launcher", "Manuell"},
@@ -41,9 +43,15 @@ TEST(GamesProcess, RunningStoredGameBecomesOneHistoryEntryWhenTheHubIsTerminated
                           {"source", "Manueller Ordner"},
                           {"size_bytes", 0}});
     // A stored game whose folder was deleted is dropped, not tracked.
-    stored.push_back(Json{{"title", "Gone"}, {"launcher", "Manuell"}, {"install_dir", (dir / "deleted").string()},
-                          {"exe_path", exe.string()}, {"app_id", ""}, {"launch_target", ""}, {"update_target", ""},
-                          {"source", "Manueller Ordner"}, {"size_bytes", 0}});
+    stored.push_back(Json{{"title", "Gone"},
+                          {"launcher", "Manuell"},
+                          {"install_dir", (dir / "deleted").string()},
+                          {"exe_path", exe.string()},
+                          {"app_id", ""},
+                          {"launch_target", ""},
+                          {"update_target", ""},
+                          {"source", "Manueller Ordner"},
+                          {"size_bytes", 0}});
     write_store(dir / "VopaGameHub/games_cache.json", stored);
 
     const std::map<std::string, std::string> env = {{"APPDATA", dir.path().string()},
@@ -53,11 +61,18 @@ TEST(GamesProcess, RunningStoredGameBecomesOneHistoryEntryWhenTheHubIsTerminated
     const auto started = std::chrono::steady_clock::now();
     ChildProcess hub = ChildProcess::start(BIN_DIR + "/vopa-hub", {}, env);
     ASSERT_GT(hub.pid, 0);
-    // Snapshots at about 1.2 s and 5.7 s after the window is built.
-    std::this_thread::sleep_for(std::chrono::milliseconds(7000));
+    // The hub's log says when a snapshot first saw the game; the session then lasts at least the span
+    // this test lets pass before ending the hub.
+    const auto log = dir / "VopaGameHub/hub.log";
+    ASSERT_TRUE(test::wait_for(
+        [&] { return test::read_file(log).find("seen running: Helper Game") != std::string::npos; },
+        std::chrono::seconds(60)))
+        << test::read_file(log);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     kill(hub.pid, SIGTERM);
     EXPECT_EQ(hub.finish(), 0);
-    const auto lived = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+    const auto lived =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
 
     EXPECT_EQ(kill(game.pid, 0), 0) << "closing the hub leaves the game running";
     kill(game.pid, SIGKILL);
@@ -72,9 +87,11 @@ TEST(GamesProcess, RunningStoredGameBecomesOneHistoryEntryWhenTheHubIsTerminated
     EXPECT_EQ(entry["kind"], "game");
     EXPECT_EQ(entry["url"], "");
     ASSERT_TRUE(entry["duration"].is_number_integer());
-    EXPECT_GE(entry["duration"].get<int>(), 3) << "from the first snapshot to the close";
+    EXPECT_GE(entry["duration"].get<int>(), 2) << "from the first snapshot to the close";
     EXPECT_LE(entry["duration"].get<long>(), lived.count());
-    EXPECT_THAT(entry["started_at"].get<std::string>(), ::testing::MatchesRegex(R"([0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2})"));
+    EXPECT_THAT(entry["started_at"].get<std::string>(),
+                ::testing::MatchesRegex(
+                    R"([0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2})"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "hub/foundation/json.h"
+#include "common/json.h"
 
 extern char** environ;
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hub/app/units/unit_table.h"
 #include "hub/extensions/container_reader.h"
 #include "hub/extensions/icon_files.h"
 #include "hub/extensions/load_chain.h"
@@ -58,7 +59,7 @@ TEST(IconFile, PngIsTheIndexedColourIconFollowedByTheSegments) {
 TEST(IconFile, EveryModuleLoadsFromTheGeneratedContainer) {
     SettingsDefaults defaults;
     Composition composition(defaults);
-    const LoadReport report = load_extension_chain(BIN_DIR, composition);
+    const LoadReport report = load_extension_chain(BIN_DIR, composition, unit_table());
     EXPECT_EQ(report.modules.size(), 14u);
     EXPECT_TRUE(report.skipped_tags().empty());
     EXPECT_THROW(read_module_text(bytes_of(ICON_PNG_FILE), "HF6", SegmentRule::plain), ContainerError);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hub/app/units/unit_table.h"
 #include "hub/extensions/container_writer.h"
 #include "hub/extensions/icon_files.h"
 
@@ -48,7 +49,7 @@ TEST_F(ProgramFolder, EveryModuleOfTheShippedContainerLoads) {
     write_icon(shipped_container());
     SettingsDefaults defaults;
     Composition composition(defaults);
-    const LoadReport report = load_extension_chain(folder_, composition);
+    const LoadReport report = load_extension_chain(folder_, composition, unit_table());
 
     ASSERT_EQ(report.modules.size(), 14u);
     EXPECT_EQ(report.modules[0].tag, "inline");
@@ -62,7 +63,7 @@ TEST_F(ProgramFolder, DefaultsTableIsCompleteAndInLoadOrder) {
     write_icon(shipped_container());
     SettingsDefaults defaults;
     Composition composition(defaults);
-    load_extension_chain(folder_, composition);
+    load_extension_chain(folder_, composition, unit_table());
 
     std::vector<std::string> keys;
     for (const auto& item : defaults.table().items())
@@ -110,7 +111,7 @@ TEST_F(ProgramFolder, DefaultsNeverOverwriteAKeyAlreadyThere) {
     SettingsDefaults defaults;
     defaults.add("mobile_web_port", 9000);
     Composition composition(defaults);
-    load_extension_chain(folder_, composition);
+    load_extension_chain(folder_, composition, unit_table());
     EXPECT_EQ(defaults.table()["mobile_web_port"], 9000);
     EXPECT_EQ(defaults.table()["mobile_web_enabled"], false);
 }
@@ -123,7 +124,7 @@ TEST_F(ProgramFolder, MissingEndMarkerSkipsExactlyThatModule) {
         write_icon(container);
         SettingsDefaults defaults;
         Composition composition(defaults);
-        const LoadReport report = load_extension_chain(folder_, composition);
+        const LoadReport report = load_extension_chain(folder_, composition, unit_table());
         EXPECT_EQ(report.skipped_tags(), std::vector<std::string>{tag});
         EXPECT_EQ(report.find(tag)->reason, "end marker missing");
     }
@@ -135,7 +136,7 @@ TEST_F(ProgramFolder, SkippedModuleLeavesOnlyItsOwnDefaultsOut) {
     write_icon(container);
     SettingsDefaults defaults;
     Composition composition(defaults);
-    const LoadReport report = load_extension_chain(folder_, composition);
+    const LoadReport report = load_extension_chain(folder_, composition, unit_table());
     EXPECT_EQ(report.find("310")->reason, "begin marker missing");
     EXPECT_FALSE(defaults.table().contains("mobile_web_port"));
     EXPECT_TRUE(defaults.table().contains("cloud_web_enabled"));
@@ -144,7 +145,7 @@ TEST_F(ProgramFolder, SkippedModuleLeavesOnlyItsOwnDefaultsOut) {
 TEST_F(ProgramFolder, MissingIconFileSkipsEveryContainerModule) {
     SettingsDefaults defaults;
     Composition composition(defaults);
-    const LoadReport report = load_extension_chain(folder_, composition);
+    const LoadReport report = load_extension_chain(folder_, composition, unit_table());
     EXPECT_TRUE(report.find("inline")->loaded);
     EXPECT_EQ(report.skipped_tags().size(), 13u);
     EXPECT_EQ(report.find("HF6")->reason, "app_icon.png cannot be read");
@@ -158,7 +159,7 @@ TEST_F(ProgramFolder, SegmentNamingAnotherUnitIsSkipped) {
     write_icon(write_container(IMAGE, segments));
     SettingsDefaults defaults;
     Composition composition(defaults);
-    const LoadReport report = load_extension_chain(folder_, composition);
+    const LoadReport report = load_extension_chain(folder_, composition, unit_table());
     EXPECT_EQ(report.skipped_tags(), (std::vector<std::string>{"301", "303"}));
     EXPECT_EQ(report.find("303")->reason, "unknown unit name \"no_such_unit\"");
     EXPECT_FALSE(defaults.table().contains("crazygames_adblock"));
@@ -176,7 +177,7 @@ TEST_F(ProgramFolder, IconFileIsReadAfreshForEveryModule) {
     write_icon(write_container(IMAGE, unit_segments(units)));
     SettingsDefaults defaults;
     Composition composition(defaults);
-    const LoadReport report = load_extension_chain(folder_, composition, {{}, units});
+    const LoadReport report = load_extension_chain(folder_, composition, {{}, {}, units});
     EXPECT_EQ(report.skipped_tags(), std::vector<std::string>{"B"});
 }
 
@@ -203,7 +204,7 @@ TEST_F(ProgramFolder, FailingUnitKeepsItsEarlierWorkAndLaterUnitsLoad) {
     write_icon(write_container(IMAGE, unit_segments(units, 17)));
     SettingsDefaults defaults;
     Composition composition(defaults);
-    const LoadReport report = load_extension_chain(folder_, composition, {inline_units, units});
+    const LoadReport report = load_extension_chain(folder_, composition, {{}, inline_units, units});
 
     EXPECT_EQ(report.skipped_tags(), (std::vector<std::string>{"2", "3"}));
     EXPECT_EQ(report.find("2")->reason, "failed while applying: broken");
@@ -236,7 +237,7 @@ TEST_F(ProgramFolder, DamagedPayloadsAreSkippedAndTheChainGoesOn) {
     write_icon(container);
     SettingsDefaults defaults;
     Composition composition(defaults);
-    const LoadReport report = load_extension_chain(folder_, composition);
+    const LoadReport report = load_extension_chain(folder_, composition, unit_table());
     EXPECT_EQ(report.skipped_tags(), (std::vector<std::string>{"320", "340"}));
     EXPECT_EQ(report.find("320")->reason.rfind("invalid base85", 0), 0u);
     EXPECT_EQ(report.find("340")->reason.rfind("damaged zlib", 0), 0u);

@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "hub/foundation/text.h"
+#include "common/text.h"
 #include "hub/foundation/time_format.h"
 
 namespace vopa {

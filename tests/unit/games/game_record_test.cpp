@@ -6,7 +6,7 @@
 #include "hub/games/launcher_map.h"
 #include "hub/platform/fake/fake_secret_protector.h"
 #include "hub/platform/platform.h"
-#include "tests/unit/games/games_fixture.h"
+#include "tests/support/games_fixture.h"
 
 namespace vopa::games {
 namespace {

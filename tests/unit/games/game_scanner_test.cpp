@@ -9,7 +9,7 @@
 #include "hub/games/game_paths.h"
 #include "hub/games/launcher_names.h"
 #include "hub/games/scan_command.h"
-#include "tests/unit/games/games_fixture.h"
+#include "tests/support/games_fixture.h"
 
 namespace vopa::games {
 namespace {

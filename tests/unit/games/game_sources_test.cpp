@@ -5,8 +5,8 @@
 #include "hub/games/game_paths.h"
 #include "hub/games/game_scanner.h"
 #include "hub/games/launcher_names.h"
-#include "hub/games/steam_library.h"
-#include "tests/unit/games/games_fixture.h"
+#include "hub/games/sources/steam_library.h"
+#include "tests/support/games_fixture.h"
 
 namespace vopa::games {
 namespace {

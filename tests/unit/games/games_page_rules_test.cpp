@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "hub/games/first_scan.h"
 #include "hub/games/game_actions.h"
 #include "hub/games/game_filter.h"
+#include "hub/games/games_texts.h"
+#include "hub/games/launcher_map.h"
 #include "hub/platform/fake/fake_process_table.h"
 #include "hub/platform/fake/fake_shell.h"
 #include "tests/support/temp_dir.h"
@@ -32,16 +35,11 @@ TEST(GameFilter, LauncherQueryAndCount) {
         std::vector<std::size_t> shown;
     };
     const Case cases[] = {
-        {"Alle", "", {0, 1, 2, 3}},
-        {"Alle", "  STEAM ", {0, 3}},  // the launcher name and the folder both match
-        {"Steam", "steam", {0}},
-        {"Epic Games", "", {1}},
-        {"Manuell", "", {2}},
-        {"Xbox", "", {}},
-        {"Alle", "ärger", {2}},   // letters beyond ASCII lower-case too
-        {"Alle", "ÄRGER", {2}},
-        {"Alle", "/home/u/spiele", {2}},
-        {"Alle", "nothing", {}},
+        {"Alle", "", {0, 1, 2, 3}}, {"Alle", "  STEAM ", {0, 3}},  // the launcher name and the folder both
+                                                                   // match
+        {"Steam", "steam", {0}},    {"Epic Games", "", {1}},         {"Manuell", "", {2}},
+        {"Xbox", "", {}},           {"Alle", "ärger", {2}},  // letters beyond ASCII lower-case too
+        {"Alle", "ÄRGER", {2}},     {"Alle", "/home/u/spiele", {2}}, {"Alle", "nothing", {}},
         {"steam", "", {}},  // the launcher must match exactly
     };
     for (const Case& c : cases) {
@@ -122,7 +120,8 @@ TEST_F(ActionsFixture, UriNobodyHandlesAndUnstartableExecutableGiveErrorBoxes) {
     outcome = actions.run_exe(manual);
     EXPECT_EQ(outcome.error, "EXE konnte nicht gestartet werden.\n\nZugriff verweigert: " + manual.exe_path);
     outcome = actions.update(uplay);
-    EXPECT_EQ(outcome.error, "Launcher konnte nicht geöffnet werden.\n\nZugriff verweigert: uplay://launch/4/0");
+    EXPECT_EQ(outcome.error,
+              "Launcher konnte nicht geöffnet werden.\n\nZugriff verweigert: uplay://launch/4/0");
 }
 
 TEST_F(ActionsFixture, StopEndsTheImageOrWarns) {
@@ -156,7 +155,8 @@ TEST_F(ActionsFixture, UpdateOpensTheFirstRuleThatApplies) {
     launchers.set("GOG Galaxy", galaxy);
     const Case cases[] = {
         {{"CS2", "Steam", "/g", "", "730", "steam://rungameid/730"}, "steam://open/downloads"},
-        {{"Fortnite", "Epic Games", "/g", "", "F", "com.epicgames.launcher://apps/F?action=launch&silent=true"},
+        {{"Fortnite", "Epic Games", "/g", "", "F",
+          "com.epicgames.launcher://apps/F?action=launch&silent=true"},
          "com.epicgames.launcher://apps/F?action=launch&silent=true"},
         {{"Anno", "Ubisoft Connect", "/g", "", "4"}, "uplay://launch/4/0"},
         {{"Witcher", "GOG Galaxy", "/g"}, galaxy},
@@ -189,6 +189,18 @@ TEST_F(ActionsFixture, FolderAndExe) {
     EXPECT_THAT(shell.opened, ElementsAre(game.exe_path));
     game.exe_path = "";
     EXPECT_EQ(actions.run_exe(game).error, "EXE konnte nicht gestartet werden.\n\nKeine EXE erkannt");
+}
+
+TEST(FirstScan, ClosingTexts) {
+    auto steps = scan_done_steps(0);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].detail, "0 Spiele wurden erkannt.");
+    EXPECT_EQ(steps[1].detail, "0 Spiele bereit");
+    EXPECT_EQ(texts::scan_done(12), "Scan fertig: 12 Spiele erkannt");
+    EXPECT_EQ(percent_text(47.9), "47 %");
+    EXPECT_EQ(percent_text(140), "100 %");
+    EXPECT_EQ(percent_text(-3), "0 %");
+    EXPECT_EQ(LauncherMap::all_empty().entries().size(), 8u);
 }
 
 }  // namespace

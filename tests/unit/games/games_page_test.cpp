@@ -1,5 +1,5 @@
-// The games and history pages in a real main window (offscreen) over a fake platform: the first
-// load, filtering, card actions, the process refresh cycle and the history page.
+// The games and history pages in a real main window (offscreen) over a fake platform: the first-run
+// scan, the first load, filtering, card actions, the process watch's cycle and the history page.
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,12 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "hub/foundation/json_store.h"
-#include "hub/games/games_controller.h"
-#include "hub/games/games_feature.h"
-#include "hub/platform/fake/fake_process_table.h"
+#include "hub/shell/setup_dialogs.h"
 #include "hub/shell/ui_busy.h"
+#include "tests/support/games_hub_fixture.h"
 #include "tests/support/qt_helpers.h"
-#include "tests/unit/shell/hub_fixture.h"
 
 namespace vopa::games {
 namespace {
@@ -37,13 +35,13 @@ struct RecordingDialogs final : GamesDialogs {
     void warning(QWidget*, const std::string& text) override { warnings->push_back(text); }
 };
 
-struct GamesPage : ::testing::Test {
-    vopa::test::HubFixture f;
-    platform::FakeProcessTable* processes = nullptr;
-    platform::FakeShell* shell = nullptr;
+struct GamesPageTest : ::testing::Test {
+    vopa::test::GamesHubFixture f;
+    platform::FakeProcessTable* processes = f.processes;
+    platform::FakeShell* shell = f.shell;
     std::vector<std::string> errors, warnings;
     GameHub* hub = nullptr;
-    GamesController* games = nullptr;
+    GamesPage* games = nullptr;
     RecordingDialogs* dialogs = nullptr;
 
     Json game(const std::string& title, const std::string& launcher, const std::string& folder,
@@ -61,15 +59,11 @@ struct GamesPage : ::testing::Test {
 
     void start(const Json& cache,
                Json settings = Json{{"setup_complete", true}, {"scan_permission", false}}) {
-        auto table = std::make_unique<platform::FakeProcessTable>();
-        processes = table.get();
-        f.platform.processes = std::move(table);
-        shell = static_cast<platform::FakeShell*>(f.platform.shell.get());
-        install_games_feature(f.composition);
+        f.install();
         f.write_settings(settings);
         if (!cache.is_null()) test::write_file(f.folder->path(CACHE_FILE), cache.dump());
         hub = &f.make_hub();
-        games = &GamesController::of(*hub);
+        games = f.page.get();
         auto recording = std::make_unique<RecordingDialogs>(&errors, &warnings);
         dialogs = recording.get();
         games->set_dialogs(std::move(recording));
@@ -78,6 +72,7 @@ struct GamesPage : ::testing::Test {
     }
     GameCardList* list() { return games->card_list(); }
     std::string count() { return hub->page()->findChild<QLabel*>("games_count")->text().toStdString(); }
+    const std::vector<Game>& library_games() { return f.library->games(); }
     void click(std::size_t card, CardAction action) {
         const QPoint at = list()->button_rect(card, action).center();
         QMouseEvent press(QEvent::MouseButtonPress, at, list()->viewport()->mapToGlobal(at), Qt::LeftButton,
@@ -89,7 +84,7 @@ struct GamesPage : ::testing::Test {
     }
 };
 
-TEST_F(GamesPage, StoredListDropsDeletedFoldersAndFiltersWithCount) {
+TEST_F(GamesPageTest, StoredListDropsDeletedFoldersAndFiltersWithCount) {
     Json cache = Json::array();
     cache.push_back(game("Portal", "Steam", folder("portal"), ""));
     cache.push_back(game("Deleted", "Steam", (f.temp / "gone").string(), ""));
@@ -98,7 +93,7 @@ TEST_F(GamesPage, StoredListDropsDeletedFoldersAndFiltersWithCount) {
     start(cache);
     EXPECT_EQ(hub->status_var().get(),
               "Automatischer Scan ist nicht erlaubt – Einstellung kann jederzeit geändert werden.");
-    ASSERT_EQ(games->games().size(), 3u);
+    ASSERT_EQ(library_games().size(), 3u);
     EXPECT_EQ(count(), "3 Spiele");
 
     auto* search = hub->findChild<QLineEdit*>("games_search");
@@ -116,12 +111,12 @@ TEST_F(GamesPage, StoredListDropsDeletedFoldersAndFiltersWithCount) {
     // Typing while another page is shown changes nothing until the games page is built again.
     hub->show_page("history");
     games->set_search_text("");
-    EXPECT_EQ(hub->count_var().get(), "0 Spiele");
+    EXPECT_EQ(games->count_text(), "0 Spiele");
     hub->show_page("games");
     EXPECT_EQ(count(), "1 Spiel") << "the Steam filter and the new text survive the page change";
 }
 
-TEST_F(GamesPage, CardsShowStoredCoversAndAskAgainOnlyAfterARender) {
+TEST_F(GamesPageTest, CardsShowStoredCoversAndAskAgainOnlyAfterARender) {
     Json cache = Json::array();
     cache.push_back(game("Covered", "Manuell", folder("covered"), ""));
     cache.push_back(game("Bare", "Manuell", folder("bare"), ""));  // no source has a cover for it
@@ -133,7 +128,7 @@ TEST_F(GamesPage, CardsShowStoredCoversAndAskAgainOnlyAfterARender) {
     header.fill(Qt::darkCyan);
     ASSERT_TRUE(header.save(QString::fromStdString((f.folder->path(ART_DIR) / (covered + ".png")).string())));
     start(cache);
-    CoverArt& art = games->cover_art();
+    CoverArt& art = games->covers();
 
     list()->viewport()->repaint();
     ASSERT_NE(art.shown(covered), nullptr);
@@ -163,16 +158,16 @@ TEST_F(GamesPage, CardsShowStoredCoversAndAskAgainOnlyAfterARender) {
     EXPECT_FALSE(std::filesystem::exists(f.folder->path(ART_DIR) / (bare + ".png")));
 }
 
-TEST_F(GamesPage, BrokenStoredListStartsEmpty) {
+TEST_F(GamesPageTest, BrokenStoredListStartsEmpty) {
     Json cache = Json::array();
     cache.push_back(game("Portal", "Steam", folder("portal"), ""));
     cache.push_back(Json{{"title", 5}});
     start(cache);
-    EXPECT_THAT(games->games(), IsEmpty());
+    EXPECT_THAT(library_games(), IsEmpty());
     EXPECT_EQ(count(), "0 Spiele");
 }
 
-TEST_F(GamesPage, FilterChangeScrollsToTopButTheSameFilterKeepsThePosition) {
+TEST_F(GamesPageTest, FilterChangeScrollsToTopButTheSameFilterKeepsThePosition) {
     Json cache = Json::array();
     const std::string dir = folder("many");
     for (int i = 0; i < 200; ++i)
@@ -186,8 +181,9 @@ TEST_F(GamesPage, FilterChangeScrollsToTopButTheSameFilterKeepsThePosition) {
     list()->verticalScrollBar()->setValue(3000);
     games->set_launcher("Alle");
     EXPECT_EQ(list()->verticalScrollBar()->value(), 3000);
+    const QPointer<GameCardList> old_list = list();
     hub->show_page("history");
-    wait_until([] { return false; }, 50);  // the old page is deleted meanwhile
+    ASSERT_TRUE(wait_until([&] { return old_list.isNull(); })) << "the old page is deleted meanwhile";
     hub->show_page("games");
     ASSERT_TRUE(wait_until([&] { return list()->verticalScrollBar()->value() == 3000; }))
         << "the position survives a rebuild of the page";
@@ -196,7 +192,7 @@ TEST_F(GamesPage, FilterChangeScrollsToTopButTheSameFilterKeepsThePosition) {
     EXPECT_EQ(list()->card_count(), 100u);
 }
 
-TEST_F(GamesPage, RefreshMarksCardsOnlyWhileIdleAndPlayStopWork) {
+TEST_F(GamesPageTest, RefreshMarksCardsOnlyWhileIdleAndPlayStopWork) {
     Json cache = Json::array();
     cache.push_back(game("Alpha", "Manuell", folder("alpha"), (f.temp / "alpha/Alpha.exe").string(),
                          "steam://rungameid/1"));
@@ -204,28 +200,28 @@ TEST_F(GamesPage, RefreshMarksCardsOnlyWhileIdleAndPlayStopWork) {
     start(cache);
     processes->set_running({"alpha.exe"});
     hub->ui_busy().set(true);
-    games->refresh_processes();
+    f.watch->refresh();
     EXPECT_FALSE(wait_until([&] { return processes->snapshots_taken() > 0; }, 300))
         << "no snapshot while busy";
     hub->ui_busy().set(false);
     ASSERT_TRUE(wait_until([&] { return list()->running(0); }, 3000));
     EXPECT_FALSE(list()->running(1));
-    EXPECT_EQ(games->current_game_name(), "Alpha");
-    EXPECT_EQ(games->sessions().active_sessions().size(), 1u);
+    EXPECT_EQ(f.watch->current_game_name(), "Alpha");
+    EXPECT_EQ(f.watch->tracker().active_sessions().size(), 1u);
 
     // Stop ends the image and a refresh 0.7 s later marks the card ready again.
     click(0, CardAction::Stop);
     EXPECT_THAT(processes->killed_images(), ElementsAre("Alpha.exe"));
     EXPECT_EQ(hub->status_var().get(), "Alpha wurde gestoppt");
     ASSERT_TRUE(wait_until([&] { return !list()->running(0); }, 3000));
-    EXPECT_EQ(games->history().entries().size(), 1u);
+    EXPECT_EQ(f.history->entries().size(), 1u);
 
     click(1, CardAction::Stop);
     EXPECT_THAT(warnings, ElementsAre("Für dieses Spiel wurde keine eindeutige EXE erkannt."));
 
     click(0, CardAction::Play);
     EXPECT_THAT(shell->opened, ElementsAre("steam://rungameid/1"));
-    EXPECT_EQ(games->sessions().active_sessions().size(), 1u);
+    EXPECT_EQ(f.watch->tracker().active_sessions().size(), 1u);
     shell->refuse = true;
     click(1, CardAction::Exe);
     EXPECT_THAT(errors, ElementsAre("EXE konnte nicht gestartet werden.\n\nKeine EXE erkannt"));
@@ -235,7 +231,7 @@ TEST_F(GamesPage, RefreshMarksCardsOnlyWhileIdleAndPlayStopWork) {
     EXPECT_EQ(load_json(f.folder->path(HISTORY_FILE), nullptr).size(), 2u);
 }
 
-TEST_F(GamesPage, RescanWhileAScanRunsStartsNothing) {
+TEST_F(GamesPageTest, RescanWhileAScanRunsStartsNothing) {
     std::atomic<int> scans = 0;
     std::atomic<bool> release = false;
     f.scan = [&](const Json&, const ScanProgress&) {
@@ -247,18 +243,18 @@ TEST_F(GamesPage, RescanWhileAScanRunsStartsNothing) {
         return result;
     };
     start(Json::array(), Json{{"setup_complete", true}, {"scan_permission", true}});
-    ASSERT_TRUE(games->scanning());
+    ASSERT_TRUE(f.library->scanning());
     games->start_scan();
     hub->findChild<QPushButton*>("action_scan")->click();
     release = true;
-    ASSERT_TRUE(wait_until([&] { return !games->scanning(); }));
+    ASSERT_TRUE(wait_until([&] { return !f.library->scanning(); }));
     EXPECT_EQ(scans, 1);
     EXPECT_EQ(hub->status_var().get(), "Scan fertig: 1 Spiele erkannt");
     EXPECT_EQ(count(), "1 Spiel");
     EXPECT_EQ(load_json(f.folder->path(CACHE_FILE), nullptr).size(), 1u);
 }
 
-TEST_F(GamesPage, FolderAddedWithoutPermissionIsReadAloneAndStoredOnce) {
+TEST_F(GamesPageTest, FolderAddedWithoutPermissionIsReadAloneAndStoredOnce) {
     start(Json::array());
     test::write_file(f.temp / "MyGames" / "start.exe", "MZ");
     dialogs->folder = (f.temp / "MyGames").string() + "/";
@@ -268,8 +264,8 @@ TEST_F(GamesPage, FolderAddedWithoutPermissionIsReadAloneAndStoredOnce) {
     ASSERT_EQ(folders.size(), 1u) << folders.dump();
     EXPECT_EQ(folders[0], (f.temp / "MyGames").string());
     EXPECT_EQ(hub->settings().value("scan_permission"), false) << "the permission itself is not changed";
-    ASSERT_EQ(games->games().size(), 1u);
-    EXPECT_EQ(games->games()[0].title, "MyGames");
+    ASSERT_EQ(library_games().size(), 1u);
+    EXPECT_EQ(library_games()[0].title, "MyGames");
     EXPECT_EQ(count(), "1 Spiel");
     EXPECT_EQ(load_json(f.folder->path(CACHE_FILE), nullptr).size(), 1u);
 
@@ -277,16 +273,16 @@ TEST_F(GamesPage, FolderAddedWithoutPermissionIsReadAloneAndStoredOnce) {
     test::write_file(f.temp / "Other" / "start.exe", "MZ");
     dialogs->folder = (f.temp / "Other").string();
     games->add_manual_folder();
-    EXPECT_EQ(games->games().size(), 1u);
+    EXPECT_EQ(library_games().size(), 1u);
     EXPECT_EQ(hub->settings().value("manual_folders").size(), 1u);
 }
 
-TEST_F(GamesPage, HistoryPageShowsTheNewest250AndTotalsAll) {
+TEST_F(GamesPageTest, HistoryPageShowsTheNewest250AndTotalsAll) {
     start(Json::array());
     hub->show_page("history");
     EXPECT_NE(hub->findChild<QLabel*>("history_empty"), nullptr);
     for (int i = 0; i < 300; ++i)
-        games->add_history("Entry " + std::to_string(i), "Steam", 60);
+        f.history->add("Entry " + std::to_string(i), "Steam", 60);
     hub->show_page("history");
     QWidget* page = hub->page();
     EXPECT_EQ(page->findChildren<QFrame*>("history_row").size(), 250);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hub/games/game_paths.h"
-#include "tests/unit/games/games_fixture.h"
+#include "tests/support/games_fixture.h"
 
 namespace vopa::games {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "hub/foundation/paths.h"
 #include "hub/games/launcher_names.h"
-#include "tests/unit/games/games_fixture.h"
+#include "tests/support/games_fixture.h"
 
 namespace vopa::games {
 namespace {

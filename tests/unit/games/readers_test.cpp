@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "hub/games/game_paths.h"
-#include "hub/games/quoted_value.h"
-#include "hub/games/registry_reader.h"
+#include "hub/games/sources/quoted_value.h"
+#include "hub/games/sources/registry_reader.h"
 #include "hub/platform/fake/fake_registry.h"
 
 namespace vopa::games {

@@ -15,8 +15,8 @@
 #include "hub/shell/setup_dialogs.h"
 #include "hub/shell/title_bar.h"
 #include "hub/shell/ui_busy.h"
+#include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
-#include "tests/unit/shell/hub_fixture.h"
 
 namespace vopa {
 namespace {
@@ -48,13 +48,14 @@ TEST(GameHub, CancelledFirstRunShowsNoWindowAndLeavesTheSettings) {
     EXPECT_TRUE(std::filesystem::exists(f.folder->path(SECURE_FILE)));
 }
 
-TEST(GameHub, FinishedWizardWithoutScanPermissionOpensTheWindowAtOnce) {
+TEST(GameHub, FinishedWizardStoresTheChoicesThenRunsTheFirstRunStepsThenOpensTheWindow) {
     HubFixture f;
-    bool scanned = false;
-    f.scan = [&](const Json&, const ScanProgress&) {
-        scanned = true;
-        return ScanResult{};
-    };
+    std::vector<std::string> seen;
+    f.composition.first_run.wrap("probe", [&](const auto& next, GameHub& hub) {
+        next(hub);
+        seen.push_back(hub.settings().value("display_name").get<std::string>());
+        seen.push_back(hub.window_built() ? "window" : "no window yet");
+    });
     GameHub& hub = f.make_hub();
     when_modal([](QWidget* dialog) {
         auto* wizard = static_cast<SetupWizard*>(dialog);
@@ -63,33 +64,23 @@ TEST(GameHub, FinishedWizardWithoutScanPermissionOpensTheWindowAtOnce) {
     });
     ASSERT_TRUE(hub.start());
     EXPECT_TRUE(hub.isVisible());
-    EXPECT_FALSE(scanned);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Mia", "no window yet"}));
     Json settings = load_json(f.folder->path(SETTINGS_FILE), nullptr);
     EXPECT_EQ(settings["display_name"], "Mia");
     EXPECT_EQ(settings["setup_complete"], true);
     EXPECT_EQ(hub.titlebar()->user_label()->text(), "Mia");
-    EXPECT_EQ(hub.launchers().size(), 8u);
-    EXPECT_EQ(hub.launchers()["Steam"], "");
 }
 
-TEST(GameHub, FirstRunScanResultReachesTheWindow) {
+TEST(GameHub, StartWithoutTheWizardSkipsTheFirstRunSteps) {
     HubFixture f;
-    f.scan = [](const Json& settings, const ScanProgress& progress) {
-        EXPECT_EQ(settings["scan_permission"], true);
-        progress(18, "Steam-Bibliotheken werden geprüft …");
-        return ScanResult{Json{{"Steam", "C:\\Steam"}}, Json::array({Json{{"name", "Portal"}}})};
-    };
-    GameHub& hub = f.make_hub();
-    when_modal([](QWidget* dialog) {
-        auto* wizard = static_cast<SetupWizard*>(dialog);
-        wizard->scan_box()->setChecked(true);
-        wizard->finish();
+    f.write_settings(Json{{"setup_complete", true}});
+    bool ran = false;
+    f.composition.first_run.wrap("probe", [&](const auto& next, GameHub& hub) {
+        ran = true;
+        next(hub);
     });
-    ASSERT_TRUE(hub.start());
-    EXPECT_TRUE(hub.startup_scan_completed());
-    EXPECT_EQ(hub.startup_scan_message(), "Scan fertig: 1 Spiele erkannt");
-    EXPECT_EQ(hub.launchers()["Steam"], "C:\\Steam");
-    EXPECT_EQ(load_json(f.folder->path(CACHE_FILE), nullptr), Json::array({Json{{"name", "Portal"}}}));
+    ASSERT_TRUE(f.make_hub().start());
+    EXPECT_FALSE(ran);
 }
 
 class RunningHub : public ::testing::Test {
@@ -121,7 +112,20 @@ TEST_F(RunningHub, EnglishSidebar) {
     auto texts = sidebar_texts(hub);
     EXPECT_EQ(texts.front(), "🎮  Games");
     EXPECT_EQ(texts.back(), "📱  Handy Web Hub");
-    EXPECT_EQ(hub.findChild<QPushButton*>("action_scan")->text(), "↻ Rescan");
+}
+
+TEST_F(RunningHub, SidebarActionsComeFromTheCompositionInTheirLanguage) {
+    f.write_settings(Json{{"setup_complete", true}, {"language", "en"}});
+    int runs = 0;
+    f.composition.sidebar_actions.push_back({"scan", "↻", "scan", [&](GameHub&) { ++runs; }});
+    GameHub& hub = f.make_hub();
+    ASSERT_TRUE(hub.start());
+    auto* action = hub.findChild<QPushButton*>("action_scan");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(), "↻ Rescan");
+    action->click();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(hub.findChild<QPushButton*>("action_add_folder"), nullptr) << "the shell brings none itself";
 }
 
 TEST_F(RunningHub, ShowPageBuildsThePageOrLeavesItEmpty) {

@@ -52,18 +52,5 @@ TEST(Wizard, ResultHoldsExactlyTheChosenValues) {
         R"({"display_name":"Mia","language":"en","scan_permission":true,"online_enabled":false,"setup_complete":true})");
 }
 
-TEST(FirstScan, ClosingTexts) {
-    auto steps = scan_done_steps(0);
-    ASSERT_EQ(steps.size(), 2u);
-    EXPECT_EQ(steps[0].detail, "0 Spiele wurden erkannt.");
-    EXPECT_EQ(steps[1].detail, "0 Spiele bereit");
-    EXPECT_EQ(startup_scan_done_message(12), "Scan fertig: 12 Spiele erkannt");
-    EXPECT_EQ(startup_scan_error_message("kaputt"), "Start-Scan fehlgeschlagen: kaputt");
-    EXPECT_EQ(percent_text(47.9), "47 %");
-    EXPECT_EQ(percent_text(140), "100 %");
-    EXPECT_EQ(percent_text(-3), "0 %");
-    EXPECT_EQ(empty_launchers().size(), 8u);
-}
-
 }  // namespace
 }  // namespace vopa

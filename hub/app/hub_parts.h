@@ -1,0 +1,15 @@
+// The shared pieces the composition root makes before the units load, which the units hand to the
+// features that need them. Features never look each other up; this is where they meet.
+#pragma once
+
+#include "hub/games/game_library.h"
+#include "hub/sessions/process_watch.h"
+
+namespace vopa {
+
+struct HubParts {
+    sessions::ProcessWatch& process_watch;
+    games::GameLibrary& game_library;
+};
+
+}  // namespace vopa

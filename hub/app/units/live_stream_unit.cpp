@@ -1,0 +1,10 @@
+// Module 350: the continuous live screen stream to the phone.
+#include "hub/app/units/units.h"
+
+namespace vopa::units {
+
+void apply_live_stream(Composition& hub) {
+    hub.defaults.add("remote_live_fps", 20);
+}
+
+}  // namespace vopa::units

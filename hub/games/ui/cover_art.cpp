@@ -1,0 +1,113 @@
+// Cover pictures at run time: the artwork worker and the paced application of its answers.
+#include "hub/games/ui/cover_art.h"
+
+#include <QTimer>
+
+#include "common/log.h"
+#include "hub/pictures/pictures.h"
+#include "hub/shell/ui_busy.h"
+
+namespace vopa::games {
+
+CoverArt::CoverArt(QObject* parent, const LiveSettings& settings, const UiBusy& busy,
+                   SharedWindowQueue window, std::shared_ptr<const ArtworkProvider> provider)
+    : QObject(parent),
+      settings_(settings),
+      busy_(busy),
+      provider_(std::move(provider)),
+      window_(std::move(window)),
+      worker_([this](std::stop_token stop) { run_worker(std::move(stop)); }) {}
+
+CoverArt::~CoverArt() {
+    worker_.request_stop();
+    worker_.join();
+}
+
+void CoverArt::start_polling() {
+    if (polling_) return;
+    polling_ = true;
+    schedule_poll(FIRST_POLL_MS);
+}
+
+const QPixmap* CoverArt::image(const std::string& key) const {
+    const auto it = images_.find(key);
+    return it == images_.end() ? nullptr : &it->second;
+}
+
+const QPixmap* CoverArt::shown(const std::string& uid) const {
+    // Switched off: no cover, even where a file exists.
+    return settings_.flag("artwork_enabled", true) ? image(uid) : nullptr;
+}
+
+bool CoverArt::keep_cover_file(const std::string& uid, const std::filesystem::path& file) {
+    if (file.empty()) return false;
+    const QImage picture = pictures::photo_for_path(file, pictures::COVER_BOX);
+    if (picture.isNull()) return false;
+    images_[uid] = QPixmap::fromImage(picture);
+    return true;
+}
+
+const QPixmap* CoverArt::bind(const std::string& uid, const Game& game) {
+    if (!settings_.flag("artwork_enabled", true)) return nullptr;
+    if (const QPixmap* kept = image(uid)) return kept;
+    if (keep_cover_file(uid, provider_->cover_file(uid))) return image(uid);
+    if (pending_.insert(uid).second) {
+        {
+            const std::lock_guard guard(mutex_);
+            tasks_.emplace_back(uid, game);
+        }
+        task_added_.notify_one();
+    }
+    return nullptr;
+}
+
+void CoverArt::run_worker(std::stop_token stop) {
+    const Lifetime::Token alive = lifetime_.token();
+    while (!stop.stop_requested()) {
+        Task task;
+        {
+            std::unique_lock lock(mutex_);
+            if (!task_added_.wait(lock, stop, [this] { return !tasks_.empty(); })) return;
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+        }
+        std::filesystem::path cover;
+        try {
+            cover = provider_->fetch(task.second, stop);
+        } catch (...) {
+            // One game's failure must not end the worker; the card keeps its glyph.
+            log::warning("covers",
+                         "no cover for " + task.second.title + ": " + log::current_exception_text());
+            cover.clear();
+        }
+        window_->post([this, alive, answer = Answer(std::move(task.first), std::move(cover))]() mutable {
+            if (!alive.expired()) answers_.push_back(std::move(answer));
+        });
+    }
+}
+
+std::size_t CoverArt::take_answers() {
+    std::size_t taken = 0;
+    for (; taken < ANSWERS_PER_POLL && !answers_.empty(); ++taken) {
+        Answer answer = std::move(answers_.front());
+        answers_.pop_front();
+        pending_.erase(answer.first);
+        if (keep_cover_file(answer.first, answer.second) && on_cover_) on_cover_(answer.first);
+    }
+    return taken;
+}
+
+void CoverArt::poll() {
+    if (busy_.busy()) {
+        schedule_poll(BUSY_POLL_MS);
+        return;
+    }
+    take_answers();
+    schedule_poll(POLL_MS);
+}
+
+void CoverArt::schedule_poll(int delay_ms) {
+    QTimer::singleShot(delay_ms, this, [this] { poll(); });
+}
+
+}  // namespace vopa::games

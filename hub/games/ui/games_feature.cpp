@@ -1,0 +1,41 @@
+// Puts the game library into the hub.
+#include "hub/games/ui/games_feature.h"
+
+#include "hub/extensions/composition.h"
+#include "hub/games/game_library.h"
+#include "hub/games/ui/games_page.h"
+#include "hub/games/ui/startup_progress.h"
+#include "hub/shell/game_hub.h"
+
+namespace vopa::games {
+
+std::shared_ptr<GamesPage> install_games_feature(Composition& composition, GameLibrary& library,
+                                                 sessions::ProcessWatch& watch) {
+    auto page = std::make_shared<GamesPage>(library, watch);
+    composition.add_page_builder("games", [page](GameHub& hub) { page->build(hub); });
+    composition.sidebar_actions.push_back(
+        {"add_folder", "+", "add_folder", [page](GameHub&) { page->add_manual_folder(); }});
+    composition.sidebar_actions.push_back({"scan", "↻", "scan", [page](GameHub&) { page->start_scan(); }});
+    composition.first_run.wrap("games", [&library](const auto& next, GameHub& hub) {
+        next(hub);
+        if (!hub.settings().flag("scan_permission", false)) return;
+        StartupProgress progress(&hub, library, hub.settings().snapshot(), hub.palette());
+        progress.show();
+        progress.run_scan();
+        progress.exec();
+    });
+    composition.start_sequence.wrap("games", [page, &library](const auto& next, GameHub& hub) {
+        next(hub);
+        if (!hub.window_built()) return;
+        // Without a first scan, the launchers are detected now when scanning is allowed.
+        if (!library.scanned() && hub.settings().flag("scan_permission", false)) library.detect_launchers();
+        page->attach(hub);
+    });
+    composition.close_sequence.wrap("games", [page](const auto& next, GameHub& hub) {
+        page->detach();
+        next(hub);
+    });
+    return page;
+}
+
+}  // namespace vopa::games

@@ -1,0 +1,24 @@
+// Puts the game library into the hub: the games page and its sidebar actions, the first-run scan, the
+// launchers when no scan found them, and the first load once the window is built.
+#pragma once
+
+#include <memory>
+
+namespace vopa {
+struct Composition;
+}
+
+namespace vopa::sessions {
+class ProcessWatch;
+}
+
+namespace vopa::games {
+
+class GameLibrary;
+class GamesPage;
+
+// Returns the games page, which lives as long as the composition's hooks.
+std::shared_ptr<GamesPage> install_games_feature(Composition& composition, GameLibrary& library,
+                                                 sessions::ProcessWatch& watch);
+
+}  // namespace vopa::games

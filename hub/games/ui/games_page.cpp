@@ -1,0 +1,421 @@
+// The games page and what its cards do.
+#include "hub/games/ui/games_page.h"
+
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "hub/foundation/constants.h"
+#include "hub/foundation/paths.h"
+#include "hub/games/game_filter.h"
+#include "hub/games/games_texts.h"
+#include "hub/games/ui/artwork_provider.h"
+#include "hub/shell/game_hub.h"
+#include "hub/shell/style.h"
+#include "hub/shell/ui_busy.h"
+#include "hub/shell/widget_styles.h"
+
+namespace vopa::games {
+
+namespace {
+
+class MessageBoxDialogs final : public GamesDialogs {
+  public:
+    bool ask_yes_no(QWidget* parent, const std::string& question) override {
+        return QMessageBox::question(parent, qstr(APP_NAME), qstr(question),
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    }
+    std::optional<std::string> choose_folder(QWidget* parent, const std::string& title) override {
+        const QString folder = QFileDialog::getExistingDirectory(parent, qstr(title));
+        if (folder.isEmpty()) return std::nullopt;
+        return folder.toStdString();
+    }
+    void error(QWidget* parent, const std::string& text) override {
+        QMessageBox::critical(parent, qstr(APP_NAME), qstr(text));
+    }
+    void warning(QWidget* parent, const std::string& text) override {
+        QMessageBox::warning(parent, qstr(APP_NAME), qstr(text));
+    }
+};
+
+CardTexts card_texts(const GameHub& hub) {
+    CardTexts texts;
+    const UiText* buttons[] = {&texts::PLAY, &texts::STOP, &texts::UPDATE, &texts::FOLDER, &texts::EXE};
+    for (std::size_t i = 0; i < texts.buttons.size(); ++i)
+        texts.buttons[i] = hub.text(*buttons[i]);
+    texts.running = hub.text(texts::RUNNING);
+    texts.ready = hub.text(texts::READY);
+    return texts;
+}
+
+std::string filter_label(const GameHub& hub, std::string_view name) {
+    if (name == texts::FILTER_ALL.de) return hub.text(texts::FILTER_ALL);
+    if (name == texts::FILTER_MANUAL.de) return hub.text(texts::FILTER_MANUAL);
+    return std::string(name);
+}
+
+}  // namespace
+
+std::unique_ptr<GamesDialogs> message_box_dialogs() {
+    return std::make_unique<MessageBoxDialogs>();
+}
+
+GamesPage::GamesPage(GameLibrary& library, sessions::ProcessWatch& watch)
+    : library_(library), watch_(watch), dialogs_(message_box_dialogs()) {
+    library_.on_changed([this] {
+        watch_.set_games(library_.tracked());
+        if (shown()) apply_filter();
+    });
+    watch_.on_snapshot_applied([this](bool cards_may_change) { on_snapshot(cards_may_change); });
+}
+
+GamesPage::~GamesPage() = default;
+
+void GamesPage::attach(GameHub& hub) {
+    hub_ = &hub;
+    covers().start_polling();
+    hub.schedule(LOAD_DELAY_MS, [this] { load_then_scan(); });
+}
+
+CoverArt& GamesPage::covers() {
+    if (cover_art_) return *cover_art_;
+    HubServices& services = hub_->services();
+    // A child of the window: it ends with the window, before the settings it reads.
+    cover_art_ =
+        new CoverArt(hub_, hub_->settings(), hub_->ui_busy(), services.window,
+                     std::make_shared<const ArtworkProvider>(hub_->settings(), services.folder.path(ART_DIR),
+                                                             services.hosts, services.platform));
+    cover_art_->set_on_cover([this](const std::string& uid) {
+        if (!list_) return;
+        const auto& uids = library_.uids();
+        for (std::size_t i = 0; i < uids.size(); ++i) {
+            if (uids[i] == uid) list_->update_game(i);
+        }
+    });
+    return *cover_art_;
+}
+
+void GamesPage::detach() {
+    hub_ = nullptr;
+}
+
+bool GamesPage::scan_permitted() const {
+    return hub_ != nullptr && hub_->settings().flag("scan_permission", false);
+}
+
+bool GamesPage::shown() const {
+    return hub_ != nullptr && list_ && hub_->current_page() == "games" && list_->parent() == hub_->page();
+}
+
+void GamesPage::set_status(const std::string& text) {
+    if (hub_ != nullptr) hub_->status_var().set(text);
+}
+
+// ---- the list ---------------------------------------------------------------------------------
+
+void GamesPage::load_then_scan() {
+    if (!library_.first_scan_status().empty()) {
+        set_status(library_.first_scan_status());
+        library_.set_first_scan_status({});
+        if (shown()) apply_filter();
+        return;
+    }
+    library_.load_stored();
+    if (scan_permitted()) {
+        scan_now();
+    } else {
+        set_status(std::string(texts::SCAN_NOT_PERMITTED));
+    }
+}
+
+void GamesPage::start_scan() {
+    if (hub_ == nullptr) return;
+    if (!scan_permitted()) {
+        if (!dialogs_->ask_yes_no(hub_, std::string(texts::ASK_SCAN))) {
+            set_status(std::string(texts::SCAN_DENIED));
+            return;
+        }
+        hub_->settings().set("scan_permission", true);
+    }
+    scan_now();
+}
+
+void GamesPage::scan_now() {
+    const bool started = library_.start_scan(
+        hub_->settings().snapshot(), {}, [this](const GameLibrary::ScanEnd& end) { set_status(end.status); });
+    if (started) set_status(std::string(texts::SCANNING));
+}
+
+void GamesPage::add_manual_folder() {
+    if (hub_ == nullptr) return;
+    const bool permitted = scan_permitted();
+    if (!permitted && !dialogs_->ask_yes_no(hub_, std::string(texts::ASK_READ_FOLDER))) return;
+    const auto chosen = dialogs_->choose_folder(hub_, std::string(texts::CHOOSE_FOLDER));
+    if (!chosen) return;
+    const std::string folder = norm_path(*chosen, *hub_->services().platform.environment);
+    hub_->settings().update([&](Json& settings) {
+        Json& folders = settings["manual_folders"];
+        if (!folders.is_array()) folders = Json::array();
+        for (const Json& known : folders) {
+            if (known.is_string() && known.get<std::string>() == folder) return;
+        }
+        folders.push_back(folder);
+    });
+    if (permitted) {
+        scan_now();
+        return;
+    }
+    library_.add_folder_games(folder);
+    apply_filter();
+}
+
+// ---- the page ---------------------------------------------------------------------------------
+
+void GamesPage::set_search_text(const std::string& text) {
+    search_text_ = text;
+    if (shown()) apply_filter();
+}
+
+void GamesPage::set_launcher(const std::string& name) {
+    if (!shown() || name == selected_launcher_) return;
+    selected_launcher_ = name;
+    recolour_filters();
+    scroll_to_top_ = true;
+    apply_filter();
+}
+
+void GamesPage::recolour_filters() {
+    const Palette& palette = hub_->palette();
+    for (const auto& [name, button] : filter_buttons_) {
+        if (!button) continue;
+        const bool selected = name == selected_launcher_;
+        button->setStyleSheet(
+            styles::flat_button(selected ? palette[Colour::ACCENT] : palette[Colour::PANEL_2],
+                                palette[Colour::TEXT], palette[Colour::ACCENT_HOVER], "white", "6px 9px"));
+    }
+}
+
+void GamesPage::apply_filter() {
+    if (!list_) return;
+    filtered_ = filter_games(library_.games(), selected_launcher_, search_text_, library_.search_keys());
+    count_text_ = games::count_text(filtered_.size());
+    if (count_label_) count_label_->setText(qstr(count_text_));
+    render();
+}
+
+void GamesPage::render() {
+    if (!list_) return;
+    const double position = scroll_to_top_ ? 0.0 : list_->position();
+    scroll_to_top_ = false;
+    const auto& tracked = library_.tracked();
+    std::vector<bool> running(filtered_.size());
+    for (std::size_t card = 0; card < filtered_.size(); ++card)
+        running[card] = watch_.is_running(tracked[filtered_[card]]);
+    list_->set_cards(&library_.games(), filtered_, std::move(running));
+    covers_bound_.clear();
+    const bool empty = filtered_.empty();
+    if (empty_box_) {
+        if (auto* label = empty_box_->findChild<QLabel*>()) {
+            label->setText(qstr(scan_permitted() ? texts::NO_GAMES : texts::NO_GAMES_NO_PERMISSION));
+        }
+        empty_box_->setVisible(empty);
+    }
+    list_->setVisible(!empty);
+    list_->restore(position);
+}
+
+void GamesPage::build(GameHub& hub) {
+    hub_ = &hub;  // the window builds its first page before its start sequence ends
+    // Where the list stood when the page was last shown.
+    const double kept_position = list_position_;
+    QWidget* page = hub.page();
+    const Palette& palette = hub.palette();
+
+    hub.page_header(hub.text(texts::GAMES_TITLE));
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
+    auto* header_margins =
+        layout->count() > 0 ? qobject_cast<QVBoxLayout*>(layout->itemAt(0)->layout()) : nullptr;
+
+    // Count on the left, search box on the right.
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 5, 0, 0);
+    auto* count = new QLabel(page);
+    count->setObjectName("games_count");
+    count->setFont(ui_font(9));
+    count->setStyleSheet(styles::text(palette[Colour::MUTED]));
+    count_label_ = count;
+    line->addWidget(count, 0, Qt::AlignBottom);
+    line->addStretch(1);
+    auto* search_box = new QFrame(page);
+    search_box->setObjectName("search_box");
+    search_box->setProperty("outline_colour", qstr(palette[Colour::BORDER]));
+    search_box->setStyleSheet(styles::rounded_box(palette, "search_box", 8));
+    auto* search_row = new QHBoxLayout(search_box);
+    search_row->setContentsMargins(10, 0, 10, 0);
+    search_row->setSpacing(5);
+    auto* glyph = new QLabel(QStringLiteral("⌕"), search_box);
+    glyph->setFont(ui_font(13));
+    glyph->setStyleSheet(styles::text(palette[Colour::MUTED], "transparent"));
+    auto* field = new QLineEdit(search_box);
+    field->setObjectName("games_search");
+    field->setFont(ui_font(10));
+    field->setFrame(false);
+    field->setStyleSheet(styles::line_edit(palette[Colour::TEXT], palette[Colour::PANEL_2], "4px 0"));
+    field->setFixedWidth(QFontMetrics(field->font()).averageCharWidth() * 28);
+    field->setText(qstr(search_text_));
+    QObject::connect(field, &QLineEdit::textChanged, field,
+                     [this](const QString& text) { set_search_text(text.toStdString()); });
+    search_row->addWidget(glyph);
+    search_row->addWidget(field);
+    line->addWidget(search_box);
+    if (header_margins != nullptr) {
+        header_margins->addLayout(line);
+    } else {
+        layout->addLayout(line);
+    }
+
+    // Filter bar.
+    auto* filters = new QHBoxLayout;
+    filters->setContentsMargins(26, 0, 26, 8);
+    filters->setSpacing(5);
+    filter_buttons_.clear();
+    for (std::string_view name : FILTER_LAUNCHERS) {
+        auto* button = new QPushButton(button_text(filter_label(hub, name)), page);
+        button->setObjectName(qstr("filter_" + std::string(name)));
+        button->setFont(ui_font(8, true));
+        button->setFlat(true);
+        button->setCursor(Qt::PointingHandCursor);
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [this, key = std::string(name)] { set_launcher(key); });
+        filters->addWidget(button);
+        filter_buttons_.emplace_back(std::string(name), button);
+    }
+    filters->addStretch(1);
+    layout->addLayout(filters);
+    recolour_filters();
+
+    // The card list, or the empty box in its place.
+    auto* list_margins = new QVBoxLayout;
+    list_margins->setContentsMargins(18, 0, 18, 8);
+    auto* list = new GameCardList(page, palette, &hub.ui_busy(), card_texts(hub));
+    list->setObjectName("games_list");
+    list->set_on_action([this](std::size_t index, CardAction action) { on_card_action(index, action); });
+    list->set_cover_source([this](std::size_t index) { return card_cover(index); });
+    QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [this, list] {
+        if (list == list_) list_position_ = list->position();
+    });
+    auto* empty = new QFrame(page);
+    empty->setObjectName("games_empty");
+    empty->setStyleSheet(styles::outlined_box(palette, "games_empty"));
+    auto* empty_layout = new QVBoxLayout(empty);
+    empty_layout->setContentsMargins(8, 35, 8, 35);
+    auto* empty_label = new QLabel(empty);
+    empty_label->setFont(ui_font(11));
+    empty_label->setStyleSheet(styles::text(palette[Colour::MUTED]));
+    empty_label->setAlignment(Qt::AlignCenter);
+    empty_label->setWordWrap(true);
+    empty_layout->addWidget(empty_label);
+    empty->hide();
+    list_margins->addWidget(empty, 0, Qt::AlignTop);
+    list_margins->addWidget(list, 1);
+    layout->addLayout(list_margins, 1);
+    list_ = list;
+    empty_box_ = empty;
+    apply_filter();
+    if (kept_position > 0) list_->restore(kept_position);
+}
+
+const QPixmap* GamesPage::card_cover(std::size_t game_index) {
+    if (hub_ == nullptr || game_index >= library_.games().size()) return nullptr;
+    const std::string& uid = library_.uid_of(game_index);
+    // A card drawn again (scrolling, hover) shows what it has; only the first drawing after a render
+    // binds, so a game without a cover is not asked for over and over.
+    const bool first_drawing = covers_bound_.insert(uid).second;
+    return first_drawing ? covers().bind(uid, library_.games()[game_index]) : covers().shown(uid);
+}
+
+void GamesPage::on_snapshot(bool cards_may_change) {
+    if (!list_ || !cards_may_change) return;
+    const auto& tracked = library_.tracked();
+    for (std::size_t card = 0; card < list_->card_count(); ++card) {
+        const std::size_t index = list_->game_index(card);
+        if (index < tracked.size()) list_->set_running(card, watch_.is_running(tracked[index]));
+    }
+}
+
+// ---- card actions -----------------------------------------------------------------------------
+
+void GamesPage::on_card_action(std::size_t game_index, CardAction action) {
+    if (game_index >= library_.games().size()) return;
+    const Game game = library_.games()[game_index];  // an action may replace the list
+    switch (action) {
+        case CardAction::Play:
+            play_game(game);
+            break;
+        case CardAction::Stop:
+            stop_game(game);
+            break;
+        case CardAction::Update:
+            update_game(game);
+            break;
+        case CardAction::Folder:
+            open_game_folder(game);
+            break;
+        case CardAction::Exe:
+            run_exe(game);
+            break;
+    }
+}
+
+GameActions GamesPage::actions() const {
+    const auto& platform = hub_->services().platform;
+    return GameActions(*platform.shell, platform.processes.get(), library_.launchers());
+}
+
+void GamesPage::show_outcome(const ActionOutcome& outcome) {
+    if (!outcome.status.empty()) set_status(outcome.status);
+    if (outcome.error.empty()) return;
+    if (outcome.warning) {
+        dialogs_->warning(hub_, outcome.error);
+    } else {
+        dialogs_->error(hub_, outcome.error);
+    }
+}
+
+void GamesPage::play_game(const Game& game) {
+    if (hub_ == nullptr) return;
+    const ActionOutcome outcome = actions().play(game);
+    if (outcome.open_session) watch_.open_game_session(library_.uid_of(game), game.title, game.launcher);
+    show_outcome(outcome);
+}
+
+void GamesPage::stop_game(const Game& game) {
+    if (hub_ == nullptr) return;
+    const ActionOutcome outcome = actions().stop(game);
+    if (outcome.refresh_soon) watch_.refresh_soon();
+    show_outcome(outcome);
+}
+
+void GamesPage::update_game(const Game& game) {
+    if (hub_ != nullptr) show_outcome(actions().update(game));
+}
+
+void GamesPage::open_game_folder(const Game& game) {
+    if (hub_ != nullptr) show_outcome(actions().open_folder(game));
+}
+
+void GamesPage::run_exe(const Game& game) {
+    if (hub_ != nullptr) show_outcome(actions().run_exe(game));
+}
+
+bool GamesPage::is_game_running(const Game& game) const {
+    return watch_.is_running_image(sessions::image_name_of(game.exe_path));
+}
+
+}  // namespace vopa::games

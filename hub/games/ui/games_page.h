@@ -1,0 +1,123 @@
+// The games page and what its cards do: search and launcher filters over the library, the painted card
+// list with covers and running marks, the card actions, and the sidebar's "add folder" and "scan"
+// actions with their permission questions. One per hub; attached to the window while it runs.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include <QPixmap>
+#include <QPointer>
+
+#include "hub/games/game.h"
+#include "hub/games/game_actions.h"
+#include "hub/games/game_library.h"
+#include "hub/games/ui/cover_art.h"
+#include "hub/games/ui/game_card_list.h"
+#include "hub/sessions/process_watch.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace vopa {
+class GameHub;
+}
+
+namespace vopa::games {
+
+// The boxes the games page asks and tells through; tests replace them.
+class GamesDialogs {
+  public:
+    virtual ~GamesDialogs() = default;
+    virtual bool ask_yes_no(QWidget* parent, const std::string& question) = 0;
+    // The chosen folder, or nothing when cancelled.
+    virtual std::optional<std::string> choose_folder(QWidget* parent, const std::string& title) = 0;
+    virtual void error(QWidget* parent, const std::string& text) = 0;
+    virtual void warning(QWidget* parent, const std::string& text) = 0;
+};
+std::unique_ptr<GamesDialogs> message_box_dialogs();
+
+class GamesPage {
+  public:
+    static constexpr int LOAD_DELAY_MS = 250;
+
+    GamesPage(GameLibrary& library, sessions::ProcessWatch& watch);
+    ~GamesPage();
+    GamesPage(const GamesPage&) = delete;
+    GamesPage& operator=(const GamesPage&) = delete;
+
+    // Once the window is built: the covers, the first load (after LOAD_DELAY_MS) and the running marks.
+    void attach(GameHub& hub);
+    // The window is closing: nothing of it is used any more.
+    void detach();
+    GameHub* hub() const { return hub_; }
+    void set_dialogs(std::unique_ptr<GamesDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
+    // The list: the first scan's result, or the stored list followed by a scan when it is allowed.
+    void load_then_scan();
+    // "↻ Neu scannen": asks for permission when it is missing, then scans in the background.
+    void start_scan();
+    // "+ Spieleordner": the user picks a folder, which is stored and read.
+    void add_manual_folder();
+
+    // The page, built into the hub's current page.
+    void build(GameHub& hub);
+    void set_launcher(const std::string& name);
+    void set_search_text(const std::string& text);
+    void apply_filter();
+    void render();
+    const std::vector<std::size_t>& filtered_games() const { return filtered_; }
+    const std::string& selected_launcher() const { return selected_launcher_; }
+    const std::string& count_text() const { return count_text_; }
+    GameCardList* card_list() const { return list_; }
+    // Cover pictures: the artwork worker, its answers and the pictures kept for display. Made on
+    // first use, once the window's settings exist.
+    CoverArt& covers();
+
+    // Card actions (the phone page calls play and stop too).
+    void play_game(const Game& game);
+    void stop_game(const Game& game);
+    void update_game(const Game& game);
+    void open_game_folder(const Game& game);
+    void run_exe(const Game& game);
+    bool is_game_running(const Game& game) const;
+
+  private:
+    bool shown() const;
+    bool scan_permitted() const;
+    void set_status(const std::string& text);
+    void scan_now();
+    void show_outcome(const ActionOutcome& outcome);
+    GameActions actions() const;
+    void on_card_action(std::size_t game_index, CardAction action);
+    void on_snapshot(bool cards_may_change);
+    void recolour_filters();
+    const QPixmap* card_cover(std::size_t game_index);
+
+    GameLibrary& library_;
+    sessions::ProcessWatch& watch_;
+    GameHub* hub_ = nullptr;
+    std::unique_ptr<GamesDialogs> dialogs_;
+    std::vector<std::size_t> filtered_;
+    std::string selected_launcher_ = "Alle";
+    std::string search_text_;
+    std::string count_text_;
+    bool scroll_to_top_ = false;
+    double list_position_ = 0.0;
+    QPointer<CoverArt> cover_art_;
+    // Games whose cards asked for their cover since the list was last rendered: a game without a
+    // cover is asked for again only after the next render.
+    std::unordered_set<std::string> covers_bound_;
+
+    QPointer<GameCardList> list_;
+    QPointer<QWidget> empty_box_;
+    QPointer<QLabel> count_label_;
+    std::vector<std::pair<std::string, QPointer<QPushButton>>> filter_buttons_;
+};
+
+}  // namespace vopa::games

@@ -1,0 +1,68 @@
+// The process watch.
+#include "hub/sessions/process_watch.h"
+
+#include "common/log.h"
+
+namespace vopa::sessions {
+
+ProcessWatch::ProcessWatch(History& history, platform::ProcessTable* table, SharedWindowQueue window,
+                           Clock clock)
+    : history_(history), tracker_(history, std::move(clock)), table_(table), window_(std::move(window)) {}
+
+ProcessWatch::~ProcessWatch() {
+    if (worker_.joinable()) worker_.join();
+}
+
+void ProcessWatch::start() {
+    if (started_) return;
+    started_ = true;
+    window_->after(FIRST_REFRESH_MS, lifetime_.guard([this] { snapshot(true); }));
+}
+
+void ProcessWatch::refresh() {
+    snapshot(false);
+}
+
+void ProcessWatch::refresh_soon() {
+    window_->after(SOON_REFRESH_MS, lifetime_.guard([this] { snapshot(false); }));
+}
+
+void ProcessWatch::snapshot(bool periodic) {
+    if ((busy_ && busy_()) || inflight_) {
+        window_->after(BUSY_RETRY_MS, lifetime_.guard([this, periodic] { snapshot(periodic); }));
+        return;
+    }
+    inflight_ = true;
+    if (worker_.joinable()) worker_.join();  // the previous worker has finished: its answer arrived
+    worker_ = std::thread([this, periodic, table = table_, window = window_, alive = lifetime_.token()] {
+        std::unordered_set<std::string> names;
+        try {
+            if (table != nullptr) names = running_image_names(table->image_snapshot());
+        } catch (...) {
+            log::warning("processes", "snapshot failed: " + log::current_exception_text());
+            names.clear();  // a failed snapshot reads as if nothing ran
+        }
+        window->post([this, alive, periodic, names = std::move(names)]() mutable {
+            if (!alive.expired()) apply(std::move(names), periodic);
+        });
+    });
+}
+
+void ProcessWatch::apply(std::unordered_set<std::string> names, bool periodic) {
+    inflight_ = false;
+    tracker_.apply_snapshot(std::move(names), games_, apps_);
+    // Cards change only while the user is not scrolling or dragging; a later snapshot corrects them.
+    const bool cards_may_change = !(busy_ && busy_());
+    for (const auto& listener : listeners_)
+        listener(cards_may_change);
+    if (periodic) window_->after(REFRESH_PERIOD_MS, lifetime_.guard([this] { snapshot(true); }));
+}
+
+std::string ProcessWatch::current_game_name() const {
+    if (kiosk_game_name_) {
+        if (std::string kiosk = kiosk_game_name_(); !kiosk.empty()) return kiosk;
+    }
+    return tracker_.current_name(games_, apps_);
+}
+
+}  // namespace vopa::sessions

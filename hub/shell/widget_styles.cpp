@@ -1,0 +1,55 @@
+// Style sheets per kind of widget.
+#include "hub/shell/widget_styles.h"
+
+#include "hub/shell/style.h"
+
+namespace vopa::styles {
+
+namespace {
+
+QString frame_selector(std::string_view object_name) {
+    return object_name.empty() ? QStringLiteral("QFrame") : QStringLiteral("QFrame#") + qstr(object_name);
+}
+
+}  // namespace
+
+QString text(std::string_view colour, std::string_view background) {
+    if (background.empty()) return QString("color:%1;").arg(qstr(colour));
+    return QString("color:%1;background:%2;").arg(qstr(colour), qstr(background));
+}
+
+QString flat_button(std::string_view background, std::string_view text_colour,
+                    std::string_view pressed_background, std::string_view pressed_text,
+                    std::string_view padding) {
+    const QString spacing = padding.empty() ? QString() : QString("padding:%1;").arg(qstr(padding));
+    return QString(
+               "QPushButton{background:%1;color:%2;border:none;%3}"
+               "QPushButton:pressed{background:%4;color:%5;}")
+        .arg(qstr(background), qstr(text_colour), spacing, qstr(pressed_background), qstr(pressed_text));
+}
+
+QString sidebar_entry(const Palette& palette) {
+    return QString(
+               "QPushButton{background:%1;color:%2;border:none;padding:9px 10px;text-align:left;}"
+               "QPushButton:pressed{background:%3;color:%4;}")
+        .arg(qstr(palette[Colour::SIDEBAR]), qstr(SIDEBAR_ENTRY_TEXT), qstr(palette[Colour::PANEL_2]),
+             qstr(palette[Colour::TEXT]));
+}
+
+QString line_edit(std::string_view text_colour, std::string_view background, std::string_view padding) {
+    return QString("QLineEdit{color:%1;background:%2;border:none;padding:%3;}")
+        .arg(qstr(text_colour), qstr(background), qstr(padding));
+}
+
+QString outlined_box(const Palette& palette, std::string_view object_name) {
+    return QString("%1{background:%2;border:1px solid %3;} QLabel{border:none;background:transparent;}")
+        .arg(frame_selector(object_name), qstr(palette[Colour::PANEL]), qstr(palette[Colour::BORDER]));
+}
+
+QString rounded_box(const Palette& palette, std::string_view object_name, int radius_px) {
+    return QString("%1{background:%2;border-radius:%3px;}")
+        .arg(frame_selector(object_name), qstr(palette[Colour::PANEL_2]))
+        .arg(radius_px);
+}
+
+}  // namespace vopa::styles

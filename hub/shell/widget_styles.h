@@ -1,0 +1,29 @@
+// Style sheets per kind of widget, built from the palette's colours, so a page never spells out
+// colours by hand and a theme reaches every widget of a kind.
+#pragma once
+
+#include <string_view>
+
+#include <QString>
+
+#include "hub/foundation/palette.h"
+
+namespace vopa::styles {
+
+// A label or glyph: its text colour, and its background when one is given.
+QString text(std::string_view colour, std::string_view background = {});
+// A flat push button: no border, a pressed colour, the padding as CSS ("7px 10px"; empty: the default).
+QString flat_button(std::string_view background, std::string_view text_colour,
+                    std::string_view pressed_background, std::string_view pressed_text,
+                    std::string_view padding);
+// A sidebar page entry: left-aligned text on the sidebar colour.
+QString sidebar_entry(const Palette& palette);
+// A one-line text field without a border.
+QString line_edit(std::string_view text_colour, std::string_view background, std::string_view padding);
+// A panel box with the thin outline; its labels draw without outline or background. With an object
+// name the box style applies to that frame alone, not to frames inside it.
+QString outlined_box(const Palette& palette, std::string_view object_name = {});
+// A rounded box in the second panel colour (the games page's search box).
+QString rounded_box(const Palette& palette, std::string_view object_name, int radius_px);
+
+}  // namespace vopa::styles
