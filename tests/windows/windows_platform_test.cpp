@@ -254,9 +254,25 @@ TEST(WindowsRegistry, ViewsSelectThe32And64BitHalves) {
               RegistryValue(std::string("view 32")));
 }
 
+// A key the test may write below, under HKCU but outside the fixture's tree (whose sub-keys other tests
+// list exactly). Named after the process, so a concurrent run has its own; removed with all it holds.
+class ScratchKey {
+  public:
+    ScratchKey() : path_("Software\\VopaHubTestScratch\\" + std::to_string(GetCurrentProcessId())) {}
+    ~ScratchKey() { RegDeleteTreeW(HKEY_CURRENT_USER, to_wide(path_).c_str()); }
+    ScratchKey(const ScratchKey&) = delete;
+    ScratchKey& operator=(const ScratchKey&) = delete;
+
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
 TEST(WindowsRegistry, NonAsciiNamesAndTextsArriveAsUtf8) {
+    const ScratchKey scratch;
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\VopaHubTest\\Unicode\\Spiele für Köln", 0,
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, to_wide(scratch.path() + "\\Spiele für Köln").c_str(), 0,
                               nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     const std::wstring text = L"Grüße 🎮";
@@ -264,11 +280,10 @@ TEST(WindowsRegistry, NonAsciiNamesAndTextsArriveAsUtf8) {
                    static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);
     WindowsRegistry registry;
-    EXPECT_EQ(registry.subkeys(RegistryRoot::CurrentUser, "Software\\VopaHubTest\\Unicode"),
+    EXPECT_EQ(registry.subkeys(RegistryRoot::CurrentUser, scratch.path()),
               std::vector<std::string>{"Spiele für Köln"});
-    EXPECT_EQ(
-        registry.read(RegistryRoot::CurrentUser, "Software\\VopaHubTest\\Unicode\\Spiele für Köln", "Straße"),
-        RegistryValue(std::string("Grüße 🎮")));
+    EXPECT_EQ(registry.read(RegistryRoot::CurrentUser, scratch.path() + "\\Spiele für Köln", "Straße"),
+              RegistryValue(std::string("Grüße 🎮")));
 }
 
 // --- files ---
