@@ -254,9 +254,25 @@ TEST(WindowsRegistry, ViewsSelectThe32And64BitHalves) {
               RegistryValue(std::string("view 32")));
 }
 
+// A key the test may write below, under HKCU but outside the fixture's tree (whose sub-keys other tests
+// list exactly). Named after the process, so a concurrent run has its own; removed with all it holds.
+class ScratchKey {
+  public:
+    ScratchKey() : path_("Software\\VopaHubTestScratch\\" + std::to_string(GetCurrentProcessId())) {}
+    ~ScratchKey() { RegDeleteTreeW(HKEY_CURRENT_USER, to_wide(path_).c_str()); }
+    ScratchKey(const ScratchKey&) = delete;
+    ScratchKey& operator=(const ScratchKey&) = delete;
+
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
 TEST(WindowsRegistry, NonAsciiNamesAndTextsArriveAsUtf8) {
+    const ScratchKey scratch;
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\VopaHubTest\\Unicode\\Spiele für Köln", 0,
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, to_wide(scratch.path() + "\\Spiele für Köln").c_str(), 0,
                               nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
               ERROR_SUCCESS);
     const std::wstring text = L"Grüße 🎮";
@@ -264,11 +280,10 @@ TEST(WindowsRegistry, NonAsciiNamesAndTextsArriveAsUtf8) {
                    static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);
     WindowsRegistry registry;
-    EXPECT_EQ(registry.subkeys(RegistryRoot::CurrentUser, "Software\\VopaHubTest\\Unicode"),
+    EXPECT_EQ(registry.subkeys(RegistryRoot::CurrentUser, scratch.path()),
               std::vector<std::string>{"Spiele für Köln"});
-    EXPECT_EQ(
-        registry.read(RegistryRoot::CurrentUser, "Software\\VopaHubTest\\Unicode\\Spiele für Köln", "Straße"),
-        RegistryValue(std::string("Grüße 🎮")));
+    EXPECT_EQ(registry.read(RegistryRoot::CurrentUser, scratch.path() + "\\Spiele für Köln", "Straße"),
+              RegistryValue(std::string("Grüße 🎮")));
 }
 
 // --- files ---
@@ -292,25 +307,36 @@ TEST(ReplaceFileAtomically, AFailedReplacementThrowsAndKeepsTheTarget) {
     EXPECT_TRUE(fs::is_directory(dir / "store" / "inner"));
 }
 
+// A file's last write time, read without opening it (an open handle could make a writer's replacement
+// fail); 0 while there is no such file.
+std::uint64_t write_stamp(const fs::path& file) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32 | data.ftLastWriteTime.dwLowDateTime;
+}
+
 // A writer killed at random moments must never leave a store that reads as broken.
 TEST(ReplaceFileAtomically, AWriterKilledAtRandomMomentsLeavesAReadableStore) {
     TempDir dir;
     const fs::path store = dir / "games_cache.json";
     WindowsProcessLauncher launcher;
     std::mt19937 random(12345);
-    std::uniform_int_distribution<int> delay_ms(150, 700);
+    std::uniform_int_distribution<int> delay_ms(0, 500);
     for (int round = 0; round < 8; ++round) {
+        const std::uint64_t before = write_stamp(store);
         auto pid = launcher.start(process_request(test_child(), {"write-store", path_to_utf8(store)}));
         ASSERT_TRUE(pid);
+        // The random moment counts from the writer's first replacement in this round: however slowly a
+        // loaded machine starts it, every round kills a writer that is busy writing.
+        const bool writing = eventually([&] { return write_stamp(store) != before; }, 60s);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms(random)));
         launcher.terminate(*pid);
         ASSERT_EQ(launcher.wait(*pid, 30s), 1) << "the writer failed on its own in round " << round;
-        if (!fs::exists(store)) continue;  // killed before its first write
+        ASSERT_TRUE(writing) << "the writer never replaced the store in round " << round;
         Json read = load_json(store, nullptr);
         ASSERT_TRUE(read.is_array()) << "round " << round;
         ASSERT_EQ(read.size(), 4000u);
     }
-    EXPECT_TRUE(fs::exists(store));
 }
 
 // --- time ---

@@ -7,12 +7,14 @@
 #include "hub/foundation/json_store.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait.h"
 
 namespace vopa {
 namespace {
 
 using test::ChildProcess;
 using test::TempDir;
+using namespace std::chrono_literals;
 
 const std::string BIN_DIR = VOPA_BIN_DIR;
 
@@ -31,14 +33,12 @@ TEST(HubProcess, DataFolderThatCannotBeCreatedEndsWithOne) {
     EXPECT_EQ(ChildProcess::start(BIN_DIR + "/vopa-hub", {}, env).finish(), 1);
 }
 
-Json wait_for_settings(const TempDir& dir) {
-    Json settings;
-    for (int i = 0; i < 300; ++i) {
-        settings = load_json(dir / "VopaGameHub/settings.json", nullptr);
-        if (settings.contains("client_id")) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return settings;
+// The start writes the complete settings with the new client id before the first dialog or the window
+// (its termination handling is in place by then: a signal from now on ends the hub through the close
+// sequence).
+bool wait_for_settings(const TempDir& dir) {
+    return test::wait_until(
+        [&] { return load_json(dir / "VopaGameHub/settings.json", nullptr).contains("client_id"); }, 60s);
 }
 
 // A first start writes the complete settings before the wizard asks anything; ending the process while
@@ -46,7 +46,11 @@ Json wait_for_settings(const TempDir& dir) {
 TEST(HubProcess, FirstStartWritesCompleteSettingsAndEndsCleanlyDuringTheWizard) {
     TempDir dir;
     ChildProcess hub = ChildProcess::start(BIN_DIR + "/vopa-hub", {}, hub_env(dir));
-    Json settings = wait_for_settings(dir);
+    const bool written = wait_for_settings(dir);
+    Json settings = load_json(dir / "VopaGameHub/settings.json", nullptr);
+    kill(hub.pid, SIGTERM);
+    EXPECT_EQ(hub.finish(), 0);
+    ASSERT_TRUE(written);
     std::vector<std::string> keys;
     for (const auto& [key, value] : settings.items())
         keys.push_back(key);
@@ -64,21 +68,13 @@ TEST(HubProcess, FirstStartWritesCompleteSettingsAndEndsCleanlyDuringTheWizard) 
     }
     EXPECT_THAT(settings["client_id"].get<std::string>(), ::testing::SizeIs(36));
     EXPECT_EQ(test::read_file(dir / "VopaGameHub/secure_settings.bin").substr(0, 4), "VOP1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    kill(hub.pid, SIGTERM);
-    EXPECT_EQ(hub.finish(), 0);
 }
 
 TEST(HubProcess, TerminationRunsTheCloseSequenceAndExitsWithZero) {
     TempDir dir;
     write_store(dir / "VopaGameHub/settings.json", Json{{"setup_complete", true}, {"unknown_key", 7}});
     ChildProcess hub = ChildProcess::start(BIN_DIR + "/vopa-hub", {}, hub_env(dir));
-    // Wait until the start has rewritten the settings (the window is up then).
-    for (int i = 0; i < 200 && !load_json(dir / "VopaGameHub/settings.json", nullptr).contains("client_id");
-         ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(wait_for_settings(dir));
     kill(hub.pid, SIGTERM);
     EXPECT_EQ(hub.finish(), 0);
     Json settings = load_json(dir / "VopaGameHub/settings.json", nullptr);

@@ -5,9 +5,11 @@
 #include <stop_token>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/support/fake_http_server.h"
+#include "tests/support/wait.h"
 
 namespace vopa::net {
 namespace {
@@ -57,18 +59,21 @@ TEST(HttpClient, RefusesWhatIsNotAUsableAnswer) {
 
 TEST(HttpClient, AStopRequestEndsAWaitingRequest) {
     FakeHttpServer server;
+    // The answer comes long after the stop: a client that ignored the stop would receive it.
     server.answer("/slow", {.body = "late", .delay = 3000ms});
     std::stop_source stop;
-    std::thread stopper([&stop] {
-        std::this_thread::sleep_for(200ms);
+    std::thread stopper([&] {
+        // Stop once the server holds the request, so the stop meets a transfer under way.
+        test::wait_until([&] { return !server.seen().empty(); }, 30s);
         stop.request_stop();
     });
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_THROW(http_get({.url = server.origin() + "/slow", .time_limit = 10s, .stop = stop.get_token()}),
-                 HttpError);
+    try {
+        http_get({.url = server.origin() + "/slow", .time_limit = 10s, .stop = stop.get_token()});
+        ADD_FAILURE() << "the request waited for the answer despite the stop";
+    } catch (const HttpError& error) {
+        EXPECT_THAT(error.what(), ::testing::StartsWith("request stopped"));
+    }
     stopper.join();
-    // Well before the server's answer: the request gave up instead of waiting for it.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 2500ms);
 }
 
 }  // namespace
