@@ -108,6 +108,7 @@ class PostgresTestDatabase : public TestDatabase {
         std::random_device random;
         schema_ = "test_" + std::to_string(random()) + "_" + std::to_string(random());
         admin_ = connect(server_url_);
+        run(admin_, "SET client_min_messages = warning");  // no notices of the cascade on stderr
         run(admin_, "CREATE SCHEMA " + schema_);
         run(admin_, "SET search_path = " + schema_);
     }
