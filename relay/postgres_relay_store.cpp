@@ -46,8 +46,9 @@ CREATE INDEX IF NOT EXISTS blocks_target ON blocks (target);
 // catalogue); the schema statements run under this transaction-scoped advisory lock.
 constexpr const char* SCHEMA_LOCK_SQL = "SELECT pg_advisory_xact_lock(7652176521)";
 
-// How long a statement waits for a lock before the request fails, like SQLite's busy timeout.
-constexpr const char* LOCK_TIMEOUT_SQL = "SET lock_timeout = '10s'";
+// How long a statement waits for a lock before the request fails, like SQLite's busy timeout; and no
+// notices (such as "relation already exists" from the schema) in the relay's output.
+constexpr const char* SESSION_SQL = "SET lock_timeout = '10s'; SET client_min_messages = warning";
 
 // Conflicts with itself and with every insert or delete on messages but not with reading them: writers of
 // messages take turns until they commit.
@@ -94,7 +95,7 @@ class PostgresConnection : public RelaySession {
             connection_ = nullptr;
             throw StoreError("PostgreSQL: " + message);
         }
-        exec(LOCK_TIMEOUT_SQL);
+        exec(SESSION_SQL);
     }
     ~PostgresConnection() override { PQfinish(connection_); }
     PostgresConnection(const PostgresConnection&) = delete;

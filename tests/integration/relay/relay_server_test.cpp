@@ -313,6 +313,8 @@ TEST_P(RelayServerTest, DataSurvivesARestart) {
     send_as("anna", R"({"text": "bleibt"})");
     post(relay->port(), "/block", R"({"target_id": "bert"})", "anna", token("anna"));
     RelayProcess second(database->location());
+    // Opening a database that already has its tables adds nothing to the output before the first line.
+    EXPECT_TRUE(second.process().lines().at(0).starts_with("Vopa Relay")) << second.process().lines().at(0);
     EXPECT_EQ(get(second.port(), "/messages", "anna", token("anna")).json().at("messages").at(0).at("text"),
               "bleibt");
     EXPECT_EQ(get(second.port(), "/messages", "anna", "new-token").json().at("error"), "bad token");
