@@ -323,6 +323,27 @@ TEST_P(RelayServiceTest, SharedOnlineListIsBuiltAtMostOncePerInterval) {
     EXPECT_EQ(builds, 3);
 }
 
+TEST_P(RelayServiceTest, CallersArrivingTogetherWaitForOneBuildInsteadOfEachMakingOne) {
+    std::atomic<int> builds = 0;
+    InterceptingStore counting(*store,
+                               [&](const std::string& call) { builds += call == "users_seen_after"; });
+    RelayService shared(counting, clock, 0.5);
+    for (int i = 0; i < 20; ++i)
+        join("user-" + std::to_string(i));
+    std::vector<std::thread> callers;
+    std::atomic<int> complete = 0;
+    for (int t = 0; t < 8; ++t) {
+        callers.emplace_back([&, t] {
+            for (int i = 0; i < 10; ++i)
+                complete += shared.presence(who("user-" + std::to_string(t))).users().size() == 20;
+        });
+    }
+    for (auto& caller : callers)
+        caller.join();
+    EXPECT_EQ(complete, 80);
+    EXPECT_EQ(builds, 1);
+}
+
 TEST_P(RelayServiceTest, SharedOnlineListDropsUsersOnTimeAndAppliesBlocksAtOnce) {
     RelayService shared(*store, clock, 0.5);
     const double start = clock.now();
