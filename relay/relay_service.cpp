@@ -147,9 +147,10 @@ std::shared_ptr<const PresenceSnapshot> RelayService::presence_snapshot(double n
         // than making every caller wait for the query.
         if (is_fresh(snapshot, now, 2 * presence_interval_s_)) return snapshot;
         rebuild.lock();
-        snapshot = current_snapshot();
-        if (is_fresh(snapshot, now, presence_interval_s_)) return snapshot;
     }
+    // Whoever held the lock before may have just built one.
+    snapshot = current_snapshot();
+    if (is_fresh(snapshot, now, presence_interval_s_)) return snapshot;
     std::vector<RelayUser> users;
     store_.serve(false,
                  [&](RelaySession& session) { users = session.users_seen_after(now - PRESENCE_WINDOW_S); });

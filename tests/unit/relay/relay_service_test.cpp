@@ -2,7 +2,9 @@
 #include "relay/relay_service.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <latch>
 #include <memory>
 #include <optional>
 #include <string>
@@ -325,15 +327,21 @@ TEST_P(RelayServiceTest, SharedOnlineListIsBuiltAtMostOncePerInterval) {
 
 TEST_P(RelayServiceTest, CallersArrivingTogetherWaitForOneBuildInsteadOfEachMakingOne) {
     std::atomic<int> builds = 0;
-    InterceptingStore counting(*store,
-                               [&](const std::string& call) { builds += call == "users_seen_after"; });
+    InterceptingStore counting(*store, [&](const std::string& call) {
+        if (call != "users_seen_after") return;
+        ++builds;
+        // A slow build, so the other callers arrive while it runs (the count holds at any speed).
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
     RelayService shared(counting, clock, 0.5);
     for (int i = 0; i < 20; ++i)
         join("user-" + std::to_string(i));
-    std::vector<std::thread> callers;
+    std::latch start(8);
     std::atomic<int> complete = 0;
+    std::vector<std::thread> callers;
     for (int t = 0; t < 8; ++t) {
         callers.emplace_back([&, t] {
+            start.arrive_and_wait();
             for (int i = 0; i < 10; ++i)
                 complete += shared.presence(who("user-" + std::to_string(t))).users().size() == 20;
         });
