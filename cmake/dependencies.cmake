@@ -11,6 +11,9 @@ find_package(nlohmann_json 3.10 REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(ZLIB REQUIRED)
 find_package(SQLite3 REQUIRED)
+if(NOT WIN32)
+  find_package(PostgreSQL REQUIRED)  # libpq, for the relay's shared database
+endif()
 find_package(PkgConfig REQUIRED)
 
 if(NOT WIN32)

@@ -12,6 +12,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "relay/postgres_relay_store.h"
 #include "relay/relay_api.h"
 #include "relay/relay_clock.h"
 #include "relay/relay_http_server.h"
@@ -21,24 +22,42 @@
 
 namespace {
 
-constexpr const char* USAGE = R"(Usage: vopa-relay [--host ADDR] [--port N] [--database FILE]
+constexpr const char* USAGE = R"(Usage: vopa-relay [--host ADDR] [--port N] [--database FILE|URL]
 
 The presence and chat relay of Vopa Game Hub.
 
-  --host ADDR      address to listen on (default 0.0.0.0, all IPv4 interfaces)
-  --port N         TCP port (default 8765; 0 picks a free port, shown in the first output line)
-  --database FILE  SQLite database (default vopa_relay.sqlite3 beside this program)
-  --naive          load comparison only: a new thread per connection and a new database
-                   connection per request
-  --help           show this text
+  --host ADDR        address to listen on (default 0.0.0.0, all IPv4 interfaces)
+  --port N           TCP port (default 8765; 0 picks a free port, shown in the first output line)
+  --database FILE    SQLite database (default vopa_relay.sqlite3 beside this program)
+  --database URL     PostgreSQL database shared by several relays, e.g.
+                     postgresql://relay@db.example:5432/vopa (a password is better kept in
+                     ~/.pgpass or PGPASSWORD than in the URL, which other users can see in ps)
+  --pool N           PostgreSQL connections of this relay (default 8)
+  --presence-ms N    how old the shared online list may get before it is built again
+                     (default 500; 0 builds it for every request)
+  --naive            load comparison only (SQLite): a new thread per connection and a new
+                     database connection per request
+  --help             show this text
 )";
 
 struct Options {
     std::string host = "0.0.0.0";
     int port = 8765;
-    std::filesystem::path database;
+    std::string database;
+    long pool = static_cast<long>(vopa::relay::PostgresRelayStore::DEFAULT_POOL_SIZE);
+    long presence_ms = static_cast<long>(vopa::relay::PRESENCE_SNAPSHOT_S * 1000);
     bool naive = false;
 };
+
+// A whole decimal number in [low, high].
+bool parse_number(const std::string& text, long low, long high, long& out) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || value < low || value > high) return false;
+    out = value;
+    return true;
+}
 
 std::filesystem::path program_folder(const char* argv0) {
     std::error_code error;
@@ -67,17 +86,26 @@ bool parse_options(int argc, char** argv, Options& options) {
             if (!value(options.host)) return false;
         } else if (arg == "--port") {
             if (!value(text)) return false;
-            char* end = nullptr;
-            errno = 0;
-            const long port = std::strtol(text.c_str(), &end, 10);
-            if (errno != 0 || end == text.c_str() || *end != '\0' || port < 0 || port > 65535) {
+            long port = 0;
+            if (!parse_number(text, 0, 65535, port)) {
                 std::cerr << "vopa-relay: ungültiger Port: " << text << "\n";
                 return false;
             }
             options.port = static_cast<int>(port);
         } else if (arg == "--database") {
+            if (!value(options.database)) return false;
+        } else if (arg == "--pool") {
             if (!value(text)) return false;
-            options.database = text;
+            if (!parse_number(text, 1, 256, options.pool)) {
+                std::cerr << "vopa-relay: ungültige Zahl von Verbindungen (1 bis 256): " << text << "\n";
+                return false;
+            }
+        } else if (arg == "--presence-ms") {
+            if (!value(text)) return false;
+            if (!parse_number(text, 0, 60'000, options.presence_ms)) {
+                std::cerr << "vopa-relay: ungültige Zeit in ms (0 bis 60000): " << text << "\n";
+                return false;
+            }
         } else if (arg == "--naive") {
             options.naive = true;
         } else {
@@ -85,7 +113,12 @@ bool parse_options(int argc, char** argv, Options& options) {
             return false;
         }
     }
-    if (options.database.empty()) options.database = program_folder(argv[0]) / "vopa_relay.sqlite3";
+    if (options.database.empty())
+        options.database = (program_folder(argv[0]) / "vopa_relay.sqlite3").string();
+    if (options.naive && vopa::relay::PostgresRelayStore::is_url(options.database)) {
+        std::cerr << "vopa-relay: --naive gibt es nur mit einer SQLite-Datei\n";
+        return false;
+    }
     return true;
 }
 
@@ -104,17 +137,23 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    std::unique_ptr<SqliteRelayStore> store;
+    std::unique_ptr<RelayStore> store;
     try {
-        store = std::make_unique<SqliteRelayStore>(
-            options.database, options.naive ? SqliteRelayStore::ConnectionMode::per_request
-                                            : SqliteRelayStore::ConnectionMode::persistent);
+        if (PostgresRelayStore::is_url(options.database)) {
+            store = std::make_unique<PostgresRelayStore>(options.database,
+                                                         static_cast<std::size_t>(options.pool));
+        } else {
+            store = std::make_unique<SqliteRelayStore>(
+                options.database, options.naive ? SqliteRelayStore::ConnectionMode::per_request
+                                                : SqliteRelayStore::ConnectionMode::persistent);
+        }
     } catch (const StoreError& error) {
+        // The message names the server or the file, never the URL (it may carry a password).
         std::cerr << "vopa-relay: Datenbank nicht nutzbar: " << error.what() << "\n";
         return 1;
     }
     SystemClock clock;
-    RelayService service(*store, clock);
+    RelayService service(*store, clock, static_cast<double>(options.presence_ms) / 1000);
     RelayApi api(service);
     RequestLog log(stdout);
     ConnectionTaskQueue::Options threads;

@@ -2,7 +2,10 @@
 #include "relay/relay_api.h"
 
 #include <limits>
+#include <optional>
 
+#include "relay/gzip.h"
+#include "relay/json_text.h"
 #include "relay/text_cleaning.h"
 
 namespace vopa::relay {
@@ -57,12 +60,17 @@ bool is_blank(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// A whole decimal number with optional blanks around it and an optional sign.
-bool parse_integer(std::string_view text, std::int64_t& value) {
+std::string_view trim_blanks(std::string_view text) {
     while (!text.empty() && is_blank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && is_blank(text.back()))
         text.remove_suffix(1);
+    return text;
+}
+
+// A whole decimal number with optional blanks around it and an optional sign.
+bool parse_integer(std::string_view text, std::int64_t& value) {
+    text = trim_blanks(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -141,52 +149,17 @@ ApiResponse outcome_answer(Outcome outcome) {
     return outcome == Outcome::ok ? success() : refusal(outcome);
 }
 
-// The two list answers are written directly: they are most of the relay's output bytes, and building
-// them as JSON values first costs more than the database work.
-void append_json_string(std::string& out, const std::string& text) {
-    bool plain = true;
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || c == '"' || c == '\\' || u >= 0x80) {
-            plain = false;
-            break;
-        }
-    }
-    if (plain) {
-        out += '"';
-        out += text;
-        out += '"';
-        return;
-    }
-    // Escapes and UTF-8 checks as the JSON library does them; invalid bytes become U+FFFD.
-    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-void append_json_number(std::string& out, double value) {
-    out += Json(value).dump();
-}
-
-ApiResponse presence_answer(const PresenceResult& result) {
+// The list answers are written directly (relay/json_text.h): they are most of the relay's output bytes, and
+// building them as JSON values first costs more than the database work.
+ApiResponse presence_answer(const PresenceResult& result, bool gzip) {
     if (result.outcome != Outcome::ok) return refusal(result.outcome);
-    std::string body = R"({"ok":true,"users":[)";
-    body.reserve(64 + result.users.size() * 96);
-    bool first = true;
-    for (const RelayUser& user : result.users) {
-        body += first ? "{\"id\":" : ",{\"id\":";
-        first = false;
-        append_json_string(body, user.id);
-        body += ",\"name\":";
-        append_json_string(body, user.name);
-        body += ",\"game\":";
-        append_json_string(body, user.game);
-        body += ",\"join_uri\":";
-        append_json_string(body, user.join_uri);
-        body += ",\"version\":";
-        append_json_string(body, user.version);
-        body += '}';
+    const PresenceSnapshot& snapshot = *result.snapshot;
+    if (snapshot.lists_everyone(result.cutoff, result.hidden)) {
+        return gzip ? ApiResponse{200, snapshot.gzip_body(), true} : ApiResponse{200, snapshot.body()};
     }
-    body += "]}";
-    return {200, std::move(body)};
+    // Callers with blocks, and everyone for the moment after a user went offline, get their own cut.
+    std::string body = snapshot.body_for(result.cutoff, result.hidden);
+    return gzip ? ApiResponse{200, gzip_compress(body, 1), true} : ApiResponse{200, std::move(body)};
 }
 
 ApiResponse messages_answer(const MessagesResult& result) {
@@ -247,6 +220,35 @@ Json parse_payload(std::string_view body) {
     return payload;
 }
 
+bool accepts_gzip(const std::string* accept_encoding) {
+    if (accept_encoding == nullptr) return false;
+    std::string_view rest = *accept_encoding;
+    std::optional<bool> gzip;
+    bool any = false;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        std::string_view item = rest.substr(0, comma);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        const std::size_t semicolon = item.find(';');
+        const std::string_view coding = trim_blanks(item.substr(0, semicolon));
+        // "q=0" refuses a coding; any other weight (or none) accepts it.
+        bool refused = false;
+        if (semicolon != std::string_view::npos) {
+            const std::string_view parameter = trim_blanks(item.substr(semicolon + 1));
+            if (parameter.size() >= 2 && lower(parameter[0]) == 'q' && parameter[1] == '=') {
+                const std::string_view weight = trim_blanks(parameter.substr(2));
+                refused = !weight.empty() && weight.find_first_not_of("0.") == std::string_view::npos;
+            }
+        }
+        if (iequals(coding, "gzip") || iequals(coding, "x-gzip")) {
+            gzip = !refused;
+        } else if (coding == "*") {
+            any = !refused;
+        }
+    }
+    return gzip.value_or(any);
+}
+
 bool is_truthy(const Json* value) {
     if (value == nullptr) return true;
     switch (value->type()) {
@@ -281,7 +283,10 @@ ApiResponse RelayApi::handle(std::string_view method, std::string_view target, c
     if (method == "GET") {
         if (path == "/health") return answer(200, Json{{"ok", true}, {"service", "Vopa Relay"}});
         const Credentials credentials = credentials_of(headers);
-        if (path == "/presence") return presence_answer(service_.presence(credentials));
+        if (path == "/presence") {
+            return presence_answer(service_.presence(credentials),
+                                   accepts_gzip(find_header(headers, "Accept-Encoding")));
+        }
         if (path == "/messages") return messages_answer(service_.messages(credentials, parse_since(query)));
         const Outcome outcome = service_.authenticate(credentials);
         return refusal(outcome == Outcome::ok ? Outcome::not_found : outcome);

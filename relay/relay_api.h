@@ -19,7 +19,8 @@ using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
 struct ApiResponse {
     int status = 200;
-    std::string body;  // one JSON object
+    std::string body;   // one JSON object
+    bool gzip = false;  // the body is gzip-compressed (sent with Content-Encoding: gzip)
 };
 
 // The first value of a header (names compared without case), or nullptr.
@@ -29,6 +30,8 @@ const std::string* find_header(const HeaderList& headers, std::string_view name)
 std::int64_t parse_since(std::string_view query);
 // The request body as a JSON object; anything that is not valid UTF-8 JSON text of an object is empty.
 Json parse_payload(std::string_view body);
+// Whether an Accept-Encoding value (nullptr: no such header) takes gzip: named or through "*", without q=0.
+bool accepts_gzip(const std::string* accept_encoding);
 // The truth value of "blocked": absent means true; false, 0, null, "", [] and {} mean false.
 bool is_truthy(const Json* value);
 

@@ -135,7 +135,7 @@ std::string http_date(std::time_t when) {
     return text;
 }
 
-std::string format_response(int status, std::string_view body, std::time_t when) {
+std::string format_response(int status, std::string_view body, std::time_t when, bool gzip) {
     std::string response;
     response.reserve(body.size() + 256);
     response += "HTTP/1.0 ";
@@ -146,7 +146,9 @@ std::string format_response(int status, std::string_view body, std::time_t when)
     response += SERVER_HEADER;
     response += "\r\nDate: ";
     response += http_date(when);
-    response += "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: ";
+    response += "\r\nContent-Type: application/json; charset=utf-8\r\n";
+    if (gzip) response += "Content-Encoding: gzip\r\n";
+    response += "Content-Length: ";
     response += std::to_string(body.size());
     response += "\r\nCache-Control: no-store\r\n\r\n";
     response += body;
@@ -270,7 +272,7 @@ void RelayHttpServer::serve_connection(int sock) {
         log_.error("error while serving \"" + parse.head.request_line + "\": " + error.what());
         return;
     }
-    write_all(sock, format_response(response.status, response.body, std::time(nullptr)),
+    write_all(sock, format_response(response.status, response.body, std::time(nullptr), response.gzip),
               SteadyClock::now() + WRITE_TIMEOUT);
     log_.request(parse.head.request_line, response.status);
     linger_close(sock, unread_input);

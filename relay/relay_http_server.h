@@ -20,8 +20,8 @@ inline constexpr const char* SERVER_HEADER = "VopaRelay/1.0";
 const char* reason_phrase(int status);
 // RFC 7231 date, e.g. "Sun, 06 Nov 1994 08:49:37 GMT".
 std::string http_date(std::time_t when);
-// A whole HTTP/1.0 answer with the relay's headers and a JSON body.
-std::string format_response(int status, std::string_view body, std::time_t when);
+// A whole HTTP/1.0 answer with the relay's headers and a JSON body (`gzip`: compressed with gzip).
+std::string format_response(int status, std::string_view body, std::time_t when, bool gzip = false);
 
 class RelayHttpServer : public httplib::Server {
   public:

@@ -98,6 +98,15 @@ Outcome RelayService::block(const Credentials& credentials, const std::string& t
     return outcome;
 }
 
+std::vector<RelayUser> PresenceResult::users() const {
+    std::vector<RelayUser> users;
+    if (!snapshot) return users;
+    for (std::size_t i = 0; i < snapshot->users().size(); ++i) {
+        if (snapshot->listed(i, cutoff, hidden)) users.push_back(snapshot->users()[i]);
+    }
+    return users;
+}
+
 PresenceResult RelayService::presence(const Credentials& credentials) {
     PresenceResult result;
     if (is_missing(credentials)) {
@@ -108,14 +117,47 @@ PresenceResult RelayService::presence(const Credentials& credentials) {
     store_.serve(false, [&](RelaySession& session) {
         result.outcome = check(session, credentials);
         if (result.outcome != Outcome::ok) return;
-        result.users = session.users_seen_after(clock_.now() - PRESENCE_WINDOW_S);
         peers = session.blocked_peers(credentials.id);
     });
-    if (!peers.empty()) {
-        const std::unordered_set<std::string> hidden(peers.begin(), peers.end());
-        std::erase_if(result.users, [&](const RelayUser& user) { return hidden.contains(user.id); });
-    }
+    if (result.outcome != Outcome::ok) return result;
+    const double now = clock_.now();
+    result.snapshot = presence_snapshot(now);
+    result.cutoff = now - PRESENCE_WINDOW_S;
+    result.hidden.insert(peers.begin(), peers.end());
     return result;
+}
+
+std::shared_ptr<const PresenceSnapshot> RelayService::current_snapshot() {
+    std::lock_guard lock(snapshot_mutex_);
+    return snapshot_;
+}
+
+bool RelayService::is_fresh(const std::shared_ptr<const PresenceSnapshot>& snapshot, double now,
+                            double interval) const {
+    // A clock that went back makes any snapshot stale.
+    return snapshot && now >= snapshot->built_at() && now - snapshot->built_at() < interval;
+}
+
+std::shared_ptr<const PresenceSnapshot> RelayService::presence_snapshot(double now) {
+    std::shared_ptr<const PresenceSnapshot> snapshot = current_snapshot();
+    if (is_fresh(snapshot, now, presence_interval_s_)) return snapshot;
+    std::unique_lock rebuild(rebuild_mutex_, std::try_to_lock);
+    if (!rebuild.owns_lock()) {
+        // Someone is building the next one: a list up to two intervals old is served meanwhile rather
+        // than making every caller wait for the query.
+        if (is_fresh(snapshot, now, 2 * presence_interval_s_)) return snapshot;
+        rebuild.lock();
+    }
+    // Whoever held the lock before may have just built one.
+    snapshot = current_snapshot();
+    if (is_fresh(snapshot, now, presence_interval_s_)) return snapshot;
+    std::vector<RelayUser> users;
+    store_.serve(false,
+                 [&](RelaySession& session) { users = session.users_seen_after(now - PRESENCE_WINDOW_S); });
+    snapshot = std::make_shared<const PresenceSnapshot>(std::move(users), now);
+    std::lock_guard lock(snapshot_mutex_);
+    snapshot_ = snapshot;
+    return snapshot;
 }
 
 MessagesResult RelayService::messages(const Credentials& credentials, std::int64_t since) {

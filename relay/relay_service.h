@@ -2,15 +2,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "relay/presence_snapshot.h"
 #include "relay/relay_clock.h"
 #include "relay/relay_store.h"
 
 namespace vopa::relay {
 
 inline constexpr double PRESENCE_WINDOW_S = 15;
+// How old the shared online list may get before a /presence call builds it again: users who just came
+// online or changed their game show up this much later; users who went offline leave on time.
+inline constexpr double PRESENCE_SNAPSHOT_S = 0.5;
 inline constexpr double RATE_WINDOW_S = 10;
 inline constexpr std::int64_t RATE_LIMIT_MESSAGES = 12;
 inline constexpr double RETENTION_S = 2'592'000;  // 30 days
@@ -45,9 +52,15 @@ struct Heartbeat {
     std::string version;
 };
 
+// What /presence gives one caller: the shared online list and what of it this caller does not see.
 struct PresenceResult {
     Outcome outcome = Outcome::ok;
-    std::vector<RelayUser> users;
+    std::shared_ptr<const PresenceSnapshot> snapshot;  // set when the outcome is ok
+    double cutoff = 0;                                 // users last seen at or before this are offline
+    std::unordered_set<std::string> hidden;            // users the caller blocks or is blocked by
+
+    // The users this caller sees, in answer order.
+    std::vector<RelayUser> users() const;
 };
 
 struct MessagesResult {
@@ -60,7 +73,9 @@ std::string token_digest(const std::string& token);
 
 class RelayService {
   public:
-    RelayService(RelayStore& store, const Clock& clock) : store_(store), clock_(clock) {}
+    // `presence_interval_s` 0 builds the online list for every /presence call.
+    RelayService(RelayStore& store, const Clock& clock, double presence_interval_s = PRESENCE_SNAPSHOT_S)
+        : store_(store), clock_(clock), presence_interval_s_(presence_interval_s) {}
 
     Outcome heartbeat(const Credentials& credentials, const Heartbeat& heartbeat);
     // `target` empty means the global chat.
@@ -73,9 +88,17 @@ class RelayService {
 
   private:
     Outcome check(RelaySession& session, const Credentials& credentials);
+    // The online list no older than the interval at relay time `now`, built by one caller at a time.
+    std::shared_ptr<const PresenceSnapshot> presence_snapshot(double now);
+    std::shared_ptr<const PresenceSnapshot> current_snapshot();
+    bool is_fresh(const std::shared_ptr<const PresenceSnapshot>& snapshot, double now, double interval) const;
 
     RelayStore& store_;
     const Clock& clock_;
+    double presence_interval_s_;
+    std::mutex snapshot_mutex_;  // guards snapshot_
+    std::mutex rebuild_mutex_;   // held by the caller who builds the next snapshot
+    std::shared_ptr<const PresenceSnapshot> snapshot_;
 };
 
 }  // namespace vopa::relay

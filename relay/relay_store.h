@@ -1,4 +1,5 @@
-// The relay's storage contract: one backend per database (SQLite now; a shared server database later).
+// The relay's storage contract: one backend per database (an SQLite file, or a PostgreSQL server that several
+// relay processes share).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@ struct RelayUser {
     std::string game;
     std::string join_uri;
     std::string version;
+    double last_seen = 0;  // not part of the answer; decides when the user leaves the online list
 };
 
 // A stored message with the sender's current display name.
@@ -51,6 +53,7 @@ class RelaySession {
     virtual ~RelaySession() = default;
 
     virtual std::optional<std::string> token_hash(const std::string& id) = 0;
+    // A StoreError when the id exists, e.g. registered at the same moment through another relay process.
     virtual void insert_user(const std::string& id, const std::string& token_hash, const std::string& name,
                              double last_seen) = 0;
     virtual void update_user(const std::string& id, const UserUpdate& update) = 0;
@@ -60,6 +63,9 @@ class RelaySession {
     // Everyone the user blocks or is blocked by.
     virtual std::vector<std::string> blocked_peers(const std::string& user) = 0;
 
+    // In a writing request, the count and the message inserted after it are serialised with every other
+    // request that writes messages, in this process or any other, so the send limit holds however many
+    // relays share the database and message ids become visible in ascending order.
     virtual std::int64_t count_messages_after(const std::string& sender, double after) = 0;
     virtual void insert_message(const std::string& sender, const std::string& target, const std::string& text,
                                 double created) = 0;
@@ -78,7 +84,7 @@ class RelaySession {
 class RelayStore {
   public:
     virtual ~RelayStore() = default;
-    // Runs one request's database work; requests are applied strictly one after another. `writes` says
+    // Runs one request's database work as if requests were applied one after another. `writes` says
     // whether the work may write, so the backend can take its write lock up front. A StoreError (or any
     // exception from `work`) rolls back what was not committed and propagates.
     virtual void serve(bool writes, const std::function<void(RelaySession&)>& work) = 0;

@@ -171,12 +171,12 @@ class SqliteConnection : public RelaySession {
 
     std::vector<RelayUser> users_seen_after(double after) override {
         Statement s(*this,
-                    "SELECT id, name, game, join_uri, version FROM users WHERE last_seen > ? "
+                    "SELECT id, name, game, join_uri, version, last_seen FROM users WHERE last_seen > ? "
                     "ORDER BY name COLLATE NOCASE");
         s.bind(1, after);
         std::vector<RelayUser> users;
         while (s.step())
-            users.push_back({s.text(0), s.text(1), s.text(2), s.text(3), s.text(4)});
+            users.push_back({s.text(0), s.text(1), s.text(2), s.text(3), s.text(4), s.real(5)});
         return users;
     }
 

@@ -1,13 +1,15 @@
 -- wrk script: the hub's online cycle against the relay (heartbeat, presence, messages since) for USERS
 -- registered clients, optionally paced to RATE requests per second over all connections.
 -- Environment: USERS (default 1000), SINCE (message id the clients already have), RATE (0 = as fast as
--- possible), CONNECTIONS (wrk's -c, for pacing), MODE=register (heartbeats only, to register users).
+-- possible), CONNECTIONS (wrk's -c, for pacing), MODE=register (heartbeats only, to register users),
+-- GZIP (default 1: ask for gzip answers as the hub's libcurl client does; 0: plain answers).
 
 local users = tonumber(os.getenv("USERS") or "1000")
 local since = os.getenv("SINCE") or "0"
 local rate = tonumber(os.getenv("RATE") or "0")
 local connections = tonumber(os.getenv("CONNECTIONS") or "16")
 local register_only = os.getenv("MODE") == "register"
+local gzip = (os.getenv("GZIP") or "1") ~= "0"
 
 local threads = {}
 local thread_count = 0
@@ -24,8 +26,10 @@ function init(args)
 end
 
 local function auth(user)
-  return { ["X-Client-ID"] = "bench-" .. user, ["X-Client-Token"] = "token-" .. user,
-           ["Content-Type"] = "application/json" }
+  local headers = { ["X-Client-ID"] = "bench-" .. user, ["X-Client-Token"] = "token-" .. user,
+                    ["Content-Type"] = "application/json" }
+  if gzip then headers["Accept-Encoding"] = "deflate, gzip" end
+  return headers
 end
 
 function request()

@@ -138,7 +138,8 @@ class ChildProcess {
 // The relay on 127.0.0.1 with a port of its own choosing.
 class RelayProcess {
   public:
-    explicit RelayProcess(const std::filesystem::path& database, std::vector<std::string> extra = {})
+    // `database`: a file path or a PostgreSQL URL.
+    explicit RelayProcess(const std::string& database, std::vector<std::string> extra = {})
         : child_(make_args(database, std::move(extra))) {
         const auto first =
             child_.wait_for_line([](const std::string& line) { return line.starts_with("Vopa Relay"); });
@@ -154,10 +155,9 @@ class RelayProcess {
     ChildProcess& process() { return child_; }
 
   private:
-    static std::vector<std::string> make_args(const std::filesystem::path& database,
-                                              std::vector<std::string> extra) {
-        std::vector<std::string> args = {relay_binary(), "--host",         "127.0.0.1", "--port", "0",
-                                         "--database",   database.string()};
+    static std::vector<std::string> make_args(const std::string& database, std::vector<std::string> extra) {
+        std::vector<std::string> args = {relay_binary(), "--host", "127.0.0.1", "--port", "0",
+                                         "--database",   database};
         args.insert(args.end(), extra.begin(), extra.end());
         return args;
     }
@@ -256,9 +256,9 @@ inline std::string auth_headers(const std::string& id, const std::string& token)
 }
 
 inline HttpReply get(int port, const std::string& target, const std::string& id = "",
-                     const std::string& token = "") {
-    return http_exchange(
-        port, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth_headers(id, token) + "\r\n");
+                     const std::string& token = "", const std::string& extra_headers = "") {
+    return http_exchange(port, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                                   auth_headers(id, token) + extra_headers + "\r\n");
 }
 
 inline HttpReply post(int port, const std::string& target, const std::string& body,

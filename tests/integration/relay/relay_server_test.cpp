@@ -1,32 +1,45 @@
-// The real vopa-relay program on a loopback port: protocol, refusals, cleaning, limits and failures.
+// The real vopa-relay program on a loopback port, on SQLite and on PostgreSQL: protocol, refusals, cleaning,
+// limits and failures.
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include <sqlite3.h>
+#include <zlib.h>
 
 #include <gtest/gtest.h>
 
 #include "tests/integration/relay/relay_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/unit/relay/test_database.h"
 
 namespace vopa::test {
 namespace {
 
-class RelayServerTest : public ::testing::Test {
+class RelayServerTest : public ::testing::TestWithParam<Backend> {
   protected:
+    void SetUp() override {
+        try {
+            database = make_test_database(GetParam());
+        } catch (const std::exception& error) {
+            FAIL() << error.what();
+        }
+        relay.emplace(database->location());
+    }
+
     static std::string token(const std::string& id) { return "token-" + id; }
 
     HttpReply join(const std::string& id, const std::string& body = "{}") {
-        return post(relay.port(), "/heartbeat", body, id, token(id));
+        return post(relay->port(), "/heartbeat", body, id, token(id));
     }
     HttpReply as(const std::string& id, const std::string& target) {
-        return get(relay.port(), target, id, token(id));
+        return get(relay->port(), target, id, token(id));
     }
     HttpReply send_as(const std::string& id, const std::string& body) {
-        return post(relay.port(), "/send", body, id, token(id));
+        return post(relay->port(), "/send", body, id, token(id));
     }
     std::vector<std::string> texts_for(const std::string& id, const std::string& since = "0") {
         std::vector<std::string> texts;
@@ -43,41 +56,39 @@ class RelayServerTest : public ::testing::Test {
         return ids;
     }
     // A statement on the relay's database from outside, while it runs.
-    void sql(const std::string& statement) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
-        sqlite3_busy_timeout(db, 5000);
-        EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(db);
-        sqlite3_close(db);
+    void sql(const std::string& statement) { database->exec(statement); }
+    std::string stored_name(const std::string& id) {
+        const auto names = database->column("SELECT name FROM users WHERE id = '" + id + "'");
+        return names.empty() ? "" : names.front();
     }
     static double now() {
         return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     }
 
-    TempDir dir;
-    std::filesystem::path database = dir / "vopa_relay.sqlite3";
-    RelayProcess relay{database};
+    std::unique_ptr<TestDatabase> database;
+    std::optional<RelayProcess> relay;
 };
 
-TEST_F(RelayServerTest, StartupLinesAndOneLogLinePerRequest) {
-    const auto lines = relay.process().lines();
+TEST_P(RelayServerTest, StartupLinesAndOneLogLinePerRequest) {
+    const auto lines = relay->process().lines();
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Vopa Relay läuft auf http://127.0.0.1:" + std::to_string(relay.port()));
+    EXPECT_EQ(lines[0], "Vopa Relay läuft auf http://127.0.0.1:" + std::to_string(relay->port()));
     EXPECT_EQ(
         lines[1],
         "Für Internet-Nutzung: auf einem eigenen Server/VPS hosten oder den Port sicher erreichbar machen.");
-    EXPECT_TRUE(std::filesystem::exists(database));
+    if (GetParam() == Backend::sqlite) {
+        EXPECT_TRUE(std::filesystem::exists(database->location()));
+    }
 
-    ASSERT_EQ(get(relay.port(), "/health?probe=1").status, 200);
+    ASSERT_EQ(get(relay->port(), "/health?probe=1").status, 200);
     const std::regex format(
         R"(^\[\d{2}/(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)/\d{4} \d{2}:\d{2}:\d{2}\] "GET /health\?probe=1 HTTP/1\.1" 200 -$)");
-    EXPECT_TRUE(relay.process().wait_for_line(
+    EXPECT_TRUE(relay->process().wait_for_line(
         [&](const std::string& line) { return std::regex_match(line, format); }));
 }
 
-TEST_F(RelayServerTest, AnswersCarryTheRelayHeadersAndCloseTheConnection) {
-    const HttpReply reply = get(relay.port(), "/health");
+TEST_P(RelayServerTest, AnswersCarryTheRelayHeadersAndCloseTheConnection) {
+    const HttpReply reply = get(relay->port(), "/health");
     EXPECT_EQ(reply.status_line, "HTTP/1.0 200 OK");
     EXPECT_EQ(reply.header("Content-Type"), "application/json; charset=utf-8");
     EXPECT_EQ(reply.header("Cache-Control"), "no-store");
@@ -86,24 +97,25 @@ TEST_F(RelayServerTest, AnswersCarryTheRelayHeadersAndCloseTheConnection) {
     EXPECT_EQ(reply.header("Content-Length"), std::to_string(reply.body.size()));
     EXPECT_EQ(reply.json(), Json::parse(R"({"ok": true, "service": "Vopa Relay"})"));
 
-    const HttpReply refused = get(relay.port(), "/presence");
+    const HttpReply refused = get(relay->port(), "/presence");
     EXPECT_EQ(refused.status_line, "HTTP/1.0 403 Forbidden");
     EXPECT_EQ(refused.json(), Json::parse(R"({"ok": false, "error": "missing auth"})"));
 }
 
-TEST_F(RelayServerTest, RegistrationBindsTheTokenToTheId) {
+TEST_P(RelayServerTest, RegistrationBindsTheTokenToTheId) {
     EXPECT_EQ(as("anna", "/presence").json().at("error"), "unknown client");
     EXPECT_EQ(join("anna", R"({"name": "Anna"})").status, 200);
     EXPECT_EQ(as("anna", "/presence").status, 200);
-    const HttpReply other = get(relay.port(), "/presence", "anna", "someone-else");
+    const HttpReply other = get(relay->port(), "/presence", "anna", "someone-else");
     EXPECT_EQ(other.status, 403);
     EXPECT_EQ(other.json().at("error"), "bad token");
-    EXPECT_EQ(post(relay.port(), "/heartbeat", "{}", "anna", "someone-else").json().at("error"), "bad token");
-    EXPECT_EQ(post(relay.port(), "/heartbeat", "{}", "", "t").json().at("error"), "missing auth");
-    EXPECT_EQ(post(relay.port(), "/heartbeat", "{}", "anna", "").json().at("error"), "missing auth");
+    EXPECT_EQ(post(relay->port(), "/heartbeat", "{}", "anna", "someone-else").json().at("error"),
+              "bad token");
+    EXPECT_EQ(post(relay->port(), "/heartbeat", "{}", "", "t").json().at("error"), "missing auth");
+    EXPECT_EQ(post(relay->port(), "/heartbeat", "{}", "anna", "").json().at("error"), "missing auth");
 }
 
-TEST_F(RelayServerTest, NamesAreCleanedByCharacters) {
+TEST_P(RelayServerTest, NamesAreCleanedByCharacters) {
     join("anna", R"({"name": "   "})");
     join(
         "bert", R"({"name": " )" + [] {
@@ -124,7 +136,7 @@ TEST_F(RelayServerTest, NamesAreCleanedByCharacters) {
     EXPECT_EQ(names[1], expected);
 }
 
-TEST_F(RelayServerTest, ThirteenthMessageWithinTenSecondsIsRefused) {
+TEST_P(RelayServerTest, ThirteenthMessageWithinTenSecondsIsRefused) {
     join("anna");
     for (int i = 0; i < 12; ++i) {
         const std::string to = i % 3 == 0 ? R"(, "to": "bert")" : "";
@@ -137,11 +149,11 @@ TEST_F(RelayServerTest, ThirteenthMessageWithinTenSecondsIsRefused) {
     EXPECT_EQ(texts_for("anna").size(), 12u);
 }
 
-TEST_F(RelayServerTest, BlocksWorkBothWays) {
+TEST_P(RelayServerTest, BlocksWorkBothWays) {
     join("anna");
     join("bert");
     join("carl");
-    ASSERT_EQ(post(relay.port(), "/block", R"({"target_id": "anna"})", "bert", token("bert")).status, 200);
+    ASSERT_EQ(post(relay->port(), "/block", R"({"target_id": "anna"})", "bert", token("bert")).status, 200);
     const HttpReply refused = send_as("anna", R"({"text": "hallo", "to": "bert"})");
     EXPECT_EQ(refused.status, 403);
     EXPECT_EQ(refused.json().at("error"), "blocked");
@@ -153,18 +165,18 @@ TEST_F(RelayServerTest, BlocksWorkBothWays) {
     EXPECT_EQ(online_for("bert"), (std::vector<std::string>{"bert", "carl"}));
 
     EXPECT_EQ(
-        post(relay.port(), "/block", R"({"target_id": "bert"})", "bert", token("bert")).json().at("error"),
+        post(relay->port(), "/block", R"({"target_id": "bert"})", "bert", token("bert")).json().at("error"),
         "bad target");
-    EXPECT_EQ(post(relay.port(), "/block", R"({"target_id": "  "})", "bert", token("bert")).status, 400);
+    EXPECT_EQ(post(relay->port(), "/block", R"({"target_id": "  "})", "bert", token("bert")).status, 400);
     ASSERT_EQ(
-        post(relay.port(), "/block", R"({"target_id": "anna", "blocked": false})", "bert", token("bert"))
+        post(relay->port(), "/block", R"({"target_id": "anna", "blocked": false})", "bert", token("bert"))
             .status,
         200);
     EXPECT_EQ(texts_for("bert"), std::vector<std::string>{"an alle"});
     EXPECT_EQ(send_as("anna", R"({"text": "hallo", "to": "bert"})").status, 200);
 }
 
-TEST_F(RelayServerTest, SinceIsReadAsAWholeNumber) {
+TEST_P(RelayServerTest, SinceIsReadAsAWholeNumber) {
     join("anna");
     send_as("anna", R"({"text": "one"})");
     send_as("anna", R"({"text": "two"})");
@@ -174,34 +186,35 @@ TEST_F(RelayServerTest, SinceIsReadAsAWholeNumber) {
     EXPECT_EQ(as("anna", "/messages").json().at("messages").size(), 2u);
 }
 
-TEST_F(RelayServerTest, UnknownPathsAuthenticateFirst) {
+TEST_P(RelayServerTest, UnknownPathsAuthenticateFirst) {
     join("anna");
-    EXPECT_EQ(get(relay.port(), "/admin").json().at("error"), "missing auth");
-    EXPECT_EQ(post(relay.port(), "/admin", "{}").json().at("error"), "missing auth");
+    EXPECT_EQ(get(relay->port(), "/admin").json().at("error"), "missing auth");
+    EXPECT_EQ(post(relay->port(), "/admin", "{}").json().at("error"), "missing auth");
     const HttpReply not_found = as("anna", "/admin");
     EXPECT_EQ(not_found.status_line, "HTTP/1.0 404 Not Found");
     EXPECT_EQ(not_found.json(), Json::parse(R"({"ok": false, "error": "not found"})"));
     EXPECT_EQ(as("anna", "/heartbeat").status, 404);
 }
 
-TEST_F(RelayServerTest, BrokenBodiesBehaveAsEmptyPayloads) {
+TEST_P(RelayServerTest, BrokenBodiesBehaveAsEmptyPayloads) {
     join("anna", R"({"name": "Anna"})");
     const std::string auth = auth_headers("anna", token("anna"));
     const std::string head = "POST /heartbeat HTTP/1.1\r\nHost: x\r\n" + auth;
     // Without Content-Length nothing is read, and the answer comes at once.
-    EXPECT_EQ(http_exchange(relay.port(), head + "\r\n{\"name\": \"ignored\"}").status, 200);
-    EXPECT_EQ(as("anna", "/presence").json().at("users").at(0).at("name"), "Spieler");
+    EXPECT_EQ(http_exchange(relay->port(), head + "\r\n{\"name\": \"ignored\"}").status, 200);
+    EXPECT_EQ(stored_name("anna"), "Spieler");
     for (const char* length : {"-5", "abc", "0", ""}) {
         join("anna", R"({"name": "Anna"})");
         EXPECT_EQ(
-            http_exchange(relay.port(), head + "Content-Length: " + length + "\r\n\r\n{\"name\": \"x\"}")
+            http_exchange(relay->port(), head + "Content-Length: " + length + "\r\n\r\n{\"name\": \"x\"}")
                 .status,
             200);
-        EXPECT_EQ(as("anna", "/presence").json().at("users").at(0).at("name"), "Spieler") << length;
+        EXPECT_EQ(stored_name("anna"), "Spieler") << length;
     }
     for (const std::string body : {"\xFF\xFE garbage", "{\"text\": ", "[\"text\"]"}) {
         EXPECT_EQ(send_as("anna", body).json().at("error"), "empty");
-        EXPECT_EQ(post(relay.port(), "/block", body, "anna", token("anna")).json().at("error"), "bad target");
+        EXPECT_EQ(post(relay->port(), "/block", body, "anna", token("anna")).json().at("error"),
+                  "bad target");
     }
     // A body past 64 KiB is cut there, which breaks this JSON; the answer still arrives whole.
     const std::string huge = R"({"text": ")" + std::string(100'000, 'a') + R"("})";
@@ -209,34 +222,34 @@ TEST_F(RelayServerTest, BrokenBodiesBehaveAsEmptyPayloads) {
     EXPECT_EQ(cut.status, 400);
     EXPECT_EQ(cut.json().at("error"), "empty");
     // A short body followed by more bytes than announced: only Content-Length bytes count.
-    EXPECT_EQ(http_exchange(relay.port(), "POST /send HTTP/1.1\r\n" + auth +
-                                              "Content-Length: 14\r\n\r\n{\"text\": \"ab\"}XYZ")
+    EXPECT_EQ(http_exchange(relay->port(), "POST /send HTTP/1.1\r\n" + auth +
+                                               "Content-Length: 14\r\n\r\n{\"text\": \"ab\"}XYZ")
                   .status,
               200);
     EXPECT_EQ(texts_for("anna"), std::vector<std::string>{"ab"});
 }
 
-TEST_F(RelayServerTest, OnlyGetAndPostAreServed) {
+TEST_P(RelayServerTest, OnlyGetAndPostAreServed) {
     for (const char* method : {"PUT", "DELETE", "HEAD", "OPTIONS", "PATCH", "BREW"}) {
         const HttpReply reply =
-            http_exchange(relay.port(), std::string(method) + " /health HTTP/1.1\r\n\r\n");
+            http_exchange(relay->port(), std::string(method) + " /health HTTP/1.1\r\n\r\n");
         EXPECT_EQ(reply.status_line, "HTTP/1.0 501 Not Implemented") << method;
     }
-    EXPECT_TRUE(relay.process().wait_for_line([](const std::string& line) {
+    EXPECT_TRUE(relay->process().wait_for_line([](const std::string& line) {
         return line.ends_with("] code 501, message Unsupported method ('BREW')");
     }));
-    EXPECT_EQ(http_exchange(relay.port(), "nonsense\r\n\r\n").status, 400);
+    EXPECT_EQ(http_exchange(relay->port(), "nonsense\r\n\r\n").status, 400);
     // A bare connect without a request (a port probe) is closed quietly and the relay goes on.
-    const int probe = connect_loopback(relay.port());
+    const int probe = connect_loopback(relay->port());
     ::close(probe);
-    EXPECT_EQ(get(relay.port(), "/health").status, 200);
+    EXPECT_EQ(get(relay->port(), "/health").status, 200);
 }
 
-TEST_F(RelayServerTest, SlowSendersDoNotHoldUpOthers) {
+TEST_P(RelayServerTest, SlowSendersDoNotHoldUpOthers) {
     join("anna");
     std::vector<int> stalled;
     for (int i = 0; i < 40; ++i) {
-        const int sock = connect_loopback(relay.port());
+        const int sock = connect_loopback(relay->port());
         ASSERT_GE(sock, 0);
         send_all(sock, "POST /send HTTP/1.1\r\nContent-Length: 100\r\n" +
                            auth_headers("anna", token("anna")) + "\r\n{\"te");
@@ -244,7 +257,7 @@ TEST_F(RelayServerTest, SlowSendersDoNotHoldUpOthers) {
     }
     // The stalled ones wait for their body; everybody else is served meanwhile.
     for (int i = 0; i < 10; ++i) {
-        const int sock = connect_loopback(relay.port());
+        const int sock = connect_loopback(relay->port());
         send_all(sock, "GET /presence HTTP/1.1\r\n" + auth_headers("anna", token("anna")) + "\r\n");
         EXPECT_EQ(read_reply(sock, std::chrono::seconds(10)).status, 200);
         ::close(sock);
@@ -253,7 +266,7 @@ TEST_F(RelayServerTest, SlowSendersDoNotHoldUpOthers) {
         ::close(sock);
 }
 
-TEST_F(RelayServerTest, PresenceWindowAndRetentionOnTheLiveDatabase) {
+TEST_P(RelayServerTest, PresenceWindowAndRetentionOnTheLiveDatabase) {
     join("anna");
     join("bert");
     join("carl");
@@ -272,7 +285,7 @@ TEST_F(RelayServerTest, PresenceWindowAndRetentionOnTheLiveDatabase) {
     EXPECT_EQ(texts_for("anna"), (std::vector<std::string>{"recent", "hallo"}));
 }
 
-TEST_F(RelayServerTest, PagesHoldThreeHundredAndBlockedSendersDropAfterTheLimit) {
+TEST_P(RelayServerTest, PagesHoldThreeHundredAndBlockedSendersDropAfterTheLimit) {
     join("anna");
     join("bert");
     join("carl");
@@ -289,39 +302,72 @@ TEST_F(RelayServerTest, PagesHoldThreeHundredAndBlockedSendersDropAfterTheLimit)
     EXPECT_EQ(page.back().at("id"), 300);
     EXPECT_EQ(texts_for("carl", "300"), std::vector<std::string>{"c"});
 
-    ASSERT_EQ(post(relay.port(), "/block", R"({"target_id": "bert"})", "anna", token("anna")).status, 200);
+    ASSERT_EQ(post(relay->port(), "/block", R"({"target_id": "bert"})", "anna", token("anna")).status, 200);
     EXPECT_TRUE(texts_for("anna", "0").empty());
     EXPECT_EQ(texts_for("anna", "300"), std::vector<std::string>{"c"});
 }
 
-TEST_F(RelayServerTest, DataSurvivesARestart) {
+TEST_P(RelayServerTest, DataSurvivesARestart) {
     join("anna");
     join("bert");
     send_as("anna", R"({"text": "bleibt"})");
-    post(relay.port(), "/block", R"({"target_id": "bert"})", "anna", token("anna"));
-    RelayProcess second(database);
+    post(relay->port(), "/block", R"({"target_id": "bert"})", "anna", token("anna"));
+    RelayProcess second(database->location());
+    // Opening a database that already has its tables adds nothing to the output before the first line.
+    EXPECT_TRUE(second.process().lines().at(0).starts_with("Vopa Relay")) << second.process().lines().at(0);
     EXPECT_EQ(get(second.port(), "/messages", "anna", token("anna")).json().at("messages").at(0).at("text"),
               "bleibt");
     EXPECT_EQ(get(second.port(), "/messages", "anna", "new-token").json().at("error"), "bad token");
     EXPECT_EQ(get(second.port(), "/messages", "bert", token("bert")).json().at("messages").size(), 0u);
 }
 
-TEST_F(RelayServerTest, BusyDatabaseDropsTheRequestWithoutAnAnswer) {
+TEST_P(RelayServerTest, BusyDatabaseDropsTheRequestWithoutAnAnswer) {
     join("anna");
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    // The relay waits its ten seconds for the lock, then gives up on this request only.
-    const HttpReply dropped = send_as("anna", R"({"text": "lost"})");
-    EXPECT_FALSE(dropped.answered) << dropped.raw;
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    EXPECT_TRUE(relay.process().wait_for_line(
+    {
+        const auto lock = database->lock_tables();
+        // The relay waits its ten seconds for the lock, then gives up on this request only.
+        const HttpReply dropped = send_as("anna", R"({"text": "lost"})");
+        EXPECT_FALSE(dropped.answered) << dropped.raw;
+    }
+    EXPECT_TRUE(relay->process().wait_for_line(
         [](const std::string& line) { return line.find("error while serving") != std::string::npos; }));
     EXPECT_TRUE(texts_for("anna").empty());
     EXPECT_EQ(send_as("anna", R"({"text": "kept"})").status, 200);
     EXPECT_EQ(texts_for("anna"), std::vector<std::string>{"kept"});
 }
+
+std::string gunzip(const std::string& data) {
+    z_stream stream{};
+    EXPECT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
+    std::string out(4 << 20, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    inflateEnd(&stream);
+    return out;
+}
+
+TEST_P(RelayServerTest, PresenceComesGzipCompressedWhenAskedFor) {
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(
+            join("user-" + std::to_string(i), R"({"name": "Spieler )" + std::to_string(i) + "\"}").status,
+            200);
+    const HttpReply plain = as("user-0", "/presence");
+    const HttpReply packed =
+        get(relay->port(), "/presence", "user-0", token("user-0"), "Accept-Encoding: gzip\r\n");
+    EXPECT_EQ(plain.header("Content-Encoding"), "");
+    ASSERT_EQ(packed.header("Content-Encoding"), "gzip");
+    EXPECT_EQ(packed.header("Content-Length"), std::to_string(packed.body.size()));
+    EXPECT_LT(packed.body.size() * 4, plain.body.size());
+    EXPECT_EQ(Json::parse(gunzip(packed.body)).at("users").size(), 200u);
+    EXPECT_EQ(Json::parse(gunzip(packed.body)), plain.json());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, RelayServerTest, ::testing::Values(Backend::sqlite, Backend::postgres),
+                         backend_name);
 
 TEST(RelayProgram, TakenPortEndsWithAnErrorAndHelpExplainsTheOptions) {
     TempDir dir;
@@ -340,6 +386,17 @@ TEST(RelayProgram, TakenPortEndsWithAnErrorAndHelpExplainsTheOptions) {
     }
     ChildProcess bad({relay_binary(), "--port", "99999"});
     EXPECT_NE(bad.wait(), 0);
+    ChildProcess naive_postgres({relay_binary(), "--naive", "--database", "postgresql://127.0.0.1:1/vopa"});
+    EXPECT_EQ(naive_postgres.wait(), 2);
+}
+
+TEST(RelayProgram, UnreachablePostgresEndsWithAnErrorThatKeepsThePasswordOut) {
+    ChildProcess relay({relay_binary(), "--host", "127.0.0.1", "--port", "0", "--database",
+                        "postgresql://relay:s3cret-word@127.0.0.1:1/vopa"});
+    EXPECT_EQ(relay.wait(), 1);
+    const std::string output = relay.all_output();
+    EXPECT_NE(output.find("Datenbank nicht nutzbar"), std::string::npos) << output;
+    EXPECT_EQ(output.find("s3cret-word"), std::string::npos) << output;
 }
 
 TEST(RelayProgram, NaiveVariantKeepsTheSameRules) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <zlib.h>
+
 #include <gtest/gtest.h>
 
 #include "relay/sqlite_relay_store.h"
@@ -40,6 +42,30 @@ TEST(ParsePayload, AcceptsOnlyUtf8JsonObjects) {
     }
 }
 
+TEST(AcceptsGzip, NamedOrThroughAStarUnlessWeightedZero) {
+    const std::pair<const char*, bool> cases[] = {
+        {"gzip", true},
+        {"deflate, gzip, br, zstd", true},  // what libcurl sends for CURLOPT_ACCEPT_ENCODING ""
+        {"GZip;q=0.5", true},
+        {"x-gzip", true},
+        {"gzip;q=0", false},
+        {"gzip; q=0.000", false},
+        {"gzip;q=0.001", true},
+        {"*", true},
+        {"*;q=0", false},
+        {"gzip;q=0, *", false},  // a named coding wins over the star
+        {"deflate, br", false},
+        {"identity", false},
+        {"", false},
+        {"gzipped", false},
+    };
+    for (const auto& [value, expected] : cases) {
+        const std::string header = value;
+        EXPECT_EQ(accepts_gzip(&header), expected) << value;
+    }
+    EXPECT_FALSE(accepts_gzip(nullptr));
+}
+
 TEST(IsTruthy, FollowsTheBlockedFlagRule) {
     EXPECT_TRUE(is_truthy(nullptr));
     for (const char* text : {"false", "0", "0.0", "null", "\"\"", "[]", "{}"}) {
@@ -73,7 +99,7 @@ class RelayApiTest : public ::testing::Test {
     test::TempDir dir;
     test::FakeClock clock;
     SqliteRelayStore store{dir / "relay.sqlite3"};
-    RelayService service{store, clock};
+    RelayService service{store, clock, 0};  // the online list built for every call
     RelayApi api{service};
 };
 
@@ -162,6 +188,48 @@ TEST_F(RelayApiTest, BlockFlagAndRefusals) {
     for (int i = 0; i < 11; ++i)
         call("POST", "/send", auth("anna"), R"({"text": "x"})", 200);
     EXPECT_EQ(refusal("POST", "/send", auth("anna"), R"({"text": "x"})", 429), "rate limit");
+}
+
+std::string gunzip(const std::string& data) {
+    z_stream stream{};
+    EXPECT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
+    std::string out(1 << 20, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    inflateEnd(&stream);
+    return out;
+}
+
+TEST_F(RelayApiTest, PresenceIsGzipCompressedWhenTheCallerTakesIt) {
+    for (const char* id : {"anna", "bert", "carl"})
+        call("POST", "/heartbeat", auth(id), R"({"name": "Ü )" + std::string(id) + "\"}", 200);
+    auto with_gzip = [](HeaderList headers) {
+        headers.emplace_back("accept-encoding", "deflate, gzip");
+        return headers;
+    };
+    const ApiResponse plain = api.handle("GET", "/presence", auth("anna"), "");
+    const ApiResponse packed = api.handle("GET", "/presence", with_gzip(auth("anna")), "");
+    EXPECT_FALSE(plain.gzip);
+    ASSERT_TRUE(packed.gzip);
+    EXPECT_EQ(gunzip(packed.body), plain.body);
+    EXPECT_EQ(Json::parse(plain.body).at("users").size(), 3u);
+
+    // A caller with blocks gets a cut of the shared list, compressed as well.
+    call("POST", "/block", auth("bert"), R"({"target_id": "carl"})", 200);
+    const ApiResponse cut = api.handle("GET", "/presence", with_gzip(auth("bert")), "");
+    ASSERT_TRUE(cut.gzip);
+    const Json users = Json::parse(gunzip(cut.body)).at("users");
+    ASSERT_EQ(users.size(), 2u);
+    EXPECT_EQ(users[0].at("name"), "Ü anna");
+    EXPECT_EQ(users[1].at("id"), "bert");
+
+    // Refusals and other answers stay plain.
+    EXPECT_FALSE(api.handle("GET", "/presence", with_gzip(auth("dora")), "").gzip);
+    EXPECT_FALSE(api.handle("GET", "/messages", with_gzip(auth("anna")), "").gzip);
 }
 
 TEST_F(RelayApiTest, OtherMethodsAreNotImplemented) {
