@@ -10,7 +10,7 @@
 #include "hub/foundation/json_store.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/wait_for.h"
+#include "tests/support/wait.h"
 
 namespace vopa {
 namespace {
@@ -64,7 +64,7 @@ TEST(GamesProcess, RunningStoredGameBecomesOneHistoryEntryWhenTheHubIsTerminated
     // The hub's log says when a snapshot first saw the game; the session then lasts at least the span
     // this test lets pass before ending the hub.
     const auto log = dir / "VopaGameHub/hub.log";
-    ASSERT_TRUE(test::wait_for(
+    ASSERT_TRUE(test::wait_until(
         [&] { return test::read_file(log).find("seen running: Helper Game") != std::string::npos; },
         std::chrono::seconds(60)))
         << test::read_file(log);

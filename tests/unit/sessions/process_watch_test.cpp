@@ -8,7 +8,7 @@
 #include "hub/platform/fake/fake_secret_protector.h"
 #include "tests/support/manual_window_queue.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/wait_for.h"
+#include "tests/support/wait.h"
 
 namespace vopa::sessions {
 namespace {
@@ -28,7 +28,7 @@ struct ProcessWatchTest : ::testing::Test {
 
     // Lets the worker's answer arrive and applies it on this (the "window") thread.
     void deliver() {
-        ASSERT_TRUE(test::wait_for([&] { return window->posted_count() > 0; }));
+        ASSERT_TRUE(test::wait_until([&] { return window->posted_count() > 0; }, std::chrono::seconds(10)));
         window->run_posted();
     }
 };
