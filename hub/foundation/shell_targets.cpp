@@ -27,6 +27,10 @@ bool has_uri_scheme(std::string_view target) {
     return target.substr(i).starts_with("://");
 }
 
+bool is_opaque_launcher_uri(std::string_view target) {
+    return target.starts_with("lutris:") && target.size() > 7;
+}
+
 void open_path(platform::Shell& shell, const std::string& path) {
     if (!path_exists(path)) throw FileNotFound(path);
     shell.open(path);
@@ -34,7 +38,7 @@ void open_path(platform::Shell& shell, const std::string& path) {
 
 bool start_target(platform::Shell& shell, const std::string& target) {
     if (target.empty()) return false;
-    if (has_uri_scheme(target) || path_exists(target)) {
+    if (has_uri_scheme(target) || is_opaque_launcher_uri(target) || path_exists(target)) {
         shell.open(target);
         return true;
     }

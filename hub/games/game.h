@@ -19,11 +19,12 @@ struct Game {
     std::string launcher{};
     std::string install_dir{};
     std::string exe_path{};
-    // Steam app id, Epic app name (or catalogue id), Ubisoft install id or uninstall subkey name.
+    // Steam app id, Epic app name (or catalogue id), Ubisoft install id, uninstall subkey name, Heroic
+    // app name or Lutris game id.
     std::string app_id{};
     std::string launch_target{};
     std::string update_target{};
-    // Manifest path, "Registry Ubisoft <id>", "Windows Registry" or "Manueller Ordner".
+    // Manifest, list or database path, "Registry Ubisoft <id>", "Windows Registry" or "Manueller Ordner".
     std::string source{};
     std::int64_t size_bytes = 0;
 

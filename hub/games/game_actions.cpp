@@ -68,6 +68,8 @@ ActionOutcome GameActions::update(const Game& game) const {
             target = game.launch_target;  // the Epic launcher updates, then starts the game
         } else if (game.launcher == UBISOFT && !game.app_id.empty()) {
             target = "uplay://launch/" + game.app_id + "/0";
+        } else if ((game.launcher == HEROIC || game.launcher == LUTRIS) && !game.update_target.empty()) {
+            target = game.update_target;  // their URI: the launcher updates, then starts the game
         } else if (const std::string& launcher = launchers_.path(game.launcher); !launcher.empty()) {
             target = launcher;
         } else if (!game.update_target.empty()) {

@@ -13,10 +13,16 @@ namespace vopa::games {
 
 // The filter button that shows every launcher.
 inline constexpr std::string_view ALL_LAUNCHERS = "Alle";
-// The filter buttons, left to right (there is none for Xbox).
+// The filter buttons, left to right (there is none for Xbox; Linux adds its own launchers).
+#ifdef _WIN32
 inline constexpr std::string_view FILTER_LAUNCHERS[] = {"Alle",   "Steam",    "Epic Games", "Ubisoft Connect",
                                                         "EA app", "Rockstar", "GOG Galaxy", "Battle.net",
                                                         "Manuell"};
+#else
+inline constexpr std::string_view FILTER_LAUNCHERS[] = {"Alle",   "Steam",    "Epic Games", "Ubisoft Connect",
+                                                        "EA app", "Rockstar", "GOG Galaxy", "Battle.net",
+                                                        "Heroic", "Lutris",   "Manuell"};
+#endif
 
 // The search text of a game: lower-cased title, launcher and install folder joined by "\n", so a
 // query never matches across two fields.

@@ -11,6 +11,7 @@
 #include "hub/games/game_paths.h"
 #include "hub/games/launcher_names.h"
 #include "hub/games/sources/epic_manifests.h"
+#include "hub/games/sources/host_sources.h"
 #include "hub/games/sources/manual_folders.h"
 #include "hub/games/sources/steam_library.h"
 #include "hub/games/sources/ubisoft_registry.h"
@@ -94,6 +95,7 @@ std::vector<Game> GameScanner::scan_all(const ScanProgress& progress) const {
     add(scan_ubisoft_registry());
     report(progress, 64, "EA, Rockstar, GOG und weitere Installationen werden geprüft …");
     add(scan_known_uninstallers());
+    add(scan_host_launchers());
     report(progress, 80, "Eigene Spieleordner werden geprüft …");
     add(scan_manual_folders());
     report(progress, 91, "Gefundene Spiele werden zusammengeführt …");
@@ -103,7 +105,14 @@ std::vector<Game> GameScanner::scan_all(const ScanProgress& progress) const {
 }
 
 std::vector<Game> GameScanner::scan_steam() const {
-    return scan_steam_libraries(env_, steam_root());
+    std::vector<Game> games;
+    for (const std::string& library : host_steam_libraries(env_, steam_root())) {
+        std::vector<Game> found = scan_steam_library(env_, library);
+        games.insert(games.end(), std::make_move_iterator(found.begin()),
+                     std::make_move_iterator(found.end()));
+    }
+    std::erase_if(games, is_host_steam_tool);
+    return games;
 }
 
 std::vector<Game> GameScanner::scan_epic() const {
@@ -116,6 +125,10 @@ std::vector<Game> GameScanner::scan_ubisoft_registry() const {
 
 std::vector<Game> GameScanner::scan_known_uninstallers() const {
     return scan_uninstall_records(env_, registry_, launchers_);
+}
+
+std::vector<Game> GameScanner::scan_host_launchers() const {
+    return games::scan_host_launchers(env_);
 }
 
 std::vector<Game> GameScanner::scan_manual_folders() const {

@@ -28,7 +28,7 @@ class GameScanner {
     GameScanner(const Json& settings, LauncherMap launchers, const platform::Environment& env,
                 const platform::Registry& registry);
 
-    // All five sources in order, de-duplicated and sorted by title, with seven progress reports.
+    // All sources in order, de-duplicated and sorted by title, with seven progress reports.
     // Files, folders and registry entries that are missing or unreadable only skip their item; any
     // other error propagates and ends the scan without a list.
     std::vector<Game> scan_all(const ScanProgress& progress = {}) const;
@@ -37,6 +37,8 @@ class GameScanner {
     std::vector<Game> scan_epic() const;
     std::vector<Game> scan_ubisoft_registry() const;
     std::vector<Game> scan_known_uninstallers() const;
+    // The launchers only the host system has (Linux: Heroic, Lutris); scanned with the uninstall records.
+    std::vector<Game> scan_host_launchers() const;
     std::vector<Game> scan_manual_folders() const;
     std::vector<Game> dedupe(std::vector<Game> games) const;
     // The folder of the Steam executable in the launcher map; "" when the map has none.

@@ -1,4 +1,4 @@
-// Finds the executables of the eight supported game launchers in their usual install locations.
+// Finds the executables of the supported game launchers in their usual install locations.
 #include "hub/games/launcher_detector.h"
 
 #include <vector>
@@ -6,6 +6,7 @@
 #include "hub/foundation/paths.h"
 #include "hub/games/game_paths.h"
 #include "hub/games/launcher_names.h"
+#include "hub/games/sources/host_sources.h"
 #include "hub/games/sources/registry_reader.h"
 
 namespace vopa::games {
@@ -102,6 +103,7 @@ LauncherMap LauncherDetector::detect() {
         }
         found.set(entry.launcher, std::move(path));
     }
+    detect_host_launchers(env_, found);
     launchers = found;
     return found;
 }

@@ -1,4 +1,4 @@
-// Finds the executables of the eight supported game launchers in their usual install locations.
+// Finds the executables of the supported game launchers in their usual install locations.
 #pragma once
 
 #include <optional>

@@ -13,7 +13,7 @@ namespace vopa::games {
 class LauncherMap {
   public:
     LauncherMap() = default;
-    // The eight launcher names, each mapped to "": what the hub uses when scanning is not permitted.
+    // The detected launcher names, each mapped to "": what the hub uses when scanning is not permitted.
     static LauncherMap all_empty();
 
     // The executable of `name`, or "" when the map has none.

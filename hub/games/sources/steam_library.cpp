@@ -6,8 +6,8 @@
 
 #include "hub/foundation/paths.h"
 #include "hub/games/game_paths.h"
-#include "hub/games/guess_executable.h"
 #include "hub/games/launcher_names.h"
+#include "hub/games/sources/host_sources.h"
 #include "hub/games/sources/quoted_value.h"
 
 namespace vopa::games {
@@ -55,7 +55,7 @@ std::optional<Game> read_manifest(const platform::Environment& env, const std::s
     game.title = name.empty() ? "Steam " + app_id : std::move(name);
     game.launcher = STEAM;
     game.install_dir = install_dir;
-    game.exe_path = guess_executable(env, install_dir);
+    game.exe_path = guess_host_executable(env, install_dir);
     game.app_id = app_id;
     game.launch_target = "steam://rungameid/" + app_id;
     game.update_target = "steam://open/downloads";
@@ -83,20 +83,28 @@ std::vector<std::string> steam_library_folders(const platform::Environment& env,
     return folders;
 }
 
+std::vector<Game> scan_steam_library(const platform::Environment& env, std::string_view library) {
+    std::vector<Game> games;
+    const std::string steamapps = join_path(library, "steamapps");
+    if (!is_folder(steamapps)) return games;
+    std::vector<std::string> manifests;
+    list_folder(native_path(steamapps), [&](const fs::directory_entry& entry) {
+        auto name = entry_name(entry);
+        if (name && name_matches(*name, "appmanifest_", ".acf")) manifests.push_back(std::move(*name));
+    });
+    for (const std::string& file_name : manifests) {
+        if (auto game = read_manifest(env, steamapps, file_name)) games.push_back(std::move(*game));
+    }
+    return games;
+}
+
 std::vector<Game> scan_steam_libraries(const platform::Environment& env, std::string_view steam_root) {
     std::vector<Game> games;
     if (steam_root.empty()) return games;
     for (const std::string& library : steam_library_folders(env, steam_root)) {
-        const std::string steamapps = join_path(library, "steamapps");
-        if (!is_folder(steamapps)) continue;
-        std::vector<std::string> manifests;
-        list_folder(native_path(steamapps), [&](const fs::directory_entry& entry) {
-            auto name = entry_name(entry);
-            if (name && name_matches(*name, "appmanifest_", ".acf")) manifests.push_back(std::move(*name));
-        });
-        for (const std::string& file_name : manifests) {
-            if (auto game = read_manifest(env, steamapps, file_name)) games.push_back(std::move(*game));
-        }
+        std::vector<Game> found = scan_steam_library(env, library);
+        games.insert(games.end(), std::make_move_iterator(found.begin()),
+                     std::make_move_iterator(found.end()));
     }
     return games;
 }

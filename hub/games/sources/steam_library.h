@@ -14,6 +14,9 @@ namespace vopa::games {
 // libraryfolders.vdf, normalised, without exact repeats.
 std::vector<std::string> steam_library_folders(const platform::Environment& env, std::string_view steam_root);
 
+// One game per appmanifest_*.acf of one library folder whose install folder exists, in listing order.
+std::vector<Game> scan_steam_library(const platform::Environment& env, std::string_view library);
+
 // One game per appmanifest_*.acf whose install folder exists, library by library, in listing order.
 std::vector<Game> scan_steam_libraries(const platform::Environment& env, std::string_view steam_root);
 

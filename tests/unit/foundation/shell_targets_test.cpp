@@ -16,6 +16,11 @@ TEST(ShellTargets, UriSchemes) {
     EXPECT_FALSE(has_uri_scheme("C:\\x.exe"));
     EXPECT_FALSE(has_uri_scheme("1steam://x"));
     EXPECT_FALSE(has_uri_scheme("mailto:someone"));
+    // Lutris writes its URIs without "//"; other such schemes and drive paths are not launcher URIs.
+    EXPECT_TRUE(is_opaque_launcher_uri("lutris:rungameid/5"));
+    EXPECT_FALSE(is_opaque_launcher_uri("lutris:"));
+    EXPECT_FALSE(is_opaque_launcher_uri("mailto:someone"));
+    EXPECT_FALSE(is_opaque_launcher_uri("C:\\lutris:x"));
 }
 
 TEST(ShellTargets, StartTarget) {
@@ -24,10 +29,11 @@ TEST(ShellTargets, StartTarget) {
     platform::FakeShell shell;
     EXPECT_TRUE(start_target(shell, "com.epicgames.launcher://apps/x?action=launch"));
     EXPECT_TRUE(start_target(shell, (dir / "game.exe").string()));
+    EXPECT_TRUE(start_target(shell, "lutris:rungameid/5"));
     EXPECT_FALSE(start_target(shell, "C:\\x.exe"));
     EXPECT_FALSE(start_target(shell, ""));
     EXPECT_EQ(shell.opened, (std::vector<std::string>{"com.epicgames.launcher://apps/x?action=launch",
-                                                      (dir / "game.exe").string()}));
+                                                      (dir / "game.exe").string(), "lutris:rungameid/5"}));
     shell.refuse = true;
     EXPECT_THROW(start_target(shell, "steam://rungameid/1"), platform::ShellError);
 }
