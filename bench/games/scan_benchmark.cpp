@@ -1,5 +1,6 @@
 // Scan time over a generated machine: 2,000 Steam manifests in 4 libraries, 300 Epic manifests,
-// 500 uninstall entries and 50 manual folders; per-source figures and Steam scaling with its size.
+// 500 uninstall entries and 50 manual folders; per-source figures and Steam scaling with its size;
+// a Linux home with native and Flatpak Steam.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -244,6 +245,87 @@ BENCHMARK(BM_ScanSteamScaling)
     ->Arg(4000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
+
+// A Linux home: native Steam (reached through ~/.steam/steam too) with 1,500 manifests in two
+// libraries, 20 of them Proton and runtime tools, and Flatpak Steam with 500; native programs as ELF
+// files beside a shell script and a shared library, every third game a Windows one run by Proton.
+struct LinuxHome {
+    fs::path root;
+    platform::FakeEnvironment env;
+    platform::FakeRegistry registry;
+
+    LinuxHome() {
+        std::random_device random;
+        root = fs::temp_directory_path() / ("vopa-scan-bench-linux-" + std::to_string(random()));
+        env.set("HOME", (root / "home").string());
+        const fs::path native = root / "home/.local/share/Steam";
+        fs::create_directories(root / "home/.steam");
+        fs::create_directory_symlink(native, root / "home/.steam/steam");
+        make_steam(native, {native, root / "SteamLibrary"}, 0, 1500);
+        make_steam(root / "home/.var/app/com.valvesoftware.Steam/.local/share/Steam", {}, 1500, 500);
+    }
+    ~LinuxHome() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    LinuxHome(const LinuxHome&) = delete;
+    LinuxHome& operator=(const LinuxHome&) = delete;
+
+    static void make_native_folder(const fs::path& folder, int n) {
+        const fs::path program = folder / ("game" + std::to_string(n) + ".x86_64");
+        write(program,
+              "\x7f"
+              "ELF");
+        fs::resize_file(program, static_cast<std::uintmax_t>(n % 90) * MIB);
+        fs::permissions(program, fs::perms::owner_all);
+        write(folder / "start.sh", "#!/bin/sh\n");
+        fs::permissions(folder / "start.sh", fs::perms::owner_all);
+        write(folder / "lib/libengine.so",
+              "\x7f"
+              "ELF");
+        write(folder / "readme.txt", "read me");
+    }
+
+    void make_steam(const fs::path& steam, std::vector<fs::path> libraries, int first, int games) {
+        write(steam / "steam.sh", "#!/bin/sh\n");
+        if (libraries.empty()) libraries.push_back(steam);
+        std::string list = "\"libraryfolders\"\n{\n";
+        for (std::size_t i = 0; i < libraries.size(); ++i)
+            list += "\t\"" + std::to_string(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + libraries[i].string() +
+                    "\"\n\t}\n";
+        write(steam / "steamapps" / "libraryfolders.vdf", list + "}\n");
+        for (int n = first; n < first + games; ++n) {
+            const fs::path steamapps =
+                libraries[static_cast<std::size_t>(n) % libraries.size()] / "steamapps";
+            const std::string id = std::to_string(10000 + n);
+            const bool tool = n < 20;
+            write(steamapps / ("appmanifest_" + id + ".acf"),
+                  "\"AppState\"\n{\n\t\"appid\"\t\t\"" + id + "\"\n\t\"name\"\t\t\"" +
+                      (tool ? "Proton " : "Game ") + id +
+                      "\"\n\t\"StateFlags\"\t\t\"4\"\n\t\"installdir\"\t\t\"Game " + id + "\"\n}\n");
+            const fs::path folder = steamapps / "common" / ("Game " + id);
+            if (n % 3 == 0) {
+                make_game_folder(folder, n);
+            } else {
+                make_native_folder(folder, n);
+            }
+        }
+    }
+};
+
+void BM_ScanLinuxSteam(benchmark::State& state) {
+    static LinuxHome home;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const GameScanner scanner(Json::object(), LauncherDetector(home.env, home.registry).detect(),
+                                  home.env, home.registry);
+        auto games = scanner.scan_steam();
+        found = games.size();
+        benchmark::DoNotOptimize(games);
+    }
+    state.counters["games"] = static_cast<double>(found);
+}
+BENCHMARK(BM_ScanLinuxSteam)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -128,32 +128,60 @@ std::vector<std::string> unique_locations(const std::vector<std::string>& paths)
 std::string guess_linux_executable(const platform::Environment& env, std::string_view install_dir) {
     const std::string dir = norm_path(install_dir, env);
     if (!is_folder(dir)) return {};
-    std::string best;
-    int best_score = 0;
-    const auto search = [&](const std::string& folder) {
-        list_folder(native_path(folder), [&](const fs::directory_entry& entry) {
-            auto name = entry_name(entry);
-            if (!name || has_exe_suffix(*name)) return;
-            const std::string path = join_path(folder, *name);
-            if (!is_executable_file(path) || !is_elf(entry.path())) return;
-            const std::string lower = to_lower_ascii(*name);
-            std::error_code error;
-            const std::uintmax_t size = entry.file_size(error);
-            int score = executable_score(lower, size, !error);
-            if (is_library(lower)) score -= 100;
-            if (best.empty() || score > best_score) {
-                best = path;
-                best_score = score;
+    // One pass over the same folders as the Windows search, in its order, keeps the best native program
+    // and the best .exe (scored as the Windows search scores them, so the .exe is the one it would pick).
+    struct Best {
+        std::string path;
+        int score = 0;
+        void offer(std::string candidate, int candidate_score) {
+            if (path.empty() || candidate_score > score) {
+                path = std::move(candidate);
+                score = candidate_score;
             }
+        }
+    } native, windows;
+    const auto search = [&](const std::string& folder, std::vector<std::string>* subfolders) {
+        return list_folder(native_path(folder), [&](const fs::directory_entry& entry) {
+            auto name = entry_name(entry);
+            if (!name) return;
+            std::error_code error;
+            if (subfolders && entry.is_directory(error)) {
+                subfolders->push_back(*name);
+                return;
+            }
+            if (!entry.is_regular_file(error)) return;
+            const std::string lower = to_lower_ascii(*name);
+            const std::uintmax_t size = entry.file_size(error);
+            const int score = executable_score(lower, size, !error);
+            if (has_exe_suffix(*name)) {
+                windows.offer(join_path(folder, *name), score);
+                return;
+            }
+            const fs::perms perms = entry.status(error).permissions();
+            const bool runnable = !error && (perms & (fs::perms::owner_exec | fs::perms::group_exec |
+                                                      fs::perms::others_exec)) != fs::perms::none;
+            if (runnable && is_elf(entry.path()))
+                native.offer(join_path(folder, *name), is_library(lower) ? score - 100 : score);
         });
     };
-    search(dir);
-    for (std::string_view sub : EXE_SUBFOLDERS) {
-        const std::string folder = join_path(dir, sub);
-        if (is_folder(folder)) search(folder);
+    std::vector<std::string> listed_folders;
+    std::vector<fs::path> taken{native_path(dir)};
+    if (search(dir, &listed_folders)) {
+        for (std::string_view sub : EXE_SUBFOLDERS) {
+            if (std::find(listed_folders.begin(), listed_folders.end(), sub) == listed_folders.end())
+                continue;
+            const std::string text = join_path(dir, sub);
+            fs::path path = native_path(text);
+            const bool seen = std::any_of(taken.begin(), taken.end(), [&](const fs::path& other) {
+                std::error_code error;
+                return fs::equivalent(other, path, error);
+            });
+            if (seen) continue;
+            if (!search(text, nullptr)) break;
+            taken.push_back(std::move(path));
+        }
     }
-    if (!best.empty()) return best;
-    return guess_executable(env, dir);
+    return native.path.empty() ? windows.path : native.path;
 }
 
 }  // namespace vopa::games::linux_host
