@@ -86,6 +86,8 @@ TEST_F(StartupProgressTest, CancelledScanNeverWritesTheCacheAndFreesTheLibrary) 
         StartupProgress dialog(nullptr, *f.library, Json::object(), palette);
         dialog.show();
         dialog.run_scan();
+        // The first scan is running (its job was entered) before the user cancels.
+        ASSERT_TRUE(wait_until([&] { return calls == 1; }));
         dialog.cancel();
         EXPECT_TRUE(dialog.cancelled());
     }
