@@ -76,22 +76,12 @@ int executable_score(std::string_view lower_name, std::uintmax_t size_bytes, boo
     return score;
 }
 
-std::string guess_executable(const platform::Environment& env, std::string_view install_dir,
-                             std::string_view preferred) {
-    const std::string dir = norm_path(install_dir, env);
-    if (!preferred.empty()) {
-        std::string candidate =
-            norm_path(is_absolute_path(preferred) ? std::string(preferred) : join_path(dir, preferred), env);
-        if (has_exe_suffix(candidate) && is_file(candidate)) return candidate;
-    }
-    if (!is_folder(dir)) return {};
-
+void visit_executable_folders(const std::string& dir, const FolderLister& list) {
     // The install folder's own listing tells which subfolders exist, so no subfolder costs a lookup
     // unless it is there; each folder is listed once.
-    Search search;
     std::vector<std::string> listed_folders;
     std::vector<fs::path> taken{native_path(dir)};
-    if (!search.list(dir, taken.front(), &listed_folders)) return search.best();
+    if (!list(dir, &listed_folders)) return;
     for (std::string_view sub : EXE_SUBFOLDERS) {
         const bool present =
             std::any_of(listed_folders.begin(), listed_folders.end(),
@@ -105,9 +95,25 @@ std::string guess_executable(const platform::Environment& env, std::string_view 
             return fs::equivalent(other, path, error);
         });
         if (seen) continue;
-        if (!search.list(text, path, nullptr)) break;
+        if (!list(text, nullptr)) break;
         taken.push_back(std::move(path));
     }
+}
+
+std::string guess_executable(const platform::Environment& env, std::string_view install_dir,
+                             std::string_view preferred) {
+    const std::string dir = norm_path(install_dir, env);
+    if (!preferred.empty()) {
+        std::string candidate =
+            norm_path(is_absolute_path(preferred) ? std::string(preferred) : join_path(dir, preferred), env);
+        if (has_exe_suffix(candidate) && is_file(candidate)) return candidate;
+    }
+    if (!is_folder(dir)) return {};
+
+    Search search;
+    visit_executable_folders(dir, [&search](const std::string& folder, std::vector<std::string>* subfolders) {
+        return search.list(folder, native_path(folder), subfolders);
+    });
     return search.best();
 }
 

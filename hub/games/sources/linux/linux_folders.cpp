@@ -164,23 +164,7 @@ std::string guess_linux_executable(const platform::Environment& env, std::string
                 native.offer(join_path(folder, *name), is_library(lower) ? score - 100 : score);
         });
     };
-    std::vector<std::string> listed_folders;
-    std::vector<fs::path> taken{native_path(dir)};
-    if (search(dir, &listed_folders)) {
-        for (std::string_view sub : EXE_SUBFOLDERS) {
-            if (std::find(listed_folders.begin(), listed_folders.end(), sub) == listed_folders.end())
-                continue;
-            const std::string text = join_path(dir, sub);
-            fs::path path = native_path(text);
-            const bool seen = std::any_of(taken.begin(), taken.end(), [&](const fs::path& other) {
-                std::error_code error;
-                return fs::equivalent(other, path, error);
-            });
-            if (seen) continue;
-            if (!search(text, nullptr)) break;
-            taken.push_back(std::move(path));
-        }
-    }
+    visit_executable_folders(dir, search);
     return native.path.empty() ? windows.path : native.path;
 }
 
