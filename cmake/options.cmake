@@ -24,3 +24,14 @@ if(VOPA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Compiler cache: paths are made relative to the source folder so that several checkouts of the
+# tree (worktrees, a fresh CI clone) share one cache.
+find_program(VOPA_CCACHE ccache)
+if(VOPA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(vopa_launcher "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=true
+                    CCACHE_SLOPPINESS=pch_defines,time_macros "${VOPA_CCACHE}")
+  set(CMAKE_C_COMPILER_LAUNCHER ${vopa_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${vopa_launcher})
+endif()
+add_feature_info(ccache VOPA_CCACHE "compiler cache")
