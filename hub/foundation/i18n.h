@@ -1,4 +1,5 @@
 // Sidebar texts per language (I18N, t) and the rule by which a page picks its German or English texts.
+// The other interface texts are translated by hub/i18n from the language catalogues.
 #pragma once
 
 #include <map>
@@ -17,20 +18,5 @@ std::string t(std::string_view language, std::string_view key);
 
 // Pages show English texts when the stored language begins with "en" in any letter case.
 bool prefers_english(std::string_view language);
-
-// One interface text in both languages. Each feature keeps its texts together in one header, so the
-// language switch reaches all of them.
-struct UiText {
-    std::string_view de;
-    std::string_view en;
-};
-
-inline std::string_view pick(bool english, const UiText& text) {
-    return english ? text.en : text.de;
-}
-
-inline std::string_view pick(std::string_view language, std::string_view de, std::string_view en) {
-    return prefers_english(language) ? en : de;
-}
 
 }  // namespace vopa

@@ -1,6 +1,8 @@
 // The twelve named colours every window draws with, their theme keys and defaults.
 #include "hub/foundation/palette.h"
 
+#include <algorithm>
+
 namespace vopa {
 
 Palette::Palette() {
@@ -30,6 +32,10 @@ bool Palette::set(std::string_view theme_key, std::string_view value) {
     if (!colour || !is_hex_colour(value)) return false;
     values_[static_cast<std::size_t>(*colour)] = std::string(value);
     return true;
+}
+
+void Palette::set_corner_radius(int radius) {
+    corner_radius_ = std::clamp(radius, 0, MAX_CORNER_RADIUS);
 }
 
 }  // namespace vopa

@@ -46,16 +46,26 @@ inline constexpr std::array<PaletteEntry, 12> PALETTE_TABLE = {{
     {Colour::YELLOW, "YELLOW", "yellow", "#f59e0b"},
 }};
 
-// Current colour values ("#rrggbb"); starts with the defaults, the theme replaces them.
+inline constexpr int DEFAULT_CORNER_RADIUS = 14;
+inline constexpr int MAX_CORNER_RADIUS = 32;
+
+// Current colour values ("#rrggbb") and the corner radius of outlined cards; starts with the
+// defaults, the theme replaces them.
 class Palette {
   public:
     Palette();
     const std::string& operator[](Colour colour) const { return values_[static_cast<std::size_t>(colour)]; }
     // Sets the colour stored under a theme key; false for an unknown key or a value that is not "#rrggbb".
     bool set(std::string_view theme_key, std::string_view value);
+    int corner_radius() const { return corner_radius_; }
+    // Clamped to 0 ... MAX_CORNER_RADIUS.
+    void set_corner_radius(int radius);
+
+    bool operator==(const Palette&) const = default;
 
   private:
     std::array<std::string, PALETTE_TABLE.size()> values_;
+    int corner_radius_ = DEFAULT_CORNER_RADIUS;
 };
 
 bool is_hex_colour(std::string_view value);

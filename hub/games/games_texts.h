@@ -1,26 +1,24 @@
-// The texts of the game library and its pages, German and English. The status line and the messages
-// of the library read the same in both languages.
+// The German interface texts of the game library and its pages; the interface language's catalogue
+// holds their translations.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "hub/foundation/i18n.h"
-
 namespace vopa::games::texts {
 
 // Pages.
-inline constexpr UiText GAMES_TITLE{"Deine Spiele", "Your Games"};
-inline constexpr UiText FILTER_ALL{"Alle", "All"};
-inline constexpr UiText FILTER_MANUAL{"Manuell", "Manual"};
-inline constexpr UiText PLAY{"Spielen", "Play"};
-inline constexpr UiText STOP{"Stop", "Stop"};
-inline constexpr UiText UPDATE{"Update", "Update"};
-inline constexpr UiText FOLDER{"Ordner", "Folder"};
-inline constexpr UiText EXE{"EXE", "EXE"};
-inline constexpr UiText RUNNING{"● LÄUFT", "● RUNNING"};
-inline constexpr UiText READY{"● BEREIT", "● READY"};
+inline constexpr std::string_view GAMES_TITLE = "Deine Spiele";
+inline constexpr std::string_view FILTER_ALL = "Alle";
+inline constexpr std::string_view FILTER_MANUAL = "Manuell";
+inline constexpr std::string_view PLAY = "Spielen";
+inline constexpr std::string_view STOP = "Stop";
+inline constexpr std::string_view UPDATE = "Update";
+inline constexpr std::string_view FOLDER = "Ordner";
+inline constexpr std::string_view EXE = "EXE";
+inline constexpr std::string_view RUNNING = "● LÄUFT";
+inline constexpr std::string_view READY = "● BEREIT";
 inline constexpr std::string_view NO_GAMES = "Keine Spiele gefunden.";
 inline constexpr std::string_view NO_GAMES_NO_PERMISSION =
     "Keine Spiele gefunden. Erlaube den Scan in den Einstellungen oder füge einen Ordner hinzu.";

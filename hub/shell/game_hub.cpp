@@ -17,6 +17,7 @@
 #include "common/log.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/i18n.h"
+#include "hub/i18n/translator.h"
 #include "hub/shell/page_kit.h"
 #include "hub/shell/setup_dialogs.h"
 #include "hub/shell/shell_rules.h"
@@ -24,6 +25,8 @@
 #include "hub/shell/title_bar.h"
 #include "hub/shell/ui_busy.h"
 #include "hub/shell/widget_styles.h"
+#include "hub/theme/live_theme.h"
+#include "hub/theme/theme_values.h"
 
 namespace vopa {
 
@@ -57,13 +60,18 @@ void GameHub::base_start() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     resize(START_WIDTH, START_HEIGHT);
     setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
-    paint_background(this, palette_[Colour::BG]);
     restore_geometry_ = QRect(QPoint(0, 0), QSize(START_WIDTH, START_HEIGHT));
 
     // 2. Settings, saved at once so a first start leaves the complete file and the new identity.
     services_.folder.ensure_exists();
     settings_ = std::make_unique<LiveSettings>(services_.settings_store, services_.settings_store.load());
     settings_->save();
+
+    // Theme and interface language of the stored settings, before any page or dialog is built.
+    palette_ = theme::palette_for(theme::theme_values(settings_->snapshot()));
+    theme::apply_application_palette(palette_);
+    i18n::set_active_language(settings_->text("language"));
+    paint_background(this, palette_[Colour::BG]);
 
     // 3. First run: wizard, then (when allowed) the first scan.
     if (!settings_->value("setup_complete").is_boolean() || !settings_->value("setup_complete").get<bool>()) {
@@ -76,6 +84,7 @@ void GameHub::base_start() {
     // 5.-8. Page state and the interface.
     current_page_ = "games";
     services_.composition.build_ui.run([this](GameHub&) { base_build_ui(); }, *this);
+    theme::scrub_outlines(this);
 
     // 11. Show and raise.
     show();
@@ -91,6 +100,8 @@ bool GameHub::run_first_run() {
         services_.platform.system->locale_name(), palette_, services_.composition.setup_wizard_finish);
     wizard.exec();
     if (!wizard.result()) return false;
+    // The scan dialog and the window are built in the language chosen there.
+    i18n::set_active_language(wizard.chosen_language());
     settings_->update([&](Json& map) {
         for (const auto& [key, value] : wizard.result()->items())
             map[key] = value;
@@ -202,7 +213,7 @@ QWidget* GameHub::build_footer() {
     QPointer<QLabel> guarded(status);
     status_var_.clear_listeners();
     status_var_.follow([guarded](const std::string& text) {
-        if (guarded) guarded->setText(qstr(text));
+        if (guarded) guarded->setText(i18n::translate_q(text));
     });
     return footer;
 }
@@ -256,8 +267,38 @@ bool GameHub::english() const {
     return language.is_string() && prefers_english(language.get<std::string>());
 }
 
-std::string GameHub::text(const UiText& text) const {
-    return std::string(pick(english(), text));
+std::string GameHub::text(std::string_view german) const {
+    return i18n::translate(german);
+}
+
+void GameHub::apply_palette(const Palette& next) {
+    const Palette before = palette_;
+    palette_ = next;
+    theme::apply_application_palette(palette_);
+    theme::recolour(this, before, palette_);
+}
+
+void GameHub::rebuild_shell(const std::string& page_key) {
+    try {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != this && window->isVisible()) window->close();
+        }
+        delete layout();
+        QList<QPointer<QWidget>> widgets;
+        for (QObject* child : children()) {
+            if (child->isWidgetType()) widgets.append(static_cast<QWidget*>(child));
+        }
+        for (const QPointer<QWidget>& widget : widgets)
+            delete widget.data();
+        titlebar_ = nullptr;
+        nav_ = nullptr;
+        content_ = nullptr;
+        page_ = nullptr;
+        services_.composition.build_ui.run([this](GameHub&) { base_build_ui(); }, *this);
+        if (page_key != "games") show_page(page_key);
+    } catch (...) {
+        log::error("window", "the window could not be rebuilt: " + log::current_exception_text());
+    }
 }
 
 void GameHub::minimize_window() {

@@ -51,8 +51,16 @@ class GameHub : public QWidget {
     std::string t(const std::string& key) const;
     // Whether pages show their English texts.
     bool english() const;
-    // An interface text in the stored language.
-    std::string text(const UiText& text) const;
+    // One of the hub's German interface texts in the active interface language.
+    std::string text(std::string_view german) const;
+
+    // Theme and language.
+    // Makes `next` the hub's palette: recolours the live window and Qt's own dialogs from the old
+    // colours to the new ones and gives outlined cards the new corner radius.
+    void apply_palette(const Palette& next);
+    // Builds the whole window again (after a language change) and shows `page_key`; every other
+    // open window of the hub closes.
+    void rebuild_shell(const std::string& page_key);
 
     // Window chrome.
     void minimize_window();

@@ -24,6 +24,7 @@
 
 #include "hub/foundation/constants.h"
 #include "hub/foundation/paths.h"
+#include "hub/i18n/translator.h"
 #include "hub/shell/dialog_kit.h"
 #include "hub/shell/shell_rules.h"
 #include "hub/shell/style.h"
@@ -38,10 +39,11 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
     setWindowTitle(qstr(APP_NAME));
     prepare_dialog(this, palette, 720, 620);
     QVBoxLayout* column = dialog_body(
-        this, palette, QStringLiteral("VOPA GAME HUB  •  Ersteinrichtung"), QMargins(36, 30, 36, 28),
-        QStringLiteral("Willkommen im Vopa Game Hub"), 22,
-        QStringLiteral("Richte deinen Hub einmal ein. Erst danach werden – nur mit deiner Erlaubnis – lokale "
-                       "Launcher und Spiele gesucht."),
+        this, palette, QStringLiteral("VOPA GAME HUB  •  ") + i18n::translate_q("Ersteinrichtung"),
+        QMargins(36, 30, 36, 28), i18n::translate_q("Willkommen im Vopa Game Hub"), 22,
+        i18n::translate_q(
+            "Richte deinen Hub einmal ein. Erst danach werden – nur mit deiner Erlaubnis – lokale "
+            "Launcher und Spiele gesucht."),
         630);
     QWidget* content = column->parentWidget();
     column->addSpacing(22);
@@ -53,7 +55,7 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
     form->setContentsMargins(20, 18, 20, 18);
     form->setSpacing(6);
     form->addWidget(
-        text_label(card, QStringLiteral("Anzeigename"), ui_font(10, true), palette[Colour::TEXT]));
+        text_label(card, i18n::translate_q("Anzeigename"), ui_font(10, true), palette[Colour::TEXT]));
     name_ = new QLineEdit(card);
     name_->setFont(ui_font(11));
     name_->setStyleSheet(QString("QLineEdit{background:%1;color:%2;border:none;padding:8px 6px;}")
@@ -65,7 +67,7 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
     form->addWidget(name_);
     form->addSpacing(18);
 
-    form->addWidget(text_label(card, QStringLiteral("Sprache"), ui_font(10, true), palette[Colour::TEXT]));
+    form->addWidget(text_label(card, i18n::translate_q("Sprache"), ui_font(10, true), palette[Colour::TEXT]));
     const std::string detected = detected_language(locale_name);
     const std::string stored_language = settings.value("language", Json("de")).is_string()
                                             ? settings.value("language", std::string("de"))
@@ -92,9 +94,9 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
     }
     languages->addStretch(1);
     form->addLayout(languages);
-    form->addWidget(
-        text_label(card, QStringLiteral("Windows-Erkennung: ") + (detected == "de" ? "Deutsch" : "English"),
-                   ui_font(8), palette[Colour::MUTED]));
+    form->addWidget(text_label(
+        card, i18n::translate_q("Windows-Erkennung: ") + (detected == "de" ? "Deutsch" : "English"),
+        ui_font(8), palette[Colour::MUTED]));
     form->addSpacing(12);
 
     const QString check_style =
@@ -116,18 +118,19 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
         return box;
     };
     scan_ = add_check(
-        QStringLiteral("Ja, lokale Launcher- und Spieleordner automatisch erkennen"), "scan_permission",
-        QStringLiteral("Gelesen werden nur lokale Installationsdaten. Keine Passwörter oder Login-Tokens."));
-    online_ = add_check(QStringLiteral("Online-Funktionen aktivieren (Freunde, Präsenz und Chat)"),
+        i18n::translate_q("Ja, lokale Launcher- und Spieleordner automatisch erkennen"), "scan_permission",
+        i18n::translate_q(
+            "Gelesen werden nur lokale Installationsdaten. Keine Passwörter oder Login-Tokens."));
+    online_ = add_check(i18n::translate_q("Online-Funktionen aktivieren (Freunde, Präsenz und Chat)"),
                         "online_enabled",
-                        QStringLiteral("Kann später jederzeit in den Einstellungen geändert werden."));
+                        i18n::translate_q("Kann später jederzeit in den Einstellungen geändert werden."));
     form->addStretch(1);
     column->addWidget(card, 1);
     column->addSpacing(22);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* start = new QPushButton(button_text("Speichern & starten"), content);
+    auto* start = new QPushButton(button_text(i18n::translate("Speichern & starten")), content);
     start->setFont(ui_font(10, true));
     start->setCursor(Qt::PointingHandCursor);
     start->setStyleSheet(QString("QPushButton{background:%1;color:white;border:none;padding:11px 20px;}"
@@ -150,7 +153,7 @@ void SetupWizard::finish() {
 void SetupWizard::base_finish() {
     const std::string name = wizard_display_name(name_->text().toStdString());
     if (name.empty()) {
-        QMessageBox::warning(this, qstr(APP_NAME), QStringLiteral("Bitte einen Anzeigenamen eingeben."));
+        QMessageBox::warning(this, qstr(APP_NAME), i18n::translate_q("Bitte einen Anzeigenamen eingeben."));
         return;
     }
     result_ = wizard_result({name, chosen_language(), scan_->isChecked(), online_->isChecked()});

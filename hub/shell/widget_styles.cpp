@@ -5,14 +5,6 @@
 
 namespace vopa::styles {
 
-namespace {
-
-QString frame_selector(std::string_view object_name) {
-    return object_name.empty() ? QStringLiteral("QFrame") : QStringLiteral("QFrame#") + qstr(object_name);
-}
-
-}  // namespace
-
 QString text(std::string_view colour, std::string_view background) {
     if (background.empty()) return QString("color:%1;").arg(qstr(colour));
     return QString("color:%1;background:%2;").arg(qstr(colour), qstr(background));
@@ -39,17 +31,6 @@ QString sidebar_entry(const Palette& palette) {
 QString line_edit(std::string_view text_colour, std::string_view background, std::string_view padding) {
     return QString("QLineEdit{color:%1;background:%2;border:none;padding:%3;}")
         .arg(qstr(text_colour), qstr(background), qstr(padding));
-}
-
-QString outlined_box(const Palette& palette, std::string_view object_name) {
-    return QString("%1{background:%2;border:1px solid %3;} QLabel{border:none;background:transparent;}")
-        .arg(frame_selector(object_name), qstr(palette[Colour::PANEL]), qstr(palette[Colour::BORDER]));
-}
-
-QString rounded_box(const Palette& palette, std::string_view object_name, int radius_px) {
-    return QString("%1{background:%2;border-radius:%3px;}")
-        .arg(frame_selector(object_name), qstr(palette[Colour::PANEL_2]))
-        .arg(radius_px);
 }
 
 }  // namespace vopa::styles

@@ -20,10 +20,5 @@ QString flat_button(std::string_view background, std::string_view text_colour,
 QString sidebar_entry(const Palette& palette);
 // A one-line text field without a border.
 QString line_edit(std::string_view text_colour, std::string_view background, std::string_view padding);
-// A panel box with the thin outline; its labels draw without outline or background. With an object
-// name the box style applies to that frame alone, not to frames inside it.
-QString outlined_box(const Palette& palette, std::string_view object_name = {});
-// A rounded box in the second panel colour (the games page's search box).
-QString rounded_box(const Palette& palette, std::string_view object_name, int radius_px);
 
 }  // namespace vopa::styles

@@ -31,7 +31,6 @@ constexpr int ACTION_MARGIN = 12;
 constexpr int BUTTON_GAP = 4;
 constexpr int BUTTON_PAD_X = 10;
 constexpr int BUTTON_PAD_Y = 7;
-constexpr int CORNER_RADIUS = 10;
 constexpr std::string_view COVER_BACKGROUND = "#0b0c12";
 
 }  // namespace
@@ -168,17 +167,21 @@ void GameCardList::paint_card(QPainter& painter, std::size_t card, const QRect& 
     const bool hovered = hover_.card == static_cast<int>(card);
     const bool running = running_[card];
 
-    // Frame: rounded, outline invisible (panel colour) until hovered, then the accent colour.
+    // Frame: an outlined card of the theme (no visible outline, corners at the theme's radius) with
+    // the accent strip on its left edge; while hovered, the theme's accent bar lies over it.
+    const qreal radius =
+        std::min<qreal>(palette_.corner_radius(), std::min(rect.width(), rect.height()) / 2.0);
     QPainterPath frame;
-    frame.addRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), CORNER_RADIUS, CORNER_RADIUS);
+    frame.addRoundedRect(QRectF(rect), radius, radius);
     painter.fillPath(frame, qcolor(palette_[Colour::PANEL]));
-    painter.setPen(QPen(qcolor(hovered ? palette_[Colour::ACCENT] : palette_[Colour::PANEL]), 1));
-    painter.drawPath(frame);
     painter.save();
     painter.setClipPath(frame);
     painter.fillRect(QRect(rect.left(), rect.top(), STRIP_WIDTH, rect.height()),
                      qcolor(palette_[Colour::ACCENT]));
     painter.restore();
+    if (hovered)
+        painter.fillRect(QRect(rect.left() + 1, rect.top() + 7, 3, rect.height() - 14),
+                         qcolor(palette_[Colour::ACCENT]));
 
     // Cover box.
     const QRect cover(rect.left() + STRIP_WIDTH + COVER_LEFT, rect.top() + 10, COVER_WIDTH, COVER_HEIGHT);

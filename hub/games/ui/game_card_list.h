@@ -41,6 +41,7 @@ class GameCardList : public QAbstractScrollArea {
     // the list or the next call.
     void set_cards(const std::vector<Game>* games, std::vector<std::size_t> shown, std::vector<bool> running);
     std::size_t card_count() const { return shown_.size(); }
+    const CardTexts& texts() const { return texts_; }
     std::size_t game_index(std::size_t card) const { return shown_[card]; }
     bool running(std::size_t card) const { return running_[card]; }
     // Changes the running label and Stop button of one card.

@@ -31,6 +31,13 @@ std::shared_ptr<GamesPage> install_games_feature(Composition& composition, GameL
         if (!library.scanned() && hub.settings().flag("scan_permission", false)) library.detect_launchers();
         page->attach(hub);
     });
+    // Every save with scanning allowed looks for new games (a scan already running goes on alone).
+    composition.save_settings_ui.wrap("games",
+                                      [page](const auto& next, GameHub& hub, SettingsPageForm& form) {
+                                          next(hub, form);
+                                          if (hub.settings().flag("scan_permission", false))
+                                              page->start_scan();
+                                      });
     composition.close_sequence.wrap("games", [page](const auto& next, GameHub& hub) {
         page->detach();
         next(hub);

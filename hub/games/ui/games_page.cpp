@@ -20,6 +20,7 @@
 #include "hub/shell/style.h"
 #include "hub/shell/ui_busy.h"
 #include "hub/shell/widget_styles.h"
+#include "hub/theme/live_theme.h"
 
 namespace vopa::games {
 
@@ -46,17 +47,17 @@ class MessageBoxDialogs final : public GamesDialogs {
 
 CardTexts card_texts(const GameHub& hub) {
     CardTexts texts;
-    const UiText* buttons[] = {&texts::PLAY, &texts::STOP, &texts::UPDATE, &texts::FOLDER, &texts::EXE};
+    const std::string_view buttons[] = {texts::PLAY, texts::STOP, texts::UPDATE, texts::FOLDER, texts::EXE};
     for (std::size_t i = 0; i < texts.buttons.size(); ++i)
-        texts.buttons[i] = hub.text(*buttons[i]);
+        texts.buttons[i] = hub.text(buttons[i]);
     texts.running = hub.text(texts::RUNNING);
     texts.ready = hub.text(texts::READY);
     return texts;
 }
 
 std::string filter_label(const GameHub& hub, std::string_view name) {
-    if (name == texts::FILTER_ALL.de) return hub.text(texts::FILTER_ALL);
-    if (name == texts::FILTER_MANUAL.de) return hub.text(texts::FILTER_MANUAL);
+    if (name == texts::FILTER_ALL) return hub.text(texts::FILTER_ALL);
+    if (name == texts::FILTER_MANUAL) return hub.text(texts::FILTER_MANUAL);
     return std::string(name);
 }
 
@@ -137,7 +138,7 @@ void GamesPage::load_then_scan() {
 void GamesPage::start_scan() {
     if (hub_ == nullptr) return;
     if (!scan_permitted()) {
-        if (!dialogs_->ask_yes_no(hub_, std::string(texts::ASK_SCAN))) {
+        if (!dialogs_->ask_yes_no(hub_, hub_->text(texts::ASK_SCAN))) {
             set_status(std::string(texts::SCAN_DENIED));
             return;
         }
@@ -155,8 +156,8 @@ void GamesPage::scan_now() {
 void GamesPage::add_manual_folder() {
     if (hub_ == nullptr) return;
     const bool permitted = scan_permitted();
-    if (!permitted && !dialogs_->ask_yes_no(hub_, std::string(texts::ASK_READ_FOLDER))) return;
-    const auto chosen = dialogs_->choose_folder(hub_, std::string(texts::CHOOSE_FOLDER));
+    if (!permitted && !dialogs_->ask_yes_no(hub_, hub_->text(texts::ASK_READ_FOLDER))) return;
+    const auto chosen = dialogs_->choose_folder(hub_, hub_->text(texts::CHOOSE_FOLDER));
     if (!chosen) return;
     const std::string folder = norm_path(*chosen, *hub_->services().platform.environment);
     hub_->settings().update([&](Json& settings) {
@@ -205,7 +206,7 @@ void GamesPage::apply_filter() {
     if (!list_) return;
     filtered_ = filter_games(library_.games(), selected_launcher_, search_text_, library_.search_keys());
     count_text_ = games::count_text(filtered_.size());
-    if (count_label_) count_label_->setText(qstr(count_text_));
+    if (count_label_) count_label_->setText(qstr(hub_ != nullptr ? hub_->text(count_text_) : count_text_));
     render();
 }
 
@@ -222,7 +223,8 @@ void GamesPage::render() {
     const bool empty = filtered_.empty();
     if (empty_box_) {
         if (auto* label = empty_box_->findChild<QLabel*>()) {
-            label->setText(qstr(scan_permitted() ? texts::NO_GAMES : texts::NO_GAMES_NO_PERMISSION));
+            label->setText(
+                qstr(hub_->text(scan_permitted() ? texts::NO_GAMES : texts::NO_GAMES_NO_PERMISSION)));
         }
         empty_box_->setVisible(empty);
     }
@@ -254,8 +256,7 @@ void GamesPage::build(GameHub& hub) {
     line->addStretch(1);
     auto* search_box = new QFrame(page);
     search_box->setObjectName("search_box");
-    search_box->setProperty("outline_colour", qstr(palette[Colour::BORDER]));
-    search_box->setStyleSheet(styles::rounded_box(palette, "search_box", 8));
+    theme::make_outlined_card(search_box, palette, palette[Colour::PANEL_2]);
     auto* search_row = new QHBoxLayout(search_box);
     search_row->setContentsMargins(10, 0, 10, 0);
     search_row->setSpacing(5);
@@ -312,7 +313,7 @@ void GamesPage::build(GameHub& hub) {
     });
     auto* empty = new QFrame(page);
     empty->setObjectName("games_empty");
-    empty->setStyleSheet(styles::outlined_box(palette, "games_empty"));
+    theme::make_outlined_card(empty, palette);
     auto* empty_layout = new QVBoxLayout(empty);
     empty_layout->setContentsMargins(8, 35, 8, 35);
     auto* empty_label = new QLabel(empty);

@@ -10,6 +10,7 @@
 #include "hub/games/first_scan.h"
 #include "hub/games/game_library.h"
 #include "hub/games/games_texts.h"
+#include "hub/i18n/translator.h"
 #include "hub/shell/dialog_kit.h"
 #include "hub/shell/style.h"
 
@@ -20,15 +21,16 @@ StartupProgress::StartupProgress(QWidget* master, GameLibrary& library, Json set
     setWindowTitle(qstr(APP_NAME));
     prepare_dialog(this, palette, 680, 330);
     QVBoxLayout* column = dialog_body(
-        this, palette, QStringLiteral("VOPA GAME HUB  •  Start wird vorbereitet"), QMargins(34, 34, 34, 16),
-        QStringLiteral("Deine Spiele werden vorbereitet"), 20,
-        QStringLiteral("Der Hub erkennt jetzt die erlaubten Launcher und installierten Spiele. Das Fenster "
-                       "öffnet sich automatisch, sobald alles bereit ist."),
+        this, palette, QStringLiteral("VOPA GAME HUB  •  ") + i18n::translate_q("Start wird vorbereitet"),
+        QMargins(34, 34, 34, 16), i18n::translate_q("Deine Spiele werden vorbereitet"), 20,
+        i18n::translate_q(
+            "Der Hub erkennt jetzt die erlaubten Launcher und installierten Spiele. Das Fenster "
+            "öffnet sich automatisch, sobald alles bereit ist."),
         600);
     QWidget* body = column->parentWidget();
     body->setObjectName("progress_body");
     column->addSpacing(28);
-    status_ = text_label(body, QStringLiteral("Vorbereitung …"), ui_font(10, true), palette[Colour::TEXT]);
+    status_ = text_label(body, i18n::translate_q("Vorbereitung …"), ui_font(10, true), palette[Colour::TEXT]);
     column->addWidget(status_);
     column->addSpacing(8);
     bar_ = new ProgressStrip(body, palette);
@@ -39,7 +41,7 @@ StartupProgress::StartupProgress(QWidget* master, GameLibrary& library, Json set
     column->addWidget(percent_text_);
     column->addSpacing(8);
     detail_ =
-        text_label(body, QStringLiteral("Bitte kurz warten …"), ui_font(8), palette[Colour::MUTED], 600);
+        text_label(body, i18n::translate_q("Bitte kurz warten …"), ui_font(8), palette[Colour::MUTED], 600);
     column->addWidget(detail_);
     column->addStretch(1);
 }
@@ -48,8 +50,8 @@ void StartupProgress::set_progress(double percent, const std::string& text, cons
     const std::string shown = percent_text(percent);
     percent_ = std::stoi(shown);
     percent_text_->setText(qstr(shown));
-    status_->setText(qstr(text));
-    if (!detail.empty()) detail_->setText(qstr(detail));
+    status_->setText(i18n::translate_q(text));
+    if (!detail.empty()) detail_->setText(i18n::translate_q(detail));
     bar_->set_percent(percent_);
     repaint();  // draw now, not at the next idle moment
 }

@@ -12,6 +12,7 @@
 #include "hub/shell/scroll_frame.h"
 #include "hub/shell/style.h"
 #include "hub/shell/widget_styles.h"
+#include "hub/theme/live_theme.h"
 
 namespace vopa::sessions {
 
@@ -35,27 +36,27 @@ void add_with_margins(QVBoxLayout* column, QWidget* box, int horizontal, int ver
     column->addLayout(margins);
 }
 
-QFrame* total_box(QWidget* parent, const Palette& palette, double total) {
+QFrame* total_box(QWidget* parent, const Palette& palette, const std::string& prefix, double total) {
     auto* summary = new QFrame(parent);
     summary->setObjectName("history_total");
-    summary->setStyleSheet(styles::outlined_box(palette));
+    theme::make_outlined_card(summary, palette);
     auto* row = new QHBoxLayout(summary);
     row->setContentsMargins(14, 12, 14, 12);
-    auto* label = new QLabel(qstr(std::string(texts::TOTAL_PREFIX) + fmt_duration(total)), summary);
+    auto* label = new QLabel(qstr(prefix + fmt_duration(total)), summary);
     label->setFont(ui_font(12, true));
     label->setStyleSheet(styles::text(palette[Colour::TEXT]));
     row->addWidget(label);
     return summary;
 }
 
-QFrame* entry_row(QWidget* parent, const Palette& palette, const Json& entry) {
+QFrame* entry_row(QWidget* parent, const Palette& palette, const Json& entry, const std::string& unknown) {
     auto* row = new QFrame(parent);
     row->setObjectName("history_row");
-    row->setStyleSheet(styles::outlined_box(palette));
+    theme::make_outlined_card(row, palette);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(12, 10, 12, 10);
     std::string title = text_of(entry, "title");
-    if (title.empty()) title = texts::UNKNOWN_TITLE;
+    if (title.empty()) title = unknown;
     auto* title_label = new QLabel(qstr(title), row);
     title_label->setFont(ui_font(10, true));
     title_label->setStyleSheet(styles::text(palette[Colour::TEXT]));
@@ -102,10 +103,12 @@ void build_history_page(GameHub& hub, const History& history) {
     for (const Json& entry : entries) {
         if (entry.is_object()) total += duration_of(entry);
     }
-    add_with_margins(column, total_box(frame->inner(), palette, total), 8, 6);
+    add_with_margins(column, total_box(frame->inner(), palette, hub.text(texts::TOTAL_PREFIX), total), 8, 6);
+    const std::string unknown = hub.text(texts::UNKNOWN_TITLE);
     std::size_t shown = 0;
     for (auto it = entries.rbegin(); it != entries.rend() && shown < HISTORY_PAGE_ROWS; ++it, ++shown)
-        add_with_margins(column, entry_row(frame->inner(), palette, it->is_object() ? *it : Json::object()),
+        add_with_margins(column,
+                         entry_row(frame->inner(), palette, it->is_object() ? *it : Json::object(), unknown),
                          8, 4);
     column->addStretch(1);
 }

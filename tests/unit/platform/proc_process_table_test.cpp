@@ -1,21 +1,23 @@
 // The /proc process table: names of native and Wine-run processes, parent links, and ending a whole
 // process tree by image name.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "hub/platform/linux/proc_process_table.h"
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "hub/platform/linux/proc_process_table.h"
 #include "hub/platform/process_tree.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wait.h"
 
 namespace vopa::platform {
 namespace {
@@ -30,7 +32,8 @@ void add_process(const std::filesystem::path& root, int pid, const std::string& 
     const auto dir = root / std::to_string(pid);
     std::filesystem::create_directories(dir);
     if (!exe.empty()) std::filesystem::create_symlink(exe, dir / "exe");
-    test::write_file(dir / "stat", std::to_string(pid) + " (" + comm + ") S " + std::to_string(ppid) + " 1 1 0");
+    test::write_file(dir / "stat",
+                     std::to_string(pid) + " (" + comm + ") S " + std::to_string(ppid) + " 1 1 0");
     test::write_file(dir / "cmdline", cmdline);
 }
 
@@ -49,7 +52,7 @@ TEST(ProcProcessTable, NamesFromExecutableAndFromTheProgramAWineLoaderRuns) {
     // While the loader starts, the loader names still stand before the program.
     add_process(root, 12, "/usr/bin/wine64", 10, "wine64", "/usr/bin/wine64\0setup.exe\0"s);
     add_process(root, 13, "/home/u/game.bin (deleted)", 1, "odd ) name (x", "game.bin\0"s);
-    add_process(root, 14, "", 2, "kworker/0:1", ""s);  // kernel thread: no executable
+    add_process(root, 14, "", 2, "kworker/0:1", ""s);    // kernel thread: no executable
     std::filesystem::create_directories(root / "self");  // not a pid
     test::write_file(root / "uptime", "1.0");
 
@@ -76,9 +79,9 @@ TEST(ProcProcessTable, MissingProcfsGivesAnEmptySnapshot) {
 
 TEST(ProcessTree, DescendantsComeFirstAndTheCallerIsSpared) {
     const std::vector<ProcessInfo> processes = {
-        {1, 0, {"init"}},         {50, 1, {"hub"}},          {60, 50, {"Game.exe"}},  // started by the hub
-        {61, 60, {"crash.bin"}},  {62, 61, {"helper"}},      {70, 1, {"GAME.EXE"}},
-        {71, 70, {"game.exe"}},   {80, 1, {"other"}},
+        {1, 0, {"init"}},        {50, 1, {"hub"}},     {60, 50, {"Game.exe"}},  // started by the hub
+        {61, 60, {"crash.bin"}}, {62, 61, {"helper"}}, {70, 1, {"GAME.EXE"}},
+        {71, 70, {"game.exe"}},  {80, 1, {"other"}},
     };
     EXPECT_THAT(processes_to_end(processes, "game.exe", 50), ElementsAreArray({62u, 61u, 60u, 71u, 70u}));
     // A hub that itself carries the name (or was started by such a process) is never ended.
@@ -113,24 +116,27 @@ TEST(ProcProcessTable, RealProcessIsSeenAndItsTreeEnded) {
 
     ProcProcessTable table;
     std::uint32_t child_pid = 0;
-    for (int i = 0; i < 100 && child_pid == 0; ++i) {
-        for (const ProcessInfo& p : table.snapshot()) {
-            if (p.parent_pid == static_cast<std::uint32_t>(parent.pid) &&
-                std::find(p.image_names.begin(), p.image_names.end(), "tree-child") != p.image_names.end())
-                child_pid = p.pid;
-        }
-        if (child_pid == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    test::wait_until(
+        [&] {
+            for (const ProcessInfo& p : table.snapshot()) {
+                if (p.parent_pid == static_cast<std::uint32_t>(parent.pid) &&
+                    std::find(p.image_names.begin(), p.image_names.end(), "tree-child") !=
+                        p.image_names.end())
+                    child_pid = p.pid;
+            }
+            return child_pid != 0;
+        },
+        std::chrono::seconds(20));
     ASSERT_NE(child_pid, 0u) << "the child appears with its parent link";
     const auto snapshot = table.snapshot();
     ASSERT_NE(find(snapshot, static_cast<std::uint32_t>(parent.pid)), nullptr);
-    EXPECT_THAT(find(snapshot, static_cast<std::uint32_t>(parent.pid))->image_names, ElementsAre("TreeGame.exe"));
+    EXPECT_THAT(find(snapshot, static_cast<std::uint32_t>(parent.pid))->image_names,
+                ElementsAre("TreeGame.exe"));
 
     EXPECT_EQ(table.kill_image("treegame.EXE"), 2);
     EXPECT_EQ(parent.finish(), -SIGKILL);
-    for (int i = 0; i < 100 && !gone(static_cast<pid_t>(child_pid)); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(gone(static_cast<pid_t>(child_pid)));
+    EXPECT_TRUE(
+        test::wait_until([&] { return gone(static_cast<pid_t>(child_pid)); }, std::chrono::seconds(20)));
     EXPECT_EQ(table.kill_image("TreeGame.exe"), 0);
 }
 

@@ -1,0 +1,482 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+ <context>
+  <name>vopa</name>
+  <message>
+   <source>Bereit</source>
+   <translation>Ready</translation>
+  </message>
+  <message>
+   <source>Ersteinrichtung</source>
+   <translation>First setup</translation>
+  </message>
+  <message>
+   <source>Willkommen im Vopa Game Hub</source>
+   <translation>Welcome to Vopa Game Hub</translation>
+  </message>
+  <message>
+   <source>Richte deinen Hub einmal ein. Erst danach werden – nur mit deiner Erlaubnis – lokale Launcher und Spiele gesucht.</source>
+   <translation>Set up your hub once. Local launchers and games are only searched after you give permission.</translation>
+  </message>
+  <message>
+   <source>Anzeigename</source>
+   <translation>Display name</translation>
+  </message>
+  <message>
+   <source>Sprache</source>
+   <translation>Language</translation>
+  </message>
+  <message>
+   <source>Windows-Erkennung: </source>
+   <translation>System language: </translation>
+  </message>
+  <message>
+   <source>Ja, lokale Launcher- und Spieleordner automatisch erkennen</source>
+   <translation>Yes, automatically detect local launchers and game folders</translation>
+  </message>
+  <message>
+   <source>Gelesen werden nur lokale Installationsdaten. Keine Passwörter oder Login-Tokens.</source>
+   <translation>Only local installation data is read. No passwords or login tokens.</translation>
+  </message>
+  <message>
+   <source>Online-Funktionen aktivieren (Freunde, Präsenz und Chat)</source>
+   <translation>Enable online features (friends, presence and chat)</translation>
+  </message>
+  <message>
+   <source>Kann später jederzeit in den Einstellungen geändert werden.</source>
+   <translation>Can be changed later at any time in Settings.</translation>
+  </message>
+  <message>
+   <source>Speichern &amp; starten</source>
+   <translation>Save &amp; start</translation>
+  </message>
+  <message>
+   <source>Bitte einen Anzeigenamen eingeben.</source>
+   <translation>Please enter a display name.</translation>
+  </message>
+  <message>
+   <source>Start wird vorbereitet</source>
+   <translation>Preparing the start</translation>
+  </message>
+  <message>
+   <source>Deine Spiele werden vorbereitet</source>
+   <translation>Preparing your games</translation>
+  </message>
+  <message>
+   <source>Der Hub erkennt jetzt die erlaubten Launcher und installierten Spiele. Das Fenster öffnet sich automatisch, sobald alles bereit ist.</source>
+   <translation>The hub is now detecting permitted launchers and installed games. The window opens automatically when everything is ready.</translation>
+  </message>
+  <message>
+   <source>Vorbereitung …</source>
+   <translation>Preparing …</translation>
+  </message>
+  <message>
+   <source>Bitte kurz warten …</source>
+   <translation>Please wait a moment …</translation>
+  </message>
+  <message>
+   <source>Launcher werden erkannt …</source>
+   <translation>Detecting launchers …</translation>
+  </message>
+  <message>
+   <source>Launcher erkannt – Spiele werden gesucht …</source>
+   <translation>Launchers detected – searching for games …</translation>
+  </message>
+  <message>
+   <source>Start-Scan fehlgeschlagen: </source>
+   <translation>Start scan failed: </translation>
+  </message>
+  <message>
+   <source>Bibliothek wird gespeichert …</source>
+   <translation>Saving the library …</translation>
+  </message>
+  <message>
+   <source>Fertig – Vopa Game Hub startet jetzt …</source>
+   <translation>Done – Vopa Game Hub is starting …</translation>
+  </message>
+  <message>
+   <source>Scan konnte nicht vollständig abgeschlossen werden</source>
+   <translation>The scan could not be completed</translation>
+  </message>
+  <message>
+   <source>Steam, Epic Games, Ubisoft Connect, EA, Rockstar, GOG und Battle.net</source>
+   <translation>Steam, Epic Games, Ubisoft Connect, EA, Rockstar, GOG and Battle.net</translation>
+  </message>
+  <message>
+   <source>Deine Spiele</source>
+   <translation>Your Games</translation>
+  </message>
+  <message>
+   <source>Alle</source>
+   <translation>All</translation>
+  </message>
+  <message>
+   <source>Manuell</source>
+   <translation>Manual</translation>
+  </message>
+  <message>
+   <source>Spielen</source>
+   <translation>Play</translation>
+  </message>
+  <message>
+   <source>Stop</source>
+   <translation>Stop</translation>
+  </message>
+  <message>
+   <source>Update</source>
+   <translation>Update</translation>
+  </message>
+  <message>
+   <source>Ordner</source>
+   <translation>Folder</translation>
+  </message>
+  <message>
+   <source>EXE</source>
+   <translation>EXE</translation>
+  </message>
+  <message>
+   <source>● LÄUFT</source>
+   <translation>● RUNNING</translation>
+  </message>
+  <message>
+   <source>● BEREIT</source>
+   <translation>● READY</translation>
+  </message>
+  <message>
+   <source>Keine Spiele gefunden.</source>
+   <translation>No games found.</translation>
+  </message>
+  <message>
+   <source>Keine Spiele gefunden. Erlaube den Scan in den Einstellungen oder füge einen Ordner hinzu.</source>
+   <translation>No games found. Allow scanning in Settings or add a folder.</translation>
+  </message>
+  <message>
+   <source>Darf der Vopa Game Hub lokale Launcher- und Spieleordner durchsuchen?</source>
+   <translation>May Vopa Game Hub search local launcher and game folders?</translation>
+  </message>
+  <message>
+   <source>Du hast Ordner-Scans noch nicht erlaubt. Diesen ausgewählten Spieleordner lesen?</source>
+   <translation>You have not allowed folder scans yet. Read this selected game folder?</translation>
+  </message>
+  <message>
+   <source>Spieleordner auswählen</source>
+   <translation>Choose a game folder</translation>
+  </message>
+  <message>
+   <source>Verlauf</source>
+   <translation>History</translation>
+  </message>
+  <message>
+   <source>Wie lange Spiele, Apps, Mini-Games, Webseiten und Medien genutzt wurden.</source>
+   <translation>See how long games, apps, mini-games, websites and media were used.</translation>
+  </message>
+  <message>
+   <source>Noch kein Verlauf vorhanden.</source>
+   <translation>No history yet.</translation>
+  </message>
+  <message>
+   <source>Gesamte erfasste Nutzungszeit: </source>
+   <translation>Total recorded time: </translation>
+  </message>
+  <message>
+   <source>Unbekannt</source>
+   <translation>Unknown</translation>
+  </message>
+  <message>
+   <source>Einstellungen</source>
+   <translation>Settings</translation>
+  </message>
+  <message>
+   <source>Profil, Verbindungen, APIs und Design – übersichtlich in Bereiche aufgeteilt.</source>
+   <translation>Profile, connections, APIs and design – clearly grouped.</translation>
+  </message>
+  <message>
+   <source>👤 Profil &amp; Datenschutz</source>
+   <translation>👤 Profile &amp; privacy</translation>
+  </message>
+  <message>
+   <source>Deine wichtigsten Einstellungen für diesen PC.</source>
+   <translation>Your most important settings for this PC.</translation>
+  </message>
+  <message>
+   <source>Deutsch</source>
+   <translation>German</translation>
+  </message>
+  <message>
+   <source>Englisch</source>
+   <translation>English</translation>
+  </message>
+  <message>
+   <source>Launcher &amp; Spiele automatisch erkennen</source>
+   <translation>Automatically detect launchers &amp; games</translation>
+  </message>
+  <message>
+   <source>Spielbilder / Cover automatisch laden</source>
+   <translation>Automatically load game artwork</translation>
+  </message>
+  <message>
+   <source>Freunde, Präsenz &amp; Chat aktivieren</source>
+   <translation>Enable friends, presence &amp; chat</translation>
+  </message>
+  <message>
+   <source>🔗 Verbindungen</source>
+   <translation>🔗 Connections</translation>
+  </message>
+  <message>
+   <source>Optional – für normale Nutzer eingeklappt. Der Vopa-Server ist fest vorgegeben.</source>
+   <translation>Optional – collapsed for normal users. The Vopa server is fixed.</translation>
+  </message>
+  <message>
+   <source>▶ Verbindungen anzeigen</source>
+   <translation>▶ Show connections</translation>
+  </message>
+  <message>
+   <source>▼ Verbindungen ausblenden</source>
+   <translation>▼ Hide connections</translation>
+  </message>
+  <message>
+   <source>Vopa Server</source>
+   <translation>Vopa server</translation>
+  </message>
+  <message>
+   <source>Eigener Join-Link / Join-URI</source>
+   <translation>Custom join link / Join URI</translation>
+  </message>
+  <message>
+   <source>❔ Hilfe</source>
+   <translation>❔ Help</translation>
+  </message>
+  <message>
+   <source>Beispiele: fivem://connect/... oder steam://connect/...</source>
+   <translation>Examples: fivem://connect/... or steam://connect/...</translation>
+  </message>
+  <message>
+   <source>🔑 APIs &amp; Cover-Dienste</source>
+   <translation>🔑 APIs &amp; artwork services</translation>
+  </message>
+  <message>
+   <source>Optional – nur bei Bedarf ausfüllen.</source>
+   <translation>Optional – only when needed.</translation>
+  </message>
+  <message>
+   <source>Steam Web API Key</source>
+   <translation>Steam Web API Key</translation>
+  </message>
+  <message>
+   <source>SteamID64</source>
+   <translation>SteamID64</translation>
+  </message>
+  <message>
+   <source>SteamGridDB API Key</source>
+   <translation>SteamGridDB API Key</translation>
+  </message>
+  <message>
+   <source>TMDB API Key</source>
+   <translation>TMDB API Key</translation>
+  </message>
+  <message>
+   <source>Key holen</source>
+   <translation>Get key</translation>
+  </message>
+  <message>
+   <source>ID finden</source>
+   <translation>Find ID</translation>
+  </message>
+  <message>
+   <source>Einfügen</source>
+   <translation>Paste</translation>
+  </message>
+  <message>
+   <source>Zwischenablage ist leer.</source>
+   <translation>Clipboard is empty.</translation>
+  </message>
+  <message>
+   <source>🎨 Design &amp; Farben</source>
+   <translation>🎨 Design &amp; colors</translation>
+  </message>
+  <message>
+   <source>Akzent-Preset:</source>
+   <translation>Accent preset:</translation>
+  </message>
+  <message>
+   <source>Lila</source>
+   <translation>Purple</translation>
+  </message>
+  <message>
+   <source>Blau</source>
+   <translation>Blue</translation>
+  </message>
+  <message>
+   <source>Türkis</source>
+   <translation>Cyan</translation>
+  </message>
+  <message>
+   <source>Pink</source>
+   <translation>Pink</translation>
+  </message>
+  <message>
+   <source>Orange</source>
+   <translation>Orange</translation>
+  </message>
+  <message>
+   <source>Hintergrund</source>
+   <translation>Background</translation>
+  </message>
+  <message>
+   <source>Seitenleiste</source>
+   <translation>Sidebar</translation>
+  </message>
+  <message>
+   <source>Karten</source>
+   <translation>Cards</translation>
+  </message>
+  <message>
+   <source>Felder / Buttons</source>
+   <translation>Fields / buttons</translation>
+  </message>
+  <message>
+   <source>Text</source>
+   <translation>Text</translation>
+  </message>
+  <message>
+   <source>Sekundärtext</source>
+   <translation>Secondary</translation>
+  </message>
+  <message>
+   <source>Akzent</source>
+   <translation>Accent</translation>
+  </message>
+  <message>
+   <source>Hover</source>
+   <translation>Hover</translation>
+  </message>
+  <message>
+   <source>Farbe wählen</source>
+   <translation>Choose color</translation>
+  </message>
+  <message>
+   <source>Ecken-Rundung</source>
+   <translation>Corner roundness</translation>
+  </message>
+  <message>
+   <source>0 = eckig   •   14 = modern   •   32 = sehr rund</source>
+   <translation>0 = square   •   14 = modern   •   32 = very round</translation>
+  </message>
+  <message>
+   <source>✓ Einstellungen speichern</source>
+   <translation>✓ Save settings</translation>
+  </message>
+ </context>
+ <context>
+  <name>vopa-phrases</name>
+  <message>
+   <source>Scanne lokale Launcher und Spiele …</source>
+   <translation>Scanning local launchers and games …</translation>
+  </message>
+  <message>
+   <source> Spiele erkannt</source>
+   <translation> games detected</translation>
+  </message>
+  <message>
+   <source> Spiele wurden erkannt.</source>
+   <translation> games were detected.</translation>
+  </message>
+  <message>
+   <source> Spiele bereit</source>
+   <translation> games ready</translation>
+  </message>
+  <message>
+   <source> Spiele</source>
+   <translation> games</translation>
+  </message>
+  <message>
+   <source> Spiel</source>
+   <translation> game</translation>
+  </message>
+  <message>
+   <source>Scan fertig:</source>
+   <translation>Scan complete:</translation>
+  </message>
+  <message>
+   <source>Bereit:</source>
+   <translation>Ready:</translation>
+  </message>
+  <message>
+   <source>Design &amp; Einstellungen gespeichert</source>
+   <translation>Design &amp; settings saved</translation>
+  </message>
+  <message>
+   <source>Einstellungen gespeichert</source>
+   <translation>Settings saved</translation>
+  </message>
+  <message>
+   <source>Zwischenablage ist leer oder enthält keinen Text</source>
+   <translation>Clipboard is empty or contains no text</translation>
+  </message>
+  <message>
+   <source>Automatischer Scan ist nicht erlaubt – Einstellung kann jederzeit geändert werden.</source>
+   <translation>Automatic scanning is not allowed — you can change this in Settings at any time.</translation>
+  </message>
+  <message>
+   <source>Scan abgebrochen – keine Berechtigung.</source>
+   <translation>Scan cancelled — no permission.</translation>
+  </message>
+  <message>
+   <source>Scan fehlgeschlagen:</source>
+   <translation>Scan failed:</translation>
+  </message>
+  <message>
+   <source>Apps erkannt:</source>
+   <translation>Apps detected:</translation>
+  </message>
+  <message>
+   <source>App hinzugefügt:</source>
+   <translation>App added:</translation>
+  </message>
+  <message>
+   <source>Online Game entfernt:</source>
+   <translation>Online game removed:</translation>
+  </message>
+  <message>
+   <source>Streaming-Seite wird erkannt:</source>
+   <translation>Detecting streaming site:</translation>
+  </message>
+  <message>
+   <source>Medienseite entfernt:</source>
+   <translation>Media site removed:</translation>
+  </message>
+  <message>
+   <source>Browser geöffnet:</source>
+   <translation>Browser opened:</translation>
+  </message>
+  <message>
+   <source>Achievements geladen</source>
+   <translation>Achievements loaded</translation>
+  </message>
+  <message>
+   <source>Lade Achievements für</source>
+   <translation>Loading achievements for</translation>
+  </message>
+  <message>
+   <source>Starte </source>
+   <translation>Starting </translation>
+  </message>
+  <message>
+   <source> wurde gestoppt</source>
+   <translation> was stopped</translation>
+  </message>
+  <message>
+   <source>Update/Launcher für </source>
+   <translation>Update/launcher for </translation>
+  </message>
+  <message>
+   <source> geöffnet</source>
+   <translation> opened</translation>
+  </message>
+  <message>
+   <source>EXE gestartet:</source>
+   <translation>EXE started:</translation>
+  </message>
+ </context>
+</TS>

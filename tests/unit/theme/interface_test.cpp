@@ -1,0 +1,378 @@
+// Theme, interface language and the settings page in a real main window (offscreen): the save with its
+// live recolouring and language rebuild, the translator, and the catalogue's completeness.
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include "hub/foundation/json_store.h"
+#include "hub/games/first_scan.h"
+#include "hub/games/ui/game_card_list.h"
+#include "hub/games/ui/startup_progress.h"
+#include "hub/i18n/translator.h"
+#include "hub/settings_page/settings_page.h"
+#include "hub/shell/setup_dialogs.h"
+#include "hub/shell/title_bar.h"
+#include "hub/theme/live_theme.h"
+#include "tests/support/games_hub_fixture.h"
+#include "tests/support/qt_helpers.h"
+
+namespace vopa {
+namespace {
+
+using test::wait_until;
+
+const std::filesystem::path SOURCE_ROOT =
+    std::filesystem::path(VOPA_FIXTURES_DIR).parent_path().parent_path();
+
+struct InterfaceTest : ::testing::Test {
+    test::GamesHubFixture f;
+    std::shared_ptr<settings_page::SettingsPage> settings_page;
+    GameHub* hub = nullptr;
+
+    ~InterfaceTest() override { i18n::set_active_language("de"); }
+
+    void start(Json settings = Json::object()) {
+        f.install();
+        settings_page = settings_page::install_settings_page(f.composition);
+        settings.update(Json{{"setup_complete", true}, {"scan_permission", false}}, true);
+        f.write_settings(settings);
+        std::filesystem::create_directories(f.temp / "portal");
+        const Json cache = Json::array({Json{{"title", "Portal"},
+                                             {"launcher", "Steam"},
+                                             {"install_dir", (f.temp / "portal").string()},
+                                             {"exe_path", ""},
+                                             {"app_id", "400"},
+                                             {"launch_target", ""},
+                                             {"update_target", ""},
+                                             {"source", "Steam"},
+                                             {"size_bytes", 0}}});
+        test::write_file(f.folder->path(CACHE_FILE), cache.dump());
+        hub = &f.make_hub();
+        ASSERT_TRUE(hub->start());
+        ASSERT_TRUE(wait_until([&] { return hub->status_var().get() != "Bereit"; }));
+    }
+
+    SettingsPageForm& open_settings() {
+        hub->show_page("settings");
+        SettingsPageForm* form = settings_page->form();
+        EXPECT_NE(form, nullptr);
+        return *form;
+    }
+
+    QString widget_text(const char* name) {
+        auto* widget = hub->findChild<QWidget*>(name);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
+        if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+        return {};
+    }
+
+    QString header_title() {
+        // The page header's title is the page's first label with the large font.
+        for (QLabel* label : hub->page()->findChildren<QLabel*>()) {
+            if (label->font().pointSizeF() >= 20) return label->text();
+        }
+        return {};
+    }
+
+    Json stored_settings() { return load_json(f.folder->path(SETTINGS_FILE), Json()); }
+};
+
+TEST_F(InterfaceTest, SavingANewAccentAndPanelRecoloursLiveWidgetsWithoutRebuildingThem) {
+    start();
+    // A card and a button that the save does not rebuild: they live outside the settings page.
+    auto* sidebar_card = new QFrame(hub->findChild<QWidget*>("action_scan")->parentWidget());
+    sidebar_card->setObjectName("test_card");
+    theme::make_outlined_card(sidebar_card, hub->palette());
+    const QPointer<QFrame> card(sidebar_card);
+    const QPointer<QPushButton> scan_action(hub->findChild<QPushButton*>("action_scan"));
+    ASSERT_TRUE(scan_action->styleSheet().contains("#8b5cf6"));
+
+    SettingsPageForm& form = open_settings();
+    hub->page()->findChild<QPushButton*>("preset_#2563eb")->click();
+    form.theme_vars[static_cast<std::size_t>(Colour::PANEL)] = "#202020";
+    form.set_border_px->findChild<QLineEdit*>()->setText("40");
+    hub->page()->findChild<QPushButton*>("save_settings")->click();
+
+    ASSERT_TRUE(card && scan_action);
+    EXPECT_TRUE(card->styleSheet().contains("background:#202020"));
+    EXPECT_TRUE(card->styleSheet().contains("border-radius:32px"));
+    EXPECT_FALSE(scan_action->styleSheet().contains("#8b5cf6"));
+    EXPECT_TRUE(scan_action->styleSheet().contains("#2563eb"));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), QColor("#2563eb"));
+    EXPECT_EQ(hub->palette()[Colour::ACCENT_HOVER], "#1d4ed8");
+    EXPECT_EQ(hub->palette().corner_radius(), 32);
+    EXPECT_EQ(hub->status_var().get(), "Design & Einstellungen gespeichert");
+
+    const Json theme = stored_settings()["ui_theme"];
+    EXPECT_EQ(theme["accent"], "#2563eb");
+    EXPECT_EQ(theme["accent_hover"], "#1d4ed8");
+    EXPECT_EQ(theme["panel"], "#202020");
+    EXPECT_EQ(theme["corner_radius"], 32);
+}
+
+TEST_F(InterfaceTest, HoverShowsOneAccentBarAtATime) {
+    start();
+    hub->resize(1440, 860);
+    hub->show();
+    auto make = [&](const char* name) {
+        auto* card = new QFrame(hub->page());
+        card->setObjectName(name);
+        theme::make_outlined_card(card, hub->palette());
+        card->setGeometry(10, 10, 300, 120);
+        card->show();
+        return card;
+    };
+    QFrame* first = make("first");
+    QFrame* second = make("second");
+    auto* small = new QFrame(hub->page());
+    theme::make_outlined_card(small, hub->palette());
+    small->setGeometry(0, 0, 150, 80);
+
+    theme::hover_on(first);
+    EXPECT_EQ(theme::hovered_card(), first);
+    auto* bar = first->findChild<QWidget*>("accent_bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry(), QRect(1, 7, 3, 120 - 14));
+
+    theme::hover_on(second);
+    EXPECT_EQ(theme::hovered_card(), second);
+    EXPECT_FALSE(bar->isVisible());
+
+    theme::hover_on(small);  // too small for a bar: the current card keeps it
+    EXPECT_EQ(theme::hovered_card(), second);
+    theme::hover_off(second);
+    EXPECT_EQ(theme::hovered_card(), nullptr);
+}
+
+TEST_F(InterfaceTest, SwitchingToEnglishRebuildsTheWindowAndBackRestoresGerman) {
+    start();
+    const QPointer<QWidget> old_title_bar(hub->titlebar());
+    ASSERT_EQ(widget_text("nav_games"), QString("🎮  Spiele"));
+
+    SettingsPageForm& form = open_settings();
+    hub->page()->findChild<QRadioButton*>("language_en")->setChecked(true);
+    form.set_name->setText("  Mia  ");
+    hub->page()->findChild<QPushButton*>("save_settings")->click();
+    ASSERT_TRUE(wait_until([&] { return old_title_bar.isNull(); }));
+    ASSERT_TRUE(wait_until([&] { return hub->status_var().get() == "Einstellungen gespeichert"; }));
+
+    EXPECT_EQ(hub->current_page(), "settings");
+    EXPECT_EQ(header_title(), "Settings");
+    EXPECT_EQ(widget_text("nav_games"), QString("🎮  Games"));
+    EXPECT_EQ(widget_text("nav_settings"), QString("⚙  Settings"));
+    EXPECT_EQ(widget_text("status_line"), "Settings saved");
+    EXPECT_EQ(hub->titlebar()->user_label()->text(), "Mia");
+    EXPECT_EQ(stored_settings()["language"], "en");
+
+    hub->show_page("games");
+    EXPECT_EQ(header_title(), "Your Games");
+    auto* list = hub->page()->findChild<games::GameCardList*>("games_list");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->texts().buttons[0], "Play");
+    EXPECT_EQ(list->texts().running, "● RUNNING");
+    EXPECT_EQ(hub->page()->findChild<QLabel*>("games_count")->text(), "1 game");
+    hub->status_var().set("Scan fertig: 12 Spiele erkannt");
+    EXPECT_EQ(widget_text("status_line"), "Scan complete: 12 games detected");
+
+    // And back.
+    const QPointer<QWidget> english_title_bar(hub->titlebar());
+    open_settings();
+    hub->page()->findChild<QRadioButton*>("language_de")->setChecked(true);
+    hub->page()->findChild<QPushButton*>("save_settings")->click();
+    ASSERT_TRUE(wait_until([&] { return english_title_bar.isNull(); }));
+    EXPECT_EQ(header_title(), "Einstellungen");
+    EXPECT_EQ(widget_text("nav_games"), QString("🎮  Spiele"));
+    hub->show_page("games");
+    EXPECT_EQ(hub->page()->findChild<games::GameCardList*>("games_list")->texts().buttons[0], "Spielen");
+}
+
+TEST_F(InterfaceTest, BadStoredThemeAndLanguageStartWithTheirDefaults) {
+    start(Json{{"ui_theme",
+                {{"accent", "javascript:red"}, {"panel", "#ABCDEF"}, {"corner_radius", "abc"}, {"glow", 1}}},
+               {"language", 7}});
+    EXPECT_EQ(hub->palette()[Colour::ACCENT], "#8b5cf6");
+    EXPECT_EQ(hub->palette()[Colour::PANEL], "#ABCDEF");
+    EXPECT_EQ(hub->palette().corner_radius(), 14);
+    EXPECT_EQ(i18n::active_language(), "de");
+    EXPECT_EQ(header_title(), "Deine Spiele");
+    // The stored file was read, not replaced by defaults.
+    EXPECT_EQ(stored_settings()["ui_theme"]["accent"], "javascript:red");
+}
+
+TEST_F(InterfaceTest, HandWrittenEnglishVariantsShowEnglishPagesAndGermanSidebarLabels) {
+    start(Json{{"language", "EN-us"}});
+    EXPECT_EQ(i18n::active_language(), "en");
+    EXPECT_EQ(header_title(), "Your Games");
+    EXPECT_EQ(widget_text("nav_games"), QString("🎮  Spiele"));  // the sidebar lookup matches exactly
+}
+
+TEST_F(InterfaceTest, SecretKeysAreStoredProtectedAndShownMasked) {
+    start();
+    SettingsPageForm& form = open_settings();
+    form.set_steam_key->setText("  STEAMKEY123  ");
+    form.set_cg_ads->setChecked(false);
+    hub->page()->findChild<QPushButton*>("save_settings")->click();
+
+    const Json stored = stored_settings();
+    EXPECT_EQ(stored["steam_api_key"], "");
+    EXPECT_EQ(stored["crazygames_adblock"], false);
+    EXPECT_EQ(f.store->load()["steam_api_key"], "STEAMKEY123");
+    std::ifstream file(f.folder->path(SETTINGS_FILE));
+    const std::string text((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(text.find("STEAMKEY123"), std::string::npos);
+
+    SettingsPageForm& again = open_settings();
+    EXPECT_EQ(again.set_steam_key->text(), "STEAMKEY123");
+    EXPECT_EQ(again.set_steam_key->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(again.set_cg_ads->isChecked());
+}
+
+TEST_F(InterfaceTest, PasteFillsTheFieldOrSaysTheClipboardIsEmpty) {
+    start();
+    SettingsPageForm& form = open_settings();
+    QApplication::clipboard()->clear();
+    form.set_name->setText("Mia");
+    auto pastes = form.set_name->parentWidget()->findChildren<QPushButton*>();
+    QPushButton* paste = nullptr;
+    for (QPushButton* button : pastes) {
+        if (button->text() == "Einfügen") paste = button;
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->click();
+    EXPECT_EQ(form.set_name->text(), "Mia");
+    EXPECT_EQ(hub->status_var().get(), "Zwischenablage ist leer.");
+    QApplication::clipboard()->setText("  Noah \n");
+    paste->click();
+    EXPECT_EQ(form.set_name->text(), "Noah");
+}
+
+TEST(TranslatorTest, EnglishComesFromTheCatalogueAndThePhrasesGermanStaysAsItIs) {
+    i18n::set_active_language("de");
+    EXPECT_EQ(i18n::translate("Noch kein Verlauf vorhanden."), "Noch kein Verlauf vorhanden.");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+
+    i18n::set_active_language("En");
+    const std::pair<std::string, std::string> cases[] = {
+        {"Noch kein Verlauf vorhanden.", "No history yet."},
+        {"Scan fertig: 12 Spiele erkannt", "Scan complete: 12 games detected"},
+        {"Bereit: 5 Spiele", "Ready: 5 games"},
+        {"Scanne lokale Launcher und Spiele …", "Scanning local launchers and games …"},
+        {"Design & Einstellungen gespeichert", "Design & settings saved"},
+        {"Einstellungen gespeichert", "Settings saved"},
+        {"Starte Portal", "Starting Portal"},
+        {"Etwas ganz anderes", "Etwas ganz anderes"},
+    };
+    for (const auto& [german, english] : cases)
+        EXPECT_EQ(i18n::translate(german), english) << german;
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    i18n::set_active_language("de");
+
+    for (const auto& [value, code] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"EN-us", "en"}, {"english", "en"}, {"", "de"}, {"fr", "de"}, {"e", "de"}})
+        EXPECT_EQ(i18n::language_code(value), code) << value;
+}
+
+// The German texts of the catalogue, read from its source.
+std::vector<std::string> catalogue_sources(const char* context) {
+    std::ifstream file(SOURCE_ROOT / "hub/i18n/translations/vopa_en.ts");
+    const std::string xml((std::istreambuf_iterator<char>(file)), {});
+    QXmlStreamReader reader(QByteArray::fromStdString(xml));
+    std::vector<std::string> sources;
+    std::string current_context;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement()) continue;
+        if (reader.name() == u"name") current_context = reader.readElementText().toStdString();
+        if (reader.name() == u"source" && current_context == context)
+            sources.push_back(reader.readElementText().toStdString());
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return sources;
+}
+
+// Every string literal of the hub's sources, adjacent literals joined.
+std::set<std::string> source_literals() {
+    std::set<std::string> literals;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SOURCE_ROOT / "hub")) {
+        const auto extension = entry.path().extension();
+        if (extension != ".cpp" && extension != ".h") continue;
+        std::ifstream file(entry.path());
+        const std::string code((std::istreambuf_iterator<char>(file)), {});
+        std::string joined;
+        bool joining = false;
+        std::size_t i = 0;
+        while (i < code.size()) {
+            if (code[i] == '"' && (i == 0 || code[i - 1] != '\'')) {
+                std::string literal;
+                for (++i; i < code.size() && code[i] != '"'; ++i) {
+                    if (code[i] == '\\' && i + 1 < code.size()) ++i;
+                    literal += code[i];
+                }
+                ++i;
+                joined = joining ? joined + literal : literal;
+                joining = true;
+                literals.insert(joined);
+                continue;
+            }
+            if (!std::isspace(static_cast<unsigned char>(code[i]))) joining = false;
+            ++i;
+        }
+    }
+    return literals;
+}
+
+TEST(CatalogueTest, EveryTextOfTheCatalogueIsUsedByTheHub) {
+    const std::set<std::string> literals = source_literals();
+    const auto sources = catalogue_sources("vopa");
+    ASSERT_GT(sources.size(), 50u);
+    for (const std::string& source : sources)
+        EXPECT_TRUE(literals.count(source)) << "no page or dialog uses \"" << source << "\"";
+    for (const std::string& phrase : catalogue_sources("vopa-phrases"))
+        EXPECT_TRUE(literals.count(phrase)) << "the phrase \"" << phrase << "\" is not in the phrase list";
+}
+
+TEST_F(InterfaceTest, EveryInterfaceTextOfTheBasePagesHasItsEnglishForm) {
+    start(Json{{"language", "en"}});
+    i18n::record_untranslated(true);
+    for (const char* key : {"games", "history", "settings"})
+        hub->show_page(key);
+    f.history->add("Portal", "Steam", 65.0);
+    hub->show_page("history");
+    open_settings();
+    hub->page()->findChild<QPushButton*>("connections_toggle")->click();
+    hub->status_var().set("Scan fertig: 3 Spiele erkannt");
+    {
+        Hook<void(SetupWizard&)> finish;
+        SetupWizard wizard(hub, Json::object(), "mia", "en_GB", hub->palette(), finish);
+        games::StartupProgress progress(hub, *f.library, Json::object(), hub->palette());
+        progress.set_progress(5, "Launcher werden erkannt …",
+                              "Steam, Epic Games, Ubisoft Connect, EA, Rockstar, GOG und Battle.net");
+        for (const auto& step : games::scan_done_steps(3))
+            progress.set_progress(step.percent, step.status, step.detail);
+        const auto failed = games::scan_error_step("x");
+        progress.set_progress(failed.percent, failed.status, "");
+    }
+    const std::set<std::string> missing = i18n::untranslated();
+    i18n::record_untranslated(false);
+    for (const std::string& text : missing)
+        ADD_FAILURE() << "no English form: \"" << text << "\"";
+}
+
+}  // namespace
+}  // namespace vopa
