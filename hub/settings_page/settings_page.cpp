@@ -144,7 +144,7 @@ class Builder {
     }
 
     QCheckBox* check(QWidget* parent, QVBoxLayout* column, const QString& caption, bool checked) const {
-        auto* box = new QCheckBox(caption, parent);
+        auto* box = new QCheckBox(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
         box->setFont(ui_font(9));
         box->setStyleSheet(check_style());
         box->setChecked(checked);
@@ -171,8 +171,12 @@ class Builder {
     const Palette& palette_;
 };
 
+// White text on the colour, dark text on light colours so the value stays readable.
 QString colour_button_style(const QString& colour) {
-    return QString("QPushButton{background:%1;color:white;border:none;padding:5px 6px;}").arg(colour);
+    const QColor value(colour);
+    const double luminance = 0.2126 * value.redF() + 0.7152 * value.greenF() + 0.0722 * value.blueF();
+    return QString("QPushButton{background:%1;color:%2;border:none;padding:5px 6px;}")
+        .arg(colour, luminance > 0.6 ? QStringLiteral("#111111") : QStringLiteral("white"));
 }
 
 void build_profile_card(const Builder& b, QFrame* frame, SettingsPageForm& form) {
@@ -185,7 +189,7 @@ void build_profile_card(const Builder& b, QFrame* frame, SettingsPageForm& form)
     form.set_lang = new QButtonGroup(frame);
     const bool english = prefers_english(settings.text("language"));
     for (auto [caption, value] : {std::pair{texts::GERMAN, "de"}, std::pair{texts::ENGLISH, "en"}}) {
-        auto* radio = new QRadioButton(b.text(caption), frame);
+        auto* radio = new QRadioButton(qstr(b.hub().text(caption)), frame);
         radio->setObjectName(QStringLiteral("language_") + value);
         radio->setFont(ui_font(9));
         radio->setStyleSheet(b.check_style());
@@ -307,7 +311,8 @@ void build_design_section(const Builder& b, QFrame* frame, SettingsPageForm& for
     column->addWidget(b.label(frame, texts::DESIGN_TITLE, 12, true, Colour::TEXT));
     column->addSpacing(8);
 
-    const theme::ThemeValues values = theme::theme_values(hub.settings().snapshot());
+    // The colours the hub draws with now (a stored value the palette refused shows as its default).
+    const theme::ThemeValues values = theme::values_of(hub.palette());
     for (std::size_t i = 0; i < values.colours.size(); ++i)
         form.theme_vars[i] = qstr(values.colours[i]);
 
@@ -351,6 +356,7 @@ void build_design_section(const Builder& b, QFrame* frame, SettingsPageForm& for
         box->addWidget(button);
         grid->addLayout(box, static_cast<int>(cell / 4), static_cast<int>(cell % 4));
     }
+    grid->setColumnStretch(4, 1);
     column->addLayout(grid);
     column->addSpacing(10);
 
