@@ -134,7 +134,9 @@ TEST(ProcProcessTable, RealProcessIsSeenAndItsTreeEnded) {
                 ElementsAre("TreeGame.exe"));
 
     EXPECT_EQ(table.kill_image("treegame.EXE"), 2);
-    EXPECT_EQ(parent.finish(), -SIGKILL);
+    // Killed, or ended on its own a moment earlier because its child (killed first) was gone.
+    const int parent_end = parent.finish();
+    EXPECT_TRUE(parent_end == -SIGKILL || parent_end == 0) << parent_end;
     EXPECT_TRUE(
         test::wait_until([&] { return gone(static_cast<pid_t>(child_pid)); }, std::chrono::seconds(20)));
     EXPECT_EQ(table.kill_image("TreeGame.exe"), 0);
