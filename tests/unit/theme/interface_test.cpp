@@ -1,8 +1,10 @@
 // Theme, interface language and the settings page in a real main window (offscreen): the save with its
 // live recolouring and language rebuild, the translator, and the catalogue's completeness.
+#include <atomic>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -49,8 +51,9 @@ struct InterfaceTest : ::testing::Test {
     void start(Json settings = Json::object()) {
         f.install();
         settings_page = settings_page::install_settings_page(f.composition);
-        settings.update(Json{{"setup_complete", true}, {"scan_permission", false}}, true);
-        f.write_settings(settings);
+        Json stored = {{"setup_complete", true}, {"scan_permission", false}};
+        stored.update(settings);
+        f.write_settings(stored);
         std::filesystem::create_directories(f.temp / "portal");
         const Json cache = Json::array({Json{{"title", "Portal"},
                                              {"launcher", "Steam"},
@@ -260,6 +263,45 @@ TEST_F(InterfaceTest, PasteFillsTheFieldOrSaysTheClipboardIsEmpty) {
     QApplication::clipboard()->setText("  Noah \n");
     paste->click();
     EXPECT_EQ(form.set_name->text(), "Noah");
+}
+
+TEST_F(InterfaceTest, ASaveWhileAScanRunsKeepsBothTheEditsAndTheScansResult) {
+    std::atomic<int> scans = 0;
+    std::atomic<bool> release = false;
+    f.scan = [&](const Json&, const games::ScanProgress&) {
+        ++scans;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::filesystem::create_directories(f.temp / "found");
+        games::ScanResult result;
+        result.games = Json::array({Json{{"title", "Found"},
+                                         {"launcher", "Manuell"},
+                                         {"install_dir", (f.temp / "found").string()},
+                                         {"exe_path", ""},
+                                         {"app_id", ""},
+                                         {"launch_target", ""},
+                                         {"update_target", ""},
+                                         {"source", "Manueller Ordner"},
+                                         {"size_bytes", 0}}});
+        return result;
+    };
+    start(Json{{"scan_permission", true}});
+    ASSERT_TRUE(f.library->scanning());
+    SettingsPageForm& form = open_settings();
+    form.set_name->setText("Noah");
+    hub->page()->findChild<QPushButton*>("preset_#ec4899")->click();
+    hub->page()->findChild<QPushButton*>("save_settings")->click();
+    release = true;
+    ASSERT_TRUE(wait_until([&] { return !f.library->scanning(); }));
+
+    EXPECT_EQ(scans, 1) << "the save does not start a second scan beside the running one";
+    ASSERT_EQ(f.library->games().size(), 1u);
+    EXPECT_EQ(f.library->games()[0].title, "Found");
+    EXPECT_EQ(load_json(f.folder->path(CACHE_FILE), nullptr).size(), 1u);
+    const Json stored = stored_settings();
+    EXPECT_EQ(stored["display_name"], "Noah");
+    EXPECT_EQ(stored["ui_theme"]["accent"], "#ec4899");
+    EXPECT_EQ(stored["scan_permission"], true);
 }
 
 TEST(TranslatorTest, EnglishComesFromTheCatalogueAndThePhrasesGermanStaysAsItIs) {
