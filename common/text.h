@@ -16,6 +16,9 @@ std::string to_lower_ascii(std::string_view text);
 // Lower-cases ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic letters of UTF-8 text, so "ÄRGER"
 // and "ärger" compare equal. Other characters, and bytes that are not valid UTF-8, stay as they are.
 std::string lower_text(std::string_view text);
+// lower_text with the accents of Latin letters taken off ("Grüne Straße" -> "grune strasse"), so a
+// search typed without accents finds the names that have them.
+std::string fold_text(std::string_view text);
 bool iequals_ascii(std::string_view a, std::string_view b);
 bool istarts_with_ascii(std::string_view text, std::string_view prefix);
 // Number of code points of valid UTF-8 text.

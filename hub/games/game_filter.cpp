@@ -6,12 +6,13 @@
 namespace vopa::games {
 
 std::string search_key(const Game& game) {
-    return lower_text(game.title) + "\n" + lower_text(game.launcher) + "\n" + lower_text(game.install_dir);
+    return fold_text(game.title) + "\n" + fold_text(game.launcher) + "\n" + game.app_id + "\n" +
+           fold_text(game.install_dir);
 }
 
 std::vector<std::size_t> filter_games(const std::vector<Game>& games, std::string_view selected,
                                       std::string_view query, const std::vector<std::string>& keys) {
-    const std::string needle = lower_text(trim(query));
+    const std::string needle = fold_text(trim(query));
     const bool all = selected == ALL_LAUNCHERS;
     const bool use_keys = keys.size() == games.size();
     std::vector<std::size_t> shown;

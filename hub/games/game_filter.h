@@ -24,14 +24,14 @@ inline constexpr std::string_view FILTER_LAUNCHERS[] = {"Alle",   "Steam",    "E
                                                         "Heroic", "Lutris",   "Manuell"};
 #endif
 
-// The search text of a game: lower-cased title, launcher and install folder joined by "\n", so a
-// query never matches across two fields.
+// The search text of a game: title, launcher, app id and install folder, lower-cased without accents
+// and joined by "\n", so a query never matches across two fields.
 std::string search_key(const Game& game);
 
 // Positions in `games` of the games to show, in list order: those of the `selected` launcher (every
-// launcher for "Alle"), and with a query (trimmed, lower-cased) those whose title, launcher or install
-// folder contains it. `keys` holds search_key() of every game when the caller keeps them; empty: the
-// keys are computed here.
+// launcher for "Alle"), and with a query (trimmed, lower-cased, accents off) those whose title,
+// launcher, app id or install folder contains it. `keys` holds search_key() of every game when the caller
+// keeps them; empty: the keys are computed here.
 std::vector<std::size_t> filter_games(const std::vector<Game>& games, std::string_view selected,
                                       std::string_view query, const std::vector<std::string>& keys = {});
 

@@ -18,6 +18,7 @@
 #include "hub/foundation/constants.h"
 #include "hub/foundation/i18n.h"
 #include "hub/i18n/translator.h"
+#include "hub/shell/edge_resize.h"
 #include "hub/shell/page_kit.h"
 #include "hub/shell/setup_dialogs.h"
 #include "hub/shell/shell_rules.h"
@@ -25,6 +26,7 @@
 #include "hub/shell/title_bar.h"
 #include "hub/shell/ui_busy.h"
 #include "hub/shell/widget_styles.h"
+#include "hub/shell/window_fit.h"
 #include "hub/theme/live_theme.h"
 #include "hub/theme/theme_values.h"
 
@@ -58,14 +60,27 @@ void GameHub::base_start() {
     // 1. The window: hidden, frameless, 1440x860 at the system's default place.
     apply_app_icon(this, services_.program_folder);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    resize(START_WIDTH, START_HEIGHT);
-    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
-    restore_geometry_ = QRect(QPoint(0, 0), QSize(START_WIDTH, START_HEIGHT));
+    // The window fits the screen's free area (a 1366x768 laptop included) and can be resized from
+    // its edges.
+    const QRect available = available_area();
+    const WindowFit fit = fit_window({START_WIDTH, START_HEIGHT}, {MIN_WIDTH, MIN_HEIGHT}, available);
+    resize(fit.size);
+    setMinimumSize(fit.minimum);
+    restore_geometry_ = QRect(available.topLeft(), fit.size);
+    new EdgeResize(this, [this] { return !maximized_; });
 
     // 2. Settings, saved at once so a first start leaves the complete file and the new identity.
     services_.folder.ensure_exists();
     settings_ = std::make_unique<LiveSettings>(services_.settings_store, services_.settings_store.load());
     settings_->save();
+
+    // The size and place of the last run, when they still fit a screen.
+    const Json remembered = settings_->value("window_geometry");
+    if (auto geometry = remembered_geometry(remembered, minimumSize(), available)) {
+        setGeometry(*geometry);
+        restore_geometry_ = *geometry;
+    }
+    const bool start_maximized = remembered.is_object() && remembered.value("maximized", false) == true;
 
     // Theme and interface language of the stored settings, before any page or dialog is built.
     palette_ = theme::palette_for(theme::theme_values(settings_->snapshot()));
@@ -88,6 +103,7 @@ void GameHub::base_start() {
 
     // 11. Show and raise.
     show();
+    if (start_maximized) toggle_maximize();
     raise();
     activateWindow();
 }
@@ -157,7 +173,6 @@ QWidget* GameHub::build_sidebar() {
     nav_ = new QVBoxLayout;
     nav_->setContentsMargins(10, 0, 10, 0);
     nav_->setSpacing(1);
-    const QString entry_style = styles::sidebar_entry(palette_);
     for (const PageEntry& page : services_.composition.pages) {
         const std::string text = page.label_key.empty() ? page.label : t(page.label_key);
         const std::string label = page.icon.empty() ? text : page.icon + "  " + text;
@@ -165,7 +180,7 @@ QWidget* GameHub::build_sidebar() {
         entry->setObjectName(qstr("nav_" + page.key));
         entry->setFont(ui_font(10));
         entry->setCursor(Qt::PointingHandCursor);
-        entry->setStyleSheet(entry_style);
+        entry->setStyleSheet(styles::sidebar_entry(palette_, page.key == current_page_));
         connect(entry, &QPushButton::clicked, this, [this, key = page.key] { show_page(key); });
         nav_->addWidget(entry);
     }
@@ -225,13 +240,41 @@ void GameHub::show_page(const std::string& key) {
 
 void GameHub::base_show_page(const std::string& key) {
     current_page_ = key;
+    mark_current_page();
     clear_page();
     for (const PageEntry& entry : services_.composition.pages) {
-        if (entry.key == key && entry.build) {
+        if (entry.key != key) continue;
+        if (entry.build) {
             entry.build(*this);
-            break;
+        } else {
+            // A page whose feature is not there yet: its header and a short note instead of nothing.
+            vopa::page_header(page_, palette_, entry.label_key.empty() ? entry.label : t(entry.label_key));
+            auto* note = new QLabel(qstr(text(EMPTY_PAGE)), page_);
+            note->setObjectName("empty_page");
+            note->setFont(ui_font(11));
+            note->setStyleSheet(styles::text(palette_[Colour::MUTED]));
+            note->setContentsMargins(26, 10, 26, 0);
+            page_->layout()->addWidget(note);
+            static_cast<QVBoxLayout*>(page_->layout())->addStretch(1);
         }
+        break;
     }
+}
+
+void GameHub::mark_current_page() {
+    if (nav_ == nullptr) return;
+    for (int i = 0; i < nav_->count(); ++i) {
+        auto* entry = qobject_cast<QPushButton*>(nav_->itemAt(i)->widget());
+        if (entry == nullptr) continue;
+        const bool current = entry->objectName() == qstr("nav_" + current_page_);
+        entry->setProperty("current", current);
+        entry->setStyleSheet(styles::sidebar_entry(palette_, current));
+    }
+}
+
+QRect GameHub::available_area() const {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
 void GameHub::clear_page() {
@@ -347,6 +390,9 @@ void GameHub::on_close() {
 }
 
 void GameHub::base_close() {
+    if (settings_ && titlebar_ != nullptr)
+        settings_->set("window_geometry",
+                       geometry_json(maximized_ ? restore_geometry_ : geometry(), maximized_));
     hide();
     deleteLater();
 }

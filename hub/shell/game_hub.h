@@ -25,6 +25,9 @@ namespace vopa {
 class TitleBar;
 class UiBusy;
 
+// Shown on a page whose feature is not part of this hub yet.
+inline constexpr std::string_view EMPTY_PAGE = "Hier gibt es noch nichts.";
+
 class GameHub : public QWidget {
   public:
     static constexpr int START_WIDTH = 1440;
@@ -94,6 +97,9 @@ class GameHub : public QWidget {
     void base_close();
     QWidget* build_sidebar();
     QWidget* build_footer();
+    // Highlights the sidebar entry of the current page.
+    void mark_current_page();
+    QRect available_area() const;
 
     HubServices& services_;
     Palette palette_;

@@ -20,7 +20,13 @@ QString flat_button(std::string_view background, std::string_view text_colour,
         .arg(qstr(background), qstr(text_colour), spacing, qstr(pressed_background), qstr(pressed_text));
 }
 
-QString sidebar_entry(const Palette& palette) {
+QString sidebar_entry(const Palette& palette, bool current) {
+    if (current) {
+        return QString(
+                   "QPushButton{background:%1;color:%2;border:none;border-left:3px solid %3;"
+                   "padding:9px 10px 9px 7px;text-align:left;font-weight:bold;}")
+            .arg(qstr(palette[Colour::PANEL_2]), qstr(palette[Colour::TEXT]), qstr(palette[Colour::ACCENT]));
+    }
     return QString(
                "QPushButton{background:%1;color:%2;border:none;padding:9px 10px;text-align:left;}"
                "QPushButton:pressed{background:%3;color:%4;}")

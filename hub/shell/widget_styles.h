@@ -16,8 +16,8 @@ QString text(std::string_view colour, std::string_view background = {});
 QString flat_button(std::string_view background, std::string_view text_colour,
                     std::string_view pressed_background, std::string_view pressed_text,
                     std::string_view padding);
-// A sidebar page entry: left-aligned text on the sidebar colour.
-QString sidebar_entry(const Palette& palette);
+// A sidebar page entry: left-aligned text on the sidebar colour; the current page's entry stands out.
+QString sidebar_entry(const Palette& palette, bool current = false);
 // A one-line text field without a border.
 QString line_edit(std::string_view text_colour, std::string_view background, std::string_view padding);
 

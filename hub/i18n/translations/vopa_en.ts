@@ -367,6 +367,10 @@
    <source>✓ Einstellungen speichern</source>
    <translation>✓ Save settings</translation>
   </message>
+  <message>
+   <source>Hier gibt es noch nichts.</source>
+   <translation>Nothing here yet.</translation>
+  </message>
  </context>
  <context>
   <name>vopa-phrases</name>

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/text.h"
 #include "hub/games/first_scan.h"
 #include "hub/games/game_actions.h"
 #include "hub/games/game_filter.h"
@@ -27,6 +28,20 @@ std::vector<Game> library() {
     };
 }
 
+TEST(GameFilter, FoldedTextIgnoresCaseAndAccents) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Grüne Straße", "grune strasse"},
+        {"ÜBER", "uber"},
+        {"Çà et là", "ca et la"},
+        {"Łódź Œuvre", "lodz oeuvre"},
+        {"Ørsted Æon", "orsted aeon"},
+        {"× ÷ €", "× ÷ €"},
+        {"Ελλάδα", "ελλάδα"},  // other scripts are only lower-cased
+    };
+    for (const auto& [text, folded] : cases)
+        EXPECT_EQ(fold_text(text), folded) << text;
+}
+
 TEST(GameFilter, LauncherQueryAndCount) {
     const auto games = library();
     struct Case {
@@ -35,12 +50,23 @@ TEST(GameFilter, LauncherQueryAndCount) {
         std::vector<std::size_t> shown;
     };
     const Case cases[] = {
-        {"Alle", "", {0, 1, 2, 3}}, {"Alle", "  STEAM ", {0, 3}},  // the launcher name and the folder both
-                                                                   // match
-        {"Steam", "steam", {0}},    {"Epic Games", "", {1}},         {"Manuell", "", {2}},
-        {"Xbox", "", {}},           {"Alle", "ärger", {2}},  // letters beyond ASCII lower-case too
-        {"Alle", "ÄRGER", {2}},     {"Alle", "/home/u/spiele", {2}}, {"Alle", "nothing", {}},
+        {"Alle", "", {0, 1, 2, 3}},
+        {"Alle", "  STEAM ", {0, 3}},  // the launcher name and the folder both
+                                       // match
+        {"Steam", "steam", {0}},
+        {"Epic Games", "", {1}},
+        {"Manuell", "", {2}},
+        {"Xbox", "", {}},
+        {"Alle", "ärger", {2}},  // letters beyond ASCII lower-case too
+        {"Alle", "ÄRGER", {2}},
+        {"Alle", "/home/u/spiele", {2}},
+        {"Alle", "nothing", {}},
         {"steam", "", {}},  // the launcher must match exactly
+        // Accents and case do not matter, and the app id is found too.
+        {"Alle", "arger", {2}},
+        {"Alle", "ARGER spiel", {2}},
+        {"Alle", "730", {0}},
+        {"Alle", "witcher 3 steam", {}},  // never across two fields
     };
     for (const Case& c : cases) {
         EXPECT_EQ(filter_games(games, c.launcher, c.query), c.shown) << c.launcher << " / " << c.query;
