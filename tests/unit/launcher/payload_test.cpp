@@ -96,10 +96,13 @@ TEST_F(PayloadTest, WritesOnlyFilesWhoseBytesDiffer) {
     const fs::path folder = dir / "Internal" / "2.8.0";
     ASSERT_EQ(ensure_payload(folder, payload, *crypto), std::nullopt);
     EXPECT_EQ(test::read_file(folder / "platforms/qwindows.dll"), "plugin");
+#ifndef _WIN32
     EXPECT_NE(fs::status(folder / "vopa-hub").permissions() & fs::perms::owner_exec, fs::perms::none);
+#endif
 
-    // Old times on every file: a rewrite would give a fresh one.
-    const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+    // Old times on every file: a rewrite would give a fresh one. Whole seconds, which every file system keeps.
+    const auto old_time =
+        std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
     for (const PayloadFile& file : payload.files)
         fs::last_write_time(folder / file.name, old_time);
     std::string icon = test::read_file(folder / "app_icon.png");
