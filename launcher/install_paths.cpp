@@ -36,7 +36,8 @@ InstallPaths InstallPaths::from(const platform::Environment& env, const fs::path
     paths.local_base = paths.local_base.lexically_normal();
     paths.roaming_base = variable_base(env, "APPDATA");
     if (paths.roaming_base.empty())
-        paths.roaming_base = roaming_fallback_base.empty() ? paths.local_base : roaming_fallback_base / BASE_FOLDER;
+        paths.roaming_base =
+            roaming_fallback_base.empty() ? paths.local_base : roaming_fallback_base / BASE_FOLDER;
     paths.roaming_base = paths.roaming_base.lexically_normal();
     paths.installed_exe = paths.local_base / "App" / fs::path(std::string(installed_exe_name));
     paths.payload_folder = paths.local_base / "Internal" / std::string(PAYLOAD_VERSION);

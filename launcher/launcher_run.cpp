@@ -1,4 +1,5 @@
-// The run phase: the payload on disk, the local relay when the settings ask for it, and the hub until it exits.
+// The run phase: the payload on disk, the local relay when the settings ask for it, and the hub until it
+// exits.
 #include "launcher/launcher_run.h"
 
 #include "launcher/launcher_texts.h"
@@ -25,7 +26,9 @@ Failure run(const RunContext& context) {
     platform::ProcessSpec hub;
     hub.program = folder / path_from_utf8(payload.hub);
     hub.working_dir = folder;
-    hub.hidden = true;
+    // A window program started with a hidden show state would open its main window hidden (Windows
+    // applies the start's show state to the first window shown).
+    hub.hidden = false;
     const std::optional<std::uint32_t> hub_pid = context.processes->start(hub);
     std::optional<int> code;
     // The hub runs as long as the user keeps its window open: wait in day-long steps.

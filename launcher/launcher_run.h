@@ -1,4 +1,5 @@
-// The run phase: the payload on disk, the local relay when the settings ask for it, and the hub until it exits.
+// The run phase: the payload on disk, the local relay when the settings ask for it, and the hub until it
+// exits.
 #pragma once
 
 #include <chrono>

@@ -15,7 +15,8 @@ inline constexpr std::string_view RELAY_DATABASE_FILE = "vopa_relay.sqlite3";
 inline constexpr std::string_view SETTINGS_FILE = "settings.json";
 
 inline constexpr std::string_view START_FAILED = "Vopa Game Hub konnte nicht gestartet werden.";
-inline constexpr std::string_view INSTALL_FAILED = "App konnte nicht unter LocalAppData eingerichtet werden: ";
+inline constexpr std::string_view INSTALL_FAILED =
+    "App konnte nicht unter LocalAppData eingerichtet werden: ";
 inline constexpr std::string_view SHORTCUT_FAILED = "Desktop-Verknüpfung konnte nicht erstellt werden: ";
 inline constexpr std::string_view HANDOVER_FAILED = "installierte App konnte nicht gestartet werden: ";
 inline constexpr std::string_view EXIT_STATUS = "exit status ";

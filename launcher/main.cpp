@@ -34,13 +34,15 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args = platform::command_line_arguments(argc, argv);
 
     InstallContext install;
-    install.paths = InstallPaths::from(*p.environment, p.fallback_base, p.roaming_fallback_base, p.installed_exe_name);
+    install.paths =
+        InstallPaths::from(*p.environment, p.fallback_base, p.roaming_fallback_base, p.installed_exe_name);
     install.current_exe = platform::current_executable_path();
     install.current_pid = platform::current_process_id();
     install.desktop = p.system->desktop();
     install.start_menu = p.system->start_menu_programs();
     install.shortcut_file_name = p.shortcut_file_name;
-    if (p.shortcut_icon_file != nullptr) install.shortcut_icon = install.paths.payload_folder / p.shortcut_icon_file;
+    if (p.shortcut_icon_file != nullptr)
+        install.shortcut_icon = install.paths.payload_folder / p.shortcut_icon_file;
     install.case_insensitive_paths = p.case_insensitive_paths;
     install.shortcuts = p.shortcuts.get();
     install.processes = p.processes.get();

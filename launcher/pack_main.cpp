@@ -4,7 +4,8 @@
 //
 // --hub and --relay are carried as executables under their file names; --add carries one more file under
 // its file name, --add-tree every file below a folder under its path relative to that folder (the Qt
-// libraries and plugins of a Windows release).
+// libraries and plugins of a Windows release), skipping files given before.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -61,8 +62,13 @@ int main(int argc, char** argv) {
             } else if (option == "--add") {
                 add(payload, utf8_of(value.filename()), value, false);
             } else if (option == "--add-tree") {
+                // Files already given (the hub deployed into the same folder) are carried once, as given.
                 for (const auto& entry : fs::recursive_directory_iterator(value)) {
-                    if (entry.is_regular_file()) add(payload, utf8_of(entry.path().lexically_relative(value)), entry.path(), false);
+                    const std::string name = utf8_of(entry.path().lexically_relative(value));
+                    const bool given =
+                        std::any_of(payload.files.begin(), payload.files.end(),
+                                    [&](const PayloadFile& file) { return file.name == name; });
+                    if (entry.is_regular_file() && !given) add(payload, name, entry.path(), false);
                 }
             } else {
                 return usage();
@@ -73,7 +79,8 @@ int main(int argc, char** argv) {
         const auto crypto = vopa::platform::make_launcher_platform().crypto;
         fs::path temp = out;
         temp += ".tmp";
-        vopa::platform::replace_file_atomically(out, temp, program + encode_payload(program.size(), payload, *crypto));
+        vopa::platform::replace_file_atomically(out, temp,
+                                                program + encode_payload(program.size(), payload, *crypto));
         fs::permissions(out, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                         fs::perm_options::add);
         std::cout << out.string() << ": " << payload.files.size() << " files\n";

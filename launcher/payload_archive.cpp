@@ -89,10 +89,12 @@ Failure read_payload(const std::filesystem::path& launcher, const platform::Cryp
     const std::uint64_t index_offset = get_u64(trailer.substr(16, 8));
     const std::uint64_t index_size = get_u64(trailer.substr(24, 8));
     const std::uint64_t data_end = whole.size() - PAYLOAD_TRAILER_SIZE;
-    if (index_offset > data_end || index_size != data_end - index_offset) return damaged("Inhaltsverzeichnis");
+    if (index_offset > data_end || index_size != data_end - index_offset)
+        return damaged("Inhaltsverzeichnis");
     const std::string_view index(whole.data() + index_offset, index_size);
     const platform::Bytes digest = crypto.sha256(index);
-    if (std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()) != trailer.substr(32, 32))
+    if (std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()) !=
+        trailer.substr(32, 32))
         return damaged("Prüfsumme des Inhaltsverzeichnisses");
 
     Payload payload;
@@ -110,7 +112,8 @@ Failure read_payload(const std::filesystem::path& launcher, const platform::Cryp
             file.executable = entry.at("executable").get<bool>();
             if (!is_safe_payload_name(file.name) || !names.insert(file.name).second)
                 return damaged("ungültiger Dateiname " + file.name);
-            if (offset > index_offset || size > index_offset - offset) return damaged("Bereich von " + file.name);
+            if (offset > index_offset || size > index_offset - offset)
+                return damaged("Bereich von " + file.name);
             file.bytes.assign(whole, offset, size);
             if (digest_hex(crypto, file.bytes) != file.sha256) return damaged("Prüfsumme von " + file.name);
             payload.files.push_back(std::move(file));

@@ -16,15 +16,17 @@ namespace {
 
 bool has_content(const fs::path& path, const PayloadFile& file, const platform::Crypto& crypto) {
     std::error_code error;
-    if (!fs::is_regular_file(path, error) || fs::file_size(path, error) != file.bytes.size() || error) return false;
+    if (!fs::is_regular_file(path, error) || fs::file_size(path, error) != file.bytes.size() || error)
+        return false;
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return !in.bad() && platform::hex(crypto.sha256(bytes)) == file.sha256;
 }
 
 void make_executable(const fs::path& path, std::error_code& error) {
-    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                              fs::perms::others_read | fs::perms::others_exec,
+    fs::permissions(path,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
                     error);
 }
 
@@ -38,7 +40,8 @@ Failure write_file_if_changed(const fs::path& path, const PayloadFile& file, con
     std::error_code error;
     if (has_content(path, file, crypto)) {
         // Same bytes, but a copy unpacked by hand may have lost its executable bit.
-        if (file.executable && (fs::status(path, error).permissions() & fs::perms::owner_exec) == fs::perms::none)
+        if (file.executable &&
+            (fs::status(path, error).permissions() & fs::perms::owner_exec) == fs::perms::none)
             make_executable(path, error);
         return error ? failed(path, error) : std::nullopt;
     }
@@ -59,7 +62,8 @@ Failure write_file_if_changed(const fs::path& path, const PayloadFile& file, con
 
 Failure ensure_payload(const fs::path& folder, const Payload& payload, const platform::Crypto& crypto) {
     for (const PayloadFile& file : payload.files) {
-        if (Failure failure = write_file_if_changed(folder / path_from_utf8(file.name), file, crypto)) return failure;
+        if (Failure failure = write_file_if_changed(folder / path_from_utf8(file.name), file, crypto))
+            return failure;
     }
     return std::nullopt;
 }

@@ -18,6 +18,7 @@ Failure write_file_if_changed(const std::filesystem::path& path, const PayloadFi
                               const platform::Crypto& crypto);
 
 // Writes every file of the payload into `folder`, in order; stops at the first error.
-Failure ensure_payload(const std::filesystem::path& folder, const Payload& payload, const platform::Crypto& crypto);
+Failure ensure_payload(const std::filesystem::path& folder, const Payload& payload,
+                       const platform::Crypto& crypto);
 
 }  // namespace vopa::launcher

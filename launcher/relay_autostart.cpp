@@ -42,7 +42,8 @@ bool is_local_relay(std::string_view url) {
     return text.starts_with("http://127.0.0.1:") || text.starts_with("http://localhost:");
 }
 
-std::optional<std::uint32_t> maybe_start_relay(const RelayStart& start, platform::ProcessLauncher& processes) {
+std::optional<std::uint32_t> maybe_start_relay(const RelayStart& start,
+                                               platform::ProcessLauncher& processes) {
     const RelaySettings settings = read_relay_settings(start.settings_file);
     if (!settings.online_enabled || !is_local_relay(settings.relay_url)) return std::nullopt;
     if (platform::tcp_accepts("127.0.0.1", start.port, RELAY_PROBE_LIMIT)) return std::nullopt;

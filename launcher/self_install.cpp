@@ -40,8 +40,9 @@ Failure copy_executable(const fs::path& source, const fs::path& target) {
             return utf8_of(fresh) + ": " + std::generic_category().message(errno ? errno : EIO);
         }
     }
-    fs::permissions(fresh, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec,
+    fs::permissions(fresh,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
                     error);
     // The rename replaces the old copy in one step where the system allows it (Linux, and Windows for a
     // file that is not running); a running copy on Windows refuses, and stays as it was.
@@ -66,7 +67,8 @@ Failure ensure_shortcuts(const InstallContext& context, const fs::path& target) 
         std::error_code error;
         fs::create_directories(folder, error);
         const fs::path link = folder / name;
-        if (!context.shortcuts->write(link, shortcut)) return std::string(SHORTCUT_WRITE_FAILED) + utf8_of(link);
+        if (!context.shortcuts->write(link, shortcut))
+            return std::string(SHORTCUT_WRITE_FAILED) + utf8_of(link);
     }
     return std::nullopt;
 }
@@ -86,7 +88,8 @@ std::vector<std::string> handover_arguments(const InstallContext& context) {
     return args;
 }
 
-BootstrapResult bootstrap_install(const InstallContext& context, const std::function<Failure()>& check_payload) {
+BootstrapResult bootstrap_install(const InstallContext& context,
+                                  const std::function<Failure()>& check_payload) {
     const fs::path& exe = context.current_exe;
     if (exe.empty()) return {};
     const fs::path& target = context.paths.installed_exe;
@@ -108,7 +111,8 @@ BootstrapResult bootstrap_install(const InstallContext& context, const std::func
     return {true, std::nullopt};
 }
 
-std::optional<RemovalRequest> removal_request(const InstallContext& context, const std::vector<std::string>& args) {
+std::optional<RemovalRequest> removal_request(const InstallContext& context,
+                                              const std::vector<std::string>& args) {
     for (std::size_t i = 0; i + 2 < args.size(); ++i) {
         if (args[i] != REMOVE_ARGUMENT) continue;
         RemovalRequest request;

@@ -21,9 +21,9 @@ struct InstallContext {
     InstallPaths paths;
     std::filesystem::path current_exe;  // empty: unknown, the launcher runs in place
     std::uint32_t current_pid = 0;
-    std::filesystem::path desktop;      // the user's Desktop folder
-    std::filesystem::path start_menu;   // the user's start-menu programs (Linux: applications) folder
-    std::string shortcut_file_name;     // "Vopa Game Hub.lnk" / "vopa-game-hub.desktop"
+    std::filesystem::path desktop;        // the user's Desktop folder
+    std::filesystem::path start_menu;     // the user's start-menu programs (Linux: applications) folder
+    std::string shortcut_file_name;       // "Vopa Game Hub.lnk" / "vopa-game-hub.desktop"
     std::filesystem::path shortcut_icon;  // empty: the target's own first icon
     bool case_insensitive_paths = false;
     platform::Shortcuts* shortcuts = nullptr;
@@ -46,7 +46,8 @@ bool launched_from_desktop(const InstallContext& context, const std::filesystem:
 
 // Checks the payload `check_payload` (called before anything is written), installs, writes the shortcuts
 // and starts the installed copy when the running executable is not the installed one.
-BootstrapResult bootstrap_install(const InstallContext& context, const std::function<Failure()>& check_payload);
+BootstrapResult bootstrap_install(const InstallContext& context,
+                                  const std::function<Failure()>& check_payload);
 
 // The arguments of the installed copy's start: "--installed", and when the downloaded file lies on the
 // Desktop the request to delete it once this process has ended.
@@ -58,7 +59,8 @@ struct RemovalRequest {
     std::uint32_t pid = 0;
     std::filesystem::path file;
 };
-std::optional<RemovalRequest> removal_request(const InstallContext& context, const std::vector<std::string>& args);
+std::optional<RemovalRequest> removal_request(const InstallContext& context,
+                                              const std::vector<std::string>& args);
 
 // Waits (up to `limit`) for the process to end, then deletes the file; retries while the system still
 // holds the file open for a moment after the process has gone.

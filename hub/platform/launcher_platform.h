@@ -1,4 +1,5 @@
-// The facilities of the launcher program: fewer than the hub's, plus processes, shortcuts and the message box.
+// The facilities of the launcher program: fewer than the hub's, plus processes, shortcuts and the message
+// box.
 #pragma once
 
 #include <memory>

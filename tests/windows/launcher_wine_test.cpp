@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text.h"
 #include "hub/platform/launcher_platform.h"
 #include "hub/platform/windows/shell_link_shortcuts.h"
 #include "hub/platform/windows/windows_process_launcher.h"
+#include "hub/platform/windows/windows_process_table.h"
 #include "launcher/payload_archive.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wait.h"
@@ -29,13 +31,15 @@ fs::path own_folder() {
 class ShellFolders {
   public:
     ShellFolders(const fs::path& desktop, const fs::path& programs) {
-        RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
-                      0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key_);
+        RegOpenKeyExW(HKEY_CURRENT_USER,
+                      L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders", 0,
+                      KEY_QUERY_VALUE | KEY_SET_VALUE, &key_);
         for (auto& [name, path] : {std::pair{L"Desktop", desktop}, std::pair{L"Programs", programs}}) {
             wchar_t old[MAX_PATH * 2] = {};
             DWORD size = sizeof old;
             DWORD type = 0;
-            if (RegQueryValueExW(key_, name, nullptr, &type, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS)
+            if (RegQueryValueExW(key_, name, nullptr, &type, reinterpret_cast<BYTE*>(old), &size) ==
+                ERROR_SUCCESS)
                 saved_.push_back({name, std::wstring(old), type});
             set(name, path.wstring(), REG_EXPAND_SZ);
             fs::create_directories(path);
@@ -116,7 +120,8 @@ class LauncherOnWindows : public testing::Test {
 TEST_F(LauncherOnWindows, InstallsWritesBothShortcutsAndHandsOver) {
     const fs::path download = packed_launcher(user / "Downloads" / "VopaGameHub.exe");
     ASSERT_EQ(run(download), 0);
-    EXPECT_TRUE(test::wait_until([&] { return fs::exists(marker); }, 60s)) << "the installed copy ran the hub";
+    EXPECT_TRUE(test::wait_until([&] { return fs::exists(marker); }, 60s))
+        << "the installed copy ran the hub";
     EXPECT_EQ(test::read_file(installed), test::read_file(download));
     EXPECT_TRUE(fs::exists(payload / "vopa-hub.exe"));
     EXPECT_TRUE(fs::exists(download));
@@ -132,7 +137,19 @@ TEST_F(LauncherOnWindows, InstallsWritesBothShortcutsAndHandsOver) {
         EXPECT_EQ(link->description, "Vopa Game Hub");
     }
 
-    // A second download installs over the first copy.
+    // A second download installs over the first copy, once that has ended (a running program cannot be
+    // replaced on Windows).
+    platform::WindowsProcessTable table;
+    ASSERT_TRUE(test::wait_until(
+        [&] {
+            for (const platform::ProcessInfo& process : table.snapshot()) {
+                for (const std::string& image : process.image_names) {
+                    if (iequals_ascii(image, "VopaGameHub10.exe")) return false;
+                }
+            }
+            return true;
+        },
+        60s));
     fs::remove(marker);
     ASSERT_EQ(run(download), 0);
     EXPECT_TRUE(test::wait_until([&] { return fs::exists(marker); }, 60s));

@@ -14,7 +14,7 @@ class FakeProcessLauncher final : public ProcessLauncher {
     std::vector<std::uint32_t> stop_requests;
     std::vector<std::uint32_t> terminated;
     bool fail_starts = false;
-    bool honour_stop_requests = true;  // false: the child ignores a stop request and must be killed
+    bool honour_stop_requests = true;         // false: the child ignores a stop request and must be killed
     std::map<std::uint32_t, int> exit_codes;  // a pid listed here has ended with that code
 
     std::optional<std::uint32_t> start(const ProcessSpec& request) override {

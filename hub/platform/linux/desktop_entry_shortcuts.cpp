@@ -26,7 +26,11 @@ std::string unescape_value(const std::string& value) {
             continue;
         }
         const char next = value[++i];
-        out.push_back(next == 'n' ? '\n' : next == 't' ? '\t' : next == 's' ? ' ' : next == 'r' ? '\r' : next);
+        out.push_back(next == 'n'   ? '\n'
+                      : next == 't' ? '\t'
+                      : next == 's' ? ' '
+                      : next == 'r' ? '\r'
+                                    : next);
     }
     return out;
 }
@@ -37,8 +41,10 @@ std::pair<std::string, std::string> split_exec(const std::string& exec) {
     std::size_t i = 0;
     if (!exec.empty() && exec[0] == '"') {
         for (i = 1; i < exec.size() && exec[i] != '"'; ++i) {
-            if (exec[i] == '\\' && i + 1 < exec.size()) ++i;
-            else if (exec[i] == '%' && i + 1 < exec.size() && exec[i + 1] == '%') ++i;
+            if (exec[i] == '\\' && i + 1 < exec.size())
+                ++i;
+            else if (exec[i] == '%' && i + 1 < exec.size() && exec[i + 1] == '%')
+                ++i;
             program.push_back(exec[i]);
         }
         ++i;

@@ -30,7 +30,8 @@ bool tcp_accepts(const std::string& ipv4, std::uint16_t port, std::chrono::milli
             FD_ZERO(&failed);
             FD_SET(sock, &writable);
             FD_SET(sock, &failed);
-            timeval wait{static_cast<long>(limit.count() / 1000), static_cast<long>(limit.count() % 1000) * 1000};
+            timeval wait{static_cast<long>(limit.count() / 1000),
+                         static_cast<long>(limit.count() % 1000) * 1000};
             connected = select(0, nullptr, &writable, &failed, &wait) > 0 && FD_ISSET(sock, &writable);
         }
         closesocket(sock);

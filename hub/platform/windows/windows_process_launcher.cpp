@@ -61,8 +61,8 @@ std::optional<std::uint32_t> WindowsProcessLauncher::start(const ProcessSpec& re
             HANDLE created = CreateJobObjectW(nullptr, nullptr);
             JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
             limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-            if (created != nullptr &&
-                !SetInformationJobObject(created, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+            if (created != nullptr && !SetInformationJobObject(created, JobObjectExtendedLimitInformation,
+                                                               &limits, sizeof limits)) {
                 CloseHandle(created);
                 created = nullptr;
             }

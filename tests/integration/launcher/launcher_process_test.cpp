@@ -1,6 +1,6 @@
 // The packed launcher as a program in a temporary home: first start from a download, later starts,
 // removal from the Desktop, install failures, a damaged payload, the hub's exit code and the local relay.
-#include <gtest/gtest.h>
+#include <functional>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <functional>
+#include <gtest/gtest.h>
 
 #include "hub/platform/linux/desktop_entry_shortcuts.h"
 #include "hub/platform/tcp_probe.h"
@@ -44,11 +44,12 @@ class LauncherProcess : public testing::Test {
         packing_ = new TempDir;
         fs::copy_file(VOPA_TEST_HUB, *packing_ / "vopa-hub");
         write_file(*packing_ / "app_icon.png", "\x89PNG icon");
-        auto pack = ChildProcess::start(BIN + "/vopa-launcher-pack",
-                                        {"--launcher", BIN + "/vopa-launcher", "--hub", (*packing_ / "vopa-hub").string(),
-                                         "--relay", BIN + "/vopa-relay", "--add", (*packing_ / "app_icon.png").string(),
-                                         "--out", (*packing_ / "packed").string()},
-                                        {}, true);
+        auto pack = ChildProcess::start(
+            BIN + "/vopa-launcher-pack",
+            {"--launcher", BIN + "/vopa-launcher", "--hub", (*packing_ / "vopa-hub").string(), "--relay",
+             BIN + "/vopa-relay", "--add", (*packing_ / "app_icon.png").string(), "--out",
+             (*packing_ / "packed").string()},
+            {}, true);
         std::string output;
         ASSERT_EQ(pack.finish(&output), 0) << output;
     }
@@ -108,7 +109,8 @@ TEST_F(LauncherProcess, FirstStartFromADownloadInstallsWritesShortcutsAndRunsThe
 
     EXPECT_EQ(read_file(installed), read_file(packed()));
     platform::DesktopEntryShortcuts shortcuts;
-    for (const fs::path& entry : {desktop / "vopa-game-hub.desktop", home / ".local/share/applications/vopa-game-hub.desktop"}) {
+    for (const fs::path& entry :
+         {desktop / "vopa-game-hub.desktop", home / ".local/share/applications/vopa-game-hub.desktop"}) {
         SCOPED_TRACE(entry.string());
         const auto shortcut = shortcuts.read(entry);
         ASSERT_TRUE(shortcut);
@@ -191,7 +193,8 @@ TEST_F(LauncherProcess, ADamagedPayloadIsRefusedBeforeAnythingIsWritten) {
 TEST_F(LauncherProcess, AHubThatFailsBecomesTheLaunchersError) {
     env["VOPA_TEST_HUB_EXIT"] = "3";
     std::string output;
-    EXPECT_EQ(start(download_to(home / "Downloads/VopaGameHub"), &output), 0) << "the hand-over itself succeeds";
+    EXPECT_EQ(start(download_to(home / "Downloads/VopaGameHub"), &output), 0)
+        << "the hand-over itself succeeds";
     EXPECT_NE(output.find("Vopa Game Hub konnte nicht gestartet werden.\n\nexit status 3"), std::string::npos)
         << output;
     std::string again;

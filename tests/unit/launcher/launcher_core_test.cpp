@@ -38,7 +38,8 @@ TEST(InstallPaths, TakeLocalAppDataThenAppDataThenTheFallback) {
     }
     // Windows: without APPDATA the hub's settings are looked for under the local base.
     FakeEnvironment env{{"LOCALAPPDATA", "/l"}};
-    EXPECT_EQ(InstallPaths::from(env, "/h", "", "x.exe").settings_file, fs::path("/l/VopaGameHub/settings.json"));
+    EXPECT_EQ(InstallPaths::from(env, "/h", "", "x.exe").settings_file,
+              fs::path("/l/VopaGameHub/settings.json"));
 }
 
 TEST(SamePath, ComparesCleanedPathsWithOrWithoutLetterCase) {
@@ -68,7 +69,8 @@ TEST(RemovalRequest, IsHonouredOnlyForAFileDirectlyOnTheDesktop) {
     context.paths.installed_exe = "/home/ann/.local/share/VopaGameHub/App/VopaGameHub10";
     auto request = [&](std::vector<std::string> args) { return removal_request(context, args); };
 
-    auto honoured = request({"--installed", "--remove-after-exit", "42", "/home/ann/Desktop/VopaGameHub.exe"});
+    auto honoured =
+        request({"--installed", "--remove-after-exit", "42", "/home/ann/Desktop/VopaGameHub.exe"});
     ASSERT_TRUE(honoured);
     EXPECT_EQ(honoured->pid, 42u);
     EXPECT_EQ(honoured->file, fs::path("/home/ann/Desktop/VopaGameHub.exe"));

@@ -1,4 +1,5 @@
-// The payload carried at the end of the launcher: round trip, refusal of damage, and writing only what changed.
+// The payload carried at the end of the launcher: round trip, refusal of damage, and writing only what
+// changed.
 #include <gtest/gtest.h>
 
 #include "hub/platform/launcher_platform.h"
@@ -100,9 +101,10 @@ TEST_F(PayloadTest, WritesOnlyFilesWhoseBytesDiffer) {
     EXPECT_NE(fs::status(folder / "vopa-hub").permissions() & fs::perms::owner_exec, fs::perms::none);
 #endif
 
-    // Old times on every file: a rewrite would give a fresh one. Whole seconds, which every file system keeps.
-    const auto old_time =
-        std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+    // Old times on every file: a rewrite would give a fresh one. Whole seconds, which every file system
+    // keeps.
+    const auto old_time = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now() -
+                                                                   std::chrono::hours(24 * 400));
     for (const PayloadFile& file : payload.files)
         fs::last_write_time(folder / file.name, old_time);
     std::string icon = test::read_file(folder / "app_icon.png");

@@ -1,13 +1,14 @@
 // When the launcher starts the local relay, and how it stops it again.
-#include <gtest/gtest.h>
+#include "launcher/relay_autostart.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "hub/platform/fake/fake_process_launcher.h"
-#include "launcher/relay_autostart.h"
 #include "tests/support/temp_dir.h"
 
 namespace vopa::launcher {
@@ -113,8 +114,9 @@ TEST(MaybeStartRelay, StartsOnlyForALocalRelayThatDoesNotAnswerYet) {
         EXPECT_EQ(spec.working_dir, dir / "payload");
         EXPECT_TRUE(spec.hidden);
         EXPECT_TRUE(spec.end_with_parent);
-        EXPECT_EQ(spec.arguments, (std::vector<std::string>{"--port", std::to_string(start.port), "--database",
-                                                            (dir / "payload" / "vopa_relay.sqlite3").string()}));
+        EXPECT_EQ(spec.arguments,
+                  (std::vector<std::string>{"--port", std::to_string(start.port), "--database",
+                                            (dir / "payload" / "vopa_relay.sqlite3").string()}));
     }
 }
 
@@ -123,7 +125,8 @@ TEST(MaybeStartRelay, AFailedStartIsSilent) {
     test::write_file(dir / "settings.json", R"({"online_enabled": true, "relay_url": "http://localhost:1"})");
     platform::FakeProcessLauncher processes;
     processes.fail_starts = true;
-    EXPECT_FALSE(maybe_start_relay({dir / "settings.json", dir / "relay", dir.path(), free_port()}, processes));
+    EXPECT_FALSE(
+        maybe_start_relay({dir / "settings.json", dir / "relay", dir.path(), free_port()}, processes));
 }
 
 TEST(StopRelay, AsksFirstAndKillsOnlyARelayThatStaysUp) {
