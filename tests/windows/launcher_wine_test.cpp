@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "hub/platform/launcher_platform.h"
+#include "hub/platform/self_process.h"
 #include "hub/platform/windows/shell_link_shortcuts.h"
 #include "hub/platform/windows/windows_process_launcher.h"
 #include "hub/platform/windows/windows_process_table.h"
@@ -161,6 +162,21 @@ TEST_F(LauncherOnWindows, ADownloadOnTheDesktopIsRemovedAfterTheHandOver) {
     EXPECT_TRUE(test::wait_until([&] { return !fs::exists(download); }, 60s));
     EXPECT_TRUE(fs::exists(installed));
     EXPECT_TRUE(test::wait_until([&] { return fs::exists(marker); }, 60s));
+}
+
+// The relay is started this way: when the launcher ends, however it ends, the system closes the job and
+// the relay goes with it.
+TEST(WindowsProcessLauncher, AChildTiedToTheLauncherEndsWithIt) {
+    std::optional<std::uint32_t> pid;
+    {
+        platform::WindowsProcessLauncher launcher;
+        platform::ProcessSpec spec{own_folder() / "vopa_test_child.exe", {"sleep", "120000"}, {}, true};
+        spec.end_with_parent = true;
+        pid = launcher.start(spec);
+        ASSERT_TRUE(pid);
+        EXPECT_FALSE(platform::wait_for_process_end(*pid, 0ms));
+    }
+    EXPECT_TRUE(platform::wait_for_process_end(*pid, 60s));
 }
 
 }  // namespace
