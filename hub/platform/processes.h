@@ -37,6 +37,9 @@ struct ProcessSpec {
     std::vector<std::string> arguments;
     std::filesystem::path working_dir;  // empty: the caller's
     bool hidden = true;                 // no console window (Windows CREATE_NO_WINDOW)
+    // The child ends when the launcher object's process ends, however it ends (a Windows job object
+    // with kill-on-close; on Linux a parent-death signal, SIGTERM).
+    bool end_with_parent = false;
 };
 
 class ProcessLauncher {
@@ -47,6 +50,11 @@ class ProcessLauncher {
     // Waits for the child to end; answers its exit code, or nothing when the time ran out.
     virtual std::optional<int> wait(std::uint32_t pid, std::chrono::milliseconds timeout) = 0;
     virtual void terminate(std::uint32_t pid) = 0;
+    // Asks the child to end on its own (SIGTERM on Linux). False when the system offers no such request
+    // for a windowless child (Windows); the caller then terminates it.
+    virtual bool request_stop(std::uint32_t /*pid*/) { return false; }
+    // The system's words for why the last start failed (empty when unknown).
+    virtual std::string last_start_error() const { return {}; }
 };
 
 }  // namespace vopa::platform

@@ -24,8 +24,9 @@ struct ChildProcess {
     int stdout_fd = -1;
 
     // Starts `program` with `args`; `env` entries are added to (or replace) the inherited environment.
+    // With `with_stderr` the child's standard error goes into the same captured output.
     static ChildProcess start(const std::string& program, const std::vector<std::string>& args,
-                              const std::map<std::string, std::string>& env) {
+                              const std::map<std::string, std::string>& env, bool with_stderr = false) {
         std::map<std::string, std::string> merged;
         for (char** e = environ; *e != nullptr; ++e) {
             std::string entry(*e);
@@ -53,6 +54,7 @@ struct ChildProcess {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        if (with_stderr) posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
         ChildProcess child;
         if (posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
             child.pid = -1;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "hub/platform/windows/wide_text.h"
+#include "hub/platform/windows/win32_error.h"
 
 namespace vopa::platform {
 
@@ -11,6 +12,7 @@ WindowsProcessLauncher::~WindowsProcessLauncher() {
     // Children keep running; only the launcher's handles to them go.
     for (auto& [pid, handle] : children_)
         CloseHandle(handle);
+    if (job_ != nullptr) CloseHandle(job_);
 }
 
 std::wstring WindowsProcessLauncher::quote_argument(const std::wstring& argument) {
@@ -52,11 +54,41 @@ std::optional<std::uint32_t> WindowsProcessLauncher::start(const ProcessSpec& re
         startup.wShowWindow = SW_HIDE;
         flags |= CREATE_NO_WINDOW;
     }
+    HANDLE job = nullptr;
+    if (request.end_with_parent) {
+        std::lock_guard guard(mutex_);
+        if (job_ == nullptr) {
+            HANDLE created = CreateJobObjectW(nullptr, nullptr);
+            JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+            limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+            if (created != nullptr && !SetInformationJobObject(created, JobObjectExtendedLimitInformation,
+                                                               &limits, sizeof limits)) {
+                CloseHandle(created);
+                created = nullptr;
+            }
+            job_ = created;
+        }
+        if (job_ == nullptr) return std::nullopt;
+        job = job_;
+        // Suspended until it is in the job, so it cannot start a child of its own outside the job.
+        flags |= CREATE_SUSPENDED;
+    }
     PROCESS_INFORMATION info{};
     // No application name: a bare program name is looked up on the search path like a shell would.
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, flags, nullptr,
                         folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
+        last_error_ = GetLastError();
         return std::nullopt;
+    }
+    if (job != nullptr) {
+        if (!AssignProcessToJobObject(job, info.hProcess)) {
+            last_error_ = GetLastError();
+            TerminateProcess(info.hProcess, 1);
+            CloseHandle(info.hThread);
+            CloseHandle(info.hProcess);
+            return std::nullopt;
+        }
+        ResumeThread(info.hThread);
     }
     CloseHandle(info.hThread);
     std::lock_guard guard(mutex_);
@@ -92,6 +124,10 @@ std::optional<int> WindowsProcessLauncher::wait(std::uint32_t pid, std::chrono::
         children_.erase(it);
     }
     return static_cast<int>(code);
+}
+
+std::string WindowsProcessLauncher::last_start_error() const {
+    return last_error_ == 0 ? std::string() : win32_error_text(last_error_);
 }
 
 void WindowsProcessLauncher::terminate(std::uint32_t pid) {
