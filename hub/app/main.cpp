@@ -88,6 +88,7 @@ int run_hub(HubApplication& app, const std::shared_ptr<platform::Platform>& shar
     sessions::History history(folder, sessions::system_clock());
     history.load();
     sessions::ProcessWatch process_watch(history, platform.processes.get(), window, sessions::system_clock());
+    process_watch.recover_unfinished();  // sessions a crash or kill left open
     games::GameLibrary game_library(folder, platform, window, games::make_scan_job(shared));
     HubParts parts{process_watch, game_library};
 
