@@ -18,7 +18,7 @@ struct ProcessInfo {
     std::vector<std::string> image_names;
     // The full path of each image name, in the same order; "" where the system does not tell it
     // (another user's process, a Windows path that cannot be mapped through its Wine prefix).
-    std::vector<std::string> image_paths;
+    std::vector<std::string> image_paths = {};
 };
 
 // Which processes belong to one program. With a path, a process belongs when one of its image paths

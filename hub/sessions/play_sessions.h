@@ -83,7 +83,7 @@ struct TrackedProgram {
     // Lower-cased image name; empty: it never counts as running.
     std::string image;
     // The executable's comparable path (platform::comparable_path); empty: matched by name alone.
-    std::string path;
+    std::string path = {};
 };
 
 // The program a game is tracked as: its image name and the comparable path of its executable.
