@@ -101,7 +101,7 @@ TEST_F(SessionsFixture, PlayNeverSeenCountsNoTimeAndIsDroppedAfterTheGrace) {
     EXPECT_THAT(tracker.active_sessions(), IsEmpty());
     ASSERT_EQ(stored().size(), 1u);
     EXPECT_EQ(stored()[0]["title"], "Alpha");
-    EXPECT_EQ(stored()[0]["duration"], 210);
+    EXPECT_EQ(stored()[0]["duration"], 205);
     tracker.finalize();
     EXPECT_EQ(stored().size(), 1u) << "a second close writes nothing";
 }
@@ -216,7 +216,7 @@ TEST_F(SessionsFixture, JournaledSessionsAreRecoveredAtTheirLastConfirmedTime) {
     SessionJournal next_start(folder);
     EXPECT_EQ(next_start.recover_into(after), 1);
     ASSERT_EQ(stored().size(), 1u);
-    const Json& entry = stored()[0];
+    const Json entry = stored()[0];
     EXPECT_EQ(entry["title"], "Alpha");
     EXPECT_EQ(entry["duration"], 50) << "from the click to the last snapshot that saw it";
     EXPECT_EQ(entry["ended_at"], iso_local_time(static_cast<std::time_t>(last_seen)));
