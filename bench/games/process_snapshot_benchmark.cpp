@@ -1,5 +1,5 @@
 // Process snapshot time on this machine with 500 extra processes running (renamed sleep copies),
-// and the lower-cased name set the refresh cycle builds from it.
+// and the name and path sets the refresh cycle builds from it.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -65,8 +65,9 @@ void BM_ProcSnapshotNames(benchmark::State& state) {
     Sleepers sleepers(static_cast<int>(state.range(0)));
     vopa::platform::ProcProcessTable table;
     for (auto _ : state) {
-        auto names = vopa::sessions::running_image_names(table.image_snapshot());
-        benchmark::DoNotOptimize(names);
+        // Names and full paths: what the refresh cycle matches games against.
+        auto running = vopa::sessions::running_programs(table.image_snapshot());
+        benchmark::DoNotOptimize(running);
     }
 }
 BENCHMARK(BM_ProcSnapshotNames)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -5,9 +5,11 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -22,6 +24,7 @@
 #include "hub/foundation/json_store.h"
 #include "hub/foundation/paths.h"
 #include "hub/foundation/settings.h"
+#include "hub/foundation/store_texts.h"
 #include "hub/games/scan_command.h"
 #include "hub/net/service_hosts.h"
 #include "hub/platform/files.h"
@@ -64,6 +67,15 @@ void report_start_failure(const DataFolder& folder, const std::string& trace) {
     }
 }
 
+// The hub cannot keep anything without its data folder: says so on stderr and in a box, naming it.
+void report_unusable_folder(const DataFolder& folder, const std::string& reason) {
+    const std::string text = texts::data_folder_unusable(path_to_utf8(folder.root()), reason);
+    std::cerr << text << '\n';
+    // On the offscreen platform nobody could see or close the box; it would only keep the hub alive.
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
+    QMessageBox::critical(nullptr, qstr(APP_NAME), qstr(text));
+}
+
 std::filesystem::path program_folder(const QCoreApplication& app) {
     return path_from_utf8(app.applicationDirPath().toStdString());
 }
@@ -88,6 +100,7 @@ int run_hub(HubApplication& app, const std::shared_ptr<platform::Platform>& shar
     sessions::History history(folder, sessions::system_clock());
     history.load();
     sessions::ProcessWatch process_watch(history, platform.processes.get(), window, sessions::system_clock());
+    process_watch.recover_unfinished();  // sessions a crash or kill left open
     games::GameLibrary game_library(folder, platform, window, games::make_scan_job(shared));
     HubParts parts{process_watch, game_library};
 
@@ -108,7 +121,18 @@ int run_hub(HubApplication& app, const std::shared_ptr<platform::Platform>& shar
     install_font_fallbacks();
     hub = new GameHub(services);
     QObject::connect(hub, &QObject::destroyed, &app, &QCoreApplication::quit);
-    if (hub->start()) HubApplication::exec();
+    if (hub->start()) {
+        // A store that was not valid JSON was moved aside instead of overwritten: say which, once.
+        folder.on_set_aside([window, &hub](const DataFolder::SetAside& moved) {
+            const std::string text = texts::store_set_aside(moved.file, moved.kept_as);
+            std::cerr << text << '\n';
+            window->post([text, &hub] {
+                if (hub) hub->status_var().set(text);
+            });
+        });
+        HubApplication::exec();
+        folder.on_set_aside({});
+    }
     delete hub.data();  // before the pieces it uses; null when the close sequence ended it
     return 0;
 }
@@ -137,14 +161,16 @@ int main(int argc, char** argv) {
     if (has_flag(argc, argv, "--version") || has_flag(argc, argv, "--scan")) {
         return run_command(argc, argv, platform, folder);
     }
-    if (!folder.ensure_exists()) return 1;
-    log::open_file(folder.path(HUB_LOG_FILE));
-
     // Before any window exists: the taskbar groups the hub under its own identity (failures are ignored).
     platform::set_app_user_model_id("Vopa.GameHub");
     platform::enable_dpi_awareness();
     HubApplication app(argc, argv);
     HubApplication::setApplicationName(qstr(APP_NAME));
+    if (std::optional<std::string> problem = folder.check_writable()) {
+        report_unusable_folder(folder, *problem);
+        return 1;
+    }
+    log::open_file(folder.path(HUB_LOG_FILE));
     HubApplication::setQuitOnLastWindowClosed(false);  // the close sequence decides when the hub ends
     try {
         return run_hub(app, shared, folder);

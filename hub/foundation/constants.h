@@ -15,6 +15,8 @@ inline constexpr std::string_view SETTINGS_FILE = "settings.json";
 inline constexpr std::string_view SECURE_FILE = "secure_settings.bin";
 inline constexpr std::string_view CACHE_FILE = "games_cache.json";
 inline constexpr std::string_view HISTORY_FILE = "history.json";
+// The play sessions open right now, so that an unclean end loses no play time.
+inline constexpr std::string_view OPEN_SESSIONS_FILE = "open_sessions.json";
 inline constexpr std::string_view WEB_FILE = "web_library.json";
 inline constexpr std::string_view TROPHY_FILE = "trophies_cache.json";
 inline constexpr std::string_view APPS_FILE = "apps_library.json";

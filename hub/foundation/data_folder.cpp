@@ -1,6 +1,10 @@
 // The hub's data folder: where each store lives, and the two store primitives every owner uses.
 #include "hub/foundation/data_folder.h"
 
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
 #include "common/log.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/file_bytes.h"
@@ -52,8 +56,90 @@ bool DataFolder::ensure_exists() const {
     return fs::is_directory(root_, error);
 }
 
-Json DataFolder::load_json(const fs::path& path, const Json& fallback) const {
-    return vopa::load_json(path, fallback);
+Json DataFolder::load_json(const fs::path& path, const Json& fallback, std::string* broken_text) const {
+    std::optional<std::string> bytes = read_file_bytes(path);
+    if (!bytes) return fallback;  // missing, or not readable now: nothing to keep safe from here
+    if (!bytes->starts_with("\xEF\xBB\xBF")) {
+        Json parsed = Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+        if (!parsed.is_discarded()) return parsed;
+    }
+    set_aside(path);
+    if (broken_text != nullptr) *broken_text = std::move(*bytes);
+    return fallback;
+}
+
+void DataFolder::set_aside(const fs::path& path) const {
+    const std::string name = path_to_utf8(path.filename());
+    const std::string prefix = name + ".broken-";
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::error_code error;
+    fs::path target = path.parent_path() / path_from_utf8(prefix + stamp);
+    for (int n = 2; fs::exists(target, error); ++n)
+        target = path.parent_path() / path_from_utf8(prefix + stamp + "-" + std::to_string(n));
+    fs::rename(path, target, error);
+    if (error) {
+        log::error("stores", name + " is not valid JSON and could not be moved aside: " + error.message());
+        return;
+    }
+    log::warning("stores", name + " is not valid JSON; kept as " + path_to_utf8(target.filename()));
+    const SetAside moved{name, path_to_utf8(target.filename())};
+    std::function<void(const SetAside&)> listener;
+    {
+        std::lock_guard guard(set_aside_mutex_);
+        listener = set_aside_listener_;
+        if (!listener) set_aside_.push_back(moved);
+    }
+    if (listener) listener(moved);
+    // Only the newest few are kept; the names sort by their time.
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
+        if (path_to_utf8(entry.path().filename()).starts_with(prefix)) kept.push_back(entry.path());
+    }
+    std::sort(kept.begin(), kept.end(), [](const fs::path& a, const fs::path& b) {
+        const auto time_a = fs::last_write_time(a), time_b = fs::last_write_time(b);
+        return time_a != time_b ? time_a < time_b : a.filename() < b.filename();
+    });
+    for (std::size_t i = 0; i + KEEP_BROKEN < kept.size(); ++i)
+        fs::remove(kept[i], error);
+}
+
+std::vector<DataFolder::SetAside> DataFolder::take_set_aside() const {
+    std::lock_guard guard(set_aside_mutex_);
+    return std::exchange(set_aside_, {});
+}
+
+void DataFolder::on_set_aside(std::function<void(const SetAside&)> listener) const {
+    std::vector<SetAside> pending;
+    {
+        std::lock_guard guard(set_aside_mutex_);
+        set_aside_listener_ = listener;
+        if (listener) pending = std::exchange(set_aside_, {});
+    }
+    for (const SetAside& moved : pending)
+        listener(moved);
+}
+
+std::optional<std::string> DataFolder::check_writable() const {
+    std::error_code error;
+    fs::create_directories(root_, error);
+    if (error) return error.message();
+    if (!fs::is_directory(root_, error)) return std::string("kein Ordner");
+    const fs::path probe = root_ / ".write-test.tmp";
+    try {
+        platform::replace_file_atomically(root_ / ".write-test", probe, "ok");
+    } catch (const std::exception& failure) {
+        return std::string(failure.what());
+    }
+    fs::remove(root_ / ".write-test", error);
+    return std::nullopt;
 }
 
 std::mutex& DataFolder::lock_for(const fs::path& path) {

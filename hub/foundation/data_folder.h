@@ -2,9 +2,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include "common/json.h"
@@ -27,7 +31,27 @@ class DataFolder {
     // Creates the folder with all missing parents; false when that fails.
     bool ensure_exists() const;
 
-    Json load_json(const std::filesystem::path& path, const Json& fallback) const;
+    // The parsed store, or `fallback` when it is missing or cannot be read as JSON. A file that exists
+    // but is not JSON is moved aside first ("<name>.broken-<timestamp>", the newest KEEP_BROKEN kept),
+    // so that nothing overwrites what the user had; `broken_text`, when given, receives its content.
+    Json load_json(const std::filesystem::path& path, const Json& fallback,
+                   std::string* broken_text = nullptr) const;
+
+    // A store moved aside by load_json.
+    struct SetAside {
+        std::string file;     // the store's file name
+        std::string kept_as;  // the file name it was moved to
+    };
+    // The stores moved aside since the last call; each is told once.
+    std::vector<SetAside> take_set_aside() const;
+    // Tells `listener` of every store moved aside from now on, on the thread that loaded it; those
+    // moved aside before are told at once. An empty listener ends the telling.
+    void on_set_aside(std::function<void(const SetAside&)> listener) const;
+
+    static constexpr std::size_t KEEP_BROKEN = 5;
+
+    // Creates the folder and checks that a file can be written in it; answers the reason when not.
+    std::optional<std::string> check_writable() const;
 
     // Writes a whole store atomically and never reports an error. For the settings file the four
     // secret values go to the protected file and are written as empty text. Writes of one store
@@ -44,7 +68,12 @@ class DataFolder {
 
     std::filesystem::path root_;
     const platform::SecretProtector& secrets_;
+    void set_aside(const std::filesystem::path& path) const;
+
     std::mutex locks_mutex_;
+    mutable std::mutex set_aside_mutex_;
+    mutable std::vector<SetAside> set_aside_;
+    mutable std::function<void(const SetAside&)> set_aside_listener_;
     std::map<std::filesystem::path, std::unique_ptr<std::mutex>> locks_;
 };
 

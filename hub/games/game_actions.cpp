@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "hub/foundation/shell_targets.h"
+#include "hub/games/games_texts.h"
 #include "hub/games/launcher_names.h"
 #include "hub/platform/process_tree.h"
+#include "hub/sessions/play_sessions.h"
 
 namespace vopa::games {
 
@@ -25,7 +27,7 @@ ActionOutcome GameActions::play(const Game& game) const {
             if (!game.exe_path.empty() && start_target(shell_, game.exe_path)) {
                 // started from its executable
             } else if (const std::string& launcher = launchers_.path(game.launcher); !launcher.empty()) {
-                start_target(shell_, launcher);
+                if (!start_target(shell_, launcher)) throw FileNotFound(launcher);
             } else {
                 throw std::runtime_error("Kein Startziel gefunden");
             }
@@ -38,7 +40,7 @@ ActionOutcome GameActions::play(const Game& game) const {
     return outcome;
 }
 
-ActionOutcome GameActions::stop(const Game& game) const {
+ActionOutcome GameActions::stop(const Game& game, bool name_when_pathless) const {
     ActionOutcome outcome;
     const std::string image = platform::file_name_of(game.exe_path);
     if (image.empty()) {
@@ -46,15 +48,24 @@ ActionOutcome GameActions::stop(const Game& game) const {
         outcome.warning = true;
         return outcome;
     }
+    platform::EndResult ended;
     try {
         if (processes_ == nullptr) throw std::runtime_error("Keine Prozessliste verfügbar");
-        processes_->kill_image(image);
+        ended = processes_->end_program(
+            platform::ProgramMatch{sessions::comparable_exe_path(game.exe_path), image, name_when_pathless});
     } catch (const std::exception& error) {
         outcome.error = box("Stoppen fehlgeschlagen.", error.what());
         return outcome;
     }
-    outcome.status = game.title + " wurde gestoppt";
     outcome.refresh_soon = true;
+    if (ended.matched == 0) {
+        outcome.status = texts::was_not_running(game.title);
+    } else if (ended.survived > 0) {
+        outcome.error = box(texts::could_not_stop(game.title),
+                            std::string(texts::STILL_RUNNING_DETAIL) + std::to_string(ended.survived));
+    } else {
+        outcome.status = texts::stopped(game.title);
+    }
     return outcome;
 }
 
@@ -90,9 +101,9 @@ ActionOutcome GameActions::open_folder(const Game& game) const {
     try {
         open_path(shell_, game.install_dir);
     } catch (const FileNotFound& missing) {
-        outcome.error = box("Ordner nicht gefunden.", missing.path());
+        outcome.error = box(std::string(texts::FOLDER_NOT_FOUND), missing.path());
     } catch (const std::exception& error) {
-        outcome.error = box("Ordner nicht gefunden.", error.what());
+        outcome.error = box(std::string(texts::FOLDER_NOT_OPENED), error.what());
     }
     return outcome;
 }
@@ -101,10 +112,10 @@ ActionOutcome GameActions::run_exe(const Game& game) const {
     ActionOutcome outcome;
     try {
         if (game.exe_path.empty()) throw std::runtime_error("Keine EXE erkannt");
-        start_target(shell_, game.exe_path);
+        if (!start_target(shell_, game.exe_path)) throw FileNotFound(game.exe_path);
         outcome.status = "EXE gestartet: " + platform::file_name_of(game.exe_path);
     } catch (const std::exception& error) {
-        outcome.error = box("EXE konnte nicht gestartet werden.", error.what());
+        outcome.error = box(std::string(texts::EXE_NOT_STARTED), error.what());
     }
     return outcome;
 }

@@ -26,7 +26,9 @@ class GameActions {
         : shell_(shell), processes_(processes), launchers_(launchers) {}
 
     ActionOutcome play(const Game& game) const;
-    ActionOutcome stop(const Game& game) const;
+    // Ends only this game's processes: those running from its executable's path, and, when
+    // `name_when_pathless`, processes of the same image name whose path the system does not tell.
+    ActionOutcome stop(const Game& game, bool name_when_pathless = false) const;
     ActionOutcome update(const Game& game) const;
     ActionOutcome open_folder(const Game& game) const;
     ActionOutcome run_exe(const Game& game) const;

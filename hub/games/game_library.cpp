@@ -55,7 +55,7 @@ void GameLibrary::set_games(std::vector<Game> games) {
     for (const Game& game : games_) {
         uids_.push_back(uid_of(game));
         search_keys_.push_back(search_key(game));
-        tracked_.push_back({uids_.back(), game.title, game.launcher, sessions::image_name_of(game.exe_path)});
+        tracked_.push_back(sessions::tracked_program(uids_.back(), game.title, game.launcher, game.exe_path));
     }
 }
 

@@ -39,6 +39,27 @@ inline std::string ready(std::size_t games) {
     return std::string(READY_STATUS) + std::to_string(games) + " Spiele";
 }
 
+// Outcomes of the card actions.
+inline std::string already_running(const std::string& title) {
+    return title + " läuft bereits";
+}
+inline std::string stopped(const std::string& title) {
+    return title + " wurde gestoppt";
+}
+inline std::string was_not_running(const std::string& title) {
+    return title + " lief nicht";
+}
+inline std::string could_not_stop(const std::string& title) {
+    return title + " konnte nicht beendet werden.";
+}
+inline std::string not_recognised(const std::string& title) {
+    return title + " wurde nicht erkannt – keine Spielzeit erfasst";
+}
+inline constexpr std::string_view STILL_RUNNING_DETAIL = "Prozesse laufen noch: ";
+inline constexpr std::string_view FOLDER_NOT_FOUND = "Ordner nicht gefunden.";
+inline constexpr std::string_view FOLDER_NOT_OPENED = "Ordner konnte nicht geöffnet werden.";
+inline constexpr std::string_view EXE_NOT_STARTED = "EXE konnte nicht gestartet werden.";
+
 // Questions and dialogs.
 inline constexpr std::string_view ASK_SCAN =
     "Darf der Vopa Game Hub lokale Launcher- und Spieleordner durchsuchen?";

@@ -16,6 +16,25 @@ struct ProcessInfo {
     // File names the process is known by, e.g. "game.exe". On Linux a process run through a
     // compatibility layer (Wine, Proton) also carries the file name of its first argument.
     std::vector<std::string> image_names;
+    // The full path of each image name, in the same order; "" where the system does not tell it
+    // (another user's process, a Windows path that cannot be mapped through its Wine prefix).
+    std::vector<std::string> image_paths = {};
+};
+
+// Which processes belong to one program. With a path, a process belongs when one of its image paths
+// is that path; a process whose path is unknown belongs by its image name only when
+// `name_when_pathless` is set (the name is unique among the listed games, or the user just started
+// this one). Without a path the image name decides alone.
+struct ProgramMatch {
+    std::string path;
+    std::string image_name;
+    bool name_when_pathless = false;
+};
+
+// What ending a program's processes came to.
+struct EndResult {
+    int matched = 0;   // processes of the program (with their descendants) that were running
+    int survived = 0;  // of those, still running when the wait for their end ran out
 };
 
 class ProcessTable {
@@ -30,6 +49,9 @@ class ProcessTable {
     // Terminates every process with this image name (case-insensitive) together with its children.
     // Answers how many processes were asked to end.
     virtual int kill_image(const std::string& image_name) = 0;
+    // Ends the processes of one program with their descendants, children first, and waits (briefly)
+    // until they are gone. The calling process and its ancestors are never ended.
+    virtual EndResult end_program(const ProgramMatch& program) = 0;
 };
 
 struct ProcessSpec {

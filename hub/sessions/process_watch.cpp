@@ -7,7 +7,13 @@ namespace vopa::sessions {
 
 ProcessWatch::ProcessWatch(History& history, platform::ProcessTable* table, SharedWindowQueue window,
                            Clock clock)
-    : history_(history), tracker_(history, std::move(clock)), table_(table), window_(std::move(window)) {}
+    : history_(history),
+      journal_(history.folder()),
+      tracker_(history, std::move(clock)),
+      table_(table),
+      window_(std::move(window)) {
+    tracker_.set_journal(&journal_);
+}
 
 ProcessWatch::~ProcessWatch() {
     if (worker_.joinable()) worker_.join();
@@ -35,22 +41,26 @@ void ProcessWatch::snapshot(bool periodic) {
     inflight_ = true;
     if (worker_.joinable()) worker_.join();  // the previous worker has finished: its answer arrived
     worker_ = std::thread([this, periodic, table = table_, window = window_, alive = lifetime_.token()] {
-        std::unordered_set<std::string> names;
+        RunningSet running;
         try {
-            if (table != nullptr) names = running_image_names(table->image_snapshot());
+            if (table != nullptr) running = running_programs(table->image_snapshot());
         } catch (...) {
             log::warning("processes", "snapshot failed: " + log::current_exception_text());
-            names.clear();  // a failed snapshot reads as if nothing ran
+            running = RunningSet{};  // a failed snapshot reads as if nothing ran
         }
-        window->post([this, alive, periodic, names = std::move(names)]() mutable {
-            if (!alive.expired()) apply(std::move(names), periodic);
+        window->post([this, alive, periodic, running = std::move(running)]() mutable {
+            if (!alive.expired()) apply(std::move(running), periodic);
         });
     });
 }
 
-void ProcessWatch::apply(std::unordered_set<std::string> names, bool periodic) {
+void ProcessWatch::apply(RunningSet running, bool periodic) {
     inflight_ = false;
-    tracker_.apply_snapshot(std::move(names), games_, apps_);
+    const std::vector<std::string> dropped = tracker_.apply_snapshot(std::move(running), games_, apps_);
+    for (const std::string& title : dropped) {
+        for (const auto& listener : unconfirmed_listeners_)
+            listener(title);
+    }
     // Cards change only while the user is not scrolling or dragging; a later snapshot corrects them.
     const bool cards_may_change = !(busy_ && busy_());
     for (const auto& listener : listeners_)

@@ -12,6 +12,7 @@
 #include "hub/foundation/window_queue.h"
 #include "hub/platform/processes.h"
 #include "hub/sessions/play_sessions.h"
+#include "hub/sessions/session_journal.h"
 
 namespace vopa::sessions {
 
@@ -22,8 +23,13 @@ class ProcessWatch {
     static constexpr int REFRESH_PERIOD_MS = 4500;
     static constexpr int SOON_REFRESH_MS = 700;
 
-    // `table` may be null (no process list on this system): every snapshot is then empty.
+    // `table` may be null (no process list on this system): every snapshot is then empty. The open
+    // sessions are journaled in the history's data folder.
     ProcessWatch(History& history, platform::ProcessTable* table, SharedWindowQueue window, Clock clock);
+
+    // Writes the sessions a previous run left open (it crashed or was killed) into the history, each
+    // ending when it was last seen running. Called once at start, before any session opens.
+    int recover_unfinished() { return journal_.recover_into(history_); }
     // Waits for a snapshot in flight.
     ~ProcessWatch();
     ProcessWatch(const ProcessWatch&) = delete;
@@ -49,8 +55,14 @@ class ProcessWatch {
         listeners_.push_back(std::move(listener));
     }
 
+    // Called on the window thread with the title of each Play session dropped because its game was
+    // never seen running.
+    void on_session_unconfirmed(std::function<void(const std::string& title)> listener) {
+        unconfirmed_listeners_.push_back(std::move(listener));
+    }
+
     bool is_running(const TrackedProgram& program) const { return tracker_.is_running(program); }
-    bool is_running_image(const std::string& image) const { return tracker_.is_running_image(image); }
+    bool may_match_by_name(const TrackedProgram& program) const { return tracker_.may_match_by_name(program); }
     // A session opened by the user starting a game, unless one is open under its uid already.
     void open_game_session(const std::string& uid, const std::string& title, const std::string& launcher) {
         tracker_.open_game_session(uid, title, launcher);
@@ -65,9 +77,10 @@ class ProcessWatch {
 
   private:
     void snapshot(bool periodic);
-    void apply(std::unordered_set<std::string> names, bool periodic);
+    void apply(RunningSet running, bool periodic);
 
     History& history_;
+    SessionJournal journal_;
     SessionTracker tracker_;
     platform::ProcessTable* table_;
     SharedWindowQueue window_;
@@ -76,6 +89,7 @@ class ProcessWatch {
     std::vector<TrackedProgram> apps_;
     std::function<std::string()> kiosk_game_name_;
     std::vector<std::function<void(bool)>> listeners_;
+    std::vector<std::function<void(const std::string&)>> unconfirmed_listeners_;
     bool started_ = false;
     bool inflight_ = false;
     std::thread worker_;

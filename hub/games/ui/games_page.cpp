@@ -74,6 +74,7 @@ GamesPage::GamesPage(GameLibrary& library, sessions::ProcessWatch& watch)
         if (shown()) apply_filter();
     });
     watch_.on_snapshot_applied([this](bool cards_may_change) { on_snapshot(cards_may_change); });
+    watch_.on_session_unconfirmed([this](const std::string& title) { set_status(texts::not_recognised(title)); });
 }
 
 GamesPage::~GamesPage() = default;
@@ -389,8 +390,21 @@ void GamesPage::show_outcome(const ActionOutcome& outcome) {
     }
 }
 
+sessions::TrackedProgram GamesPage::tracked_of(const Game& game) const {
+    const std::string uid = library_.uid_of(game);
+    for (const sessions::TrackedProgram& tracked : library_.tracked()) {
+        if (tracked.uid == uid) return tracked;
+    }
+    return sessions::tracked_program(uid, game.title, game.launcher, game.exe_path);
+}
+
 void GamesPage::play_game(const Game& game) {
     if (hub_ == nullptr) return;
+    // A second copy would fight the first over its saves and settings.
+    if (watch_.is_running(tracked_of(game))) {
+        set_status(texts::already_running(game.title));
+        return;
+    }
     const ActionOutcome outcome = actions().play(game);
     if (outcome.open_session) watch_.open_game_session(library_.uid_of(game), game.title, game.launcher);
     show_outcome(outcome);
@@ -398,7 +412,7 @@ void GamesPage::play_game(const Game& game) {
 
 void GamesPage::stop_game(const Game& game) {
     if (hub_ == nullptr) return;
-    const ActionOutcome outcome = actions().stop(game);
+    const ActionOutcome outcome = actions().stop(game, watch_.may_match_by_name(tracked_of(game)));
     if (outcome.refresh_soon) watch_.refresh_soon();
     show_outcome(outcome);
 }
@@ -416,7 +430,7 @@ void GamesPage::run_exe(const Game& game) {
 }
 
 bool GamesPage::is_game_running(const Game& game) const {
-    return watch_.is_running_image(sessions::image_name_of(game.exe_path));
+    return watch_.is_running(tracked_of(game));
 }
 
 }  // namespace vopa::games

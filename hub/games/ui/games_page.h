@@ -93,6 +93,8 @@ class GamesPage {
     void set_status(const std::string& text);
     void scan_now();
     void show_outcome(const ActionOutcome& outcome);
+    // The game as the process watch tracks it.
+    sessions::TrackedProgram tracked_of(const Game& game) const;
     GameActions actions() const;
     void on_card_action(std::size_t game_index, CardAction action);
     void on_snapshot(bool cards_may_change);

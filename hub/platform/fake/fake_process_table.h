@@ -34,6 +34,11 @@ class FakeProcessTable final : public ProcessTable {
         std::lock_guard lock(mutex_);
         kill_error_ = std::move(message);
     }
+    // While set, end_program leaves the matched processes running, as a process that refuses to end.
+    void set_unkillable(bool unkillable) {
+        std::lock_guard lock(mutex_);
+        unkillable_ = unkillable;
+    }
     std::vector<std::string> killed_images() const {
         std::lock_guard lock(mutex_);
         return killed_images_;
@@ -66,8 +71,25 @@ class FakeProcessTable final : public ProcessTable {
         return static_cast<int>(doomed.size());
     }
 
+    EndResult end_program(const ProgramMatch& program) override {
+        std::lock_guard lock(mutex_);
+        if (!kill_error_.empty()) throw std::runtime_error(kill_error_);
+        killed_images_.push_back(program.path.empty() ? program.image_name : program.path);
+        const auto doomed = processes_to_end(processes_, program, 0);
+        EndResult result{static_cast<int>(doomed.size()), 0};
+        if (unkillable_) {
+            result.survived = result.matched;
+            return result;
+        }
+        std::erase_if(processes_, [&](const ProcessInfo& p) {
+            return std::find(doomed.begin(), doomed.end(), p.pid) != doomed.end();
+        });
+        return result;
+    }
+
   private:
     mutable std::mutex mutex_;
+    bool unkillable_ = false;
     std::vector<ProcessInfo> processes_;
     bool failing_ = false;
     std::string kill_error_;

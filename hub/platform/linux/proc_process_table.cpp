@@ -6,6 +6,9 @@
 #include <charconv>
 #include <cstring>
 #include <string_view>
+#include <thread>
+#include <algorithm>
+#include <cctype>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -73,8 +76,8 @@ std::uint32_t parent_pid(int dir_fd, const char* stat_file) {
     return ppid;
 }
 
-// File name of the executable; empty when it cannot be read.
-std::string exe_name(int dir_fd, const char* exe_link) {
+// Full path of the executable; empty when it cannot be read.
+std::string exe_path(int dir_fd, const char* exe_link) {
     std::array<char, 4096> target{};
     const ssize_t size = ::readlinkat(dir_fd, exe_link, target.data(), target.size());
     if (size <= 0) return {};
@@ -84,12 +87,40 @@ std::string exe_name(int dir_fd, const char* exe_link) {
     if (path.size() > deleted.size() && path.substr(path.size() - deleted.size()) == deleted) {
         path.remove_suffix(deleted.size());
     }
-    return file_name_of(path);
+    return std::string(path);
 }
 
-// The file name of the program a Wine/Proton loader runs: its first argument, skipping loader
-// names that may still stand in front of it while the loader starts.
-std::string loaded_program_name(int dir_fd, const char* cmdline_file) {
+// One variable of a process's environment ("" when it is not set or cannot be read).
+std::string environment_value(int dir_fd, const std::string& environ_file, std::string_view name) {
+    std::array<char, 65536> buffer{};
+    const ssize_t size = read_small(dir_fd, environ_file.c_str(), buffer);
+    if (size <= 0) return {};
+    std::string_view rest(buffer.data(), static_cast<std::size_t>(size));
+    while (!rest.empty()) {
+        const auto end = rest.find('\0');
+        const std::string_view entry = rest.substr(0, end);
+        if (entry.size() > name.size() && entry.starts_with(name) && entry[name.size()] == '=')
+            return std::string(entry.substr(name.size() + 1));
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    return {};
+}
+
+// The Wine prefix a loader process runs in: WINEPREFIX, Proton's compatibility folder, or ~/.wine.
+std::filesystem::path wine_prefix(int dir_fd, const std::string& environ_file) {
+    if (std::string prefix = environment_value(dir_fd, environ_file, "WINEPREFIX"); !prefix.empty())
+        return prefix;
+    if (std::string compat = environment_value(dir_fd, environ_file, "STEAM_COMPAT_DATA_PATH"); !compat.empty())
+        return std::filesystem::path(compat) / "pfx";
+    if (std::string home = environment_value(dir_fd, environ_file, "HOME"); !home.empty())
+        return std::filesystem::path(home) / ".wine";
+    return {};
+}
+
+// The program a Wine/Proton loader runs: its first argument, skipping loader names that may still
+// stand in front of it while the loader starts.
+std::string loaded_program(int dir_fd, const char* cmdline_file) {
     std::array<char, 8192> buffer{};
     const ssize_t size = read_small(dir_fd, cmdline_file, buffer);
     if (size <= 0) return {};
@@ -98,7 +129,7 @@ std::string loaded_program_name(int dir_fd, const char* cmdline_file) {
         const auto end = args.find('\0');
         const std::string_view arg = args.substr(0, end);
         const std::string name = file_name_of(arg);
-        if (!name.empty() && !is_wine_loader(name)) return name;
+        if (!name.empty() && !is_wine_loader(name)) return std::string(arg);
         if (end == std::string_view::npos) break;
         args.remove_prefix(end + 1);
     }
@@ -106,6 +137,23 @@ std::string loaded_program_name(int dir_fd, const char* cmdline_file) {
 }
 
 }  // namespace
+
+std::string unix_path_of_wine_program(const std::string& program, const std::filesystem::path& prefix) {
+    if (program.starts_with("/")) return program;  // Proton often passes the Unix path itself
+    const bool drive = program.size() > 3 && std::isalpha(static_cast<unsigned char>(program[0])) &&
+                       program[1] == ':' && (program[2] == '\\' || program[2] == '/');
+    if (!drive) return {};  // a bare or relative name: where it lies is not known
+    std::string rest = program.substr(3);
+    std::replace(rest.begin(), rest.end(), '\\', '/');
+    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(program[0])));
+    if (letter == 'z') return "/" + rest;  // Wine's default mapping of the Unix root
+    if (prefix.empty()) return {};
+    std::error_code error;
+    const auto device = prefix / "dosdevices" / (std::string(1, letter) + ":");
+    const auto root = std::filesystem::canonical(device, error);
+    if (error) return {};
+    return (root / rest).string();
+}
 
 bool is_wine_loader(const std::string& file_name) {
     const std::string name = to_lower_ascii(file_name);
@@ -134,18 +182,56 @@ std::vector<ProcessInfo> ProcProcessTable::collect(bool with_parents) const {
         // Files are opened relative to /proc ("<pid>/exe"): no descriptor per process directory.
         const std::string base = std::string(entry->d_name) + "/";
         if (with_parents) info.parent_pid = parent_pid(root_fd, (base + "stat").c_str());
-        std::string exe = exe_name(root_fd, (base + "exe").c_str());
+        std::string exe = exe_path(root_fd, (base + "exe").c_str());
         if (!exe.empty()) {
-            if (is_wine_loader(exe)) {
-                std::string program = loaded_program_name(root_fd, (base + "cmdline").c_str());
-                if (!program.empty()) info.image_names.push_back(std::move(program));
+            std::string name = file_name_of(exe);
+            const bool loader = is_wine_loader(name);
+            info.image_names.push_back(std::move(name));
+            info.image_paths.push_back(std::move(exe));
+            if (loader) {
+                // Rare, so reading the loader's command line and environment costs little.
+                std::string program = loaded_program(root_fd, (base + "cmdline").c_str());
+                if (!program.empty()) {
+                    info.image_names.push_back(file_name_of(program));
+                    info.image_paths.push_back(unix_path_of_wine_program(program, wine_prefix(root_fd, base + "environ")));
+                }
             }
-            info.image_names.insert(info.image_names.begin(), std::move(exe));
         }
         processes.push_back(std::move(info));
     }
     ::closedir(dir);
     return processes;
+}
+
+EndResult ProcProcessTable::end_program(const ProgramMatch& program) {
+    const auto self = static_cast<std::uint32_t>(::getpid());
+    const std::vector<std::uint32_t> doomed = processes_to_end(snapshot(), program, self);
+    EndResult result;
+    result.matched = static_cast<int>(doomed.size());
+    for (std::uint32_t pid : doomed)
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    result.survived = wait_until_gone(doomed, END_WAIT);
+    return result;
+}
+
+int ProcProcessTable::wait_until_gone(const std::vector<std::uint32_t>& pids, std::chrono::milliseconds wait) const {
+    // An ended process whose parent has not reaped it yet has no executable any more.
+    const auto alive = [&] {
+        int count = 0;
+        for (std::uint32_t pid : pids) {
+            std::array<char, 16> target{};
+            const std::string link = (root_ / std::to_string(pid) / "exe").string();
+            if (::readlink(link.c_str(), target.data(), target.size()) > 0) ++count;
+        }
+        return count;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    int left = alive();
+    while (left > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        left = alive();
+    }
+    return left;
 }
 
 int ProcProcessTable::kill_image(const std::string& image_name) {

@@ -1,6 +1,7 @@
 // Process snapshots from /proc, and termination of every process of an image name with its children.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "hub/platform/processes.h"
@@ -22,11 +23,21 @@ class ProcProcessTable final : public ProcessTable {
     // Sends SIGKILL to every process carrying the image name (ignoring case) and to all their
     // descendants, children first. The calling process is never ended.
     int kill_image(const std::string& image_name) override;
+    // SIGKILL to the program's processes and their descendants; waits up to END_WAIT for them to end.
+    EndResult end_program(const ProgramMatch& program) override;
+
+    static constexpr std::chrono::milliseconds END_WAIT{2000};
 
   private:
     std::vector<ProcessInfo> collect(bool with_parents) const;
+    // How many of `pids` still run after waiting up to `wait` for them to end.
+    int wait_until_gone(const std::vector<std::uint32_t>& pids, std::chrono::milliseconds wait) const;
     std::filesystem::path root_;
 };
+
+// The Unix path of the program a Wine loader runs, from its first argument: a Unix path as it is,
+// "Z:\\..." from the root, other drives through the prefix's dosdevices links; "" when unknown.
+std::string unix_path_of_wine_program(const std::string& program, const std::filesystem::path& prefix);
 
 // True for the file names of the Wine and Proton program loaders ("wine64-preloader", "wine", ...).
 bool is_wine_loader(const std::string& file_name);

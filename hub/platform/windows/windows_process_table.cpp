@@ -30,6 +30,20 @@ std::optional<ULONGLONG> creation_time(std::uint32_t pid) {
     return (static_cast<ULONGLONG>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
 }
 
+// The full path of a process's executable, or "" when it cannot be queried (protected or elevated
+// processes, a process that has just ended).
+std::string full_image_path(std::uint32_t pid) {
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (process == nullptr) return {};
+    std::wstring buffer(32768, L'\0');
+    DWORD size = static_cast<DWORD>(buffer.size());
+    const BOOL ok = QueryFullProcessImageNameW(process, 0, buffer.data(), &size);
+    CloseHandle(process);
+    if (!ok) return {};
+    buffer.resize(size);
+    return to_utf8(buffer);
+}
+
 }  // namespace
 
 std::vector<ProcessInfo> WindowsProcessTable::snapshot() const {
@@ -44,6 +58,7 @@ std::vector<ProcessInfo> WindowsProcessTable::snapshot() const {
             info.pid = entry.th32ProcessID;
             info.parent_pid = entry.th32ParentProcessID;
             info.image_names.push_back(to_utf8(entry.szExeFile));
+            info.image_paths.push_back(info.pid == 0 ? std::string() : full_image_path(info.pid));
             processes.push_back(std::move(info));
         }
     } catch (...) {
@@ -68,6 +83,14 @@ std::vector<ProcessInfo> WindowsProcessTable::without_stale_parents(
 }
 
 int WindowsProcessTable::kill_image(const std::string& image_name) {
+    return end_matching(ProgramMatch{"", image_name, true}).matched;
+}
+
+EndResult WindowsProcessTable::end_program(const ProgramMatch& program) {
+    return end_matching(program);
+}
+
+EndResult WindowsProcessTable::end_matching(const ProgramMatch& program) {
     std::map<std::uint32_t, std::optional<ULONGLONG>> created;
     auto created_at = [&](std::uint32_t pid) {
         auto it = created.find(pid);
@@ -80,15 +103,32 @@ int WindowsProcessTable::kill_image(const std::string& image_name) {
         auto child_time = created_at(child);
         return !parent_time || !child_time || *parent_time <= *child_time;
     };
-    int ended = 0;
+    EndResult result;
     const auto genuine = without_stale_parents(snapshot(), started_before);
-    for (std::uint32_t pid : processes_to_end(genuine, image_name, GetCurrentProcessId())) {
-        HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, pid);
-        if (process == nullptr) continue;
-        if (TerminateProcess(process, 1)) ++ended;
+    std::vector<HANDLE> ending;
+    for (std::uint32_t pid : processes_to_end(genuine, program, GetCurrentProcessId())) {
+        ++result.matched;
+        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+        if (process == nullptr) {
+            ++result.survived;  // not ours to end (another user's, elevated)
+            continue;
+        }
+        if (TerminateProcess(process, 1)) {
+            ending.push_back(process);
+        } else {
+            ++result.survived;
+            CloseHandle(process);
+        }
+    }
+    // TerminateProcess returns before the process is gone; wait for each one's end.
+    const ULONGLONG deadline = GetTickCount64() + END_WAIT_MS;
+    for (HANDLE process : ending) {
+        const ULONGLONG now = GetTickCount64();
+        const DWORD left = now < deadline ? static_cast<DWORD>(deadline - now) : 0;
+        if (WaitForSingleObject(process, left) != WAIT_OBJECT_0) ++result.survived;
         CloseHandle(process);
     }
-    return ended;
+    return result;
 }
 
 }  // namespace vopa::platform

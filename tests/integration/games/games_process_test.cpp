@@ -94,5 +94,101 @@ TEST(GamesProcess, RunningStoredGameBecomesOneHistoryEntryWhenTheHubIsTerminated
                     R"([0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2})"));
 }
 
+Json stored_game(const std::string& title, const std::filesystem::path& exe) {
+    return Json{{"title", title},
+                {"launcher", "Manuell"},
+                {"install_dir", exe.parent_path().string()},
+                {"exe_path", exe.string()},
+                {"app_id", ""},
+                {"launch_target", exe.string()},
+                {"update_target", ""},
+                {"source", "Manueller Ordner"},
+                {"size_bytes", 0}};
+}
+
+// Three installs of one engine ("Ancient.exe" in three folders), one of them running; the hub is
+// killed outright and started again; its settings file carries a stray comma.
+TEST(GamesProcess, SharedExecutableNamesAKilledHubAndABrokenSettingsFileLoseNothing) {
+    TempDir dir;
+    Json stored = Json::array();
+    std::vector<std::filesystem::path> exes;
+    for (const char* name : {"Game One", "Game Two", "Game Three"}) {
+        const auto exe = dir / "Games" / name / "Ancient.exe";
+        std::filesystem::create_directories(exe.parent_path());
+        std::filesystem::copy_file("/bin/sleep", exe);
+        stored.push_back(stored_game(name, exe));
+        exes.push_back(exe);
+    }
+    ChildProcess game = ChildProcess::start(exes[1].string(), {"60"}, {});
+    ASSERT_GT(game.pid, 0);
+    const auto data = dir / "VopaGameHub";
+    write_store(data / "games_cache.json", stored);
+    const std::string client_id = "5f0c1a4e-7d2b-4c3e-9a61-2b8d4e6f1a07";
+    test::write_file(data / "settings.json", R"({"setup_complete": true,, "display_name": "Mia", "client_id": ")" +
+                                                  client_id + R"(", "scan_permission": false})");
+
+    const std::map<std::string, std::string> env = {{"APPDATA", dir.path().string()},
+                                                    {"HOME", dir.path().string()},
+                                                    {"XDG_CONFIG_HOME", (dir / "config").string()},
+                                                    {"QT_QPA_PLATFORM", "offscreen"}};
+    ChildProcess hub = ChildProcess::start(BIN_DIR + "/vopa-hub", {}, env);
+    ASSERT_GT(hub.pid, 0);
+    const auto log = data / "hub.log";
+    ASSERT_TRUE(test::wait_until(
+        [&] { return test::read_file(log).find("seen running: Game Two") != std::string::npos; },
+        std::chrono::seconds(60)))
+        << test::read_file(log);
+    // The journal holds the running session once a snapshot has confirmed it.
+    ASSERT_TRUE(test::wait_until(
+        [&] {
+            const Json journal = load_json(data / "open_sessions.json", nullptr);
+            return journal.is_array() && journal.size() == 1 && journal[0]["last_seen"].is_number();
+        },
+        std::chrono::seconds(30)));
+    const std::string first_log = test::read_file(log);
+    EXPECT_EQ(first_log.find("seen running: Game One"), std::string::npos) << first_log;
+    EXPECT_EQ(first_log.find("seen running: Game Three"), std::string::npos) << first_log;
+
+    const Json settings = load_json(data / "settings.json", nullptr);
+    EXPECT_EQ(settings["client_id"], client_id) << settings.dump();
+    EXPECT_EQ(settings["display_name"], "Mia");
+    bool set_aside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        set_aside |= entry.path().filename().string().starts_with("settings.json.broken-");
+    EXPECT_TRUE(set_aside) << "the broken file is kept beside the new one";
+
+    kill(hub.pid, SIGKILL);
+    EXPECT_EQ(hub.finish(), -SIGKILL);
+    kill(game.pid, SIGKILL);
+    game.finish();
+    EXPECT_FALSE(std::filesystem::exists(data / "history.json")) << "nothing was written before the kill";
+
+    // The next start writes the session the kill left open.
+    ChildProcess again = ChildProcess::start(BIN_DIR + "/vopa-hub", {}, env);
+    ASSERT_GT(again.pid, 0);
+    ASSERT_TRUE(test::wait_until(
+        [&] { return load_json(data / "history.json", nullptr).is_array(); }, std::chrono::seconds(60)));
+    kill(again.pid, SIGTERM);
+    EXPECT_EQ(again.finish(), 0);
+    const Json history = load_json(data / "history.json", nullptr);
+    ASSERT_EQ(history.size(), 1u) << history.dump();
+    EXPECT_EQ(history[0]["title"], "Game Two");
+    EXPECT_EQ(history[0]["kind"], "game");
+    EXPECT_EQ(load_json(data / "open_sessions.json", nullptr), Json::array());
+}
+
+TEST(GamesProcess, DataFolderThatCannotBeWrittenIsNamedOnExit) {
+    TempDir dir;
+    test::write_file(dir / "not-a-folder", "x");  // the data folder would have to live below a file
+    const std::string hub = BIN_DIR + "/vopa-hub";
+    ChildProcess child = ChildProcess::start(
+        "/bin/sh", {"-c", "exec \"$0\" 2>&1", hub},
+        {{"APPDATA", (dir / "not-a-folder").string()}, {"HOME", dir.path().string()}, {"QT_QPA_PLATFORM", "offscreen"}});
+    std::string output;
+    EXPECT_EQ(child.finish(&output), 1);
+    EXPECT_THAT(output, ::testing::HasSubstr("Der Datenordner kann nicht beschrieben werden"));
+    EXPECT_THAT(output, ::testing::HasSubstr((dir / "not-a-folder" / "VopaGameHub").string()));
+}
+
 }  // namespace
 }  // namespace vopa

@@ -96,14 +96,18 @@ TEST_F(SettingsTest, UnitsAddDefaultsOnlyWhenAbsent) {
     EXPECT_EQ(keys_of(defaults_.table()).back(), "mobile_web_port");
 }
 
-TEST_F(SettingsTest, BrokenSettingsFilesGiveAllDefaults) {
-    for (std::string content :
-         {"[1, 2]", "null", "{\"language\": \"en\",", "\xEF\xBB\xBF{\"language\": \"en\"}"}) {
-        write_file(settings_file(), content);
+TEST_F(SettingsTest, SettingsThatAreNoMapGiveDefaultsAndBrokenOnesKeepWhatCanBeRead) {
+    struct Case {
+        std::string content;
+        std::string language;
+    };
+    for (const Case& c : {Case{"[1, 2]", "de"}, Case{"null", "de"}, Case{"{\"language\": \"en\",", "en"},
+                          Case{"\xEF\xBB\xBF{\"language\": \"en\"}", "en"}, Case{"{\"language\": en}", "de"}}) {
+        write_file(settings_file(), c.content);
         Json settings = load();
-        EXPECT_EQ(settings["language"], "de") << content;
+        EXPECT_EQ(settings["language"], c.language) << c.content;
         save(settings);
-        EXPECT_TRUE(plain_file().is_object()) << content;
+        EXPECT_TRUE(plain_file().is_object()) << c.content;
     }
 }
 
@@ -195,6 +199,66 @@ TEST_F(SettingsTest, ConcurrentSavesFromSeveralThreadsLoseNothing) {
     for (int w = 0; w < 4; ++w)
         EXPECT_EQ(file["worker_" + std::to_string(w)], 49);
     EXPECT_FALSE(std::filesystem::exists(settings_file().string() + ".tmp"));
+}
+
+}  // namespace
+}  // namespace vopa
+
+namespace vopa {
+namespace {
+
+// One stray comma must not cost the user their identity, name, permissions and folders.
+TEST_F(SettingsTest, BrokenFileIsSetAsideAndWhatItHeldIsKept) {
+    Json first = load();
+    first["display_name"] = "Mia";
+    first["setup_complete"] = true;
+    first["scan_permission"] = true;
+    first["manual_folders"] = Json::array({"/games/a", "/games/b"});
+    first["steam_api_key"] = "secret-key";
+    save(first);
+    std::string text = read_file(settings_file());
+    text.insert(text.find("\"display_name\""), ",");  // the stray comma
+    write_file(settings_file(), text);
+
+    const Json loaded = load();
+    EXPECT_EQ(loaded["client_id"], first["client_id"]);
+    EXPECT_EQ(loaded["client_token"], first["client_token"]) << "the protected secrets live apart";
+    EXPECT_EQ(loaded["steam_api_key"], "secret-key");
+    EXPECT_EQ(loaded["display_name"], "Mia");
+    EXPECT_EQ(loaded["setup_complete"], true);
+    EXPECT_EQ(loaded["manual_folders"], first["manual_folders"]);
+
+    EXPECT_FALSE(std::filesystem::exists(settings_file())) << "moved before anything writes the store";
+    const auto told = folder_.take_set_aside();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].file, "settings.json");
+    EXPECT_THAT(told[0].kept_as, FullyMatches(R"(settings\.json\.broken-[0-9]{8}-[0-9]{6})"));
+    EXPECT_EQ(read_file(data_dir() / told[0].kept_as), text);
+    EXPECT_TRUE(folder_.take_set_aside().empty()) << "told once";
+}
+
+TEST_F(SettingsTest, OnlyTheNewestBrokenCopiesAreKeptAndListenersHearOfNewOnes) {
+    std::vector<std::string> heard;
+    folder_.on_set_aside([&](const DataFolder::SetAside& moved) { heard.push_back(moved.file); });
+    const auto store = data_dir() / "history.json";
+    for (std::size_t i = 0; i < DataFolder::KEEP_BROKEN + 2; ++i) {
+        write_file(store, "[1," + std::to_string(i));
+        EXPECT_EQ(folder_.load_json(store, Json::array()), Json::array());
+    }
+    write_file(store, "[1]");
+    EXPECT_EQ(folder_.load_json(store, nullptr), Json::array({1}));
+    std::size_t kept = 0;
+    bool newest_kept = false;
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir())) {
+        if (entry.path().filename().string().starts_with("history.json.broken-")) {
+            ++kept;
+            newest_kept |= read_file(entry.path()) == "[1," + std::to_string(DataFolder::KEEP_BROKEN + 1);
+        }
+    }
+    EXPECT_EQ(kept, DataFolder::KEEP_BROKEN);
+    EXPECT_TRUE(newest_kept);
+    EXPECT_EQ(heard.size(), DataFolder::KEEP_BROKEN + 2);
+    folder_.on_set_aside({});
 }
 
 }  // namespace

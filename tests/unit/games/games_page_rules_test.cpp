@@ -150,25 +150,60 @@ TEST_F(ActionsFixture, UriNobodyHandlesAndUnstartableExecutableGiveErrorBoxes) {
               "Launcher konnte nicht geöffnet werden.\n\nZugriff verweigert: uplay://launch/4/0");
 }
 
-TEST_F(ActionsFixture, StopEndsTheImageOrWarns) {
-    processes.set_running({"cs2.exe", "other"});
+TEST_F(ActionsFixture, StopEndsOnlyThisGameAndSaysWhatHappened) {
     Game cs2{"CS2", "Steam", "/g", "/games/steam/cs2/CS2.exe", "730"};
-    auto outcome = actions.stop(cs2);
-    EXPECT_EQ(outcome.status, "CS2 wurde gestoppt");
-    EXPECT_TRUE(outcome.refresh_soon);
-    EXPECT_THAT(processes.killed_images(), ElementsAre("CS2.exe"));
-    EXPECT_EQ(processes.snapshot().size(), 1u);
+    struct Case {
+        std::vector<platform::ProcessInfo> running;
+        bool name_when_pathless;
+        bool unkillable;
+        std::string status;
+        std::string error;
+        std::size_t left;  // processes still listed afterwards
+    };
+    const Case cases[] = {
+        {{}, true, false, "CS2 lief nicht", "", 0},
+        {{{7, 1, {"cs2.exe"}, {"/games/steam/cs2/CS2.exe"}}, {8, 1, {"cs2.exe"}, {"/other/cs2/CS2.exe"}}},
+         false, false, "CS2 wurde gestoppt", "", 1},
+        {{{8, 1, {"cs2.exe"}, {"/other/cs2/CS2.exe"}}}, true, false, "CS2 lief nicht", "", 1},
+        {{{9, 1, {"CS2.EXE"}, {""}}}, true, false, "CS2 wurde gestoppt", "", 0},
+        {{{9, 1, {"CS2.EXE"}, {""}}}, false, false, "CS2 lief nicht", "", 1},
+        {{{7, 1, {"cs2.exe"}, {"/games/steam/cs2/CS2.exe"}}}, false, true, "",
+         "CS2 konnte nicht beendet werden.\n\nProzesse laufen noch: 1", 1},
+    };
+    for (const Case& c : cases) {
+        processes.set_processes(c.running);
+        processes.set_unkillable(c.unkillable);
+        const auto outcome = actions.stop(cs2, c.name_when_pathless);
+        EXPECT_EQ(outcome.status, c.status) << c.running.size() << c.name_when_pathless;
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_TRUE(outcome.refresh_soon);
+        EXPECT_EQ(processes.snapshot().size(), c.left) << c.status;
+    }
 
     Game unknown{"Witcher", "GOG Galaxy", "/g"};
-    outcome = actions.stop(unknown);
+    auto outcome = actions.stop(unknown);
     EXPECT_TRUE(outcome.warning);
     EXPECT_EQ(outcome.error, "Für dieses Spiel wurde keine eindeutige EXE erkannt.");
-    EXPECT_EQ(processes.killed_images().size(), 1u) << "nothing run";
 
     processes.set_kill_error("Zugriff verweigert");
     outcome = actions.stop(cs2);
     EXPECT_EQ(outcome.error, "Stoppen fehlgeschlagen.\n\nZugriff verweigert");
     EXPECT_FALSE(outcome.refresh_soon);
+}
+
+TEST_F(ActionsFixture, DeletedExecutableOrLauncherIsAnErrorNotAStart) {
+    Game gone{"Old", "Manuell", dir.path().string(), (dir / "deleted.exe").string()};
+    auto outcome = actions.run_exe(gone);
+    EXPECT_EQ(outcome.error, "EXE konnte nicht gestartet werden.\n\nDatei nicht gefunden: " + gone.exe_path);
+    EXPECT_TRUE(outcome.status.empty());
+
+    launchers.set("GOG Galaxy", (dir / "GalaxyClient.exe").string());  // uninstalled since the scan
+    Game galaxy{"Witcher", "GOG Galaxy", dir.path().string()};
+    outcome = actions.play(galaxy);
+    EXPECT_FALSE(outcome.open_session);
+    EXPECT_EQ(outcome.error, "Witcher konnte nicht gestartet werden.\n\nDatei nicht gefunden: " +
+                                 launchers.path("GOG Galaxy"));
+    EXPECT_THAT(shell.opened, IsEmpty());
 }
 
 TEST_F(ActionsFixture, UpdateOpensTheFirstRuleThatApplies) {

@@ -209,9 +209,14 @@ TEST_F(GamesPageTest, RefreshMarksCardsOnlyWhileIdleAndPlayStopWork) {
     EXPECT_EQ(f.watch->current_game_name(), "Alpha");
     EXPECT_EQ(f.watch->tracker().active_sessions().size(), 1u);
 
-    // Stop ends the image and a refresh 0.7 s later marks the card ready again.
+    // Play on a running game starts no second copy.
+    click(0, CardAction::Play);
+    EXPECT_EQ(hub->status_var().get(), "Alpha läuft bereits");
+    EXPECT_THAT(shell->opened, IsEmpty());
+
+    // Stop ends the game and a refresh 0.7 s later marks the card ready again.
     click(0, CardAction::Stop);
-    EXPECT_THAT(processes->killed_images(), ElementsAre("Alpha.exe"));
+    EXPECT_EQ(processes->killed_images().size(), 1u);
     EXPECT_EQ(hub->status_var().get(), "Alpha wurde gestoppt");
     ASSERT_TRUE(wait_until([&] { return !list()->running(0); }, 3000));
     EXPECT_EQ(f.history->entries().size(), 1u);
@@ -226,9 +231,12 @@ TEST_F(GamesPageTest, RefreshMarksCardsOnlyWhileIdleAndPlayStopWork) {
     click(1, CardAction::Exe);
     EXPECT_THAT(errors, ElementsAre("EXE konnte nicht gestartet werden.\n\nKeine EXE erkannt"));
 
-    // Closing the hub writes the open session.
+    click(0, CardAction::Stop);
+    EXPECT_EQ(hub->status_var().get(), "Alpha lief nicht");
+
+    // Closing the hub writes no time for a Play no snapshot saw running.
     hub->on_close();
-    EXPECT_EQ(load_json(f.folder->path(HISTORY_FILE), nullptr).size(), 2u);
+    EXPECT_EQ(load_json(f.folder->path(HISTORY_FILE), nullptr).size(), 1u);
 }
 
 TEST_F(GamesPageTest, RescanWhileAScanRunsStartsNothing) {

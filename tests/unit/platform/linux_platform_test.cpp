@@ -1,6 +1,7 @@
 // The Linux backend: sealed secrets, known folders, digests and atomic replacement.
 #include <sys/stat.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "hub/platform/fake/fake_environment.h"
@@ -81,13 +82,19 @@ TEST(XdgShell, ReportsTargetsNoProgramTakes) {
     const std::string saved_path = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", dir.path().c_str(), 1);
     XdgShell shell;
-    EXPECT_THROW(shell.open("steam://rungameid/1"), ShellError) << "no xdg-open at all";
+    try {
+        shell.open("steam://rungameid/1");
+        ADD_FAILURE() << "no xdg-open at all";
+    } catch (const ShellError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("xdg-utils")) << "the message names what is missing";
+    }
     struct Case {
         const char* script;
         bool refused;
     };
-    for (const Case& c :
-         {Case{"exit 0", false}, Case{"exit 3", true}, Case{"exit 4", true}, Case{"/bin/sleep 3", false}}) {
+    // A handler that fails after a while (1.2 s) is a failure too.
+    for (const Case& c : {Case{"exit 0", false}, Case{"exit 3", true}, Case{"exit 4", true},
+                          Case{"/bin/sleep 1.2; exit 4", true}, Case{"/bin/sleep 8", false}}) {
         test::write_file(dir / "xdg-open", std::string("#!/bin/sh\n") + c.script + "\n");
         std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
         if (c.refused) {
@@ -95,6 +102,18 @@ TEST(XdgShell, ReportsTargetsNoProgramTakes) {
         } else {
             EXPECT_NO_THROW(shell.open("https://example.org/")) << c.script;
         }
+    }
+    // The handler of a launcher address is asked for first: none registered is an error at once.
+    test::write_file(dir / "xdg-open", "#!/bin/sh\nexit 0\n");
+    for (const char* handler : {"", "steam.desktop"}) {
+        test::write_file(dir / "xdg-mime", std::string("#!/bin/sh\necho '") + handler + "'\n");
+        std::filesystem::permissions(dir / "xdg-mime", std::filesystem::perms::owner_all);
+        if (*handler == 0) {
+            EXPECT_THROW(shell.open("steam://rungameid/1"), ShellError);
+        } else {
+            EXPECT_NO_THROW(shell.open("steam://rungameid/1"));
+        }
+        EXPECT_NO_THROW(shell.open("https://example.org/")) << "the web goes to the browser unasked";
     }
     setenv("PATH", saved_path.c_str(), 1);
 }

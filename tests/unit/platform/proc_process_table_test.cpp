@@ -65,12 +65,37 @@ TEST(ProcProcessTable, NamesFromExecutableAndFromTheProgramAWineLoaderRuns) {
     EXPECT_THAT(find(list, 13)->image_names, ElementsAre("game.bin"));
     EXPECT_EQ(find(list, 13)->parent_pid, 1u) << "stat fields are read after the last parenthesis";
     EXPECT_THAT(find(list, 14)->image_names, IsEmpty());
+    EXPECT_THAT(find(list, 10)->image_paths, ElementsAre("/usr/bin/bash"));
+    EXPECT_THAT(find(list, 13)->image_paths, ElementsAre("/home/u/game.bin"));
+    // "C:" of a prefix that is not prepared here: the program's own path stays unknown.
+    EXPECT_THAT(find(list, 11)->image_paths, ElementsAre("/opt/proton/files/bin/wine64-preloader", ""));
 
     // The lighter snapshot of the refresh cycle: the same names, no parent links.
     const auto light = ProcProcessTable(root).image_snapshot();
     ASSERT_EQ(light.size(), 5u);
     EXPECT_THAT(find(light, 11)->image_names, ElementsAre("wine64-preloader", "Game-Win64-Shipping.exe"));
     EXPECT_EQ(find(light, 11)->parent_pid, 0u);
+}
+
+TEST(ProcProcessTable, WindowsPathsOfWineProgramsMapThroughThePrefix) {
+    test::TempDir dir;
+    const auto prefix = dir / "pfx";
+    std::filesystem::create_directories(prefix / "dosdevices");
+    std::filesystem::create_directories(prefix / "drive_c");
+    std::filesystem::create_directory_symlink("../drive_c", prefix / "dosdevices/c:");
+    const std::string drive_c = std::filesystem::canonical(prefix / "drive_c").string();
+    struct Case {
+        const char* program;
+        std::string path;
+    };
+    for (const Case& c : {Case{"C:\\Games\\A\\a.exe", drive_c + "/Games/A/a.exe"},
+                          Case{"c:/Games/B/b.exe", drive_c + "/Games/B/b.exe"},
+                          Case{"Z:\\home\\u\\g.exe", "/home/u/g.exe"},
+                          Case{"/home/u/native/g.exe", "/home/u/native/g.exe"},
+                          Case{"D:\\x.exe", ""},  // no such drive in the prefix
+                          Case{"setup.exe", ""}}) {
+        EXPECT_EQ(unix_path_of_wine_program(c.program, prefix), c.path) << c.program;
+    }
 }
 
 TEST(ProcProcessTable, MissingProcfsGivesAnEmptySnapshot) {
@@ -140,6 +165,38 @@ TEST(ProcProcessTable, RealProcessIsSeenAndItsTreeEnded) {
     EXPECT_TRUE(
         test::wait_until([&] { return gone(static_cast<pid_t>(child_pid)); }, std::chrono::seconds(20)));
     EXPECT_EQ(table.kill_image("TreeGame.exe"), 0);
+}
+
+// Two installs whose executables share one name: ending one leaves the other running.
+TEST(ProcProcessTable, EndProgramEndsOnlyTheProcessesOfThatPath) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "one");
+    std::filesystem::create_directories(dir / "two");
+    std::filesystem::copy_file("/bin/sleep", dir / "one/Ancient.exe");
+    std::filesystem::copy_file("/bin/sleep", dir / "two/Ancient.exe");
+    auto one = test::ChildProcess::start((dir / "one/Ancient.exe").string(), {"30"}, {});
+    auto two = test::ChildProcess::start((dir / "two/Ancient.exe").string(), {"30"}, {});
+    ASSERT_GT(one.pid, 0);
+    ASSERT_GT(two.pid, 0);
+    ProcProcessTable table;
+    const auto running_from = [&](const std::filesystem::path& exe) {
+        for (const ProcessInfo& p : table.image_snapshot()) {
+            if (!p.image_paths.empty() && p.image_paths[0] == exe.string()) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < 250 && !(running_from(dir / "one/Ancient.exe") && running_from(dir / "two/Ancient.exe")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    const EndResult ended = table.end_program(ProgramMatch{(dir / "two/Ancient.exe").string(), "Ancient.exe", true});
+    EXPECT_EQ(ended.matched, 1);
+    EXPECT_EQ(ended.survived, 0);
+    EXPECT_EQ(two.finish(), -SIGKILL);
+    EXPECT_EQ(::kill(one.pid, 0), 0) << "the other install keeps running";
+    const EndResult again = table.end_program(ProgramMatch{(dir / "two/Ancient.exe").string(), "Ancient.exe", true});
+    EXPECT_EQ(again.matched, 0) << "nothing of it runs any more";
+    ::kill(one.pid, SIGKILL);
+    one.finish();
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 
 #include "hub/foundation/constants.h"
 #include "hub/foundation/json_store.h"
+#include "hub/foundation/time_format.h"
 #include "hub/platform/fake/fake_process_table.h"
 #include "hub/platform/fake/fake_secret_protector.h"
+#include "hub/platform/process_tree.h"
+#include "hub/sessions/session_journal.h"
 #include "tests/support/temp_dir.h"
 
 namespace vopa::sessions {
@@ -33,7 +36,7 @@ struct SessionsFixture : ::testing::Test {
         {"uid-d", "Delta", "GOG Galaxy", ""},  // no executable known
     };
 
-    void snapshot() { tracker.apply_snapshot(running_image_names(processes.snapshot()), games); }
+    std::vector<std::string> snapshot() { return tracker.apply_snapshot(running_programs(processes.snapshot()), games); }
     Json stored() { return load_json(folder.path(HISTORY_FILE), nullptr); }
 };
 
@@ -78,39 +81,63 @@ TEST_F(SessionsFixture, PlayBeforeTheGameIsSeenKeepsTheClickAsStart) {
     EXPECT_EQ(history.entries()[0]["duration"], 120);
 }
 
-TEST_F(SessionsFixture, PlayNeverSeenStaysOpenUntilTheHubClosesAndFinalizeWritesEverything) {
-    tracker.open_game_session("uid-d", "Delta", "GOG Galaxy");
+TEST_F(SessionsFixture, PlayNeverSeenCountsNoTimeAndIsDroppedAfterTheGrace) {
+    tracker.open_game_session("uid-d", "Delta", "GOG Galaxy");  // its executable is not known
     now += 5;
     processes.set_running({"alpha.exe"});
     snapshot();
-    now += 10;
-    snapshot();
+    now += SessionTracker::CONFIRM_GRACE_S - 10;
+    EXPECT_THAT(snapshot(), IsEmpty()) << "launchers and updates may take a while";
+    EXPECT_EQ(tracker.active_sessions().count("uid-d"), 1u);
+    now += 5;
+    EXPECT_THAT(snapshot(), ElementsAre("Delta"));
+    EXPECT_EQ(tracker.active_sessions().count("uid-d"), 0u);
     EXPECT_THAT(history.entries(), IsEmpty());
-    now += 30.5;
+
+    // Closing the hub writes the game that ran, but not a Play the hub never saw come up.
+    tracker.open_game_session("uid-b", "Beta", "Epic Games");
+    now += 30;
     tracker.finalize();
     EXPECT_THAT(tracker.active_sessions(), IsEmpty());
-    ASSERT_EQ(stored().size(), 2u);
-    EXPECT_EQ(stored()[0]["title"], "Delta") << "written in the order the sessions opened";
-    EXPECT_EQ(stored()[0]["duration"], 45);
-    EXPECT_EQ(stored()[1]["title"], "Alpha");
-    EXPECT_EQ(stored()[1]["duration"], 40);
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored()[0]["title"], "Alpha");
+    EXPECT_EQ(stored()[0]["duration"], 205);
     tracker.finalize();
-    EXPECT_EQ(stored().size(), 2u) << "a second close writes nothing";
+    EXPECT_EQ(stored().size(), 1u) << "a second close writes nothing";
 }
 
-TEST_F(SessionsFixture, TwoGamesSharingOneExecutableNameBothRunAndBothGetSessions) {
-    processes.set_running({"shared.exe"});
+// Two installs of one engine: the same executable name in two folders.
+TEST_F(SessionsFixture, GamesSharingAnExecutableNameAreToldApartByPath) {
+    games[1].path = platform::comparable_path("/games/Beta/shared.exe");
+    games[2].path = platform::comparable_path("/games/Gamma/shared.exe");
+    processes.set_processes({{200, 1, {"shared.exe"}, {"/games/Gamma/shared.exe"}}});
     snapshot();
-    EXPECT_TRUE(tracker.is_running(games[1]));
+    EXPECT_FALSE(tracker.is_running(games[1]));
     EXPECT_TRUE(tracker.is_running(games[2]));
-    EXPECT_EQ(tracker.active_sessions().size(), 2u);
-    EXPECT_EQ(tracker.current_name(games), "Beta") << "the first running game of the list";
-    processes.set_running({});
+    EXPECT_EQ(tracker.active_sessions().size(), 1u);
+    EXPECT_EQ(tracker.current_name(games), "Gamma");
+
+    // A process whose path the system does not tell counts only for a game it can only be: with the
+    // name shared, for none, unless the user just started one of them.
+    processes.set_processes({{201, 1, {"shared.exe"}, {""}}});
     now += 3;
     snapshot();
-    ASSERT_EQ(history.entries().size(), 2u);
-    EXPECT_EQ(history.entries()[0]["title"], "Beta");
-    EXPECT_EQ(history.entries()[1]["title"], "Gamma");
+    EXPECT_FALSE(tracker.is_running(games[1]));
+    EXPECT_FALSE(tracker.is_running(games[2]));
+    ASSERT_EQ(history.entries().size(), 1u);
+    EXPECT_EQ(history.entries()[0]["title"], "Gamma");
+    tracker.open_game_session("uid-b", "Beta", "Epic Games");
+    snapshot();
+    EXPECT_TRUE(tracker.is_running(games[1]));
+    EXPECT_FALSE(tracker.is_running(games[2]));
+
+    games[0].path = platform::comparable_path("/games/Alpha/alpha.exe");
+    processes.set_processes({{202, 1, {"alpha.exe"}, {""}}});
+    snapshot();
+    EXPECT_TRUE(tracker.is_running(games[0])) << "a unique name is enough without a path";
+    processes.set_processes({{203, 1, {"alpha.exe"}, {"/elsewhere/alpha.exe"}}});
+    snapshot();
+    EXPECT_FALSE(tracker.is_running(games[0])) << "a known path elsewhere is another program";
 }
 
 TEST_F(SessionsFixture, FailedSnapshotClosesRunningSessionsAndTheNextOneReopens) {
@@ -137,7 +164,7 @@ TEST_F(SessionsFixture, WineRunProgramCountsByItsOwnName) {
 
 TEST_F(SessionsFixture, AppSessionsWriteUnderAppWithTheirOwnKind) {
     const std::vector<TrackedProgram> apps = {{"app-1", "Editor", "App", "editor"}};
-    tracker.apply_snapshot({"editor"}, games, apps);
+    tracker.apply_snapshot(names_only({"editor"}), games, apps);
     EXPECT_EQ(tracker.current_name(games, apps), "Editor");
     now += 12;
     tracker.apply_snapshot({}, games, apps);
@@ -168,6 +195,38 @@ TEST_F(SessionsFixture, HistoryKeepsTheNewest2000AndReadsBrokenStoresAsEmpty) {
         history.load();
         EXPECT_THAT(history.entries(), IsEmpty()) << broken;
     }
+}
+
+// A hub killed while a game runs: its session is written at the next start, ending when it was last seen.
+TEST_F(SessionsFixture, JournaledSessionsAreRecoveredAtTheirLastConfirmedTime) {
+    SessionJournal journal(folder);
+    tracker.set_journal(&journal);
+    tracker.open_game_session("uid-a", "Alpha", "Steam");
+    tracker.open_game_session("uid-d", "Delta", "GOG Galaxy");  // never seen: nothing to recover
+    now += 10;
+    processes.set_running({"alpha.exe"});
+    snapshot();
+    now += 40;
+    snapshot();
+    const double last_seen = now;
+    now += 500;  // the hub dies without closing anything
+
+    History after{folder, clock};
+    after.load();
+    SessionJournal next_start(folder);
+    EXPECT_EQ(next_start.recover_into(after), 1);
+    ASSERT_EQ(stored().size(), 1u);
+    const Json entry = stored()[0];
+    EXPECT_EQ(entry["title"], "Alpha");
+    EXPECT_EQ(entry["duration"], 50) << "from the click to the last snapshot that saw it";
+    EXPECT_EQ(entry["ended_at"], iso_local_time(static_cast<std::time_t>(last_seen)));
+    EXPECT_EQ(SessionJournal(folder).recover_into(after), 0) << "recovered once";
+
+    for (const char* broken : {"{", "{\"uid\": 1}", "[{\"started\": \"x\", \"last_seen\": 5}]"}) {
+        test::write_file(folder.path(OPEN_SESSIONS_FILE), broken);
+        EXPECT_EQ(SessionJournal(folder).recover_into(after), 0) << broken;
+    }
+    EXPECT_EQ(stored().size(), 1u);
 }
 
 }  // namespace

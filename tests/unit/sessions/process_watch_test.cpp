@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "hub/foundation/constants.h"
+#include "hub/foundation/json_store.h"
 #include "hub/platform/fake/fake_process_table.h"
 #include "hub/platform/fake/fake_secret_protector.h"
 #include "tests/support/manual_window_queue.h"
@@ -96,12 +98,30 @@ TEST_F(ProcessWatchTest, FailedSnapshotReadsAsNothingRunningAndClosesSessions) {
 
 TEST_F(ProcessWatchTest, KioskGameNamesTheCurrentGameFirstAndFinalizeWritesOpenSessions) {
     watch.open_game_session("uid-a", "Alpha", "Steam");
+    processes.set_running({"alpha.exe"});
+    watch.refresh();
+    deliver();
     std::string kiosk = "Krunker";
     watch.set_kiosk_game_name([&] { return kiosk; });
     EXPECT_EQ(watch.current_game_name(), "Krunker");
     now += 5;
     watch.finalize();
     EXPECT_EQ(history.entries().size(), 1u);
+}
+
+TEST_F(ProcessWatchTest, PlayNeverSeenIsToldAndTheJournalFollowsTheOpenSessions) {
+    std::vector<std::string> told;
+    watch.on_session_unconfirmed([&](const std::string& title) { told.push_back(title); });
+    watch.open_game_session("uid-a", "Alpha", "Steam");
+    const auto journal = [&] { return load_json(folder.path(OPEN_SESSIONS_FILE), nullptr); };
+    ASSERT_EQ(journal().size(), 1u) << "written when the session opens";
+    EXPECT_TRUE(journal()[0]["last_seen"].is_null());
+    now += SessionTracker::CONFIRM_GRACE_S;
+    watch.refresh();
+    deliver();
+    EXPECT_EQ(told, std::vector<std::string>{"Alpha"});
+    EXPECT_TRUE(journal().empty());
+    EXPECT_TRUE(history.entries().empty());
 }
 
 TEST_F(ProcessWatchTest, AnswerAfterTheWatchIsGoneIsDropped) {

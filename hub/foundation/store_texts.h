@@ -1,0 +1,19 @@
+// The texts of the data folder and its stores: start failures and stores set aside.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vopa::texts {
+
+// Status line: a store that could not be read was moved aside rather than overwritten.
+inline std::string store_set_aside(const std::string& file, const std::string& kept_as) {
+    return file + " war beschädigt und wurde als " + kept_as + " beiseitegelegt";
+}
+
+// Start: the data folder cannot be created or written.
+inline std::string data_folder_unusable(const std::string& folder, const std::string& reason) {
+    return "Der Datenordner kann nicht beschrieben werden:\n" + folder + "\n\n" + reason;
+}
+
+}  // namespace vopa::texts
