@@ -39,7 +39,8 @@ struct HttpResponse {
 // Network failures, HTTP error statuses, oversized bodies and stop requests.
 class HttpError : public std::runtime_error {
   public:
-    explicit HttpError(const std::string& what, long status = 0) : std::runtime_error(what), status_(status) {}
+    explicit HttpError(const std::string& what, long status = 0)
+        : std::runtime_error(what), status_(status) {}
     // The HTTP status of a refused request, 0 for every other failure.
     long status() const { return status_; }
 

@@ -19,11 +19,10 @@ constexpr std::size_t MAX_LINK_BYTES = 2048;
 // Schemes whose handlers run programs, scripts or installers, or open documents, help pages and
 // searches on other machines.
 constexpr std::array<std::string_view, 27> REFUSED_SCHEMES = {
-    "ms-msdt",        "search-ms",     "search",     "ms-officecmd", "ms-word",    "ms-excel",
-    "ms-powerpoint",  "ms-visio",      "ms-access",  "ms-project",   "ms-publisher", "ms-spd",
-    "ms-infopath",    "ms-appinstaller", "ms-cxh",   "ms-cxh-full",  "javascript", "vbscript",
-    "data",           "file",          "hcp",        "ms-its",       "its",        "mk",
-    "mhtml",          "jar",           "shell",
+    "ms-msdt",  "search-ms",   "search",     "ms-officecmd", "ms-word", "ms-excel",    "ms-powerpoint",
+    "ms-visio", "ms-access",   "ms-project", "ms-publisher", "ms-spd",  "ms-infopath", "ms-appinstaller",
+    "ms-cxh",   "ms-cxh-full", "javascript", "vbscript",     "data",    "file",        "hcp",
+    "ms-its",   "its",         "mk",         "mhtml",        "jar",     "shell",
 };
 
 bool ascii_letter(char c) {

@@ -1,6 +1,7 @@
 // The online state's rules.
 #include "hub/online/online_state.h"
 
+#include "common/text.h"
 #include "hub/online/online_texts.h"
 
 namespace vopa::online {
@@ -41,6 +42,43 @@ std::string field_text(const Json& object, std::string_view key) {
 std::string display_name_of(const Json& object, std::string_view key) {
     std::string name = field_text(object, key);
     return name.empty() ? std::string(texts::DEFAULT_NAME) : name;
+}
+
+std::string display_text(std::string_view raw, bool keep_line_breaks) {
+    const std::string text = repair_utf8(raw);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\n' || byte == '\r' || byte == '\t') {
+            if (byte == '\n' && keep_line_breaks) {
+                out.push_back('\n');
+            } else if (byte != '\r' || !keep_line_breaks) {
+                out.push_back(' ');
+            }
+            continue;
+        }
+        if (byte < 0x20 || byte == 0x7f) continue;
+        // C1 controls (U+0080..U+009F) are C2 80..C2 9F in UTF-8.
+        if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            ++i;
+            continue;
+        }
+        // U+200E/F, U+202A..U+202E and U+2066..U+2069 reorder what follows them.
+        if (byte == 0xE2 && i + 2 < text.size()) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            const auto third = static_cast<unsigned char>(text[i + 2]);
+            const bool marks =
+                (second == 0x80 && (third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE))) ||
+                (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+            if (marks) {
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
+    return out;
 }
 
 std::vector<Json> shown_users(const Json& online_users, std::string_view own_id) {

@@ -33,6 +33,10 @@ std::string field_text(const Json& object, std::string_view key);
 // The user's or sender's name, DEFAULT_NAME when missing or empty.
 std::string display_name_of(const Json& object, std::string_view key = "name");
 
+// Relay text made fit to show: control characters, and the marks that reorder text, are left out;
+// line breaks stay where `keep_line_breaks` (message texts) and become blanks elsewhere.
+std::string display_text(std::string_view text, bool keep_line_breaks = false);
+
 // The users the online list shows: everybody but the user, in the relay's order.
 std::vector<Json> shown_users(const Json& online_users, std::string_view own_id);
 

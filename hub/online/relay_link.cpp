@@ -48,7 +48,8 @@ void RelayQueue::push(RelayResult result) {
 
 std::vector<RelayResult> RelayQueue::take_all() {
     const std::lock_guard lock(mutex_);
-    std::vector<RelayResult> taken(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()));
+    std::vector<RelayResult> taken(std::make_move_iterator(items_.begin()),
+                                   std::make_move_iterator(items_.end()));
     items_.clear();
     return taken;
 }
@@ -163,7 +164,8 @@ void RelayLink::drain() {
                 break;
             case RelayResult::Kind::error:
                 if (hooks_.status)
-                    hooks_.status(std::string(texts::ONLINE_STATUS) + utf8_prefix(result.description, STATUS_CHARS));
+                    hooks_.status(std::string(texts::ONLINE_STATUS) +
+                                  utf8_prefix(result.description, STATUS_CHARS));
                 break;
             case RelayResult::Kind::refresh:
                 users_changed = true;

@@ -23,8 +23,8 @@ namespace vopa::online {
 struct RelayResult {
     enum class Kind { online, messages, error, refresh };
     Kind kind = Kind::refresh;
-    Json presence;     // online: the /presence answer
-    Json messages;     // online, messages: the /messages answer
+    Json presence;            // online: the /presence answer
+    Json messages;            // online, messages: the /messages answer
     std::string description;  // error
 };
 
@@ -44,8 +44,8 @@ struct RelayLinkHooks {
     std::function<Json()> settings;             // the live settings
     std::function<std::string()> current_game;  // the running game's or app's name, or ""
     std::function<void(const std::string&)> status;
-    std::function<void()> users_changed;        // redraw the online list
-    std::function<void()> messages_changed;     // redraw the message view
+    std::function<void()> users_changed;     // redraw the online list
+    std::function<void()> messages_changed;  // redraw the message view
 };
 
 class RelayLink {

@@ -31,9 +31,11 @@ struct HubSide {
         settings["display_name"] = name;
         link = std::make_unique<RelayLink>(
             window, "http://127.0.0.1:1",
-            RelayLinkHooks{[this] { return settings; }, [this] { return game; },
+            RelayLinkHooks{[this] { return settings; },
+                           [this] { return game; },
                            [this](const std::string& text) { statuses.push_back(text); },
-                           [this] { ++user_redraws; }, {}});
+                           [this] { ++user_redraws; },
+                           {}});
     }
     ~HubSide() { window->close(); }
 
@@ -157,7 +159,8 @@ TEST_F(OnlineRelay, AStoppedRelayOnlySetsTheStatusUntilItIsBack) {
     EXPECT_EQ(anna.link->state().online_users, users);
     EXPECT_EQ(anna.link->state().chat_messages.size(), messages);
 
-    relay = std::make_unique<test::RelayProcess>(database, std::vector<std::string>{"--presence-ms", "0", "--port", std::to_string(port)});
+    relay = std::make_unique<test::RelayProcess>(
+        database, std::vector<std::string>{"--presence-ms", "0", "--port", std::to_string(port)});
     bert.tick();
     bert.link->send_chat("zweite", "*");
     bert.settle();
@@ -174,15 +177,19 @@ TEST_F(OnlineRelay, ACopiedIdentityWithAnotherTokenIsRefusedEveryTick) {
     copy.link->rebuild_client();
     copy.tick();
     copy.tick();
-    EXPECT_EQ(copy.statuses, (std::vector<std::string>{"Online: HTTP 403 Forbidden", "Online: HTTP 403 Forbidden"}));
+    EXPECT_EQ(copy.statuses,
+              (std::vector<std::string>{"Online: HTTP 403 Forbidden", "Online: HTTP 403 Forbidden"}));
 }
 
 TEST_F(OnlineRelay, ThePublicRelaySettingFollowsTheRedirectedOrigin) {
     HubSide anna("https://relay.vopa-gamehub.de/", "Anna");
     anna.link = std::make_unique<RelayLink>(
         anna.window, "http://127.0.0.1:" + std::to_string(relay->port()),
-        RelayLinkHooks{[&] { return anna.settings; }, [] { return ""; },
-                       [&](const std::string& text) { anna.statuses.push_back(text); }, {}, {}});
+        RelayLinkHooks{[&] { return anna.settings; },
+                       [] { return ""; },
+                       [&](const std::string& text) { anna.statuses.push_back(text); },
+                       {},
+                       {}});
     anna.tick();
     EXPECT_TRUE(anna.statuses.empty());
     ASSERT_NE(anna.user(anna.id()), nullptr);

@@ -56,11 +56,21 @@ TEST(OnlineState, ChatsShowOnlyTheirMessagesAndTheListLeavesOutTheUser) {
     EXPECT_FALSE(message_in_chat(b_to_c, "b", me));
     EXPECT_FALSE(message_in_chat(from_c, "b", me));
 
-    const Json users = Json::array({{{"id", "b"}, {"name", "Bert"}}, {{"id", me}, {"name", "Mia"}}, {{"id", "c"}}});
+    const Json users =
+        Json::array({{{"id", "b"}, {"name", "Bert"}}, {{"id", me}, {"name", "Mia"}}, {{"id", "c"}}});
     const auto shown = shown_users(users, me);
     ASSERT_EQ(shown.size(), 2U);
     EXPECT_EQ(display_name_of(shown[0]), "Bert");
     EXPECT_EQ(display_name_of(shown[1]), "Spieler");
+}
+
+TEST(OnlineState, RelayTextLosesControlAndReorderingCharacters) {
+    using namespace std::string_literals;
+    EXPECT_EQ(display_text("Anna\n\t\x1b[31mX\x7f"), "Anna  [31mX");
+    EXPECT_EQ(display_text("Zeile 1\r\nZeile 2\x01", true), "Zeile 1\nZeile 2");
+    EXPECT_EQ(display_text("a\0b"s), "ab");
+    EXPECT_EQ(display_text("exe.\u202Etxt\u2066x\u2069 \u00C4\u0085"), "exe.txtx Ä");
+    EXPECT_EQ(display_text("<b>fett</b> javascript:alert(1)"), "<b>fett</b> javascript:alert(1)");
 }
 
 struct TickFixture : testing::Test {
@@ -70,10 +80,13 @@ struct TickFixture : testing::Test {
     std::unique_ptr<RelayLink> link;
 
     void make_link() {
-        link = std::make_unique<RelayLink>(window, "http://127.0.0.1:1",
-                                           RelayLinkHooks{[this] { return settings; }, [] { return "Portal 2"; },
-                                                          [this](const std::string& text) { statuses.push_back(text); },
-                                                          {}, {}});
+        link = std::make_unique<RelayLink>(
+            window, "http://127.0.0.1:1",
+            RelayLinkHooks{[this] { return settings; },
+                           [] { return "Portal 2"; },
+                           [this](const std::string& text) { statuses.push_back(text); },
+                           {},
+                           {}});
         link->start();
     }
     ~TickFixture() override { window->close(); }
@@ -204,12 +217,14 @@ TEST(JoinLinks, GameLinksAreConfirmedOncePerUserAndSchemeThenOpened) {
     for (const char* invalid : {"steam:run/1", "1steam://x", "file://x", "FiLe://x", "steam//x"}) {
         recorded.warnings.clear();
         gate.join(shell, user_with(invalid), recorded.prompts());
-        EXPECT_EQ(recorded.warnings, std::vector<std::string>{"Der Join-Link dieses Spiels ist ungültig."}) << invalid;
+        EXPECT_EQ(recorded.warnings, std::vector<std::string>{"Der Join-Link dieses Spiels ist ungültig."})
+            << invalid;
     }
     shell.refuse = true;
     EXPECT_FALSE(gate.join(shell, user_with("steam://run/620"), recorded.prompts()));
     ASSERT_EQ(recorded.errors.size(), 1U);
-    EXPECT_EQ(recorded.errors[0], "Join konnte nicht gestartet werden.\n\nZugriff verweigert: steam://run/620");
+    EXPECT_EQ(recorded.errors[0],
+              "Join konnte nicht gestartet werden.\n\nZugriff verweigert: steam://run/620");
     EXPECT_EQ(shell.opened.size(), 3U);
 }
 
