@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     hub->show_page("friends");
     hub->page()->findChild<QLineEdit*>("chat_entry")->setText(QString::fromUtf8(argv[4]));
     hub->page()->findChild<QPushButton*>("chat_send")->click();
-    const bool sent = wait_for([&] { return friends->link()->state().chat_messages.size() > messages; }, 30'000);
+    const bool sent =
+        wait_for([&] { return friends->link()->state().chat_messages.size() > messages; }, 30'000);
     wait_for([] { return false; }, 300);  // the view scrolls to its end once it is idle
     const bool saved = hub->grab().save(QString::fromLocal8Bit(argv[1]));
     hub->on_close();

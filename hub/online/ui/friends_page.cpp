@@ -113,6 +113,8 @@ void FriendsPage::attach(GameHub& hub) {
     };
     link_ = std::make_unique<RelayLink>(hub.services().window, hub.services().hosts.relay, std::move(hooks));
     link_->start();
+    // A window destroyed without its close sequence must not be reached by a later tick.
+    QObject::connect(&hub, &QObject::destroyed, [this] { detach(); });
 }
 
 void FriendsPage::detach() {
