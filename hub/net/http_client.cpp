@@ -72,27 +72,40 @@ std::string user_agent() {
     return name + "/" + std::string(APP_VERSION);
 }
 
-HttpResponse http_get(const HttpRequest& request) {
+namespace {
+
+HttpResponse perform(const HttpRequest& request, const std::string* post_body) {
     CURL* curl = thread_handle();
     Transfer transfer{
         .body = {}, .max_body_bytes = request.max_body_bytes, .too_large = false, .stop = request.stop};
 
     HttpHeaders sent = request.headers.empty() ? HttpHeaders{{"User-Agent", user_agent()}} : request.headers;
+    std::vector<std::string> lines;
+    for (const auto& [name, value] : sent)
+        lines.push_back(name + ": " + value);
+    // Bodies go out at once: servers that speak HTTP/1.0 never answer "100 Continue".
+    if (post_body != nullptr) lines.emplace_back("Expect:");
     std::unique_ptr<curl_slist, ListDeleter> headers;
-    for (const auto& [name, value] : sent) {
+    for (const std::string& line : lines) {
         // Appending keeps the list's head; only the first element makes one.
-        curl_slist* head = curl_slist_append(headers.get(), (name + ": " + value).c_str());
+        curl_slist* head = curl_slist_append(headers.get(), line.c_str());
         if (head == nullptr) throw HttpError("out of memory for request headers");
         if (!headers) headers.reset(head);
     }
 
     const long limit_ms = std::max<long>(1, static_cast<long>(request.time_limit.count()));
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    if (post_body != nullptr) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(post_body->size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, post_body->data());
+    } else {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    }
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.follow_redirects ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -118,7 +131,7 @@ HttpResponse http_get(const HttpRequest& request) {
     HttpResponse response;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     if (response.status >= 400) {
-        throw HttpError("HTTP " + std::to_string(response.status) + ": " + request.url);
+        throw HttpError("HTTP " + std::to_string(response.status) + ": " + request.url, response.status);
     }
     const char* type = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type != nullptr) {
@@ -126,6 +139,16 @@ HttpResponse http_get(const HttpRequest& request) {
     }
     response.body = std::move(transfer.body);
     return response;
+}
+
+}  // namespace
+
+HttpResponse http_get(const HttpRequest& request) {
+    return perform(request, nullptr);
+}
+
+HttpResponse http_post(const HttpRequest& request, const std::string& body) {
+    return perform(request, &body);
 }
 
 std::pair<std::string, std::string> download_bytes(const std::string& url, const HttpHeaders& headers,

@@ -1,4 +1,4 @@
-// The hub's HTTP client: blocking GET requests over libcurl, made from worker threads only.
+// The hub's HTTP client: blocking GET and POST requests over libcurl, made from worker threads only.
 #pragma once
 
 #include <chrono>
@@ -25,6 +25,8 @@ struct HttpRequest {
     std::size_t max_body_bytes = DEFAULT_MAX_BODY_BYTES;
     // A stop request ends the transfer within about a second (the hub closing).
     std::stop_token stop{};
+    // Whether redirects are followed (http and https only).
+    bool follow_redirects = true;
 };
 
 struct HttpResponse {
@@ -37,7 +39,13 @@ struct HttpResponse {
 // Network failures, HTTP error statuses, oversized bodies and stop requests.
 class HttpError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit HttpError(const std::string& what, long status = 0)
+        : std::runtime_error(what), status_(status) {}
+    // The HTTP status of a refused request, 0 for every other failure.
+    long status() const { return status_; }
+
+  private:
+    long status_ = 0;
 };
 
 // "VopaGameHub/1.0.0": the product name without spaces, a slash and the version.
@@ -46,6 +54,9 @@ std::string user_agent();
 // One GET: redirects followed (http and https only), proxies from the environment, the system's CA
 // roots, compressed answers accepted. Throws HttpError for a status of 400 or above.
 HttpResponse http_get(const HttpRequest& request);
+
+// One POST of `body` (sent as given; the request's headers name its type), otherwise like http_get.
+HttpResponse http_post(const HttpRequest& request, const std::string& body);
 
 // The body and lowercased content type of one GET; the hub's User-Agent is sent when `headers` is
 // empty. Throws HttpError.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hub/foundation/constants.h"
 #include "hub/platform/environment.h"
 
 namespace vopa::net {
@@ -15,9 +16,12 @@ struct ServiceHosts {
     std::string steam_cdn1 = "https://cdn.cloudflare.steamstatic.com";
     std::string steam_cdn2 = "https://shared.akamai.steamstatic.com";
     std::string steamgriddb = "https://www.steamgriddb.com";
+    // The maker's public relay; a `relay_url` setting that names it is sent here.
+    std::string relay = std::string(PUBLIC_RELAY_URL);
 
     // The defaults with every override of `env` applied: VOPA_STEAM_CDN1_URL, VOPA_STEAM_CDN2_URL,
-    // VOPA_STEAMGRIDDB_URL. An override that is not an origin is left out and explained in `problems`.
+    // VOPA_STEAMGRIDDB_URL, VOPA_RELAY_URL. An override that is not an origin is left out and explained in
+    // `problems`.
     static ServiceHosts from_environment(const platform::Environment& env,
                                          std::vector<std::string>& problems);
 };

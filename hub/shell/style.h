@@ -18,6 +18,8 @@ namespace vopa {
 inline constexpr std::string_view SIDEBAR_ENTRY_TEXT = "#cbd0df";
 inline constexpr std::string_view CLOSE_PRESSED = "#b91c1c";
 inline constexpr std::string_view DANGER_BUTTON = "#7f1d1d";
+// The friends page's "Block" buttons, a darker red than the danger actions.
+inline constexpr std::string_view BLOCK_BUTTON = "#4c1d1d";
 inline constexpr std::string_view BUTTON_PRESSED = "#2b2f40";
 
 // Maps the Windows font families to close equivalents where they are not installed. Call once after

@@ -65,8 +65,9 @@ struct HubFixture {
     Composition composition{defaults};
     std::unique_ptr<SettingsStore> store;
     std::shared_ptr<QtWindowQueue> window = QtWindowQueue::create();
-    // Nothing listens there: cover requests fail at once instead of leaving the machine.
-    net::ServiceHosts hosts{"http://127.0.0.1:1", "http://127.0.0.1:1", "http://127.0.0.1:1"};
+    // Nothing listens there: cover and relay requests fail at once instead of leaving the machine.
+    net::ServiceHosts hosts{"http://127.0.0.1:1", "http://127.0.0.1:1", "http://127.0.0.1:1",
+                            "http://127.0.0.1:1"};
     std::unique_ptr<HubServices> services;
     QPointer<GameHub> hub;
 };

@@ -1,0 +1,103 @@
+// The online state's rules.
+#include "hub/online/online_state.h"
+
+#include "common/text.h"
+#include "hub/online/online_texts.h"
+
+namespace vopa::online {
+
+namespace {
+
+long long message_id(const Json& message) {
+    if (!message.is_object()) return 0;
+    const auto id = message.find("id");
+    if (id == message.end()) return 0;
+    if (id->is_number_integer()) return id->get<long long>();
+    if (id->is_number()) return static_cast<long long>(id->get<double>());
+    return 0;
+}
+
+}  // namespace
+
+bool OnlineState::take_in_messages(const Json& messages) {
+    if (!messages.is_array() || messages.empty()) return false;
+    long long highest = last_message_id;
+    for (const Json& message : messages) {
+        const long long id = message_id(message);
+        if (id > last_message_id) chat_messages.push_back(message);
+        highest = std::max(highest, id);
+    }
+    last_message_id = highest;
+    while (chat_messages.size() > MAX_MESSAGES)
+        chat_messages.pop_front();
+    return true;
+}
+
+std::string field_text(const Json& object, std::string_view key) {
+    if (!object.is_object()) return {};
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::string display_name_of(const Json& object, std::string_view key) {
+    std::string name = field_text(object, key);
+    return name.empty() ? std::string(texts::DEFAULT_NAME) : name;
+}
+
+std::string display_text(std::string_view raw, bool keep_line_breaks) {
+    const std::string text = repair_utf8(raw);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\n' || byte == '\r' || byte == '\t') {
+            if (byte == '\n' && keep_line_breaks) {
+                out.push_back('\n');
+            } else if (byte != '\r' || !keep_line_breaks) {
+                out.push_back(' ');
+            }
+            continue;
+        }
+        if (byte < 0x20 || byte == 0x7f) continue;
+        // C1 controls (U+0080..U+009F) are C2 80..C2 9F in UTF-8.
+        if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            ++i;
+            continue;
+        }
+        // U+200E/F, U+202A..U+202E and U+2066..U+2069 reorder what follows them.
+        if (byte == 0xE2 && i + 2 < text.size()) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            const auto third = static_cast<unsigned char>(text[i + 2]);
+            const bool marks =
+                (second == 0x80 && (third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE))) ||
+                (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+            if (marks) {
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+std::vector<Json> shown_users(const Json& online_users, std::string_view own_id) {
+    std::vector<Json> users;
+    if (!online_users.is_array()) return users;
+    for (const Json& user : online_users) {
+        if (user.is_object() && field_text(user, "id") != own_id) users.push_back(user);
+    }
+    return users;
+}
+
+bool message_in_chat(const Json& message, std::string_view target, std::string_view own_id) {
+    const std::string to = field_text(message, "to");
+    if (target == GLOBAL_TARGET) return to == GLOBAL_TARGET;
+    if (to == GLOBAL_TARGET) return false;
+    const std::string from = field_text(message, "from");
+    const bool has_target = from == target || to == target;
+    const bool has_self = from == own_id || to == own_id;
+    return has_target && has_self;
+}
+
+}  // namespace vopa::online

@@ -1,0 +1,47 @@
+// What the hub knows of the relay: the last online list, the messages taken in and the chat target.
+// Window thread only.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/json.h"
+
+namespace vopa::online {
+
+inline constexpr std::string_view GLOBAL_TARGET = "*";
+
+struct OnlineState {
+    static constexpr std::size_t MAX_MESSAGES = 150;
+
+    long long last_message_id = 0;
+    Json online_users = Json::array();
+    std::deque<Json> chat_messages;  // oldest first
+    std::string chat_target = std::string(GLOBAL_TARGET);
+
+    // Takes in a list of messages in the relay's ascending id order: keeps those newer than
+    // `last_message_id`, raises it to the list's highest id and keeps the newest MAX_MESSAGES.
+    // Answers whether the list held anything (the message view is then redrawn).
+    bool take_in_messages(const Json& messages);
+};
+
+// A text field of a relay object, "" when missing or not text.
+std::string field_text(const Json& object, std::string_view key);
+// The user's or sender's name, DEFAULT_NAME when missing or empty.
+std::string display_name_of(const Json& object, std::string_view key = "name");
+
+// Relay text made fit to show: control characters, and the marks that reorder text, are left out;
+// line breaks stay where `keep_line_breaks` (message texts) and become blanks elsewhere.
+std::string display_text(std::string_view text, bool keep_line_breaks = false);
+
+// The users the online list shows: everybody but the user, in the relay's order.
+std::vector<Json> shown_users(const Json& online_users, std::string_view own_id);
+
+// Whether a message belongs in the view of `target`: global messages in the global chat, messages
+// between the user and the partner in a private chat.
+bool message_in_chat(const Json& message, std::string_view target, std::string_view own_id);
+
+}  // namespace vopa::online

@@ -1,0 +1,395 @@
+// The friends and chat page.
+#include "hub/online/ui/friends_page.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/text.h"
+#include "hub/foundation/constants.h"
+#include "hub/online/online_texts.h"
+#include "hub/sessions/process_watch.h"
+#include "hub/shell/game_hub.h"
+#include "hub/shell/scroll_frame.h"
+#include "hub/shell/style.h"
+#include "hub/shell/ui_busy.h"
+#include "hub/shell/widget_styles.h"
+
+namespace vopa::online {
+
+namespace {
+
+constexpr int CHAT_WRAP_PX = 650;
+constexpr int ONLINE_COLUMN_PX = 330;
+
+// Message boxes with plain text only: relay data never turns into markup or links there.
+class MessageBoxDialogs final : public FriendsDialogs {
+  public:
+    bool ask_yes_no(QWidget* parent, const std::string& question) override {
+        return show(parent, QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    }
+    void warning(QWidget* parent, const std::string& text) override {
+        show(parent, QMessageBox::Warning, text, QMessageBox::Ok);
+    }
+    void error(QWidget* parent, const std::string& text) override {
+        show(parent, QMessageBox::Critical, text, QMessageBox::Ok);
+    }
+
+  private:
+    static int show(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
+                    QMessageBox::StandardButtons buttons) {
+        QMessageBox box(icon, qstr(APP_NAME), qstr(text), buttons, parent);
+        box.setTextFormat(Qt::PlainText);
+        return box.exec();
+    }
+};
+
+// A label for text that came through the relay: always plain text, never a link.
+QLabel* relay_label(const std::string& text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setOpenExternalLinks(false);
+    label->setText(qstr(text));
+    return label;
+}
+
+QVBoxLayout* column_layout(QWidget* widget) {
+    if (auto* layout = qobject_cast<QVBoxLayout*>(widget->layout())) return layout;
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+void clear_layout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+QPushButton* flat_button(QWidget* parent, std::string_view text, std::string_view background,
+                         std::string_view text_colour, const Palette& palette, double points, bool bold) {
+    auto* button = new QPushButton(button_text(text), parent);
+    button->setFont(ui_font(points, bold));
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        styles::flat_button(background, text_colour, palette[Colour::ACCENT_HOVER], "white", "5px 9px"));
+    return button;
+}
+
+}  // namespace
+
+std::unique_ptr<FriendsDialogs> message_box_friends_dialogs() {
+    return std::make_unique<MessageBoxDialogs>();
+}
+
+FriendsPage::FriendsPage(sessions::ProcessWatch& watch)
+    : watch_(watch), dialogs_(message_box_friends_dialogs()) {}
+
+FriendsPage::~FriendsPage() = default;
+
+void FriendsPage::attach(GameHub& hub) {
+    hub_ = &hub;
+    RelayLinkHooks hooks{
+        [&hub] { return hub.settings().snapshot(); },
+        [this] { return watch_.current_game_name(); },
+        [&hub](const std::string& text) { hub.status_var().set(text); },
+        [this] {
+            if (shown()) render_online_users();
+        },
+        [this] { render_chat_messages(); },
+    };
+    link_ = std::make_unique<RelayLink>(hub.services().window, hub.services().hosts.relay, std::move(hooks));
+    link_->start();
+    // A window destroyed without its close sequence must not be reached by a later tick.
+    QObject::connect(&hub, &QObject::destroyed, [this] { detach(); });
+}
+
+void FriendsPage::detach() {
+    link_.reset();
+    hub_ = nullptr;
+}
+
+void FriendsPage::rebuild_client() {
+    if (link_) link_->rebuild_client();
+}
+
+bool FriendsPage::shown() const {
+    return hub_ != nullptr && friends_list_ && hub_->current_page() == "friends" && hub_->page() != nullptr &&
+           hub_->page()->isAncestorOf(friends_list_);
+}
+
+// ---- the page ---------------------------------------------------------------------------------
+
+void FriendsPage::build(GameHub& hub) {
+    hub_ = &hub;
+    QWidget* page = hub.page();
+    const Palette& palette = hub.palette();
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
+    hub.page_header(hub.text(texts::FRIENDS_TITLE), hub.text(texts::FRIENDS_SUBTITLE));
+
+    if (!hub.settings().flag("online_enabled", false) || !link_) {
+        auto* margins = new QVBoxLayout;
+        margins->setContentsMargins(26, 0, 26, 0);
+        auto* box = new QFrame(page);
+        box->setObjectName("online_disabled");
+        box->setStyleSheet(styles::outlined_box(palette, "online_disabled"));
+        auto* box_layout = new QVBoxLayout(box);
+        box_layout->setContentsMargins(14, 14, 14, 14);
+        auto* notice = new QLabel(qstr(hub.text(texts::ONLINE_DISABLED)), box);
+        notice->setFont(ui_font(10));
+        notice->setStyleSheet(styles::text(palette[Colour::MUTED]));
+        notice->setWordWrap(true);
+        box_layout->addWidget(notice);
+        margins->addWidget(box);
+        layout->addLayout(margins);
+        layout->addStretch(1);
+        return;
+    }
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(22, 0, 22, 12);
+    body->setSpacing(10);
+
+    // Left: who is online.
+    auto* left = new QFrame(page);
+    left->setObjectName("online_column");
+    left->setStyleSheet(styles::outlined_box(palette, "online_column"));
+    left->setFixedWidth(ONLINE_COLUMN_PX);
+    auto* left_layout = new QVBoxLayout(left);
+    left_layout->setContentsMargins(0, 0, 0, 0);
+    left_layout->setSpacing(0);
+    auto* heading = new QLabel(qstr(hub.text(texts::ONLINE_HEADING)), left);
+    heading->setFont(ui_font(11, true));
+    heading->setStyleSheet(styles::text(palette[Colour::TEXT]));
+    heading->setContentsMargins(12, 12, 12, 12);
+    left_layout->addWidget(heading);
+    auto* users_scroll = new ScrollFrame(left, &hub.ui_busy(), palette[Colour::PANEL]);
+    users_scroll->setObjectName("friends_scroll");
+    auto* list = users_scroll->inner();
+    list->setObjectName("friends_list");
+    auto* list_layout = column_layout(list);
+    list_layout->setContentsMargins(8, 8, 8, 8);
+    list_layout->setSpacing(3);
+    left_layout->addWidget(users_scroll, 1);
+    friends_list_ = list;
+
+    // Right: the chat.
+    auto* right = new QFrame(page);
+    right->setObjectName("chat_column");
+    right->setStyleSheet(styles::outlined_box(palette, "chat_column"));
+    auto* right_layout = new QVBoxLayout(right);
+    right_layout->setContentsMargins(0, 0, 0, 0);
+    right_layout->setSpacing(0);
+
+    auto* top = new QWidget(right);
+    paint_background(top, palette[Colour::PANEL_2]);
+    auto* top_row = new QHBoxLayout(top);
+    top_row->setContentsMargins(10, 8, 10, 8);
+    auto* target = relay_label(hub.text(texts::GLOBAL_CHAT), top);
+    target->setObjectName("chat_target_label");
+    target->setFont(ui_font(10, true));
+    target->setStyleSheet(styles::text(palette[Colour::TEXT], "transparent"));
+    chat_target_label_ = target;
+    top_row->addWidget(target, 1);
+    auto* global =
+        flat_button(top, hub.text(texts::GLOBAL_BUTTON), palette[Colour::ACCENT], "white", palette, 9, false);
+    global->setObjectName("chat_global");
+    QObject::connect(global, &QPushButton::clicked, global, [this] { select_global_chat(); });
+    top_row->addWidget(global);
+    right_layout->addWidget(top);
+
+    auto* scroll = new ScrollFrame(right, &hub.ui_busy(), palette[Colour::PANEL]);
+    scroll->setObjectName("chat_scroll");
+    column_layout(scroll->inner())->setContentsMargins(6, 6, 6, 6);
+    chat_scroll_ = scroll;
+    right_layout->addWidget(scroll, 1);
+
+    auto* composer = new QWidget(right);
+    paint_background(composer, palette[Colour::PANEL_2]);
+    auto* composer_row = new QHBoxLayout(composer);
+    composer_row->setContentsMargins(8, 8, 8, 8);
+    auto* entry = new QLineEdit(composer);
+    entry->setObjectName("chat_entry");
+    entry->setFont(ui_font(10));
+    entry->setFrame(false);
+    entry->setStyleSheet(styles::line_edit(palette[Colour::TEXT], palette[Colour::PANEL], "7px 6px"));
+    QObject::connect(entry, &QLineEdit::returnPressed, entry, [this] { send_chat(); });
+    chat_entry_ = entry;
+    composer_row->addWidget(entry, 1);
+    auto* send =
+        flat_button(composer, hub.text(texts::SEND), palette[Colour::ACCENT], "white", palette, 9, false);
+    send->setObjectName("chat_send");
+    QObject::connect(send, &QPushButton::clicked, send, [this] { send_chat(); });
+    composer_row->addWidget(send);
+    right_layout->addWidget(composer);
+
+    body->addWidget(left);
+    body->addWidget(right, 1);
+    layout->addLayout(body, 1);
+
+    update_target_label();
+    render_online_users();
+    render_chat_messages();
+}
+
+void FriendsPage::update_target_label() {
+    if (!chat_target_label_ || !link_ || hub_ == nullptr) return;
+    const bool global = link_->state().chat_target == GLOBAL_TARGET;
+    chat_target_label_->setText(qstr(global ? hub_->text(texts::GLOBAL_CHAT)
+                                            : std::string(texts::PRIVATE_PREFIX) + chat_target_name_));
+}
+
+void FriendsPage::render_online_users() {
+    if (!friends_list_ || !link_ || hub_ == nullptr) return;
+    const Palette& palette = hub_->palette();
+    QVBoxLayout* layout = column_layout(friends_list_);
+    clear_layout(layout);
+    const std::vector<Json> users =
+        shown_users(link_->state().online_users, hub_->settings().text("client_id"));
+    if (users.empty()) {
+        auto* nobody = new QLabel(qstr(hub_->text(texts::NOBODY_ONLINE)), friends_list_);
+        nobody->setObjectName("friends_nobody");
+        nobody->setFont(ui_font(9));
+        nobody->setStyleSheet(styles::text(palette[Colour::MUTED]));
+        layout->addWidget(nobody);
+    }
+    for (const Json& user : users) {
+        auto* row = new QWidget(friends_list_);
+        row->setObjectName("friend_row");
+        paint_background(row, palette[Colour::PANEL_2]);
+        auto* row_layout = new QHBoxLayout(row);
+        row_layout->setContentsMargins(8, 6, 8, 6);
+        auto* names = new QVBoxLayout;
+        names->setSpacing(1);
+        auto* name = relay_label(std::string(texts::ONLINE_DOT) + display_text(display_name_of(user)), row);
+        name->setObjectName("friend_name");
+        name->setFont(ui_font(9, true));
+        name->setStyleSheet(styles::text(palette[Colour::GREEN], "transparent"));
+        const std::string game = display_text(field_text(user, "game"));
+        auto* game_label = relay_label(game.empty() ? std::string(texts::IN_HUB) : game, row);
+        game_label->setObjectName("friend_game");
+        game_label->setFont(ui_font(8));
+        game_label->setStyleSheet(styles::text(palette[Colour::MUTED], "transparent"));
+        names->addWidget(name);
+        names->addWidget(game_label);
+        row_layout->addLayout(names, 1);
+
+        auto* chat = flat_button(row, texts::CHAT_BUTTON, palette[Colour::PANEL], palette[Colour::TEXT],
+                                 palette, 8, false);
+        chat->setObjectName("friend_chat");
+        QObject::connect(chat, &QPushButton::clicked, chat, [this, user] { select_private_chat(user); });
+        row_layout->addWidget(chat);
+        if (!field_text(user, "join_uri").empty()) {
+            auto* join =
+                flat_button(row, texts::JOIN_BUTTON, palette[Colour::ACCENT], "white", palette, 8, true);
+            join->setObjectName("friend_join");
+            QObject::connect(join, &QPushButton::clicked, join, [this, user] { join_user(user); });
+            row_layout->addWidget(join);
+        }
+        auto* block =
+            flat_button(row, texts::BLOCK_BUTTON, BLOCK_BUTTON, palette[Colour::TEXT], palette, 8, false);
+        block->setObjectName("friend_block");
+        QObject::connect(block, &QPushButton::clicked, block, [this, user] { block_user(user); });
+        row_layout->addWidget(block);
+        layout->addWidget(row);
+    }
+    layout->addStretch(1);
+}
+
+void FriendsPage::render_chat_messages() {
+    if (!chat_scroll_ || !link_ || hub_ == nullptr) return;
+    const Palette& palette = hub_->palette();
+    QWidget* inner = chat_scroll_->inner();
+    QVBoxLayout* layout = column_layout(inner);
+    clear_layout(layout);
+    layout->setSpacing(3);
+    const std::string own_id = hub_->settings().text("client_id");
+    const std::string& target = link_->state().chat_target;
+    for (const Json& message : link_->state().chat_messages) {
+        if (!message_in_chat(message, target, own_id)) continue;
+        const bool own = field_text(message, "from") == own_id;
+        auto* box = new QWidget(inner);
+        box->setObjectName(own ? "chat_message_own" : "chat_message");
+        paint_background(box, palette[own ? Colour::PANEL_2 : Colour::PANEL]);
+        auto* box_layout = new QVBoxLayout(box);
+        box_layout->setContentsMargins(5, 4, 5, 4);
+        box_layout->setSpacing(1);
+        auto* name = relay_label(
+            own ? std::string(texts::OWN_NAME) : display_text(display_name_of(message, "from_name")), box);
+        name->setObjectName("chat_name");
+        name->setFont(ui_font(8, true));
+        name->setStyleSheet(styles::text(palette[own ? Colour::ACCENT : Colour::TEXT], "transparent"));
+        auto* text = relay_label(display_text(field_text(message, "text"), true), box);
+        text->setObjectName("chat_text");
+        text->setFont(ui_font(9));
+        text->setStyleSheet(styles::text(palette[Colour::TEXT], "transparent"));
+        text->setWordWrap(true);
+        text->setMaximumWidth(CHAT_WRAP_PX);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        box_layout->addWidget(name);
+        box_layout->addWidget(text);
+        layout->addWidget(box);
+    }
+    layout->addStretch(1);
+    // Once the new boxes are laid out, the view shows the newest message.
+    QTimer::singleShot(0, chat_scroll_, [scroll = chat_scroll_] {
+        if (scroll) scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    });
+}
+
+// ---- chat, join, block ------------------------------------------------------------------------
+
+void FriendsPage::select_global_chat() {
+    if (!link_) return;
+    link_->state().chat_target = std::string(GLOBAL_TARGET);
+    chat_target_name_.clear();
+    update_target_label();
+    render_chat_messages();
+}
+
+void FriendsPage::select_private_chat(const Json& user) {
+    if (!link_) return;
+    const std::string id = field_text(user, "id");
+    link_->state().chat_target = id.empty() ? std::string(GLOBAL_TARGET) : id;
+    chat_target_name_ = display_text(display_name_of(user));
+    update_target_label();
+    render_chat_messages();
+}
+
+void FriendsPage::send_chat() {
+    if (!chat_entry_ || !link_) return;
+    const std::string text(trim(chat_entry_->text().toStdString()));
+    if (text.empty()) return;
+    chat_entry_->clear();
+    link_->send_chat(text, link_->state().chat_target);
+}
+
+void FriendsPage::join_user(const Json& user) {
+    if (hub_ == nullptr) return;
+    QWidget* parent = hub_;
+    join_gate_.join(*hub_->services().platform.shell, user,
+                    {[this, parent](const std::string& text) { dialogs_->warning(parent, text); },
+                     [this, parent](const std::string& text) { return dialogs_->ask_yes_no(parent, text); },
+                     [this, parent](const std::string& text) { dialogs_->error(parent, text); }});
+}
+
+void FriendsPage::block_user(const Json& user) {
+    if (hub_ == nullptr || !link_) return;
+    if (!dialogs_->ask_yes_no(hub_, texts::block_question(display_text(display_name_of(user))))) return;
+    link_->block_user(field_text(user, "id"));
+}
+
+}  // namespace vopa::online

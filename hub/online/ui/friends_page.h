@@ -1,0 +1,84 @@
+// The friends and chat page: who is online with their game, the global chat and private chats,
+// sending, joining and blocking. It shows what the relay link collected and holds no state of its own
+// but its widgets and the chat target. One per hub; attached to the window while it runs.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QPointer>
+
+#include "common/json.h"
+#include "hub/online/join_links.h"
+#include "hub/online/relay_link.h"
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace vopa {
+class GameHub;
+class ScrollFrame;
+}  // namespace vopa
+
+namespace vopa::sessions {
+class ProcessWatch;
+}
+
+namespace vopa::online {
+
+// The boxes the page asks and tells through; tests replace them. Every box shows plain text.
+class FriendsDialogs {
+  public:
+    virtual ~FriendsDialogs() = default;
+    virtual bool ask_yes_no(QWidget* parent, const std::string& question) = 0;
+    virtual void warning(QWidget* parent, const std::string& text) = 0;
+    virtual void error(QWidget* parent, const std::string& text) = 0;
+};
+std::unique_ptr<FriendsDialogs> message_box_friends_dialogs();
+
+class FriendsPage {
+  public:
+    explicit FriendsPage(sessions::ProcessWatch& watch);
+    ~FriendsPage();
+    FriendsPage(const FriendsPage&) = delete;
+    FriendsPage& operator=(const FriendsPage&) = delete;
+
+    // Once the window is built: the relay link and its tick.
+    void attach(GameHub& hub);
+    // The window is closing: the tick ends and calls in flight are dropped.
+    void detach();
+    // The settings were saved: a new relay client from them.
+    void rebuild_client();
+    RelayLink* link() const { return link_.get(); }
+    void set_dialogs(std::unique_ptr<FriendsDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
+    // The page, built into the hub's current page.
+    void build(GameHub& hub);
+    void render_online_users();
+    void render_chat_messages();
+    void select_global_chat();
+    void select_private_chat(const Json& user);
+    void send_chat();
+    void join_user(const Json& user);
+    void block_user(const Json& user);
+
+  private:
+    bool shown() const;
+    void update_target_label();
+
+    sessions::ProcessWatch& watch_;
+    GameHub* hub_ = nullptr;
+    std::unique_ptr<RelayLink> link_;
+    std::unique_ptr<FriendsDialogs> dialogs_;
+    JoinGate join_gate_;
+    // The private partner's name as it was when the chat was chosen.
+    std::string chat_target_name_;
+
+    QPointer<QWidget> friends_list_;
+    QPointer<QLabel> chat_target_label_;
+    QPointer<ScrollFrame> chat_scroll_;
+    QPointer<QLineEdit> chat_entry_;
+};
+
+}  // namespace vopa::online

@@ -1,0 +1,190 @@
+// The friends and chat page in a real main window (offscreen): the online list, the chats, relay text
+// shown as plain text, sending, joining, blocking and the page with online mode off.
+#include "hub/online/ui/friends_page.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "hub/online/ui/online_feature.h"
+#include "hub/platform/fake/fake_process_table.h"
+#include "hub/sessions/process_watch.h"
+#include "tests/support/hub_fixture.h"
+#include "tests/support/qt_helpers.h"
+
+namespace vopa::online {
+namespace {
+
+using vopa::test::wait_until;
+
+struct RecordingDialogs final : FriendsDialogs {
+    std::vector<std::string>* asked;
+    std::vector<std::string>* warnings;
+    bool yes = true;
+    RecordingDialogs(std::vector<std::string>* a, std::vector<std::string>* w) : asked(a), warnings(w) {}
+    bool ask_yes_no(QWidget*, const std::string& text) override {
+        asked->push_back(text);
+        return yes;
+    }
+    void warning(QWidget*, const std::string& text) override { warnings->push_back(text); }
+    void error(QWidget*, const std::string& text) override { warnings->push_back(text); }
+};
+
+const std::string HOSTILE_HTML = "<b>fett</b> <a href=\"javascript:alert(1)\">klick</a> <img src=x>";
+
+struct FriendsPageTest : ::testing::Test {
+    test::HubFixture f;
+    std::unique_ptr<sessions::History> history;
+    std::unique_ptr<sessions::ProcessWatch> watch;
+    std::shared_ptr<FriendsPage> friends;
+    RecordingDialogs* dialogs = nullptr;
+    std::vector<std::string> asked, warnings;
+    GameHub* hub = nullptr;
+    std::string me;
+
+    void start(bool online) {
+        f.platform.processes = std::make_unique<platform::FakeProcessTable>();
+        history = std::make_unique<sessions::History>(*f.folder, sessions::system_clock());
+        watch = std::make_unique<sessions::ProcessWatch>(*history, f.platform.processes.get(), f.window,
+                                                         sessions::system_clock());
+        friends = install_online_feature(f.composition, *watch);
+        // No relay is set: nothing leaves the machine, each tick only reports that.
+        f.write_settings({{"setup_complete", true}, {"online_enabled", online}, {"relay_url", ""}});
+        hub = &f.make_hub();
+        auto recording = std::make_unique<RecordingDialogs>(&asked, &warnings);
+        dialogs = recording.get();
+        friends->set_dialogs(std::move(recording));
+        ASSERT_TRUE(hub->start());
+        me = hub->settings().text("client_id");
+        hub->show_page("friends");
+    }
+    ~FriendsPageTest() override { delete f.hub.data(); }
+
+    template <class W = QWidget>
+    std::vector<W*> all(const char* name) {
+        // New rows show once the event loop has run; those of an earlier drawing are hidden until
+        // they are deleted.
+        QApplication::processEvents();
+        std::vector<W*> found;
+        for (W* widget : hub->page()->findChildren<W*>(name)) {
+            if (widget->isVisibleTo(hub->page())) found.push_back(widget);
+        }
+        return found;
+    }
+    void fill() {
+        RelayLink& link = *friends->link();
+        link.state().online_users = Json::array({
+            {{"id", "anna"}, {"name", "Anna"}, {"game", "<i>Portal</i> 2"}, {"join_uri", "steam://run/620"}},
+            {{"id", me}, {"name", "Mia"}, {"game", ""}, {"join_uri", ""}},
+            {{"id", "bert"}, {"name", "Bert"}, {"game", ""}, {"join_uri", ""}},
+        });
+        friends->render_online_users();
+        link.take_in_messages(Json::array({
+            {{"id", 1}, {"from", "anna"}, {"from_name", "Anna"}, {"to", "*"}, {"text", HOSTILE_HTML}},
+            {{"id", 2}, {"from", me}, {"from_name", "Mia"}, {"to", "*"}, {"text", "javascript:alert(2)"}},
+            {{"id", 3}, {"from", "anna"}, {"from_name", "Anna"}, {"to", me}, {"text", "psst"}},
+            {{"id", 4}, {"from", me}, {"from_name", "Mia"}, {"to", "bert"}, {"text", "an Bert"}},
+        }));
+    }
+    std::vector<std::string> shown_texts() {
+        std::vector<std::string> texts;
+        for (QLabel* label : all<QLabel>("chat_text"))
+            texts.push_back(label->text().toStdString());
+        return texts;
+    }
+    QPushButton* button_in_row(const std::string& name, const char* button) {
+        for (QWidget* row : all("friend_row")) {
+            auto* label = row->findChild<QLabel*>("friend_name");
+            if (label != nullptr && label->text().toStdString().ends_with(name))
+                return row->findChild<QPushButton*>(button);
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(FriendsPageTest, ShowsUsersAndChatsAsPlainText) {
+    start(true);
+    ASSERT_EQ(all("friends_nobody").size(), 1U);
+    fill();
+
+    ASSERT_EQ(all("friend_row").size(), 2U);  // the user is not listed
+    const auto names = all<QLabel>("friend_name");
+    EXPECT_EQ(names[0]->text().toStdString(), "●  Anna");
+    const auto games = all<QLabel>("friend_game");
+    EXPECT_EQ(games[0]->text().toStdString(), "<i>Portal</i> 2");
+    EXPECT_EQ(games[1]->text().toStdString(), "Im Hub");
+    EXPECT_NE(button_in_row("Anna", "friend_join"), nullptr);
+    EXPECT_EQ(button_in_row("Bert", "friend_join"), nullptr);
+
+    EXPECT_EQ(shown_texts(), (std::vector<std::string>{HOSTILE_HTML, "javascript:alert(2)"}));
+    EXPECT_EQ(all("chat_message_own").size(), 1U);
+    EXPECT_EQ(all<QLabel>("chat_name")[1]->text().toStdString(), "Du");
+    // Every label that shows relay data draws its text as it stands: no markup, no links.
+    for (const char* name : {"friend_name", "friend_game", "chat_name", "chat_text", "chat_target_label"}) {
+        for (QLabel* label : all<QLabel>(name)) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+            EXPECT_FALSE(label->openExternalLinks()) << name;
+        }
+    }
+
+    button_in_row("Anna", "friend_chat")->click();
+    EXPECT_EQ(all<QLabel>("chat_target_label")[0]->text().toStdString(), "Privat: Anna");
+    EXPECT_EQ(shown_texts(), std::vector<std::string>{"psst"});
+    // The target survives a rebuild of the page.
+    hub->show_page("friends");
+    fill();
+    EXPECT_EQ(all<QLabel>("chat_target_label")[0]->text().toStdString(), "Privat: Anna");
+    EXPECT_EQ(shown_texts(), std::vector<std::string>{"psst"});
+    all<QPushButton>("chat_global")[0]->click();
+    EXPECT_EQ(all<QLabel>("chat_target_label")[0]->text().toStdString(), "Globaler Chat");
+    EXPECT_EQ(shown_texts().size(), 2U);
+}
+
+TEST_F(FriendsPageTest, SendsTrimmedTextJoinsAfterAskingAndBlocksAfterAsking) {
+    start(true);
+    fill();
+    auto* entry = all<QLineEdit>("chat_entry")[0];
+    entry->setText("   ");
+    all<QPushButton>("chat_send")[0]->click();
+    EXPECT_EQ(entry->text().toStdString(), "   ");  // blanks are not sent and stay
+    entry->setText("  hallo  ");
+    all<QPushButton>("chat_send")[0]->click();
+    EXPECT_TRUE(entry->text().isEmpty());
+    // Without a relay the send fails, and only the status line says so.
+    ASSERT_TRUE(
+        wait_until([&] { return hub->status_var().get() == "Online: Kein Relay-Server eingestellt"; }));
+
+    auto* shell = static_cast<platform::FakeShell*>(f.platform.shell.get());
+    button_in_row("Anna", "friend_join")->click();
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_NE(asked[0].find("steam://run/620"), std::string::npos);
+    EXPECT_EQ(shell->opened, std::vector<std::string>{"steam://run/620"});
+
+    friends->link()->state().online_users[0]["join_uri"] = "ms-msdt://id PCWDiagnostic";
+    friends->render_online_users();
+    button_in_row("Anna", "friend_join")->click();
+    EXPECT_EQ(shell->opened.size(), 1U);
+    ASSERT_EQ(warnings.size(), 1U);
+
+    dialogs->yes = false;
+    button_in_row("Bert", "friend_block")->click();
+    EXPECT_EQ(asked.back(),
+              "Bert blockieren?\nDanach werden Nachrichten dieser Person nicht mehr angezeigt.");
+    EXPECT_EQ(friends->link()->workers_running(), 0);
+}
+
+TEST_F(FriendsPageTest, OnlineModeOffShowsOnlyTheNotice) {
+    start(false);
+    EXPECT_EQ(all("online_disabled").size(), 1U);
+    EXPECT_TRUE(all("chat_column").empty());
+    EXPECT_TRUE(all("online_column").empty());
+}
+
+}  // namespace
+}  // namespace vopa::online
