@@ -39,6 +39,8 @@ struct HttpRequest {
     BodySink sink{};
     // Follows redirects (http and https only).
     bool follow_redirects = true;
+    // Never through a proxy (loopback endpoints).
+    bool no_proxy = false;
     // A stop request ends the transfer within about a second (the hub closing).
     std::stop_token stop{};
 };

@@ -14,7 +14,7 @@ std::string page_user_agent() {
     return "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 VopaGameHub/" + std::string(APP_VERSION);
 }
 
-FetchedPage fetch_page(const std::string& url, std::stop_token stop) {
+FetchedPage fetch_page(const std::string& url, std::stop_token stop, std::chrono::milliseconds time_limit) {
     FetchedPage page{.final_url = url, .metadata = {}};
     const std::string checked = normalize_http_url(url);
     if (checked.empty()) return page;
@@ -24,8 +24,8 @@ FetchedPage fetch_page(const std::string& url, std::stop_token stop) {
         .url = checked,
         .method = "GET",
         .headers = {{"User-Agent", page_user_agent()}, {"Accept-Language", "de-DE,de;q=0.9,en;q=0.7"}},
-        .time_limit = PAGE_TIME_LIMIT,
-        .total_time_limit = PAGE_TIME_LIMIT,
+        .time_limit = time_limit,
+        .total_time_limit = time_limit,
         .max_body_bytes = PAGE_MAX_BYTES,
         .sink =
             [&](const net::HttpResponse& head, std::string_view chunk) {
@@ -42,6 +42,7 @@ FetchedPage fetch_page(const std::string& url, std::stop_token stop) {
                 return true;
             },
         .follow_redirects = true,
+        .no_proxy = false,
         .stop = std::move(stop),
     };
     try {

@@ -23,7 +23,8 @@ struct FetchedPage {
 
 // Never fails: on any error (connection, time-out, error status, an undecodable charset) the metadata
 // is empty and `final_url` is the requested URL. Only http and https URLs are requested.
-FetchedPage fetch_page(const std::string& url, std::stop_token stop = {});
+FetchedPage fetch_page(const std::string& url, std::stop_token stop = {},
+                       std::chrono::milliseconds time_limit = PAGE_TIME_LIMIT);
 
 // What the detectors call to fetch a page; tests may put their own in.
 using PageFetcher = std::function<FetchedPage(const std::string& url)>;

@@ -5,6 +5,7 @@
 #include "hub/platform/linux/linux_system_info.h"
 #include "hub/platform/linux/no_registry.h"
 #include "hub/platform/linux/openssl_crypto.h"
+#include "hub/platform/linux/posix_process_launcher.h"
 #include "hub/platform/linux/proc_process_table.h"
 #include "hub/platform/linux/xdg_shell.h"
 #include "hub/platform/platform.h"
@@ -34,6 +35,7 @@ Platform make_platform() {
     p.shell = std::make_unique<XdgShell>();
     p.registry = std::make_unique<NoRegistry>();
     p.processes = std::make_unique<ProcProcessTable>();
+    p.launcher = std::make_unique<PosixProcessLauncher>();
     p.exe_icons = std::make_unique<IconThemeExeIcons>(*p.environment, *p.system);
     return p;
 }

@@ -4,6 +4,7 @@
 #include "hub/platform/windows/dpapi_secret_protector.h"
 #include "hub/platform/windows/wic_exe_icons.h"
 #include "hub/platform/windows/windows_environment.h"
+#include "hub/platform/windows/windows_process_launcher.h"
 #include "hub/platform/windows/windows_process_table.h"
 #include "hub/platform/windows/windows_registry.h"
 #include "hub/platform/windows/windows_shell.h"
@@ -20,6 +21,7 @@ Platform make_platform() {
     p.shell = std::make_unique<WindowsShell>();
     p.registry = std::make_unique<WindowsRegistry>();
     p.processes = std::make_unique<WindowsProcessTable>();
+    p.launcher = std::make_unique<WindowsProcessLauncher>();
     p.exe_icons = std::make_unique<WicExeIcons>();
     return p;
 }

@@ -1,0 +1,50 @@
+// The texts of the web library and the full-screen player: status lines and message boxes (German).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "hub/foundation/i18n.h"
+
+namespace vopa::web::texts {
+
+// Save prompt.
+inline constexpr UiText SAVE_TITLE{"Im Hub speichern?", "Save in hub?"};
+
+// Kiosk player.
+inline constexpr std::string_view PLAYER_NAME = "Vopa Online Player";
+inline constexpr std::string_view PORTAL_LAUNCHER_NAME = "CrazyGames Launcher";
+inline constexpr std::string_view DEFAULT_GAME_NAME = "Online Game";
+inline constexpr std::string_view DEFAULT_PORTAL_GAME_NAME = "CrazyGames Spiel";
+inline constexpr std::string_view PORTAL_NAME = "CrazyGames";
+inline constexpr std::string_view RUNNING_UNNAMED = "Ein Online Game";
+inline constexpr std::string_view NO_BROWSER =
+    "Für den Vopa Fullscreen Player wurde weder Microsoft Edge noch Google Chrome gefunden.\n\n"
+    "Installiere einen der beiden Browser und starte den Hub erneut.";
+inline std::string already_running(const std::string& name) {
+    return (name.empty() ? std::string(RUNNING_UNNAMED) : name) + " läuft bereits im Vopa Fullscreen Player.";
+}
+inline std::string player_starting(const std::string& name) {
+    return "Vopa Fullscreen Player startet: " + name;
+}
+inline std::string portal_starting(const std::string& name) {
+    return "CrazyGames Fullscreen Launcher startet: " + name;
+}
+inline std::string back_from(const std::string& name, const std::string& duration) {
+    return "Zurück aus " + name + " • " + duration + " gespielt";
+}
+inline std::string program_not_started(const std::string& program) {
+    return "Das Programm ließ sich nicht starten: " + program;
+}
+inline std::string player_failed(const std::string& error) {
+    return "Online Game konnte nicht im Vopa Fullscreen Player gestartet werden.\n\n" + error;
+}
+inline std::string portal_failed(const std::string& error) {
+    return "CrazyGames konnte nicht gestartet werden.\n\n" + error;
+}
+
+// Recognition command.
+inline constexpr std::string_view NOT_A_LINK = "Kein gültiger http- oder https-Link.";
+inline constexpr std::string_view NOT_A_GAME = "Kein Online-Spiel erkannt.";
+
+}  // namespace vopa::web::texts
