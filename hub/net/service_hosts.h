@@ -15,9 +15,11 @@ struct ServiceHosts {
     std::string steam_cdn1 = "https://cdn.cloudflare.steamstatic.com";
     std::string steam_cdn2 = "https://shared.akamai.steamstatic.com";
     std::string steamgriddb = "https://www.steamgriddb.com";
+    // The browser-game portal of the guarded kiosk sessions (its start page is this origin + "/").
+    std::string crazygames = "https://www.crazygames.com";
 
     // The defaults with every override of `env` applied: VOPA_STEAM_CDN1_URL, VOPA_STEAM_CDN2_URL,
-    // VOPA_STEAMGRIDDB_URL. An override that is not an origin is left out and explained in `problems`.
+    // VOPA_STEAMGRIDDB_URL, VOPA_CRAZYGAMES_URL. An override that is not an origin is left out and explained in `problems`.
     static ServiceHosts from_environment(const platform::Environment& env,
                                          std::vector<std::string>& problems);
 };

@@ -43,6 +43,21 @@ inline std::string portal_failed(const std::string& error) {
     return "CrazyGames konnte nicht gestartet werden.\n\n" + error;
 }
 
+// Pages in the default browser and the save prompt.
+inline std::string browser_opened(const std::string& name) {
+    return "Browser geöffnet: " + name;
+}
+inline std::string page_not_opened(const std::string& error) {
+    return "Seite konnte nicht geöffnet werden.\n\n" + error;
+}
+inline std::string save_question(const std::string& name, const std::string& kind) {
+    const bool media = kind == "movie" || kind == "video" || kind == "anime" || kind == "media";
+    return name + "\nMöchtest du diese Seite als " + (media ? "Medienseite" : "Web-Spiel") + " im Hub speichern?";
+}
+inline constexpr std::string_view SAVE_YES = "Ja";
+inline constexpr std::string_view SAVE_NO = "Nein";
+inline constexpr std::string_view SAVE_LATER = "Vielleicht später";
+
 // Recognition command.
 inline constexpr std::string_view NOT_A_LINK = "Kein gültiger http- oder https-Link.";
 inline constexpr std::string_view NOT_A_GAME = "Kein Online-Spiel erkannt.";

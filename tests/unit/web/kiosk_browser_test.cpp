@@ -195,8 +195,8 @@ TEST_F(KioskBrowserTest, GuardKeepsTheKioskOnThePortalAndTheSessionEndsInTheHist
     EXPECT_EQ(entry["title"], "Space Waves");
     EXPECT_EQ(entry["launcher"], "CrazyGames Launcher");
     EXPECT_EQ(entry["url"], portal.origin() + "/leave");
-    EXPECT_GE(entry["duration_s"].get<double>(), 0.0);
-    EXPECT_LE(entry["duration_s"].get<double>(), elapsed + 1.0);
+    EXPECT_GE(entry["duration"].get<double>(), 0.0);
+    EXPECT_LE(entry["duration"].get<double>(), elapsed + 1.0);
     EXPECT_TRUE(window.statuses.back().starts_with("Zurück aus Space Waves • "));
 }
 
