@@ -8,6 +8,7 @@ namespace vopa::units {
 
 void apply_sessions(Composition& hub);
 void apply_games(Composition& hub);
+void apply_web(Composition& hub);
 void apply_base_minigames(Composition& hub);
 void apply_minigame_windows(Composition& hub);
 void apply_theme(Composition& hub);
