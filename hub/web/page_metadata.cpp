@@ -51,6 +51,20 @@ void PageMetadataReader::feed(std::string_view bytes) {
             if (state_ == State::RawText && in_title_) append_capped(title_raw_, std::string_view(start, length));
             pos += length;
             if (pos >= bytes.size()) break;
+        } else if (state_ == State::AttributeValueDoubleQuoted || state_ == State::AttributeValueSingleQuoted) {
+            // Quoted values run to their quote.
+            const char quote = state_ == State::AttributeValueDoubleQuoted ? '"' : '\'';
+            const char* start = bytes.data() + pos;
+            const void* found = std::memchr(start, quote, bytes.size() - pos);
+            const std::size_t length =
+                found == nullptr ? bytes.size() - pos : static_cast<std::size_t>(static_cast<const char*>(found) - start);
+            if (record_attribute()) append_capped(attribute_value_, std::string_view(start, length));
+            pos += length;
+            if (pos >= bytes.size()) break;
+        } else if (state_ == State::BogusComment) {
+            const void* found = std::memchr(bytes.data() + pos, '>', bytes.size() - pos);
+            if (found == nullptr) break;
+            pos = static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
         }
         step(bytes[pos++]);
     }
@@ -63,7 +77,7 @@ bool PageMetadataReader::record_attribute() const {
 void PageMetadataReader::start_tag_name(char c, bool end_tag) {
     end_tag_ = end_tag;
     tag_name_.assign(1, lower(c));
-    attributes_.clear();
+    attributes_ = {};
     state_ = State::TagName;
 }
 
@@ -74,7 +88,21 @@ void PageMetadataReader::begin_attribute(char c) {
 }
 
 void PageMetadataReader::end_attribute() {
-    if (record_attribute() && !attribute_name_.empty()) attributes_.try_emplace(attribute_name_, attribute_value_);
+    if (record_attribute() && !attribute_name_.empty()) {
+        std::optional<std::string>* slot = nullptr;
+        if (attribute_name_ == "property") {
+            slot = &attributes_.property;
+        } else if (attribute_name_ == "name") {
+            slot = &attributes_.name;
+        } else if (attribute_name_ == "content") {
+            slot = &attributes_.content;
+        } else if (attribute_name_ == "charset") {
+            slot = &attributes_.charset;
+        } else if (attribute_name_ == "http-equiv") {
+            slot = &attributes_.http_equiv;
+        }
+        if (slot != nullptr && !slot->has_value()) *slot = attribute_value_;
+    }
     attribute_name_.clear();
     attribute_value_.clear();
 }
@@ -98,13 +126,12 @@ void PageMetadataReader::emit_tag() {
     }
     if (tag_name_ == "iframe" || tag_name_ == "canvas") has_player_ = true;
     if (tag_name_ == "meta") {
-        const auto value_of = [this](const char* name) -> const std::string* {
-            const auto found = attributes_.find(name);
-            return found == attributes_.end() ? nullptr : &found->second;
+        const auto value_of = [](const std::optional<std::string>& value) -> const std::string* {
+            return value ? &*value : nullptr;
         };
-        const std::string* key = value_of("property");
-        if (key == nullptr || trim(*key).empty()) key = value_of("name");
-        const std::string* content = value_of("content");
+        const std::string* key = value_of(attributes_.property);
+        if (key == nullptr || trim(*key).empty()) key = value_of(attributes_.name);
+        const std::string* content = value_of(attributes_.content);
         if (key != nullptr && content != nullptr) {
             std::string name = to_lower_ascii(trim(*key));
             if (!name.empty() && !trim(*content).empty() && meta_raw_.size() < 256)
@@ -112,9 +139,9 @@ void PageMetadataReader::emit_tag() {
         }
         if (!page_charset_seen_) {
             std::string label;
-            if (const std::string* charset = value_of("charset")) {
+            if (const std::string* charset = value_of(attributes_.charset)) {
                 label = *charset;
-            } else if (const std::string* equiv = value_of("http-equiv");
+            } else if (const std::string* equiv = value_of(attributes_.http_equiv);
                        equiv != nullptr && content != nullptr && iequals_ascii(trim(*equiv), "content-type")) {
                 label = charset_parameter(*content);
             }
@@ -126,7 +153,7 @@ void PageMetadataReader::emit_tag() {
                 }
             }
         }
-        attributes_.clear();
+        attributes_ = {};
         return;
     }
     if (raw_text_element(tag_name_)) {
@@ -150,7 +177,7 @@ void PageMetadataReader::step(char c) {
             if (is_space(c) || c == '/' || c == '>') {
                 end_tag_ = true;
                 tag_name_ = raw_end_.substr(2);
-                attributes_.clear();
+                attributes_ = {};
                 raw_matched_ = 0;
                 state_ = State::BeforeAttributeName;
                 if (c == '>') emit_tag();

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,8 +75,11 @@ class PageMetadataReader {
     bool end_tag_ = false;
     std::string attribute_name_;
     std::string attribute_value_;
-    // The attributes of the current tag that the reader needs (meta tags only).
-    std::map<std::string, std::string> attributes_;
+    // The attributes of the current tag that the reader needs (meta tags only); the first of each wins.
+    struct MetaAttributes {
+        std::optional<std::string> property, name, content, charset, http_equiv;
+    };
+    MetaAttributes attributes_;
     std::string markup_;       // what follows "<!" until it is known to be a comment
     std::size_t dashes_ = 0;   // "-" seen in a row inside a comment
     std::string raw_end_;      // "</title" etc. while inside raw text
