@@ -62,7 +62,7 @@ bool KioskPlayer::refuse_second_session() {
 
 void KioskPlayer::launch_online_game(const Json& item, const KioskSettings& settings) {
     const std::string url = field(item, "url");
-    if (is_allowed_portal_url(url, config_.portal) && !url.empty() &&
+    if (is_allowed_portal_url(url, config_.portal) &&
         (lower_text(field(item, "source")).find("crazygames") != std::string::npos ||
          to_lower_ascii(url).find(config_.portal.domain) != std::string::npos)) {
         const std::string name = field(item, "name");
