@@ -1,8 +1,8 @@
 // The page metadata reader on 900,000-byte pages: a realistic page fed in one piece and in the 16 KiB
 // pieces the network delivers, and pages built to make a reader keep as much as possible.
-#include <benchmark/benchmark.h>
-
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "hub/web/page_fetch.h"
 #include "hub/web/page_metadata.h"
@@ -17,12 +17,15 @@ using vopa::web::PageMetadataReader;
 // attributes, comments, more meta tags near the end.
 std::string realistic_page() {
     std::string page =
-        "<!DOCTYPE html><html lang=\"de\"><head><meta charset=\"utf-8\"><title>Space Waves &amp; Friends | Poki</title>"
-        "<meta property=\"og:title\" content=\"Space Waves\"><meta property=\"og:image\" content=\"/c.png?a=1&amp;b=2\">"
+        "<!DOCTYPE html><html lang=\"de\"><head><meta charset=\"utf-8\"><title>Space Waves &amp; Friends | "
+        "Poki</title>"
+        "<meta property=\"og:title\" content=\"Space Waves\"><meta property=\"og:image\" "
+        "content=\"/c.png?a=1&amp;b=2\">"
         "<meta name=\"description\" content=\"Fly &ndash; fast &quot;now&quot;\">";
     std::size_t n = 0;
     while (page.size() < PAGE_MAX_BYTES - 2000) {
-        page += "<script>var x" + std::to_string(n) + " = \"<div class='a'>\" + (a < b) + '</span>';</script>";
+        page +=
+            "<script>var x" + std::to_string(n) + " = \"<div class='a'>\" + (a < b) + '</span>';</script>";
         page += "<div class=\"card card--" + std::to_string(n % 7) + "\" data-id=\"" + std::to_string(n) +
                 "\" style='color: red'><a href=\"/game/item-" + std::to_string(n) +
                 "?x=1&amp;y=2\">Spiel &auml;&ouml;&uuml; &#8211; Nr. " + std::to_string(n) +
@@ -66,19 +69,19 @@ BENCHMARK(BM_ReadRealisticPageInPieces)->Unit(benchmark::kMillisecond);
 std::string hostile_page(int kind) {
     std::string page;
     switch (kind) {
-    case 0:
-        page = "<title>" + std::string(PAGE_MAX_BYTES, 'T');
-        break;
-    case 1:
-        page = "<meta property=\"og:title\" content=\"" + std::string(PAGE_MAX_BYTES - 100, 'V') + "\">";
-        break;
-    case 2:
-        while (page.size() < PAGE_MAX_BYTES)
-            page += "<meta name=\"k" + std::to_string(page.size()) + "\" content=\"value value value\">";
-        break;
-    default:
-        page = "<div " + std::string(PAGE_MAX_BYTES, 'a');
-        break;
+        case 0:
+            page = "<title>" + std::string(PAGE_MAX_BYTES, 'T');
+            break;
+        case 1:
+            page = "<meta property=\"og:title\" content=\"" + std::string(PAGE_MAX_BYTES - 100, 'V') + "\">";
+            break;
+        case 2:
+            while (page.size() < PAGE_MAX_BYTES)
+                page += "<meta name=\"k" + std::to_string(page.size()) + "\" content=\"value value value\">";
+            break;
+        default:
+            page = "<div " + std::string(PAGE_MAX_BYTES, 'a');
+            break;
     }
     page.resize(PAGE_MAX_BYTES, ' ');
     return page;

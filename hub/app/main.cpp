@@ -163,7 +163,8 @@ int main(int argc, char** argv) {
     auto shared = std::make_shared<platform::Platform>(platform::make_platform());
     platform::Platform& platform = *shared;
     DataFolder folder(DataFolder::locate(*platform.system), *platform.secrets);
-    if (has_flag(argc, argv, "--version") || has_flag(argc, argv, "--scan") || is_recognize_command(argc, argv)) {
+    if (has_flag(argc, argv, "--version") || has_flag(argc, argv, "--scan") ||
+        is_recognize_command(argc, argv)) {
         return run_command(argc, argv, platform, folder);
     }
     if (!folder.ensure_exists()) return 1;

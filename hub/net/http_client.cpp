@@ -62,7 +62,8 @@ void read_head(CURL* curl, HttpResponse& head) {
     if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type != nullptr)
         head.content_type = to_lower_ascii(type);
     const char* url = nullptr;
-    if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url != nullptr) head.final_url = url;
+    if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url != nullptr)
+        head.final_url = url;
 }
 
 std::size_t on_sink_body(Transfer& transfer, const char* data, std::size_t bytes) {
@@ -76,7 +77,8 @@ std::size_t on_sink_body(Transfer& transfer, const char* data, std::size_t bytes
     const std::size_t room = transfer.max_body_bytes - transfer.delivered;
     const std::size_t taken = std::min(room, bytes);
     transfer.delivered += taken;
-    if (!(*transfer.sink)(transfer.head, std::string_view(data, taken)) || transfer.delivered >= transfer.max_body_bytes) {
+    if (!(*transfer.sink)(transfer.head, std::string_view(data, taken)) ||
+        transfer.delivered >= transfer.max_body_bytes) {
         transfer.sink_done = true;
         return 0;
     }

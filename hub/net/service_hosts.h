@@ -19,7 +19,8 @@ struct ServiceHosts {
     std::string crazygames = "https://www.crazygames.com";
 
     // The defaults with every override of `env` applied: VOPA_STEAM_CDN1_URL, VOPA_STEAM_CDN2_URL,
-    // VOPA_STEAMGRIDDB_URL, VOPA_CRAZYGAMES_URL. An override that is not an origin is left out and explained in `problems`.
+    // VOPA_STEAMGRIDDB_URL, VOPA_CRAZYGAMES_URL. An override that is not an origin is left out and explained
+    // in `problems`.
     static ServiceHosts from_environment(const platform::Environment& env,
                                          std::vector<std::string>& problems);
 };

@@ -27,7 +27,8 @@ std::size_t decode_numeric(std::string_view text, std::size_t at, std::string& o
     const std::size_t digits_start = pos;
     std::uint32_t value = 0;
     while (pos < text.size()) {
-        const int digit = hex ? hex_value(text[pos]) : (text[pos] >= '0' && text[pos] <= '9' ? text[pos] - '0' : -1);
+        const int digit =
+            hex ? hex_value(text[pos]) : (text[pos] >= '0' && text[pos] <= '9' ? text[pos] - '0' : -1);
         if (digit < 0) break;
         if (value <= 0x10FFFF) value = value * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
         ++pos;
@@ -47,7 +48,8 @@ std::size_t decode_numeric(std::string_view text, std::size_t at, std::string& o
 // A named reference at text[at] == '&'; answers the characters it used, 0 when it is none.
 std::size_t decode_named(std::string_view text, std::size_t at, bool in_attribute, std::string& out) {
     std::size_t end = at + 1;
-    while (end < text.size() && ascii_alnum(text[end]) && end - at <= 40) ++end;
+    while (end < text.size() && ascii_alnum(text[end]) && end - at <= 40)
+        ++end;
     if (end == at + 1) return 0;
     const std::string_view name = text.substr(at + 1, end - at - 1);
     if (end < text.size() && text[end] == ';') {

@@ -1,10 +1,10 @@
 // The named character references of HTML (the WHATWG list, names sorted by byte value), with the
 // UTF-8 text each stands for. Names ending in ";" need it; the others are the legacy forms that
 // may also appear without one. Generated once from the published list.
-#include "hub/web/html_entities.h"
-
 #include <algorithm>
 #include <array>
+
+#include "hub/web/html_entities.h"
 
 namespace vopa::web {
 
@@ -2252,8 +2252,9 @@ constexpr std::array<Entity, 2231> ENTITIES{{
 }  // namespace
 
 std::optional<std::string_view> html_entity(std::string_view name) {
-    const auto* found = std::lower_bound(ENTITIES.begin(), ENTITIES.end(), name,
-                                         [](const Entity& entity, std::string_view key) { return entity.name < key; });
+    const auto* found =
+        std::lower_bound(ENTITIES.begin(), ENTITIES.end(), name,
+                         [](const Entity& entity, std::string_view key) { return entity.name < key; });
     if (found == ENTITIES.end() || found->name != name) return std::nullopt;
     return found->text;
 }

@@ -2,6 +2,7 @@
 #include "hub/web/kiosk_browser.h"
 
 #include <system_error>
+
 #include <unistd.h>
 
 #include "common/text.h"
@@ -63,7 +64,8 @@ std::string find_windows_kiosk_browser(const platform::Environment& env, const p
     }
     for (const std::string& candidate : candidates) {
         const std::string path = unquoted(expand_environment(candidate, env));
-        if (!path.empty() && exists(std::filesystem::path(path))) return std::filesystem::path(path).lexically_normal().string();
+        if (!path.empty() && exists(std::filesystem::path(path)))
+            return std::filesystem::path(path).lexically_normal().string();
     }
     return "";
 }
@@ -75,7 +77,8 @@ std::string find_path_kiosk_browser(const platform::Environment& env, const File
         std::size_t pos = 0;
         while (pos <= path->size()) {
             const std::size_t colon = path->find(':', pos);
-            const std::string folder = path->substr(pos, colon == std::string::npos ? std::string::npos : colon - pos);
+            const std::string folder =
+                path->substr(pos, colon == std::string::npos ? std::string::npos : colon - pos);
             if (!folder.empty()) {
                 const std::filesystem::path candidate = std::filesystem::path(folder) / name;
                 if (exists(candidate)) return candidate.lexically_normal().string();
@@ -103,7 +106,8 @@ std::string find_kiosk_browser(const platform::Environment& env, const platform:
 }
 
 bool is_edge_browser(const std::string& browser) {
-    return to_lower_ascii(std::filesystem::path(browser).filename().string()).find("msedge") != std::string::npos;
+    return to_lower_ascii(std::filesystem::path(browser).filename().string()).find("msedge") !=
+           std::string::npos;
 }
 
 std::vector<std::string> kiosk_arguments(const KioskCommand& command) {
@@ -115,8 +119,10 @@ std::vector<std::string> kiosk_arguments(const KioskCommand& command) {
                                   "--disable-session-crashed-bubble",
                                   "--autoplay-policy=no-user-gesture-required"};
     if (command.guarded) {
-        args.insert(args.end(), {"--disable-notifications", "--block-new-web-contents", "--remote-debugging-port=0"});
-        if (!command.resolver_rules.empty()) args.push_back("--host-resolver-rules=" + command.resolver_rules);
+        args.insert(args.end(),
+                    {"--disable-notifications", "--block-new-web-contents", "--remote-debugging-port=0"});
+        if (!command.resolver_rules.empty())
+            args.push_back("--host-resolver-rules=" + command.resolver_rules);
     }
     if (is_edge_browser(command.browser)) {
         args.push_back("--edge-kiosk-type=fullscreen");
@@ -130,7 +136,8 @@ std::string profile_key(const std::string& id, const std::string& name) {
     std::string key;
     bool in_run = false;
     for (const char c : basis) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '-';
         if (plain) {
             key += c;
             in_run = false;

@@ -44,13 +44,14 @@ KioskPlayer::~KioskPlayer() {
 }
 
 void KioskPlayer::stop_threads() {
-    if (guard_.joinable()) {
-        guard_.request_stop();
-        guard_.join();
-    }
+    // The waiter first: it stops the guard itself when the browser ends.
     if (waiter_.joinable()) {
         waiter_.request_stop();
         waiter_.join();
+    }
+    if (guard_.joinable()) {
+        guard_.request_stop();
+        guard_.join();
     }
 }
 
@@ -91,7 +92,8 @@ void KioskPlayer::launch_online_game(const Json& item, const KioskSettings& sett
            .settings = settings});
 }
 
-void KioskPlayer::launch_portal(const std::string& name, const std::string& url, const KioskSettings& settings) {
+void KioskPlayer::launch_portal(const std::string& name, const std::string& url,
+                                const KioskSettings& settings) {
     if (refuse_second_session()) return;
     const std::string browser = config_.find_browser ? config_.find_browser() : std::string();
     if (browser.empty()) {
@@ -99,7 +101,8 @@ void KioskPlayer::launch_portal(const std::string& name, const std::string& url,
         return;
     }
     std::string guarded_url = normalize_http_url(url);
-    if (guarded_url.empty() || !is_allowed_portal_url(guarded_url, config_.portal)) guarded_url = config_.portal.root;
+    if (guarded_url.empty() || !is_allowed_portal_url(guarded_url, config_.portal))
+        guarded_url = config_.portal.root;
     start({.name = name.empty() ? std::string(texts::PORTAL_NAME) : name,
            .url = guarded_url,
            .start_url = guarded_url,
@@ -121,13 +124,17 @@ void KioskPlayer::start(const Start& start) {
         .start_url = start.start_url,
         .profile = start.profile,
         .guarded = start.guarded,
-        .resolver_rules = start.guarded && start.settings.adblock ? ad_resolver_rules(config_.ad_hosts) : std::string(),
+        .resolver_rules =
+            start.guarded && start.settings.adblock ? ad_resolver_rules(config_.ad_hosts) : std::string(),
     };
-    window_.set_status(start.guarded ? texts::portal_starting(start.name) : texts::player_starting(start.name));
+    window_.set_status(start.guarded ? texts::portal_starting(start.name)
+                                     : texts::player_starting(start.name));
 
     stop_threads();  // the previous session's threads have ended; collect them
-    const std::optional<std::uint32_t> pid = launcher_.start(
-        {.program = browser, .arguments = kiosk_arguments(command), .working_dir = start.profile, .hidden = false});
+    const std::optional<std::uint32_t> pid = launcher_.start({.program = browser,
+                                                              .arguments = kiosk_arguments(command),
+                                                              .working_dir = start.profile,
+                                                              .hidden = false});
     if (!pid) {
         const std::string reason = texts::program_not_started(browser);
         pid_.reset();
@@ -141,9 +148,10 @@ void KioskPlayer::start(const Start& start) {
     name_ = start.name;
     started_ = clock_();
     const std::uint64_t session = ++session_;
-    queue_->after(start.guarded ? GUARDED_HIDE_DELAY_MS : GENERIC_HIDE_DELAY_MS, lifetime_.guard([this, session] {
-        if (session_ == session && running()) window_.hide_window();
-    }));
+    queue_->after(start.guarded ? GUARDED_HIDE_DELAY_MS : GENERIC_HIDE_DELAY_MS,
+                  lifetime_.guard([this, session] {
+                      if (session_ == session && running()) window_.hide_window();
+                  }));
 
     if (start.guarded && start.settings.lock_external) {
         guard_ = std::jthread([profile = start.profile, portal = config_.portal](std::stop_token stop) {
@@ -176,8 +184,8 @@ void KioskPlayer::finish(std::uint64_t session, const std::string& name, const s
     started_ = 0.0;
     const double now = clock_();
     const auto started_at = static_cast<std::time_t>(std::floor(now - duration));
-    history_.add(name, std::string(guarded ? texts::PORTAL_LAUNCHER_NAME : texts::PLAYER_NAME), duration, "online_game",
-                 url, iso_local_time(started_at));
+    history_.add(name, std::string(guarded ? texts::PORTAL_LAUNCHER_NAME : texts::PLAYER_NAME), duration,
+                 "online_game", url, iso_local_time(started_at));
     window_.restore_window();
     window_.set_status(texts::back_from(name, fmt_duration(duration)));
     window_.history_changed();

@@ -35,8 +35,8 @@ class KioskWindow {
 };
 
 struct KioskSettings {
-    bool adblock = true;          // the ad hosts are made unresolvable in guarded sessions
-    bool lock_external = true;    // the navigation guard runs in guarded sessions
+    bool adblock = true;        // the ad hosts are made unresolvable in guarded sessions
+    bool lock_external = true;  // the navigation guard runs in guarded sessions
 };
 
 struct KioskConfig {

@@ -11,7 +11,8 @@
 namespace vopa::web {
 
 std::string page_user_agent() {
-    return "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 VopaGameHub/" + std::string(APP_VERSION);
+    return "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 VopaGameHub/" +
+           std::string(APP_VERSION);
 }
 
 FetchedPage fetch_page(const std::string& url, std::stop_token stop, std::chrono::milliseconds time_limit) {

@@ -47,17 +47,21 @@ void PageMetadataReader::feed(std::string_view bytes) {
             const char* start = bytes.data() + pos;
             const void* found = std::memchr(start, '<', bytes.size() - pos);
             const std::size_t length =
-                found == nullptr ? bytes.size() - pos : static_cast<std::size_t>(static_cast<const char*>(found) - start);
-            if (state_ == State::RawText && in_title_) append_capped(title_raw_, std::string_view(start, length));
+                found == nullptr ? bytes.size() - pos
+                                 : static_cast<std::size_t>(static_cast<const char*>(found) - start);
+            if (state_ == State::RawText && in_title_)
+                append_capped(title_raw_, std::string_view(start, length));
             pos += length;
             if (pos >= bytes.size()) break;
-        } else if (state_ == State::AttributeValueDoubleQuoted || state_ == State::AttributeValueSingleQuoted) {
+        } else if (state_ == State::AttributeValueDoubleQuoted ||
+                   state_ == State::AttributeValueSingleQuoted) {
             // Quoted values run to their quote.
             const char quote = state_ == State::AttributeValueDoubleQuoted ? '"' : '\'';
             const char* start = bytes.data() + pos;
             const void* found = std::memchr(start, quote, bytes.size() - pos);
             const std::size_t length =
-                found == nullptr ? bytes.size() - pos : static_cast<std::size_t>(static_cast<const char*>(found) - start);
+                found == nullptr ? bytes.size() - pos
+                                 : static_cast<std::size_t>(static_cast<const char*>(found) - start);
             if (record_attribute()) append_capped(attribute_value_, std::string_view(start, length));
             pos += length;
             if (pos >= bytes.size()) break;
@@ -142,7 +146,8 @@ void PageMetadataReader::emit_tag() {
             if (const std::string* charset = value_of(attributes_.charset)) {
                 label = *charset;
             } else if (const std::string* equiv = value_of(attributes_.http_equiv);
-                       equiv != nullptr && content != nullptr && iequals_ascii(trim(*equiv), "content-type")) {
+                       equiv != nullptr && content != nullptr &&
+                       iequals_ascii(trim(*equiv), "content-type")) {
                 label = charset_parameter(*content);
             }
             if (!label.empty()) {
@@ -164,179 +169,180 @@ void PageMetadataReader::emit_tag() {
 
 void PageMetadataReader::step(char c) {
     switch (state_) {
-    case State::Data:
-        if (c == '<') state_ = State::TagOpen;
-        return;
-    case State::RawText: {
-        const auto matches = [this](char next) {
-            return raw_matched_ < raw_end_.size() &&
-                   (raw_matched_ < 2 ? next == raw_end_[raw_matched_] : lower(next) == raw_end_[raw_matched_]);
-        };
-        if (raw_matched_ == raw_end_.size()) {
-            // "</title" seen: it ends the element only when the name ends here.
-            if (is_space(c) || c == '/' || c == '>') {
-                end_tag_ = true;
-                tag_name_ = raw_end_.substr(2);
-                attributes_ = {};
-                raw_matched_ = 0;
-                state_ = State::BeforeAttributeName;
-                if (c == '>') emit_tag();
+        case State::Data:
+            if (c == '<') state_ = State::TagOpen;
+            return;
+        case State::RawText: {
+            const auto matches = [this](char next) {
+                return raw_matched_ < raw_end_.size() &&
+                       (raw_matched_ < 2 ? next == raw_end_[raw_matched_]
+                                         : lower(next) == raw_end_[raw_matched_]);
+            };
+            if (raw_matched_ == raw_end_.size()) {
+                // "</title" seen: it ends the element only when the name ends here.
+                if (is_space(c) || c == '/' || c == '>') {
+                    end_tag_ = true;
+                    tag_name_ = raw_end_.substr(2);
+                    attributes_ = {};
+                    raw_matched_ = 0;
+                    state_ = State::BeforeAttributeName;
+                    if (c == '>') emit_tag();
+                    return;
+                }
+            } else if (matches(c)) {
+                ++raw_matched_;
                 return;
             }
-        } else if (matches(c)) {
-            ++raw_matched_;
+            // Not the end tag after all: what was held back is text.
+            if (in_title_) append_capped(title_raw_, std::string_view(raw_end_).substr(0, raw_matched_));
+            raw_matched_ = 0;
+            if (c == '<') {
+                raw_matched_ = 1;
+            } else if (in_title_) {
+                append_capped(title_raw_, std::string_view(&c, 1));
+            }
             return;
         }
-        // Not the end tag after all: what was held back is text.
-        if (in_title_) append_capped(title_raw_, std::string_view(raw_end_).substr(0, raw_matched_));
-        raw_matched_ = 0;
-        if (c == '<') {
-            raw_matched_ = 1;
-        } else if (in_title_) {
-            append_capped(title_raw_, std::string_view(&c, 1));
-        }
-        return;
-    }
-    case State::TagOpen:
-        if (is_alpha(c)) {
-            start_tag_name(c, false);
-        } else if (c == '/') {
-            state_ = State::EndTagOpen;
-        } else if (c == '!') {
-            markup_.clear();
-            state_ = State::MarkupDeclaration;
-        } else if (c == '?') {
-            state_ = State::BogusComment;
-        } else {
-            state_ = State::Data;  // a lone "<" is text
-            if (c == '<') state_ = State::TagOpen;
-        }
-        return;
-    case State::EndTagOpen:
-        if (is_alpha(c)) {
-            start_tag_name(c, true);
-        } else if (c == '>') {
-            state_ = State::Data;
-        } else {
-            state_ = State::BogusComment;
-        }
-        return;
-    case State::TagName:
-        if (is_space(c)) {
-            state_ = State::BeforeAttributeName;
-        } else if (c == '/') {
-            state_ = State::BeforeAttributeName;
-        } else if (c == '>') {
-            emit_tag();
-        } else if (tag_name_.size() < 64) {
-            tag_name_ += lower(c);
-        }
-        return;
-    case State::BeforeAttributeName:
-        if (is_space(c) || c == '/') return;
-        if (c == '>') {
-            emit_tag();
+        case State::TagOpen:
+            if (is_alpha(c)) {
+                start_tag_name(c, false);
+            } else if (c == '/') {
+                state_ = State::EndTagOpen;
+            } else if (c == '!') {
+                markup_.clear();
+                state_ = State::MarkupDeclaration;
+            } else if (c == '?') {
+                state_ = State::BogusComment;
+            } else {
+                state_ = State::Data;  // a lone "<" is text
+                if (c == '<') state_ = State::TagOpen;
+            }
             return;
-        }
-        begin_attribute(c);
-        return;
-    case State::AttributeName:
-        if (is_space(c)) {
-            state_ = State::AfterAttributeName;
-        } else if (c == '/') {
-            end_attribute();
-            state_ = State::BeforeAttributeName;
-        } else if (c == '=') {
-            state_ = State::BeforeAttributeValue;
-        } else if (c == '>') {
-            emit_tag();
-        } else if (attribute_name_.size() < 64) {
-            attribute_name_ += lower(c);
-        }
-        return;
-    case State::AfterAttributeName:
-        if (is_space(c)) return;
-        if (c == '=') {
-            state_ = State::BeforeAttributeValue;
-        } else if (c == '>') {
-            emit_tag();
-        } else {
-            end_attribute();
-            if (c == '/') {
+        case State::EndTagOpen:
+            if (is_alpha(c)) {
+                start_tag_name(c, true);
+            } else if (c == '>') {
+                state_ = State::Data;
+            } else {
+                state_ = State::BogusComment;
+            }
+            return;
+        case State::TagName:
+            if (is_space(c)) {
                 state_ = State::BeforeAttributeName;
+            } else if (c == '/') {
+                state_ = State::BeforeAttributeName;
+            } else if (c == '>') {
+                emit_tag();
+            } else if (tag_name_.size() < 64) {
+                tag_name_ += lower(c);
+            }
+            return;
+        case State::BeforeAttributeName:
+            if (is_space(c) || c == '/') return;
+            if (c == '>') {
+                emit_tag();
+                return;
+            }
+            begin_attribute(c);
+            return;
+        case State::AttributeName:
+            if (is_space(c)) {
+                state_ = State::AfterAttributeName;
+            } else if (c == '/') {
+                end_attribute();
+                state_ = State::BeforeAttributeName;
+            } else if (c == '=') {
+                state_ = State::BeforeAttributeValue;
+            } else if (c == '>') {
+                emit_tag();
+            } else if (attribute_name_.size() < 64) {
+                attribute_name_ += lower(c);
+            }
+            return;
+        case State::AfterAttributeName:
+            if (is_space(c)) return;
+            if (c == '=') {
+                state_ = State::BeforeAttributeValue;
+            } else if (c == '>') {
+                emit_tag();
+            } else {
+                end_attribute();
+                if (c == '/') {
+                    state_ = State::BeforeAttributeName;
+                } else {
+                    begin_attribute(c);
+                }
+            }
+            return;
+        case State::BeforeAttributeValue:
+            if (is_space(c)) return;
+            if (c == '"') {
+                state_ = State::AttributeValueDoubleQuoted;
+            } else if (c == '\'') {
+                state_ = State::AttributeValueSingleQuoted;
+            } else if (c == '>') {
+                emit_tag();
+            } else {
+                state_ = State::AttributeValueUnquoted;
+                if (record_attribute()) attribute_value_ += c;
+            }
+            return;
+        case State::AttributeValueDoubleQuoted:
+        case State::AttributeValueSingleQuoted:
+            if (c == (state_ == State::AttributeValueDoubleQuoted ? '"' : '\'')) {
+                end_attribute();
+                state_ = State::AfterAttributeValueQuoted;
+            } else if (record_attribute() && attribute_value_.size() < MAX_KEPT_BYTES) {
+                attribute_value_ += c;
+            }
+            return;
+        case State::AttributeValueUnquoted:
+            if (is_space(c)) {
+                end_attribute();
+                state_ = State::BeforeAttributeName;
+            } else if (c == '>') {
+                emit_tag();
+            } else if (record_attribute() && attribute_value_.size() < MAX_KEPT_BYTES) {
+                attribute_value_ += c;
+            }
+            return;
+        case State::AfterAttributeValueQuoted:
+            if (is_space(c) || c == '/') {
+                state_ = State::BeforeAttributeName;
+            } else if (c == '>') {
+                emit_tag();
             } else {
                 begin_attribute(c);
             }
-        }
-        return;
-    case State::BeforeAttributeValue:
-        if (is_space(c)) return;
-        if (c == '"') {
-            state_ = State::AttributeValueDoubleQuoted;
-        } else if (c == '\'') {
-            state_ = State::AttributeValueSingleQuoted;
-        } else if (c == '>') {
-            emit_tag();
-        } else {
-            state_ = State::AttributeValueUnquoted;
-            if (record_attribute()) attribute_value_ += c;
-        }
-        return;
-    case State::AttributeValueDoubleQuoted:
-    case State::AttributeValueSingleQuoted:
-        if (c == (state_ == State::AttributeValueDoubleQuoted ? '"' : '\'')) {
-            end_attribute();
-            state_ = State::AfterAttributeValueQuoted;
-        } else if (record_attribute() && attribute_value_.size() < MAX_KEPT_BYTES) {
-            attribute_value_ += c;
-        }
-        return;
-    case State::AttributeValueUnquoted:
-        if (is_space(c)) {
-            end_attribute();
-            state_ = State::BeforeAttributeName;
-        } else if (c == '>') {
-            emit_tag();
-        } else if (record_attribute() && attribute_value_.size() < MAX_KEPT_BYTES) {
-            attribute_value_ += c;
-        }
-        return;
-    case State::AfterAttributeValueQuoted:
-        if (is_space(c) || c == '/') {
-            state_ = State::BeforeAttributeName;
-        } else if (c == '>') {
-            emit_tag();
-        } else {
-            begin_attribute(c);
-        }
-        return;
-    case State::MarkupDeclaration:
-        // "<!--" opens a comment; anything else ("<!DOCTYPE", "<![CDATA[") is a bogus comment.
-        markup_ += c;
-        if (markup_ == "-") return;
-        if (markup_ == "--") {
-            dashes_ = 0;
-            markup_.clear();
-            state_ = State::Comment;
             return;
-        }
-        state_ = c == '>' ? State::Data : State::BogusComment;
-        return;
-    case State::Comment:
-        // Ends at "-->", and at once for "<!-->" and "<!--->".
-        if (c == '-') {
-            ++dashes_;
+        case State::MarkupDeclaration:
+            // "<!--" opens a comment; anything else ("<!DOCTYPE", "<![CDATA[") is a bogus comment.
             markup_ += c;
-        } else if (c == '>' && (dashes_ >= 2 || markup_.size() == dashes_)) {
-            state_ = State::Data;
-        } else {
-            dashes_ = 0;
-            markup_ = "x";
-        }
-        return;
-    case State::BogusComment:
-        if (c == '>') state_ = State::Data;
-        return;
+            if (markup_ == "-") return;
+            if (markup_ == "--") {
+                dashes_ = 0;
+                markup_.clear();
+                state_ = State::Comment;
+                return;
+            }
+            state_ = c == '>' ? State::Data : State::BogusComment;
+            return;
+        case State::Comment:
+            // Ends at "-->", and at once for "<!-->" and "<!--->".
+            if (c == '-') {
+                ++dashes_;
+                markup_ += c;
+            } else if (c == '>' && (dashes_ >= 2 || markup_.size() == dashes_)) {
+                state_ = State::Data;
+            } else {
+                dashes_ = 0;
+                markup_ = "x";
+            }
+            return;
+        case State::BogusComment:
+            if (c == '>') state_ = State::Data;
+            return;
     }
 }
 

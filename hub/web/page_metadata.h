@@ -80,9 +80,9 @@ class PageMetadataReader {
         std::optional<std::string> property, name, content, charset, http_equiv;
     };
     MetaAttributes attributes_;
-    std::string markup_;       // what follows "<!" until it is known to be a comment
-    std::size_t dashes_ = 0;   // "-" seen in a row inside a comment
-    std::string raw_end_;      // "</title" etc. while inside raw text
+    std::string markup_;      // what follows "<!" until it is known to be a comment
+    std::size_t dashes_ = 0;  // "-" seen in a row inside a comment
+    std::string raw_end_;     // "</title" etc. while inside raw text
     std::size_t raw_matched_ = 0;
     bool in_title_ = false;
     bool title_done_ = false;

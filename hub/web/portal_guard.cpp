@@ -32,11 +32,13 @@ std::string text_of(const Json& value, const char* key) {
 }  // namespace
 
 const std::vector<std::string>& default_ad_hosts() {
-    static const std::vector<std::string> hosts{
-        "doubleclick.net", "googlesyndication.com", "googleadservices.com", "adnxs.com",
-        "criteo.com",      "criteo.net",            "taboola.com",          "outbrain.com",
-        "pubmatic.com",    "rubiconproject.com",    "amazon-adsystem.com",  "adsrvr.org",
-        "moatads.com"};
+    static const std::vector<std::string> hosts{"doubleclick.net",      "googlesyndication.com",
+                                                "googleadservices.com", "adnxs.com",
+                                                "criteo.com",           "criteo.net",
+                                                "taboola.com",          "outbrain.com",
+                                                "pubmatic.com",         "rubiconproject.com",
+                                                "amazon-adsystem.com",  "adsrvr.org",
+                                                "moatads.com"};
     return hosts;
 }
 
@@ -50,7 +52,8 @@ std::string ad_resolver_rules(const std::vector<std::string>& hosts) {
 }
 
 bool is_allowed_portal_url(std::string_view url, const PortalSite& portal) {
-    if (url.empty() || url == "about:blank" || url.starts_with("edge://") || url.starts_with("chrome://")) return true;
+    if (url.empty() || url == "about:blank" || url.starts_with("edge://") || url.starts_with("chrome://"))
+        return true;
     if (url.starts_with("blob:")) {
         LinkParts origin;
         if (!split_link(portal.root, origin)) return false;
@@ -71,7 +74,8 @@ std::optional<int> read_debugging_port(const std::filesystem::path& profile) {
     std::string line;
     if (!file || !std::getline(file, line)) return std::nullopt;
     line = std::string(trim(line));
-    if (line.empty() || line.size() > 5 || line.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    if (line.empty() || line.size() > 5 || line.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
     const int port = std::stoi(line);
     if (port <= 0 || port > 65535) return std::nullopt;
     return port;
@@ -94,7 +98,8 @@ std::string debug_request(int port, const std::string& path, const std::string& 
     return repair_utf8(response.body);
 }
 
-Json debug_json(int port, const std::string& path, const std::string& method, std::chrono::milliseconds limit) {
+Json debug_json(int port, const std::string& path, const std::string& method,
+                std::chrono::milliseconds limit) {
     const std::string body = debug_request(port, path, method, limit);
     if (trim(body).empty()) return nullptr;
     return Json::parse(body);
@@ -106,7 +111,8 @@ int guard_pass(int port, const PortalSite& portal, std::stop_token stop) {
     std::vector<std::string> bad;
     bool any_allowed = false;
     for (const Json& target : targets) {
-        if (!target.is_object() || text_of(target, "type") != "page" || text_of(target, "id").empty()) continue;
+        if (!target.is_object() || text_of(target, "type") != "page" || text_of(target, "id").empty())
+            continue;
         if (is_allowed_portal_url(text_of(target, "url"), portal)) {
             any_allowed = true;
         } else {
@@ -128,7 +134,8 @@ int guard_pass(int port, const PortalSite& portal, std::stop_token stop) {
     return closed;
 }
 
-void run_navigation_guard(const std::filesystem::path& profile, const PortalSite& portal, std::stop_token stop) {
+void run_navigation_guard(const std::filesystem::path& profile, const PortalSite& portal,
+                          std::stop_token stop) {
     std::optional<int> port;
     const auto deadline = std::chrono::steady_clock::now() + GUARD_PORT_WAIT;
     while (!stop.stop_requested() && std::chrono::steady_clock::now() < deadline) {

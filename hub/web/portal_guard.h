@@ -47,6 +47,7 @@ int guard_pass(int port, const PortalSite& portal, std::stop_token stop);
 
 // Runs until `stop` is requested (the browser ended): finds the debugging port, then guards every
 // GUARD_PASS_PAUSE. Errors of a pass are ignored; without a port the session stays unguarded.
-void run_navigation_guard(const std::filesystem::path& profile, const PortalSite& portal, std::stop_token stop);
+void run_navigation_guard(const std::filesystem::path& profile, const PortalSite& portal,
+                          std::stop_token stop);
 
 }  // namespace vopa::web

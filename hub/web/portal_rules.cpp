@@ -41,7 +41,8 @@ std::vector<std::string_view> segments_of(std::string_view path) {
     std::size_t pos = 0;
     while (pos <= path.size()) {
         const std::size_t slash = path.find('/', pos);
-        segments.push_back(path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos));
+        segments.push_back(
+            path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos));
         if (slash == std::string_view::npos) break;
         pos = slash + 1;
     }
@@ -53,34 +54,34 @@ void apply_rule(const Portal& portal, std::string_view host, std::string_view do
     // The path of a normalised link holds no "?" or "#", so segments end at "/".
     const std::vector<std::string_view> segments = segments_of(path);
     switch (portal.rule) {
-    case Rule::SegmentAfter:
-        for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
-            if (i > 0 && iequals_ascii(segments[i], portal.marker) && !segments[i + 1].empty()) {
-                match.definite = true;
-                match.slug = std::string(segments[i + 1]);
-                return;
-            }
-        }
-        return;
-    case Rule::CreatorSite:
-        if (host != domain && path.find_first_not_of('/') != std::string_view::npos) {
-            match.definite = true;
-            for (const std::string_view segment : segments)
-                if (!segment.empty()) {
-                    match.slug = std::string(segment);
-                    break;
+        case Rule::SegmentAfter:
+            for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
+                if (i > 0 && iequals_ascii(segments[i], portal.marker) && !segments[i + 1].empty()) {
+                    match.definite = true;
+                    match.slug = std::string(segments[i + 1]);
+                    return;
                 }
-        }
-        return;
-    case Rule::AnySegment:
-        for (auto it = segments.rbegin(); it != segments.rend(); ++it) {
-            if (!it->empty()) {
-                match.definite = true;
-                match.slug = std::string(*it);
-                return;
             }
-        }
-        return;
+            return;
+        case Rule::CreatorSite:
+            if (host != domain && path.find_first_not_of('/') != std::string_view::npos) {
+                match.definite = true;
+                for (const std::string_view segment : segments)
+                    if (!segment.empty()) {
+                        match.slug = std::string(segment);
+                        break;
+                    }
+            }
+            return;
+        case Rule::AnySegment:
+            for (auto it = segments.rbegin(); it != segments.rend(); ++it) {
+                if (!it->empty()) {
+                    match.definite = true;
+                    match.slug = std::string(*it);
+                    return;
+                }
+            }
+            return;
     }
 }
 
@@ -104,9 +105,11 @@ bool host_in_domain(std::string_view host, std::string_view domain) {
                               host[host.size() - domain.size() - 1] == '.');
 }
 
-std::optional<PortalMatch> match_portal(std::string_view host, std::string_view path, const PortalSite& guarded) {
+std::optional<PortalMatch> match_portal(std::string_view host, std::string_view path,
+                                        const PortalSite& guarded) {
     for (const Portal& portal : PORTALS) {
-        const std::string_view domain = portal.domain.empty() ? std::string_view(guarded.domain) : portal.domain;
+        const std::string_view domain =
+            portal.domain.empty() ? std::string_view(guarded.domain) : portal.domain;
         if (!host_in_domain(host, domain)) continue;
         PortalMatch match{.brand = std::string(portal.brand), .definite = false, .slug = {}};
         apply_rule(portal, host, domain, path, match);
@@ -120,7 +123,7 @@ std::string clean_game_title(std::string_view title, std::string_view source) {
     name = collapse_white_space(name);
     if (name.empty()) return "";
     static constexpr std::array<std::string_view, 9> ENDINGS{
-        " - CrazyGames", " | CrazyGames", " - Poki",        " | Poki",       " | SpielAffe",
+        " - CrazyGames", " | CrazyGames",  " - Poki",        " | Poki",       " | SpielAffe",
         " - SpielAffe",  " - Play Online", " | Play Online", " - Online Game"};
     for (const std::string_view ending : ENDINGS) {
         if (const std::size_t at = ifind(name, ending); at != std::string::npos)
@@ -128,11 +131,13 @@ std::string clean_game_title(std::string_view title, std::string_view source) {
     }
     if (!source.empty()) {
         const std::string ending = " - " + std::string(source);
-        if (iends_with(name, ending)) name = std::string(trim(std::string_view(name).substr(0, name.size() - ending.size())));
+        if (iends_with(name, ending))
+            name = std::string(trim(std::string_view(name).substr(0, name.size() - ending.size())));
     }
     // Short titles only, so the pattern stays cheap.
-    static const std::regex CALL_TO_PLAY(R"(\s*-\s*(jetzt\s+)?(sofort\s+)?kostenlos(\s+online)?\s+spielen!?\s*$)",
-                                         std::regex::icase | std::regex::ECMAScript);
+    static const std::regex CALL_TO_PLAY(
+        R"(\s*-\s*(jetzt\s+)?(sofort\s+)?kostenlos(\s+online)?\s+spielen!?\s*$)",
+        std::regex::icase | std::regex::ECMAScript);
     if (name.size() <= 4096) name = std::regex_replace(name, CALL_TO_PLAY, "");
     return cut_chars(trim(name), 100);
 }

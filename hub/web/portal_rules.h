@@ -29,7 +29,8 @@ struct PortalMatch {
 bool host_in_domain(std::string_view host, std::string_view domain);
 
 // The first portal whose domain holds `host`, with its rule applied to `path`.
-std::optional<PortalMatch> match_portal(std::string_view host, std::string_view path, const PortalSite& guarded);
+std::optional<PortalMatch> match_portal(std::string_view host, std::string_view path,
+                                        const PortalSite& guarded);
 
 // A page title without the portal's ending, the site's name or a call to play, at most 100 characters.
 std::string clean_game_title(std::string_view title, std::string_view source);

@@ -83,7 +83,8 @@ std::optional<Json> Recognizer::detect_online_game(const std::string& raw_url) c
         if (!definite) return std::nullopt;
     }
 
-    const std::string title = !og_title.empty() ? og_title : (!twitter_title.empty() ? twitter_title : metadata.title);
+    const std::string title =
+        !og_title.empty() ? og_title : (!twitter_title.empty() ? twitter_title : metadata.title);
     std::string name = clean_game_title(title, source);
     if (name.empty()) {
         std::string basis = slug;
@@ -93,9 +94,11 @@ std::optional<Json> Recognizer::detect_online_game(const std::string& raw_url) c
     }
 
     std::string description = cut_chars(collapse_white_space(decode_html_references(description_raw)), 220);
-    if (description.empty()) description = "Online-Spiel von " + source + ", direkt im Vopa Fullscreen Player.";
+    if (description.empty())
+        description = "Online-Spiel von " + source + ", direkt im Vopa Fullscreen Player.";
 
-    const std::string id = "user-" + id_digest(lower_text(source) + "|" + (slug.empty() ? page.final_url : slug));
+    const std::string id =
+        "user-" + id_digest(lower_text(source) + "|" + (slug.empty() ? page.final_url : slug));
     Json item = Json::object();
     item["id"] = id;
     item["name"] = name;
@@ -138,7 +141,8 @@ std::optional<Json> Recognizer::detect_media_site(const std::string& raw_url, co
     }
     if (!site_name.empty()) {
         const std::string ending = " - " + site_name;
-        if (iends_with(title, ending)) title = std::string(trim(std::string_view(title).substr(0, title.size() - ending.size())));
+        if (iends_with(title, ending))
+            title = std::string(trim(std::string_view(title).substr(0, title.size() - ending.size())));
     }
     title = cut_chars(title, 100);
 
@@ -148,9 +152,11 @@ std::optional<Json> Recognizer::detect_media_site(const std::string& raw_url, co
         const std::string signal = lower_text(host + " " + title + " " + description_raw + " " + site_name);
         if (contains_any(signal, {"anime", "crunchyroll", "anilist", "hidive"})) {
             kind = "anime";
-        } else if (contains_any(signal, {"youtube", "twitch", "vimeo", "dailymotion", "livestream", "video"})) {
+        } else if (contains_any(signal,
+                                {"youtube", "twitch", "vimeo", "dailymotion", "livestream", "video"})) {
             kind = "video";
-        } else if (contains_any(signal, {"netflix", "prime video", "disney", "film", "movie", "serie", "streaming"})) {
+        } else if (contains_any(
+                       signal, {"netflix", "prime video", "disney", "film", "movie", "serie", "streaming"})) {
             kind = "movie";
         }
     }

@@ -7,8 +7,8 @@
 
 namespace vopa::web {
 
-int run_recognize_command(const platform::Platform& platform, const net::ServiceHosts& hosts, const std::string& link,
-                          bool media, std::ostream& out) {
+int run_recognize_command(const platform::Platform& platform, const net::ServiceHosts& hosts,
+                          const std::string& link, bool media, std::ostream& out) {
     if (normalize_http_url(link).empty()) {
         out << texts::NOT_A_LINK << '\n';
         return 1;

@@ -11,7 +11,7 @@
 namespace vopa::web {
 
 // Prints the item (exit code 0) or the refusal text (exit code 1).
-int run_recognize_command(const platform::Platform& platform, const net::ServiceHosts& hosts, const std::string& link,
-                          bool media, std::ostream& out);
+int run_recognize_command(const platform::Platform& platform, const net::ServiceHosts& hosts,
+                          const std::string& link, bool media, std::ostream& out);
 
 }  // namespace vopa::web

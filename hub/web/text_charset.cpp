@@ -9,11 +9,12 @@ namespace vopa::web {
 
 Charset charset_from_label(std::string_view label) {
     const std::string name = to_lower_ascii(trim(label));
-    static constexpr std::array<std::string_view, 4> UTF8{"utf-8", "utf8", "unicode-1-1-utf-8", "x-unicode20utf8"};
+    static constexpr std::array<std::string_view, 4> UTF8{"utf-8", "utf8", "unicode-1-1-utf-8",
+                                                          "x-unicode20utf8"};
     static constexpr std::array<std::string_view, 17> LATIN{
-        "windows-1252", "cp1252",  "x-cp1252", "iso-8859-1", "iso8859-1", "iso_8859-1", "iso-ir-100",
-        "latin1",       "l1",      "ibm819",   "cp819",      "csisolatin1", "iso88591", "iso_8859-1:1987",
-        "us-ascii",     "ascii",   "ansi_x3.4-1968"};
+        "windows-1252", "cp1252",          "x-cp1252", "iso-8859-1", "iso8859-1",     "iso_8859-1",
+        "iso-ir-100",   "latin1",          "l1",       "ibm819",     "cp819",         "csisolatin1",
+        "iso88591",     "iso_8859-1:1987", "us-ascii", "ascii",      "ansi_x3.4-1968"};
     for (const std::string_view known : UTF8)
         if (name == known) return Charset::Utf8;
     for (const std::string_view known : LATIN)
@@ -26,18 +27,23 @@ std::string charset_parameter(std::string_view content_type) {
     std::size_t at = 0;
     while ((at = lower.find("charset", at)) != std::string::npos) {
         std::size_t pos = at + 7;
-        const bool starts_parameter = at == 0 || lower[at - 1] == ';' || lower[at - 1] == ' ' || lower[at - 1] == '\t';
-        while (pos < lower.size() && (lower[pos] == ' ' || lower[pos] == '\t')) ++pos;
+        const bool starts_parameter =
+            at == 0 || lower[at - 1] == ';' || lower[at - 1] == ' ' || lower[at - 1] == '\t';
+        while (pos < lower.size() && (lower[pos] == ' ' || lower[pos] == '\t'))
+            ++pos;
         if (!starts_parameter || pos >= lower.size() || lower[pos] != '=') {
             at = pos;
             continue;
         }
         ++pos;
-        while (pos < lower.size() && (lower[pos] == ' ' || lower[pos] == '\t')) ++pos;
+        while (pos < lower.size() && (lower[pos] == ' ' || lower[pos] == '\t'))
+            ++pos;
         std::string value;
-        const char quote = pos < lower.size() && (lower[pos] == '"' || lower[pos] == '\'') ? lower[pos] : '\0';
+        const char quote =
+            pos < lower.size() && (lower[pos] == '"' || lower[pos] == '\'') ? lower[pos] : '\0';
         if (quote != '\0') ++pos;
-        while (pos < lower.size() && lower[pos] != ';' && (quote != '\0' ? lower[pos] != quote : lower[pos] != ' '))
+        while (pos < lower.size() && lower[pos] != ';' &&
+               (quote != '\0' ? lower[pos] != quote : lower[pos] != ' '))
             value += lower[pos++];
         return std::string(trim(value));
     }

@@ -78,7 +78,8 @@ std::string WebLibrary::save_online_game(const Json& item) {
     for (const Json& builtin : builtin_online_games()) {
         if (normalize_http_url(text_field(builtin, "url")) == url) {
             const std::string name = text_field(builtin, "name");
-            return (name.empty() ? std::string("Online Game") : name) + " ist bereits als Online Game vorhanden";
+            return (name.empty() ? std::string("Online Game") : name) +
+                   " ist bereits als Online Game vorhanden";
         }
     }
     Json copy = item.is_object() ? item : Json::object();
@@ -86,7 +87,8 @@ std::string WebLibrary::save_online_game(const Json& item) {
     copy["kind"] = "online_game";
     copy["user_added"] = true;
     // A play address that is not a web link is never kept.
-    if (copy.contains("play_url") && normalize_http_url(text_field(copy, "play_url")).empty()) copy["play_url"] = url;
+    if (copy.contains("play_url") && normalize_http_url(text_field(copy, "play_url")).empty())
+        copy["play_url"] = url;
 
     std::string verb = "gespeichert";
     Json* found = nullptr;
@@ -121,7 +123,8 @@ std::string WebLibrary::save_media_site(const Json& item) {
     const std::string url = normalize_http_url(text_field(item, "url"));
     Json* found = nullptr;
     for (Json& entry : items_) {
-        if (is_media_kind(kind_of(entry)) && !url.empty() && normalize_http_url(text_field(entry, "url")) == url) {
+        if (is_media_kind(kind_of(entry)) && !url.empty() &&
+            normalize_http_url(text_field(entry, "url")) == url) {
             found = &entry;
             break;
         }

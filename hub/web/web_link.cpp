@@ -11,12 +11,13 @@ namespace vopa::web {
 namespace {
 
 bool scheme_start(std::string_view text, std::size_t& scheme_end) {
-    if (text.empty() || !((text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z'))) return false;
+    if (text.empty() || !((text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z')))
+        return false;
     std::size_t i = 1;
     while (i < text.size()) {
         const char c = text[i];
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
-                        c == '.' || c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '+' || c == '.' || c == '-';
         if (!ok) break;
         ++i;
     }
@@ -37,12 +38,14 @@ bool host_ok(std::string_view host) {
     }
     return std::ranges::all_of(host, [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x80 || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_';
+        return byte >= 0x80 || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+               c == '_';
     });
 }
 
 // Splits an authority into host and port text; false when the port is not a number up to 65535.
-bool split_authority(std::string_view authority, std::string_view& host, std::string_view& port, bool& has_port) {
+bool split_authority(std::string_view authority, std::string_view& host, std::string_view& port,
+                     bool& has_port) {
     has_port = false;
     std::size_t colon = std::string_view::npos;
     if (!authority.empty() && authority.front() == '[') {
@@ -60,7 +63,8 @@ bool split_authority(std::string_view authority, std::string_view& host, std::st
     has_port = true;
     port = authority.substr(colon + 1);
     if (port.empty()) return true;  // "host:" means the default port
-    if (port.size() > 5 || !std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; })) return false;
+    if (port.size() > 5 || !std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
     return std::stoi(std::string(port)) <= 65535;
 }
 
@@ -92,9 +96,11 @@ bool split_link(std::string_view url, LinkParts& parts) {
     std::string_view port;
     bool has_port = false;
     const std::size_t at = parts.authority.rfind('@');
-    const std::string_view host_port =
-        at == std::string::npos ? std::string_view(parts.authority) : std::string_view(parts.authority).substr(at + 1);
-    if (split_authority(host_port, host, port, has_port)) parts.host = without_trailing_dots(lower_text(host));
+    const std::string_view host_port = at == std::string::npos
+                                           ? std::string_view(parts.authority)
+                                           : std::string_view(parts.authority).substr(at + 1);
+    if (split_authority(host_port, host, port, has_port))
+        parts.host = without_trailing_dots(lower_text(host));
     return true;
 }
 
@@ -104,7 +110,8 @@ std::string normalize_http_url(std::string_view raw) {
     // make it no link.
     std::erase_if(text, [](char c) { return c == '\t' || c == '\n' || c == '\r'; });
     if (text.empty()) return "";
-    if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == ' '; }))
+    if (std::ranges::any_of(
+            text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == ' '; }))
         return "";
     std::size_t scheme_end = 0;
     if (!scheme_start(text, scheme_end)) text = "https://" + text;
@@ -207,7 +214,8 @@ std::string resolve_link(std::string_view base, std::string_view reference) {
         }
     }
     LinkParts parts;
-    if (!split_link(result, parts) || (parts.scheme != "http" && parts.scheme != "https") || parts.host.empty())
+    if (!split_link(result, parts) || (parts.scheme != "http" && parts.scheme != "https") ||
+        parts.host.empty())
         return "";
     // Dot segments go; the rest stays as the page wrote it.
     const std::size_t authority_end = parts.scheme.size() + 3 + parts.authority.size();

@@ -30,22 +30,23 @@ char32_t next_code_point(std::string_view text, std::size_t& pos) {
 }
 
 bool is_unicode_space(char32_t cp) {
-    return cp == ' ' || (cp >= 0x09 && cp <= 0x0D) || (cp >= 0x1C && cp <= 0x1F) || cp == 0x85 || cp == 0xA0 ||
-           cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F ||
-           cp == 0x205F || cp == 0x3000;
+    return cp == ' ' || (cp >= 0x09 && cp <= 0x0D) || (cp >= 0x1C && cp <= 0x1F) || cp == 0x85 ||
+           cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 ||
+           cp == 0x202F || cp == 0x205F || cp == 0x3000;
 }
 
 // Letters as far as the hub's names need them: ASCII, Latin-1 and everything above (scripts without
 // case stay as they are).
 bool is_letter(char32_t cp) {
-    return (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp != 0xD7 && cp != 0xF7 &&
-                                                                    !is_unicode_space(cp) && (cp < 0x2000 || cp > 0x2BFF));
+    return (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z') ||
+           (cp >= 0xC0 && cp != 0xD7 && cp != 0xF7 && !is_unicode_space(cp) && (cp < 0x2000 || cp > 0x2BFF));
 }
 
 char32_t upper(char32_t cp) {
     if (cp >= 'a' && cp <= 'z') return cp - 32;
     if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) return cp - 32;
-    if (cp >= 0x100 && cp <= 0x17F && (cp % 2) == 1 && cp != 0x131 && cp != 0x138 && cp != 0x149) return cp - 1;
+    if (cp >= 0x100 && cp <= 0x17F && (cp % 2) == 1 && cp != 0x131 && cp != 0x138 && cp != 0x149)
+        return cp - 1;
     if (cp >= 0x3B1 && cp <= 0x3C9 && cp != 0x3C2) return cp - 32;
     if (cp >= 0x430 && cp <= 0x44F) return cp - 32;
     return cp;

@@ -52,7 +52,8 @@ inline std::string page_not_opened(const std::string& error) {
 }
 inline std::string save_question(const std::string& name, const std::string& kind) {
     const bool media = kind == "movie" || kind == "video" || kind == "anime" || kind == "media";
-    return name + "\nMöchtest du diese Seite als " + (media ? "Medienseite" : "Web-Spiel") + " im Hub speichern?";
+    return name + "\nMöchtest du diese Seite als " + (media ? "Medienseite" : "Web-Spiel") +
+           " im Hub speichern?";
 }
 inline constexpr std::string_view SAVE_YES = "Ja";
 inline constexpr std::string_view SAVE_NO = "Nein";

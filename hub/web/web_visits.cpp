@@ -22,8 +22,9 @@ std::string visit_source(const std::string& kind) {
 
 }  // namespace
 
-WebVisits::WebVisits(VisitWindow& window, platform::Shell& shell, WebLibrary& library, sessions::History& history,
-                     SharedWindowQueue queue, sessions::Clock clock, std::function<std::string()> new_token)
+WebVisits::WebVisits(VisitWindow& window, platform::Shell& shell, WebLibrary& library,
+                     sessions::History& history, SharedWindowQueue queue, sessions::Clock clock,
+                     std::function<std::string()> new_token)
     : window_(window),
       shell_(shell),
       library_(library),
@@ -32,7 +33,8 @@ WebVisits::WebVisits(VisitWindow& window, platform::Shell& shell, WebLibrary& li
       clock_(std::move(clock)),
       new_token_(std::move(new_token)) {}
 
-void WebVisits::open_item(const std::string& name, const std::string& url, const std::string& kind, bool offer_save) {
+void WebVisits::open_item(const std::string& name, const std::string& url, const std::string& kind,
+                          bool offer_save) {
     if (url.empty()) return;
     // Only web pages go to the browser: a stored "file:" or other link must not open a local program.
     if (normalize_http_url(url).empty()) {
@@ -48,7 +50,8 @@ void WebVisits::open_item(const std::string& name, const std::string& url, const
     window_.set_status(texts::browser_opened(name));
     if (!offer_save || library_.has_exact_url(url)) return;
     const std::string token = new_token_();
-    pending_.emplace_back(token, PendingVisit{.name = name, .url = url, .opened = clock_(), .logged = false, .kind = kind});
+    pending_.emplace_back(
+        token, PendingVisit{.name = name, .url = url, .opened = clock_(), .logged = false, .kind = kind});
     queue_->after(PROMPT_DELAY_MS, lifetime_.guard([this, token] { ask_save(token); }));
 }
 
@@ -73,7 +76,8 @@ void WebVisits::on_focus_return() {
 }
 
 void WebVisits::ask_save(const std::string& token) {
-    const auto found = std::find_if(pending_.begin(), pending_.end(), [&](const auto& entry) { return entry.first == token; });
+    const auto found = std::find_if(pending_.begin(), pending_.end(),
+                                    [&](const auto& entry) { return entry.first == token; });
     if (found == pending_.end()) return;
     PendingVisit visit = std::move(found->second);
     pending_.erase(found);

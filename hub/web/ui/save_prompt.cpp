@@ -57,8 +57,9 @@ void show_save_prompt(GameHub& hub, const PendingVisit& visit, std::function<voi
     row->addStretch();
     const auto add_button = [&](std::string_view label, Colour background, SaveAnswer choice) {
         auto* button = new QPushButton(qstr(label), dialog);
-        button->setStyleSheet(styles::flat_button(palette[background], palette[Colour::TEXT], palette[Colour::ACCENT_HOVER],
-                                                  palette[Colour::TEXT], "8px 12px"));
+        button->setStyleSheet(styles::flat_button(palette[background], palette[Colour::TEXT],
+                                                  palette[Colour::ACCENT_HOVER], palette[Colour::TEXT],
+                                                  "8px 12px"));
         QObject::connect(button, &QPushButton::clicked, dialog, [dialog, give, choice] {
             give(choice);
             dialog->accept();

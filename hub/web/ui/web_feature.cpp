@@ -50,14 +50,17 @@ class HubWebFeature final : public QObject, public WebFeature, public KioskWindo
     KioskPlayer& player() { return player_; }
 
     // WebFeature
-    void launch_fullscreen_online_game(const Json& item) override { player_.launch_online_game(item, settings()); }
+    void launch_fullscreen_online_game(const Json& item) override {
+        player_.launch_online_game(item, settings());
+    }
     void launch_portal_launcher() override {
         player_.launch_portal(std::string(texts::PORTAL_NAME), player_.config().portal.root, settings());
     }
     void open_web_game(const std::string& name, const std::string& url, bool offer_save) override {
         const std::string normalized = normalize_http_url(url);
         if (!normalized.empty() && is_allowed_portal_url(normalized, player_.config().portal)) {
-            player_.launch_portal(name.empty() ? std::string(texts::PORTAL_NAME) : name, normalized, settings());
+            player_.launch_portal(name.empty() ? std::string(texts::PORTAL_NAME) : name, normalized,
+                                  settings());
             return;
         }
         visits_.open_item(name, url, "web", offer_save);
@@ -150,7 +153,8 @@ std::shared_ptr<WebFeature> install_web_feature(Composition& composition, sessio
         next(hub);
         if (!hub.window_built() || slot->feature) return;
         slot->feature = std::make_unique<HubWebFeature>(hub, watch);
-        watch.set_kiosk_game_name([slot] { return slot->feature ? slot->feature->player().session_name() : ""; });
+        watch.set_kiosk_game_name(
+            [slot] { return slot->feature ? slot->feature->player().session_name() : ""; });
     });
     composition.close_sequence.wrap("web", [slot, &watch](const auto& next, GameHub& hub) {
         // A running kiosk browser ends with the hub; its session is not recorded.

@@ -11,7 +11,7 @@
 namespace vopa {
 struct Composition;
 class GameHub;
-}
+}  // namespace vopa
 
 namespace vopa::sessions {
 class ProcessWatch;
@@ -31,8 +31,8 @@ class WebFeature {
     virtual void launch_fullscreen_online_game(const Json& item) = 0;
     virtual void launch_portal_launcher() = 0;
     virtual void open_web_game(const std::string& name, const std::string& url, bool offer_save = true) = 0;
-    virtual void open_web_item(const std::string& name, const std::string& url, const std::string& kind = "web",
-                               bool offer_save = true) = 0;
+    virtual void open_web_item(const std::string& name, const std::string& url,
+                               const std::string& kind = "web", bool offer_save = true) = 0;
 };
 
 }  // namespace vopa::web

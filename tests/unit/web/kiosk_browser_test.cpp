@@ -1,18 +1,20 @@
 // The kiosk player with the real browser (chromium) on its own X server, against pages on 127.0.0.1 with
 // the portal's origin redirected there and "localhost" standing for every other site.
+#include "hub/web/kiosk_browser.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 
-#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "hub/platform/fake/fake_secret_protector.h"
 #include "hub/platform/platform.h"
-#include "hub/web/kiosk_browser.h"
 #include "hub/web/kiosk_player.h"
 #include "hub/web/portal_guard.h"
 #include "tests/support/fake_http_server.h"
@@ -39,7 +41,8 @@ class XServer {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
         std::string program = "Xvfb";
-        std::vector<std::string> args{program, "-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"};
+        std::vector<std::string> args{program, "-displayfd",  "3",         "-screen",
+                                      "0",     "1280x800x24", "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (auto& arg : args)
             argv.push_back(arg.data());
@@ -85,9 +88,13 @@ class RecordingWindow final : public KioskWindow {
 // The script of a portal page: an advertising request, reported back, then the page leaves the portal.
 std::string leaving_page(const std::string& ad_url, const std::string& elsewhere) {
     return "<html><head><title>Portal game</title></head><body><script>"
-           "fetch('" + ad_url + "', {mode: 'no-cors'})"
+           "fetch('" +
+           ad_url +
+           "', {mode: 'no-cors'})"
            ".then(() => fetch('/ad-loaded'), () => fetch('/ad-blocked'))"
-           ".finally(() => { if ('" + elsewhere + "') location.href = '" + elsewhere + "'; });"
+           ".finally(() => { if ('" +
+           elsewhere + "') location.href = '" + elsewhere +
+           "'; });"
            "</script></body></html>";
 }
 
@@ -142,16 +149,19 @@ class KioskBrowserTest : public ::testing::Test {
     }
     bool any_page_starts_with(const std::string& prefix) {
         const auto urls = page_urls();
-        return std::any_of(urls.begin(), urls.end(), [&](const std::string& url) { return url.starts_with(prefix); });
+        return std::any_of(urls.begin(), urls.end(),
+                           [&](const std::string& url) { return url.starts_with(prefix); });
     }
     // Runs the window thread's tasks while waiting.
     template <typename Predicate>
     bool wait_for(Predicate done, std::chrono::seconds limit = 30s) {
-        return test::wait_until([&] {
-            queue->run_posted();
-            queue->advance(20);
-            return done();
-        }, limit);
+        return test::wait_until(
+            [&] {
+                queue->run_posted();
+                queue->advance(20);
+                return done();
+            },
+            limit);
     }
 
     XServer x_server;
@@ -168,11 +178,14 @@ class KioskBrowserTest : public ::testing::Test {
 };
 
 TEST_F(KioskBrowserTest, GuardKeepsTheKioskOnThePortalAndTheSessionEndsInTheHistory) {
-    const std::string other_site = "http://localhost:" + elsewhere.origin().substr(elsewhere.origin().rfind(':') + 1);
-    portal.answer("/leave", {.content_type = "text/html", .body = leaving_page(other_site + "/ad", other_site + "/elsewhere")});
+    const std::string other_site =
+        "http://localhost:" + elsewhere.origin().substr(elsewhere.origin().rfind(':') + 1);
+    portal.answer("/leave", {.content_type = "text/html",
+                             .body = leaving_page(other_site + "/ad", other_site + "/elsewhere")});
     make_player();
     const auto started = std::chrono::steady_clock::now();
-    player->launch_portal("Space Waves", portal.origin() + "/leave", {.adblock = true, .lock_external = true});
+    player->launch_portal("Space Waves", portal.origin() + "/leave",
+                          {.adblock = true, .lock_external = true});
     ASSERT_TRUE(player->running()) << (window.errors.empty() ? "" : window.errors.front());
     EXPECT_EQ(player->session_name(), "Space Waves");
     ASSERT_TRUE(wait_for([&] { return window.hidden; }));
@@ -181,8 +194,10 @@ TEST_F(KioskBrowserTest, GuardKeepsTheKioskOnThePortalAndTheSessionEndsInTheHist
     ASSERT_TRUE(wait_for([&] { return portal_saw("/ad-loaded"); }));
     // The page went elsewhere; the guard opened the start page first and closed the page that left.
     ASSERT_TRUE(wait_for([&] { return elsewhere_count("/elsewhere") > 0; }));
-    ASSERT_TRUE(wait_for([&] { return portal_saw("/") && !any_page_starts_with(other_site) &&
-                                      any_page_starts_with(portal.origin() + "/"); }));
+    ASSERT_TRUE(wait_for([&] {
+        return portal_saw("/") && !any_page_starts_with(other_site) &&
+               any_page_starts_with(portal.origin() + "/");
+    }));
 
     // The browser ends (as with Alt+F4): one entry in the history, the window comes back.
     platform.launcher->terminate(*player->browser_pid());
@@ -201,10 +216,13 @@ TEST_F(KioskBrowserTest, GuardKeepsTheKioskOnThePortalAndTheSessionEndsInTheHist
 }
 
 TEST_F(KioskBrowserTest, WithoutTheLockPagesThatLeaveStayAndClosingTheHubEndsTheBrowserUnrecorded) {
-    const std::string other_site = "http://localhost:" + elsewhere.origin().substr(elsewhere.origin().rfind(':') + 1);
-    portal.answer("/leave", {.content_type = "text/html", .body = leaving_page(portal.origin() + "/own", other_site + "/elsewhere")});
+    const std::string other_site =
+        "http://localhost:" + elsewhere.origin().substr(elsewhere.origin().rfind(':') + 1);
+    portal.answer("/leave", {.content_type = "text/html",
+                             .body = leaving_page(portal.origin() + "/own", other_site + "/elsewhere")});
     make_player();
-    player->launch_portal("Space Waves", portal.origin() + "/leave", {.adblock = false, .lock_external = false});
+    player->launch_portal("Space Waves", portal.origin() + "/leave",
+                          {.adblock = false, .lock_external = false});
     ASSERT_TRUE(player->running());
     // The other site's page keeps running: it asks for ten ticks a second apart of a tenth.
     ASSERT_TRUE(wait_for([&] { return elsewhere_count("/tick") >= 15; }));
@@ -223,7 +241,8 @@ TEST_F(KioskBrowserTest, WithoutTheLockPagesThatLeaveStayAndClosingTheHubEndsThe
 }
 
 TEST_F(KioskBrowserTest, ResolverRulesMakeAListedHostUnreachable) {
-    const std::string other_site = "http://localhost:" + elsewhere.origin().substr(elsewhere.origin().rfind(':') + 1);
+    const std::string other_site =
+        "http://localhost:" + elsewhere.origin().substr(elsewhere.origin().rfind(':') + 1);
     portal.answer("/ads", {.content_type = "text/html", .body = leaving_page(other_site + "/ad", "")});
     make_player({"localhost"});
     player->launch_portal("Ads", portal.origin() + "/ads", {.adblock = true, .lock_external = false});

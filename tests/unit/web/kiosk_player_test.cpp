@@ -1,13 +1,14 @@
 // The full-screen player's generic session with a recording process launcher: the command line and
 // profile, the hub hidden and restored, the history entry, a second launch, a browser that does not
 // start, and no browser at all.
+#include "hub/web/kiosk_player.h"
+
 #include <atomic>
 #include <mutex>
 
 #include <gtest/gtest.h>
 
 #include "hub/platform/fake/fake_secret_protector.h"
-#include "hub/web/kiosk_player.h"
 #include "tests/support/manual_window_queue.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wait.h"
@@ -69,10 +70,17 @@ class KioskPlayerTest : public ::testing::Test {
                                    .player_folder = dir / "webplayer",
                                    .ad_hosts = {"ads.example"},
                                    .find_browser = [this] { return browser; }},
-                       window, launcher, history, queue, [this] { return now; }};
+                       window,
+                       launcher,
+                       history,
+                       queue,
+                       [this] { return now; }};
 
-    const Json game{{"id", "user-00ff"}, {"name", "Tower Crash"}, {"url", "https://gamepix.com/play/tower"},
-                    {"play_url", "https://gamepix.com/embed/tower"}, {"source", "GamePix"}};
+    const Json game{{"id", "user-00ff"},
+                    {"name", "Tower Crash"},
+                    {"url", "https://gamepix.com/play/tower"},
+                    {"play_url", "https://gamepix.com/embed/tower"},
+                    {"source", "GamePix"}};
 };
 
 TEST_F(KioskPlayerTest, GenericSessionFromStartToHistory) {
@@ -111,14 +119,16 @@ TEST_F(KioskPlayerTest, GenericSessionFromStartToHistory) {
 }
 
 TEST_F(KioskPlayerTest, PortalGamesStartGuardedWhateverTheirPlayAddress) {
-    player.launch_online_game(Json{{"name", "Moto"}, {"url", "https://www.crazygames.com/game/moto"},
+    player.launch_online_game(Json{{"name", "Moto"},
+                                   {"url", "https://www.crazygames.com/game/moto"},
                                    {"play_url", "https://elsewhere.example/"}},
                               {.adblock = true, .lock_external = false});
     ASSERT_EQ(launcher.started.size(), 1u);
     const auto& args = launcher.started[0].arguments;
     EXPECT_EQ(args[1], "https://crazygames.com/game/moto");
     EXPECT_EQ(args[2], "--user-data-dir=" + (dir / "webplayer" / "crazygames_launcher").string());
-    EXPECT_NE(std::find(args.begin(), args.end(), "--host-resolver-rules=MAP ads.example ~NOTFOUND, MAP *.ads.example ~NOTFOUND"),
+    EXPECT_NE(std::find(args.begin(), args.end(),
+                        "--host-resolver-rules=MAP ads.example ~NOTFOUND, MAP *.ads.example ~NOTFOUND"),
               args.end());
     EXPECT_EQ(window.statuses.back(), "CrazyGames Fullscreen Launcher startet: Moto");
     player.close();
@@ -138,7 +148,8 @@ TEST_F(KioskPlayerTest, BrowserMissingOrNotStarting) {
     EXPECT_FALSE(player.running());
     EXPECT_EQ(window.restores, 1);
     ASSERT_EQ(window.errors.size(), 2u);
-    EXPECT_TRUE(window.errors[1].starts_with("Online Game konnte nicht im Vopa Fullscreen Player gestartet werden.\n\n"));
+    EXPECT_TRUE(window.errors[1].starts_with(
+        "Online Game konnte nicht im Vopa Fullscreen Player gestartet werden.\n\n"));
     // A play address that is no web page is never handed to the browser.
     launcher.refuse = false;
     player.launch_online_game(Json{{"name", "X"}, {"url", "file:///etc/passwd"}}, {});

@@ -139,15 +139,17 @@ TEST(PortalGuardRule, AllowedAddresses) {
 }
 
 TEST(PortalGuardRule, ResolverRulesCoverEveryHostAndItsSubdomains) {
-    EXPECT_EQ(ad_resolver_rules({"a.com", "b.net"}), "MAP a.com ~NOTFOUND, MAP *.a.com ~NOTFOUND, MAP b.net ~NOTFOUND, MAP *.b.net ~NOTFOUND");
+    EXPECT_EQ(ad_resolver_rules({"a.com", "b.net"}),
+              "MAP a.com ~NOTFOUND, MAP *.a.com ~NOTFOUND, MAP b.net ~NOTFOUND, MAP *.b.net ~NOTFOUND");
     const std::string rules = ad_resolver_rules(default_ad_hosts());
     EXPECT_EQ(default_ad_hosts().size(), 13u);
     EXPECT_EQ(std::count(rules.begin(), rules.end(), ','), 25);
 }
 
 TEST(CharacterReferences, NamedNumericAndAttributeRules) {
-    EXPECT_EQ(decode_html_references("&lt;b&gt; &amp;amp; &quot;x&quot; &auml;&#228;&#xE4; &euro;&#128; &nbsp;"),
-              "<b> &amp; \"x\" äää €€ \xC2\xA0");
+    EXPECT_EQ(
+        decode_html_references("&lt;b&gt; &amp;amp; &quot;x&quot; &auml;&#228;&#xE4; &euro;&#128; &nbsp;"),
+        "<b> &amp; \"x\" äää €€ \xC2\xA0");
     EXPECT_EQ(decode_html_references("&copy2024 &notin; &notit; &unknown; &#0; &#x110000;"),
               "©2024 ∉ ¬it; &unknown; \xEF\xBF\xBD \xEF\xBF\xBD");
     EXPECT_EQ(decode_html_references("/img?a=1&copy=2&amp;b=3", true), "/img?a=1&copy=2&b=3");

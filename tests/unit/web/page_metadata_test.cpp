@@ -1,11 +1,11 @@
 // The metadata reader on real-world-shaped pages: og and twitter tags, entities, broken markup, a
 // Latin-1 page, and the same result however the bytes are split.
+#include "hub/web/page_metadata.h"
+
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
-
-#include "hub/web/page_metadata.h"
 
 namespace vopa::web {
 namespace {

@@ -1,14 +1,16 @@
 // Recognition against pages served on 127.0.0.1: portal games named from their slugs, the general game
 // test, covers resolved after redirects, media kinds, and pages that are huge, endless, slow, binary or
 // declare a charset the hub cannot read.
+#include "hub/web/recognition.h"
+
 #include <atomic>
 #include <thread>
 
-#include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <gtest/gtest.h>
+
 #include "hub/platform/platform.h"
-#include "hub/web/recognition.h"
 #include "tests/support/fake_http_server.h"
 
 namespace vopa::web {
@@ -44,7 +46,8 @@ TEST_F(RecognitionTest, PortalGameWithoutPageIsNamedFromItsSlug) {
 }
 
 TEST_F(RecognitionTest, GeneralGameTestNeedsWordsAndAPlayer) {
-    const std::string head = "<title>Tower Crash - Free Online Game</title><meta property='og:site_name' content='Arcade Hall'>";
+    const std::string head =
+        "<title>Tower Crash - Free Online Game</title><meta property='og:site_name' content='Arcade Hall'>";
     server.answer("/plain", {.content_type = "text/html", .body = html(head)});
     server.answer("/player", {.content_type = "text/html", .body = html(head, "<canvas></canvas>")});
     // "localhost" is not the portal (which lives on 127.0.0.1 here).
@@ -57,19 +60,24 @@ TEST_F(RecognitionTest, GeneralGameTestNeedsWordsAndAPlayer) {
 }
 
 TEST_F(RecognitionTest, CoverResolvesAgainstTheFinalAddressAndForeignSchemesAreDropped) {
-    server.answer("/old", {.status = 302, .content_type = "text/html", .body = "", .headers = {{"Location", "/new/page.html"}}});
-    server.answer("/new/page.html",
-                  {.content_type = "text/html",
-                   .body = html("<meta property='og:image' content='img/cover.png'><title>A play game page</title>",
-                                "<iframe></iframe>")});
+    server.answer("/old", {.status = 302,
+                           .content_type = "text/html",
+                           .body = "",
+                           .headers = {{"Location", "/new/page.html"}}});
+    server.answer(
+        "/new/page.html",
+        {.content_type = "text/html",
+         .body = html("<meta property='og:image' content='img/cover.png'><title>A play game page</title>",
+                      "<iframe></iframe>")});
     const auto game = recognizer.detect_online_game(server.origin() + "/old");
     ASSERT_TRUE(game);
     EXPECT_EQ((*game)["url"], server.origin() + "/new/page.html");
     EXPECT_EQ((*game)["cover_url"], server.origin() + "/new/img/cover.png");
 
     for (const char* cover : {"javascript:alert(1)", "file:///etc/passwd", "data:image/png;base64,AA"}) {
-        server.answer("/media", {.content_type = "text/html",
-                                 .body = html(std::string("<meta property='og:image' content='") + cover + "'>")});
+        server.answer("/media",
+                      {.content_type = "text/html",
+                       .body = html(std::string("<meta property='og:image' content='") + cover + "'>")});
         const auto site = recognizer.detect_media_site(server.origin() + "/media");
         ASSERT_TRUE(site);
         EXPECT_EQ((*site)["cover_url"], "") << cover;
@@ -87,7 +95,8 @@ TEST_F(RecognitionTest, MediaKindsAndNames) {
     EXPECT_EQ((*anime)["name"], "Season 2");
     EXPECT_EQ((*anime)["source"], "AniWorld");
     EXPECT_EQ((*anime)["description"], "Anime im Stream");
-    const auto forced = recognizer.detect_media_site(server.origin() + "/anime", "Movie", "My List - AniWorld");
+    const auto forced =
+        recognizer.detect_media_site(server.origin() + "/anime", "Movie", "My List - AniWorld");
     EXPECT_EQ((*forced)["kind"], "movie");
     EXPECT_EQ((*forced)["name"], "My List");
 
@@ -108,9 +117,12 @@ TEST_F(RecognitionTest, LinksThatAreNotWebLinksSendNothing) {
 }
 
 TEST_F(RecognitionTest, BinaryPagesAndUnknownCharsetsGiveNoMetadata) {
-    server.answer("/binary", {.content_type = "image/png", .body = std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)});
-    server.answer("/sjis", {.content_type = "text/html; charset=shift_jis", .body = html("<title>Spiel</title>")});
-    server.answer("/latin", {.content_type = "text/html; charset=ISO-8859-1", .body = html("<title>M\xfcnchen</title>")});
+    server.answer("/binary",
+                  {.content_type = "image/png", .body = std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)});
+    server.answer("/sjis",
+                  {.content_type = "text/html; charset=shift_jis", .body = html("<title>Spiel</title>")});
+    server.answer("/latin", {.content_type = "text/html; charset=ISO-8859-1",
+                             .body = html("<title>M\xfcnchen</title>")});
     EXPECT_TRUE(fetch_page(server.origin() + "/binary").metadata.meta.empty());
     EXPECT_EQ(fetch_page(server.origin() + "/sjis").metadata.title, "");
     EXPECT_EQ(fetch_page(server.origin() + "/latin").metadata.title, "München");

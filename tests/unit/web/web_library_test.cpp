@@ -1,9 +1,10 @@
 // The web library store: saving the same game twice, removing, media sites, kept pages, a broken file.
+#include "hub/web/web_library.h"
+
 #include <gtest/gtest.h>
 
 #include "hub/foundation/constants.h"
 #include "hub/platform/fake/fake_secret_protector.h"
-#include "hub/web/web_library.h"
 #include "tests/support/temp_dir.h"
 
 namespace vopa::web {
@@ -17,8 +18,9 @@ class WebLibraryTest : public ::testing::Test {
     WebLibrary library{folder};
 
     Json game(const std::string& url, const std::string& saved_at = "2026-01-01T10:00:00+01:00") {
-        return Json{{"id", "user-1"}, {"name", "Space"}, {"url", url},          {"play_url", url},
-                    {"source", "Poki"}, {"kind", "online_game"}, {"saved_at", saved_at}, {"user_added", true}};
+        return Json{{"id", "user-1"},       {"name", "Space"},   {"url", url},
+                    {"play_url", url},      {"source", "Poki"},  {"kind", "online_game"},
+                    {"saved_at", saved_at}, {"user_added", true}};
     }
     Json reloaded() {
         WebLibrary again(folder);
@@ -28,7 +30,8 @@ class WebLibraryTest : public ::testing::Test {
 };
 
 TEST_F(WebLibraryTest, SavingTheSameGameTwiceUpdatesTheFirstEntry) {
-    EXPECT_EQ(library.save_online_game(game("https://www.poki.com/de/g/space")), "Online Game gespeichert: Space • Poki");
+    EXPECT_EQ(library.save_online_game(game("https://www.poki.com/de/g/space")),
+              "Online Game gespeichert: Space • Poki");
     Json second = game("https://poki.com/de/g/space#top", "2026-02-02T10:00:00+01:00");
     second["name"] = "Space 2";
     EXPECT_EQ(library.save_online_game(second), "Online Game aktualisiert: Space 2 • Poki");
@@ -39,14 +42,19 @@ TEST_F(WebLibraryTest, SavingTheSameGameTwiceUpdatesTheFirstEntry) {
     EXPECT_EQ(items[0]["saved_at"], "2026-01-01T10:00:00+01:00");
     EXPECT_EQ(library.online_games().size(), 1u);
 
-    EXPECT_EQ(library.save_online_game(game("file:///etc/passwd")), "Online-Spiel konnte nicht gespeichert werden");
+    EXPECT_EQ(library.save_online_game(game("file:///etc/passwd")),
+              "Online-Spiel konnte nicht gespeichert werden");
     library.remove_online_game(game("https://poki.com/de/g/space"));
     EXPECT_TRUE(reloaded().empty());
 }
 
 TEST_F(WebLibraryTest, MediaSitesKeptPagesAndExactAddresses) {
-    const Json site{{"id", "media-1"}, {"name", "Tube"}, {"url", "https://tube.example/"}, {"kind", "video"},
-                    {"saved_at", "2026-01-01T10:00:00+01:00"}, {"user_added", true}};
+    const Json site{{"id", "media-1"},
+                    {"name", "Tube"},
+                    {"url", "https://tube.example/"},
+                    {"kind", "video"},
+                    {"saved_at", "2026-01-01T10:00:00+01:00"},
+                    {"user_added", true}};
     EXPECT_EQ(library.save_media_site(site), "gespeichert");
     EXPECT_EQ(library.save_media_site(site), "aktualisiert");
     library.append_kept_page("Wiki", "https://Example.com/wiki", "web");

@@ -1,10 +1,11 @@
 // Pages in the default browser: the visit logged on the user's return (or after a minute), the save
 // prompt and its answers, and links that are not web pages.
+#include "hub/web/web_visits.h"
+
 #include <gtest/gtest.h>
 
 #include "hub/platform/fake/fake_secret_protector.h"
 #include "hub/platform/fake/fake_shell.h"
-#include "hub/web/web_visits.h"
 #include "tests/support/manual_window_queue.h"
 #include "tests/support/temp_dir.h"
 
@@ -40,7 +41,12 @@ class WebVisitsTest : public ::testing::Test {
     std::shared_ptr<test::ManualWindowQueue> queue = std::make_shared<test::ManualWindowQueue>();
     RecordingVisitWindow window;
     int tokens = 0;
-    WebVisits visits{window, shell, library, history, queue, [this] { return now; },
+    WebVisits visits{window,
+                     shell,
+                     library,
+                     history,
+                     queue,
+                     [this] { return now; },
                      [this] { return "token" + std::to_string(++tokens); }};
 };
 
