@@ -35,6 +35,7 @@
 #include "hub/shell/qt_window_queue.h"
 #include "hub/shell/style.h"
 #include "hub/shell/termination_signals.h"
+#include "hub/web/recognize_command.h"
 
 namespace {
 
@@ -137,8 +138,36 @@ int run_hub(HubApplication& app, const std::shared_ptr<platform::Platform>& shar
     return 0;
 }
 
+// The argument after `flag`, or nothing.
+const char* flag_value(int argc, char** argv, const char* flag) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], flag) == 0) return argv[i + 1];
+    }
+    return nullptr;
+}
+
+bool is_recognize_command(int argc, char** argv) {
+    return has_flag(argc, argv, "--recognize") || has_flag(argc, argv, "--recognize-media");
+}
+
+// --recognize <link> / --recognize-media <link>: the web item a pasted link gives, as JSON.
+int run_recognize(int argc, char** argv, platform::Platform& platform) {
+    const bool media = has_flag(argc, argv, "--recognize-media");
+    const char* link = flag_value(argc, argv, media ? "--recognize-media" : "--recognize");
+    if (link == nullptr) {
+        std::cerr << "usage: vopa-hub --recognize <link> | --recognize-media <link>\n";
+        return 1;
+    }
+    std::vector<std::string> host_problems;
+    const net::ServiceHosts hosts = net::ServiceHosts::from_environment(*platform.environment, host_problems);
+    for (const std::string& problem : host_problems)
+        std::cerr << problem << '\n';
+    return web::run_recognize_command(platform, hosts, link, media, std::cout);
+}
+
 // Support commands that answer on standard output without opening a window.
 int run_command(int argc, char** argv, platform::Platform& platform, DataFolder& folder) {
+    if (is_recognize_command(argc, argv)) return run_recognize(argc, argv, platform);
     if (has_flag(argc, argv, "--version")) {
         QCoreApplication app(argc, argv);
         SettingsDefaults defaults;
@@ -158,7 +187,8 @@ int main(int argc, char** argv) {
     auto shared = std::make_shared<platform::Platform>(platform::make_platform());
     platform::Platform& platform = *shared;
     DataFolder folder(DataFolder::locate(*platform.system), *platform.secrets);
-    if (has_flag(argc, argv, "--version") || has_flag(argc, argv, "--scan")) {
+    if (has_flag(argc, argv, "--version") || has_flag(argc, argv, "--scan") ||
+        is_recognize_command(argc, argv)) {
         return run_command(argc, argv, platform, folder);
     }
     // Before any window exists: the taskbar groups the hub under its own identity (failures are ignored).

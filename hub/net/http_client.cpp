@@ -47,11 +47,48 @@ struct Transfer {
     std::size_t max_body_bytes = 0;
     bool too_large = false;
     std::stop_token stop;
+    CURL* curl = nullptr;
+    const BodySink* sink = nullptr;
+    std::size_t delivered = 0;
+    bool sink_done = false;
+    bool error_status = false;
+    HttpResponse head;
 };
+
+// Status, content type and final URL of the answer being received.
+void read_head(CURL* curl, HttpResponse& head) {
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &head.status);
+    const char* type = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type != nullptr)
+        head.content_type = to_lower_ascii(type);
+    const char* url = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url != nullptr)
+        head.final_url = url;
+}
+
+std::size_t on_sink_body(Transfer& transfer, const char* data, std::size_t bytes) {
+    if (transfer.delivered == 0) {
+        read_head(transfer.curl, transfer.head);
+        if (transfer.head.status >= 400) {
+            transfer.error_status = true;
+            return 0;  // an error page is never handed on
+        }
+    }
+    const std::size_t room = transfer.max_body_bytes - transfer.delivered;
+    const std::size_t taken = std::min(room, bytes);
+    transfer.delivered += taken;
+    if (!(*transfer.sink)(transfer.head, std::string_view(data, taken)) ||
+        transfer.delivered >= transfer.max_body_bytes) {
+        transfer.sink_done = true;
+        return 0;
+    }
+    return bytes;
+}
 
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     const std::size_t bytes = size * count;
+    if (transfer.sink != nullptr) return on_sink_body(transfer, data, bytes);
     if (transfer.body.size() + bytes > transfer.max_body_bytes) {
         transfer.too_large = true;
         return 0;  // ends the transfer with a write error
@@ -76,8 +113,16 @@ namespace {
 
 HttpResponse perform(const HttpRequest& request, const std::string* post_body) {
     CURL* curl = thread_handle();
-    Transfer transfer{
-        .body = {}, .max_body_bytes = request.max_body_bytes, .too_large = false, .stop = request.stop};
+    Transfer transfer{.body = {},
+                      .max_body_bytes = request.max_body_bytes,
+                      .too_large = false,
+                      .stop = request.stop,
+                      .curl = curl,
+                      .sink = request.sink ? &request.sink : nullptr,
+                      .delivered = 0,
+                      .sink_done = false,
+                      .error_status = false,
+                      .head = {}};
 
     HttpHeaders sent = request.headers.empty() ? HttpHeaders{{"User-Agent", user_agent()}} : request.headers;
     std::vector<std::string> lines;
@@ -95,17 +140,24 @@ HttpResponse perform(const HttpRequest& request, const std::string* post_body) {
 
     const long limit_ms = std::max<long>(1, static_cast<long>(request.time_limit.count()));
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    // The handle is reused by the thread: every option a request may set is set (or reset) each time.
     if (post_body != nullptr) {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, nullptr);
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(post_body->size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, post_body->data());
     } else {
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST,
+                         request.method == "GET" ? nullptr : request.method.c_str());
     }
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.follow_redirects ? 1L : 0L);
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, request.no_proxy ? "*" : nullptr);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
+                     static_cast<long>(std::max<std::int64_t>(0, request.total_time_limit.count())));
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -113,7 +165,9 @@ HttpResponse perform(const HttpRequest& request, const std::string* post_body) {
     // No byte for the whole limit counts as a timed-out read (libcurl measures in whole seconds).
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, std::max<long>(1, (limit_ms + 999) / 1000));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_body_bytes));
+    // With a sink, a longer body is cut at the cap instead of refused.
+    if (transfer.sink == nullptr)
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_body_bytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, on_body);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -121,6 +175,13 @@ HttpResponse perform(const HttpRequest& request, const std::string* post_body) {
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
 
     const CURLcode code = curl_easy_perform(curl);
+    if (transfer.error_status)
+        throw HttpError("HTTP " + std::to_string(transfer.head.status) + ": " + request.url,
+                        transfer.head.status);
+    if (transfer.sink_done && code == CURLE_WRITE_ERROR) {
+        HttpResponse response = transfer.head;
+        return response;
+    }
     if (transfer.too_large || code == CURLE_FILESIZE_EXCEEDED) {
         throw HttpError("answer larger than " + std::to_string(request.max_body_bytes) +
                         " bytes: " + request.url);
@@ -137,6 +198,9 @@ HttpResponse perform(const HttpRequest& request, const std::string* post_body) {
     if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type != nullptr) {
         response.content_type = to_lower_ascii(type);
     }
+    const char* final_url = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &final_url) == CURLE_OK && final_url != nullptr)
+        response.final_url = final_url;
     response.body = std::move(transfer.body);
     return response;
 }

@@ -3,9 +3,11 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,17 +18,32 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 // Bodies above this are refused unless a request sets its own cap.
 inline constexpr std::size_t DEFAULT_MAX_BODY_BYTES = 32 * 1024 * 1024;
 
+struct HttpResponse;
+
+// Receives the body as it arrives, with the response's status, content type and final URL filled in
+// (its body stays empty). Returning false ends the transfer early without an error.
+using BodySink = std::function<bool(const HttpResponse& head, std::string_view chunk)>;
+
 struct HttpRequest {
     std::string url;
+    // "GET" or another method without a request body ("PUT" for browser debugging endpoints); http_post
+    // sends a POST with its body whatever this says.
+    std::string method = "GET";
     // Sent as given; when empty, the hub's User-Agent alone is sent.
     HttpHeaders headers{};
     // Applies to connecting and to every wait for more data, not to the whole transfer.
     std::chrono::milliseconds time_limit{10'000};
+    // A limit for the whole request, redirects included; zero: none.
+    std::chrono::milliseconds total_time_limit{0};
     std::size_t max_body_bytes = DEFAULT_MAX_BODY_BYTES;
+    // With a sink, a body over the cap is cut at the cap and the transfer ends without an error.
+    BodySink sink{};
+    // Follows redirects (http and https only).
+    bool follow_redirects = true;
+    // Never through a proxy (loopback endpoints).
+    bool no_proxy = false;
     // A stop request ends the transfer within about a second (the hub closing).
     std::stop_token stop{};
-    // Whether redirects are followed (http and https only).
-    bool follow_redirects = true;
 };
 
 struct HttpResponse {
@@ -34,6 +51,8 @@ struct HttpResponse {
     std::string body;
     // The Content-Type header lowercased, "" when the answer has none.
     std::string content_type;
+    // The URL of the answer after redirects.
+    std::string final_url;
 };
 
 // Network failures, HTTP error statuses, oversized bodies and stop requests.

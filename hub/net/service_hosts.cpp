@@ -64,6 +64,7 @@ ServiceHosts ServiceHosts::from_environment(const platform::Environment& env,
     apply("VOPA_STEAM_CDN2_URL", hosts.steam_cdn2);
     apply("VOPA_STEAMGRIDDB_URL", hosts.steamgriddb);
     apply("VOPA_RELAY_URL", hosts.relay);
+    apply("VOPA_CRAZYGAMES_URL", hosts.crazygames);
     return hosts;
 }
 

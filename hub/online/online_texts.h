@@ -5,25 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "hub/foundation/i18n.h"
-
 namespace vopa::online::texts {
 
 // The friends page.
-inline constexpr UiText FRIENDS_TITLE{"Freunde & Chat", "Friends & Chat"};
-inline constexpr UiText FRIENDS_SUBTITLE{
+inline constexpr std::string_view FRIENDS_TITLE = "Freunde & Chat";
+inline constexpr std::string_view FRIENDS_SUBTITLE =
     "Online-Status, globaler/privater Textchat, Blockieren und – wenn ein Spiel einen Join-Link "
-    "bereitstellt – direktes Joinen.",
-    "Online status, global/private text chat, blocking and direct joining when a game provides a join "
-    "link."};
-inline constexpr UiText ONLINE_DISABLED{
-    "Online-Funktionen sind deaktiviert. Du kannst sie in Einstellungen aktivieren.",
-    "Online features are disabled. You can enable them in Settings."};
-inline constexpr UiText ONLINE_HEADING{"ONLINE", "ONLINE"};
-inline constexpr UiText GLOBAL_CHAT{"Globaler Chat", "Global chat"};
-inline constexpr UiText GLOBAL_BUTTON{"Global", "Global"};
-inline constexpr UiText SEND{"Senden", "Send"};
-inline constexpr UiText NOBODY_ONLINE{"Niemand sonst online.", "Nobody else is online."};
+    "bereitstellt – direktes Joinen.";
+inline constexpr std::string_view ONLINE_DISABLED =
+    "Online-Funktionen sind deaktiviert. Du kannst sie in Einstellungen aktivieren.";
+inline constexpr std::string_view ONLINE_HEADING = "ONLINE";
+inline constexpr std::string_view GLOBAL_CHAT = "Globaler Chat";
+inline constexpr std::string_view GLOBAL_BUTTON = "Global";
+inline constexpr std::string_view SEND = "Senden";
+inline constexpr std::string_view NOBODY_ONLINE = "Niemand sonst online.";
 inline constexpr std::string_view ONLINE_DOT = "●  ";
 inline constexpr std::string_view IN_HUB = "Im Hub";
 inline constexpr std::string_view CHAT_BUTTON = "Chat";

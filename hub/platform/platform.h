@@ -22,6 +22,7 @@ struct Platform {
     std::unique_ptr<Shell> shell;
     std::unique_ptr<Registry> registry;
     std::unique_ptr<ProcessTable> processes;
+    std::unique_ptr<ProcessLauncher> launcher;
     std::unique_ptr<ExeIcons> exe_icons;
 };
 

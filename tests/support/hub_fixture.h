@@ -67,7 +67,7 @@ struct HubFixture {
     std::shared_ptr<QtWindowQueue> window = QtWindowQueue::create();
     // Nothing listens there: cover and relay requests fail at once instead of leaving the machine.
     net::ServiceHosts hosts{"http://127.0.0.1:1", "http://127.0.0.1:1", "http://127.0.0.1:1",
-                            "http://127.0.0.1:1"};
+                            "http://127.0.0.1:1", "http://127.0.0.1:1"};
     std::unique_ptr<HubServices> services;
     QPointer<GameHub> hub;
 };

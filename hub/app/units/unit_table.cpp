@@ -12,11 +12,12 @@ namespace {
 constexpr SegmentRule PLAIN = SegmentRule::plain;
 
 // The base's own features; they are always there and are not part of the load report.
-constexpr std::array<ExtensionUnit, 4> BASE_UNITS = {{
+constexpr std::array<ExtensionUnit, 5> BASE_UNITS = {{
     {"base", "sessions", "", PLAIN, &units::apply_sessions},
     {"base", "games", "", PLAIN, &units::apply_games},
     {"base", "settings", "", PLAIN, &units::apply_settings},
     {"base", "online", "", PLAIN, &units::apply_online},
+    {"base", "web", "", PLAIN, &units::apply_web},
 }};
 
 constexpr std::array<ExtensionUnit, 1> INLINE_UNITS = {{

@@ -10,6 +10,7 @@ void apply_sessions(Composition& hub);
 void apply_games(Composition& hub);
 void apply_settings(Composition& hub);
 void apply_online(Composition& hub);
+void apply_web(Composition& hub);
 void apply_base_minigames(Composition& hub);
 void apply_minigame_windows(Composition& hub);
 void apply_theme(Composition& hub);

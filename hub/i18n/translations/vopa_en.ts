@@ -371,6 +371,42 @@
    <source>Hier gibt es noch nichts.</source>
    <translation>Nothing here yet.</translation>
   </message>
+  <message>
+   <source>Freunde &amp; Chat</source>
+   <translation>Friends &amp; Chat</translation>
+  </message>
+  <message>
+   <source>Online-Status, globaler/privater Textchat, Blockieren und – wenn ein Spiel einen Join-Link bereitstellt – direktes Joinen.</source>
+   <translation>Online status, global/private text chat, blocking and direct joining when a game provides a join link.</translation>
+  </message>
+  <message>
+   <source>Online-Funktionen sind deaktiviert. Du kannst sie in Einstellungen aktivieren.</source>
+   <translation>Online features are disabled. You can enable them in Settings.</translation>
+  </message>
+  <message>
+   <source>ONLINE</source>
+   <translation>ONLINE</translation>
+  </message>
+  <message>
+   <source>Globaler Chat</source>
+   <translation>Global chat</translation>
+  </message>
+  <message>
+   <source>Global</source>
+   <translation>Global</translation>
+  </message>
+  <message>
+   <source>Senden</source>
+   <translation>Send</translation>
+  </message>
+  <message>
+   <source>Niemand sonst online.</source>
+   <translation>Nobody else is online.</translation>
+  </message>
+  <message>
+   <source>Im Hub speichern?</source>
+   <translation>Save in hub?</translation>
+  </message>
  </context>
  <context>
   <name>vopa-phrases</name>

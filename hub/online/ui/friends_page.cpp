@@ -20,6 +20,7 @@
 #include "hub/shell/style.h"
 #include "hub/shell/ui_busy.h"
 #include "hub/shell/widget_styles.h"
+#include "hub/theme/live_theme.h"
 
 namespace vopa::online {
 
@@ -145,7 +146,7 @@ void FriendsPage::build(GameHub& hub) {
         margins->setContentsMargins(26, 0, 26, 0);
         auto* box = new QFrame(page);
         box->setObjectName("online_disabled");
-        box->setStyleSheet(styles::outlined_box(palette, "online_disabled"));
+        theme::make_outlined_card(box, palette);
         auto* box_layout = new QVBoxLayout(box);
         box_layout->setContentsMargins(14, 14, 14, 14);
         auto* notice = new QLabel(qstr(hub.text(texts::ONLINE_DISABLED)), box);
@@ -166,7 +167,7 @@ void FriendsPage::build(GameHub& hub) {
     // Left: who is online.
     auto* left = new QFrame(page);
     left->setObjectName("online_column");
-    left->setStyleSheet(styles::outlined_box(palette, "online_column"));
+    theme::make_outlined_card(left, palette);
     left->setFixedWidth(ONLINE_COLUMN_PX);
     auto* left_layout = new QVBoxLayout(left);
     left_layout->setContentsMargins(0, 0, 0, 0);
@@ -189,7 +190,7 @@ void FriendsPage::build(GameHub& hub) {
     // Right: the chat.
     auto* right = new QFrame(page);
     right->setObjectName("chat_column");
-    right->setStyleSheet(styles::outlined_box(palette, "chat_column"));
+    theme::make_outlined_card(right, palette);
     auto* right_layout = new QVBoxLayout(right);
     right_layout->setContentsMargins(0, 0, 0, 0);
     right_layout->setSpacing(0);

@@ -38,6 +38,7 @@ Platform make_platform() {
     p.shell = std::make_unique<XdgShell>();
     p.registry = std::make_unique<NoRegistry>();
     p.processes = std::make_unique<ProcProcessTable>();
+    p.launcher = std::make_unique<PosixProcessLauncher>();
     p.exe_icons = std::make_unique<IconThemeExeIcons>(*p.environment, *p.system);
     return p;
 }

@@ -1,4 +1,5 @@
-// Child processes through fork and exec, with an optional parent-death signal.
+// Child processes through fork and exec, each in its own process group, with an optional parent-death
+// signal.
 #include "hub/platform/linux/posix_process_launcher.h"
 
 #include <cerrno>
@@ -62,6 +63,8 @@ std::optional<std::uint32_t> PosixProcessLauncher::start(const ProcessSpec& requ
             // The parent may already have ended before prctl: then the signal would never come.
             if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) error = ECHILD;
         }
+        // Its own process group: ending the child ends its helpers too (a browser's renderers).
+        if (error == 0 && setpgid(0, 0) != 0) error = errno;
         if (error == 0 && !folder.empty() && chdir(folder.c_str()) != 0) error = errno;
         if (error == 0) {
             // The launcher's own signal mask must not leak into the child (the relay waits for SIGTERM).
@@ -128,8 +131,17 @@ std::optional<int> PosixProcessLauncher::wait(std::uint32_t pid, std::chrono::mi
     return std::nullopt;
 }
 
+namespace {
+
+// The child's whole group, or the child alone when the group is gone already.
+bool signal_group(std::uint32_t pid, int signal) {
+    return kill(-static_cast<pid_t>(pid), signal) == 0 || kill(static_cast<pid_t>(pid), signal) == 0;
+}
+
+}  // namespace
+
 void PosixProcessLauncher::terminate(std::uint32_t pid) {
-    if (is_child(pid)) kill(static_cast<pid_t>(pid), SIGKILL);
+    if (is_child(pid)) signal_group(pid, SIGKILL);
 }
 
 std::string PosixProcessLauncher::last_start_error() const {
@@ -137,7 +149,7 @@ std::string PosixProcessLauncher::last_start_error() const {
 }
 
 bool PosixProcessLauncher::request_stop(std::uint32_t pid) {
-    return is_child(pid) && kill(static_cast<pid_t>(pid), SIGTERM) == 0;
+    return is_child(pid) && signal_group(pid, SIGTERM);
 }
 
 }  // namespace vopa::platform

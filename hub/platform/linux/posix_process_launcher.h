@@ -1,4 +1,5 @@
-// Child processes through fork and exec, with an optional parent-death signal.
+// Child processes through fork and exec, each in its own process group, with an optional parent-death
+// signal.
 #pragma once
 
 #include <mutex>

@@ -24,6 +24,7 @@ Platform make_platform() {
     p.shell = std::make_unique<WindowsShell>();
     p.registry = std::make_unique<WindowsRegistry>();
     p.processes = std::make_unique<WindowsProcessTable>();
+    p.launcher = std::make_unique<WindowsProcessLauncher>();
     p.exe_icons = std::make_unique<WicExeIcons>();
     return p;
 }

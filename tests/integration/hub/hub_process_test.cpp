@@ -6,6 +6,7 @@
 
 #include "hub/foundation/json_store.h"
 #include "tests/support/child_process.h"
+#include "tests/support/fake_http_server.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wait.h"
 
@@ -120,6 +121,30 @@ TEST(HubProcess, ScanPrintsLaunchersAndGames) {
     Json result = Json::parse(output);
     EXPECT_EQ(result["launchers"].size(), 8u);
     EXPECT_TRUE(result["games"].is_array());
+}
+
+TEST(HubProcess, RecognizePrintsTheWebItemOrTheRefusal) {
+    TempDir dir;
+    test::FakeHttpServer portal;
+    portal.answer("/game/space-waves-x7q",
+                  {.content_type = "text/html; charset=utf-8",
+                   .body = "<title>Space Waves &amp; Co | CrazyGames</title><meta property=og:image content=/c.png>"});
+    auto env = hub_env(dir);
+    env["VOPA_CRAZYGAMES_URL"] = portal.origin();
+    std::string output;
+    ASSERT_EQ(ChildProcess::start(BIN_DIR + "/vopa-hub", {"--recognize", portal.origin() + "/game/space-waves-x7q"}, env)
+                  .finish(&output),
+              0);
+    const Json item = Json::parse(output);
+    EXPECT_EQ(item["name"], "Space Waves & Co");
+    EXPECT_EQ(item["source"], "CrazyGames");
+    EXPECT_EQ(item["cover_url"], portal.origin() + "/c.png");
+
+    ASSERT_EQ(ChildProcess::start(BIN_DIR + "/vopa-hub", {"--recognize-media", "file:///etc/passwd"}, env)
+                  .finish(&output),
+              1);
+    EXPECT_EQ(output, "Kein gültiger http- oder https-Link.\n");
+    EXPECT_EQ(portal.seen().size(), 1u);
 }
 
 }  // namespace
