@@ -143,31 +143,6 @@ std::string utf8_prefix(std::string_view text, std::size_t count) {
     return std::string(text);
 }
 
-std::string lower_text(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b0 = static_cast<std::uint8_t>(text[i]);
-        if (b0 < 0x80) {
-            out.push_back(b0 >= 'A' && b0 <= 'Z' ? static_cast<char>(b0 + 32) : static_cast<char>(b0));
-            ++i;
-            continue;
-        }
-        // Only two-byte sequences hold letters that change here; everything else is copied.
-        if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < text.size()) {
-            const auto b1 = static_cast<std::uint8_t>(text[i + 1]);
-            if ((b1 & 0xC0) == 0x80) {
-                append_utf8_code_point(out, lower_code_point((char32_t(b0 & 0x1F) << 6) | (b1 & 0x3F)));
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(static_cast<char>(b0));
-        ++i;
-    }
-    return out;
-}
-
 namespace {
 
 // The base letters of U+00C0 ... U+017F, lower case; "" keeps the character (× and ÷).
@@ -368,9 +343,10 @@ constexpr std::string_view LATIN_BASE[] = {
     "s",
 };
 
-}  // namespace
-
-std::string fold_text(std::string_view text) {
+// Copies `text`, lower-casing ASCII and handing every two-byte code point to `map`, which appends its
+// form; only two-byte sequences hold the letters that change here, everything else is copied.
+template <class Map>
+std::string map_two_byte_letters(std::string_view text, Map map) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -383,14 +359,7 @@ std::string fold_text(std::string_view text) {
         if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < text.size()) {
             const auto b1 = static_cast<std::uint8_t>(text[i + 1]);
             if ((b1 & 0xC0) == 0x80) {
-                const char32_t c = (char32_t(b0 & 0x1F) << 6) | (b1 & 0x3F);
-                const std::string_view base =
-                    c >= 0xC0 && c <= 0x17F ? LATIN_BASE[c - 0xC0] : std::string_view();
-                if (!base.empty()) {
-                    out += base;
-                } else {
-                    append_utf8_code_point(out, lower_code_point(c));
-                }
+                map(out, (char32_t(b0 & 0x1F) << 6) | (b1 & 0x3F));
                 i += 2;
                 continue;
             }
@@ -399,6 +368,24 @@ std::string fold_text(std::string_view text) {
         ++i;
     }
     return out;
+}
+
+}  // namespace
+
+std::string lower_text(std::string_view text) {
+    return map_two_byte_letters(
+        text, [](std::string& out, char32_t c) { append_utf8_code_point(out, lower_code_point(c)); });
+}
+
+std::string fold_text(std::string_view text) {
+    return map_two_byte_letters(text, [](std::string& out, char32_t c) {
+        const std::string_view base = c >= 0xC0 && c <= 0x17F ? LATIN_BASE[c - 0xC0] : std::string_view();
+        if (!base.empty()) {
+            out += base;
+        } else {
+            append_utf8_code_point(out, lower_code_point(c));
+        }
+    });
 }
 
 }  // namespace vopa

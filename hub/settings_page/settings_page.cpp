@@ -153,15 +153,7 @@ class Builder {
         return box;
     }
 
-    QString check_style() const {
-        return QString(
-                   "QCheckBox,QRadioButton{color:%1;background:transparent;spacing:6px;}"
-                   "QCheckBox::indicator,QRadioButton::indicator{width:13px;height:13px;background:%2;"
-                   "border:1px solid %3;}"
-                   "QCheckBox::indicator:checked,QRadioButton::indicator:checked{background:%4;}")
-            .arg(qstr(palette_[Colour::TEXT]), qstr(palette_[Colour::PANEL_2]),
-                 qstr(palette_[Colour::BORDER]), qstr(palette_[Colour::ACCENT]));
-    }
+    QString check_style() const { return styles::choice_box(palette_); }
 
     GameHub& hub() const { return hub_; }
     const Palette& palette() const { return palette_; }

@@ -29,6 +29,7 @@
 #include "hub/shell/shell_rules.h"
 #include "hub/shell/style.h"
 #include "hub/shell/title_bar.h"
+#include "hub/shell/widget_styles.h"
 
 namespace vopa {
 
@@ -76,13 +77,7 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
     auto* languages = new QHBoxLayout;
     languages->setSpacing(16);
     language_ = new QButtonGroup(this);
-    const QString radio_style = QString(
-                                    "QRadioButton{color:%1;background:transparent;spacing:6px;}"
-                                    "QRadioButton::indicator{width:12px;height:12px;border-radius:7px;"
-                                    "background:%2;border:1px solid %3;}"
-                                    "QRadioButton::indicator:checked{background:%4;}")
-                                    .arg(qstr(palette[Colour::TEXT]), qstr(palette[Colour::PANEL_2]),
-                                         qstr(palette[Colour::BORDER]), qstr(palette[Colour::ACCENT]));
+    const QString radio_style = styles::choice_box(palette);
     for (auto [label, value] : {std::pair{"Deutsch", "de"}, std::pair{"English", "en"}}) {
         auto* radio = new QRadioButton(QString::fromUtf8(label), card);
         radio->setFont(ui_font(10));
@@ -99,13 +94,7 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
         ui_font(8), palette[Colour::MUTED]));
     form->addSpacing(12);
 
-    const QString check_style =
-        QString(
-            "QCheckBox{color:%1;background:transparent;spacing:6px;}"
-            "QCheckBox::indicator{width:13px;height:13px;background:%2;border:1px solid %3;}"
-            "QCheckBox::indicator:checked{background:%4;}")
-            .arg(qstr(palette[Colour::TEXT]), qstr(palette[Colour::PANEL_2]), qstr(palette[Colour::BORDER]),
-                 qstr(palette[Colour::ACCENT]));
+    const QString check_style = styles::choice_box(palette);
     auto add_check = [&](const QString& text, const char* key, const QString& note) {
         auto* box = new QCheckBox(text, card);
         box->setFont(ui_font(10));

@@ -34,6 +34,17 @@ QString sidebar_entry(const Palette& palette, bool current) {
              qstr(palette[Colour::TEXT]));
 }
 
+QString choice_box(const Palette& palette) {
+    return QString(
+               "QCheckBox,QRadioButton{color:%1;background:transparent;spacing:6px;}"
+               "QCheckBox::indicator,QRadioButton::indicator{width:13px;height:13px;background:%2;"
+               "border:1px solid %3;}"
+               "QRadioButton::indicator{border-radius:7px;}"
+               "QCheckBox::indicator:checked,QRadioButton::indicator:checked{background:%4;}")
+        .arg(qstr(palette[Colour::TEXT]), qstr(palette[Colour::PANEL_2]), qstr(palette[Colour::BORDER]),
+             qstr(palette[Colour::ACCENT]));
+}
+
 QString line_edit(std::string_view text_colour, std::string_view background, std::string_view padding) {
     return QString("QLineEdit{color:%1;background:%2;border:none;padding:%3;}")
         .arg(qstr(text_colour), qstr(background), qstr(padding));

@@ -18,6 +18,8 @@ QString flat_button(std::string_view background, std::string_view text_colour,
                     std::string_view padding);
 // A sidebar page entry: left-aligned text on the sidebar colour; the current page's entry stands out.
 QString sidebar_entry(const Palette& palette, bool current = false);
+// Check boxes and radio buttons on a transparent background: the box in PANEL_2, ticked in ACCENT.
+QString choice_box(const Palette& palette);
 // A one-line text field without a border.
 QString line_edit(std::string_view text_colour, std::string_view background, std::string_view padding);
 
