@@ -81,9 +81,22 @@ void DataFolder::set_aside(const fs::path& path) const {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::error_code error;
-    fs::path target = path.parent_path() / path_from_utf8(prefix + stamp);
-    for (int n = 2; fs::exists(target, error); ++n)
-        target = path.parent_path() / path_from_utf8(prefix + stamp + "-" + std::to_string(n));
+    // Copies of the same second get "-2", "-3", …: always one above the highest there, so a name that
+    // pruning freed is never given to a newer copy.
+    const std::string base = prefix + stamp;
+    int last = 0;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::string other = path_to_utf8(entry.path().filename());
+        if (other == base) last = std::max(last, 1);
+        if (other.size() > base.size() + 1 && other.starts_with(base + "-")) {
+            const std::string suffix = other.substr(base.size() + 1);
+            if (suffix.find_first_not_of("0123456789") == std::string::npos && suffix.size() < 9)
+                last = std::max(last, std::stoi(suffix));
+        }
+    }
+    error.clear();
+    const fs::path target =
+        path.parent_path() / path_from_utf8(last == 0 ? base : base + "-" + std::to_string(last + 1));
     fs::rename(path, target, error);
     if (error) {
         log::error("stores", name + " is not valid JSON and could not be moved aside: " + error.message());
@@ -103,9 +116,13 @@ void DataFolder::set_aside(const fs::path& path) const {
     for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
         if (path_to_utf8(entry.path().filename()).starts_with(prefix)) kept.push_back(entry.path());
     }
+    // Oldest first: by time, then by name (a longer name of the same second is a later copy).
     std::sort(kept.begin(), kept.end(), [](const fs::path& a, const fs::path& b) {
-        const auto time_a = fs::last_write_time(a), time_b = fs::last_write_time(b);
-        return time_a != time_b ? time_a < time_b : a.filename() < b.filename();
+        std::error_code ignored;
+        const auto time_a = fs::last_write_time(a, ignored), time_b = fs::last_write_time(b, ignored);
+        if (time_a != time_b) return time_a < time_b;
+        const std::string name_a = path_to_utf8(a.filename()), name_b = path_to_utf8(b.filename());
+        return name_a.size() != name_b.size() ? name_a.size() < name_b.size() : name_a < name_b;
     });
     for (std::size_t i = 0; i + KEEP_BROKEN < kept.size(); ++i)
         fs::remove(kept[i], error);

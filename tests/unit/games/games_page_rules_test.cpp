@@ -1,5 +1,7 @@
 // The games page's rules without a window: filtering and counting, the shortened folder, and the five
 // card actions with their status texts and error boxes.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -150,8 +152,20 @@ TEST_F(ActionsFixture, UriNobodyHandlesAndUnstartableExecutableGiveErrorBoxes) {
               "Launcher konnte nicht geöffnet werden.\n\nZugriff verweigert: uplay://launch/4/0");
 }
 
+// An absolute path of this system (a drive on Windows), so programs compare as the system gives them.
+std::string native_path(std::string posix) {
+#ifdef _WIN32
+    std::replace(posix.begin(), posix.end(), '/', '\\');
+    return "C:" + posix;
+#else
+    return posix;
+#endif
+}
+
 TEST_F(ActionsFixture, StopEndsOnlyThisGameAndSaysWhatHappened) {
-    Game cs2{"CS2", "Steam", "/g", "/games/steam/cs2/CS2.exe", "730"};
+    const std::string own = native_path("/games/steam/cs2/CS2.exe");
+    const std::string other = native_path("/other/cs2/CS2.exe");
+    Game cs2{"CS2", "Steam", "/g", own, "730"};
     struct Case {
         std::vector<platform::ProcessInfo> running;
         bool name_when_pathless;
@@ -162,13 +176,21 @@ TEST_F(ActionsFixture, StopEndsOnlyThisGameAndSaysWhatHappened) {
     };
     const Case cases[] = {
         {{}, true, false, "CS2 lief nicht", "", 0},
-        {{{7, 1, {"cs2.exe"}, {"/games/steam/cs2/CS2.exe"}}, {8, 1, {"cs2.exe"}, {"/other/cs2/CS2.exe"}}},
-         false, false, "CS2 wurde gestoppt", "", 1},
-        {{{8, 1, {"cs2.exe"}, {"/other/cs2/CS2.exe"}}}, true, false, "CS2 lief nicht", "", 1},
+        {{{7, 1, {"cs2.exe"}, {own}}, {8, 1, {"cs2.exe"}, {other}}},
+         false,
+         false,
+         "CS2 wurde gestoppt",
+         "",
+         1},
+        {{{8, 1, {"cs2.exe"}, {other}}}, true, false, "CS2 lief nicht", "", 1},
         {{{9, 1, {"CS2.EXE"}, {""}}}, true, false, "CS2 wurde gestoppt", "", 0},
         {{{9, 1, {"CS2.EXE"}, {""}}}, false, false, "CS2 lief nicht", "", 1},
-        {{{7, 1, {"cs2.exe"}, {"/games/steam/cs2/CS2.exe"}}}, false, true, "",
-         "CS2 konnte nicht beendet werden.\n\nProzesse laufen noch: 1", 1},
+        {{{7, 1, {"cs2.exe"}, {own}}},
+         false,
+         true,
+         "",
+         "CS2 konnte nicht beendet werden.\n\nProzesse laufen noch: 1",
+         1},
     };
     for (const Case& c : cases) {
         processes.set_processes(c.running);
