@@ -407,6 +407,30 @@
    <source>Im Hub speichern?</source>
    <translation>Save in hub?</translation>
   </message>
+  <message>
+   <source>Im Hub</source>
+   <translation>In hub</translation>
+  </message>
+  <message>
+   <source>Privat: </source>
+   <translation>Private: </translation>
+  </message>
+  <message>
+   <source>Du</source>
+   <translation>You</translation>
+  </message>
+  <message>
+   <source>Chat</source>
+   <translation>Chat</translation>
+  </message>
+  <message>
+   <source>Join</source>
+   <translation>Join</translation>
+  </message>
+  <message>
+   <source>Block</source>
+   <translation>Block</translation>
+  </message>
  </context>
  <context>
   <name>vopa-phrases</name>

@@ -250,7 +250,7 @@ void FriendsPage::update_target_label() {
     if (!chat_target_label_ || !link_ || hub_ == nullptr) return;
     const bool global = link_->state().chat_target == GLOBAL_TARGET;
     chat_target_label_->setText(qstr(global ? hub_->text(texts::GLOBAL_CHAT)
-                                            : std::string(texts::PRIVATE_PREFIX) + chat_target_name_));
+                                            : hub_->text(texts::PRIVATE_PREFIX) + chat_target_name_));
 }
 
 void FriendsPage::render_online_users() {
@@ -280,7 +280,7 @@ void FriendsPage::render_online_users() {
         name->setFont(ui_font(9, true));
         name->setStyleSheet(styles::text(palette[Colour::GREEN], "transparent"));
         const std::string game = display_text(field_text(user, "game"));
-        auto* game_label = relay_label(game.empty() ? std::string(texts::IN_HUB) : game, row);
+        auto* game_label = relay_label(game.empty() ? hub_->text(texts::IN_HUB) : game, row);
         game_label->setObjectName("friend_game");
         game_label->setFont(ui_font(8));
         game_label->setStyleSheet(styles::text(palette[Colour::MUTED], "transparent"));
@@ -288,20 +288,20 @@ void FriendsPage::render_online_users() {
         names->addWidget(game_label);
         row_layout->addLayout(names, 1);
 
-        auto* chat = flat_button(row, texts::CHAT_BUTTON, palette[Colour::PANEL], palette[Colour::TEXT],
-                                 palette, 8, false);
+        auto* chat = flat_button(row, hub_->text(texts::CHAT_BUTTON), palette[Colour::PANEL],
+                                 palette[Colour::TEXT], palette, 8, false);
         chat->setObjectName("friend_chat");
         QObject::connect(chat, &QPushButton::clicked, chat, [this, user] { select_private_chat(user); });
         row_layout->addWidget(chat);
         if (!field_text(user, "join_uri").empty()) {
-            auto* join =
-                flat_button(row, texts::JOIN_BUTTON, palette[Colour::ACCENT], "white", palette, 8, true);
+            auto* join = flat_button(row, hub_->text(texts::JOIN_BUTTON), palette[Colour::ACCENT], "white",
+                                     palette, 8, true);
             join->setObjectName("friend_join");
             QObject::connect(join, &QPushButton::clicked, join, [this, user] { join_user(user); });
             row_layout->addWidget(join);
         }
-        auto* block =
-            flat_button(row, texts::BLOCK_BUTTON, BLOCK_BUTTON, palette[Colour::TEXT], palette, 8, false);
+        auto* block = flat_button(row, hub_->text(texts::BLOCK_BUTTON), BLOCK_BUTTON, palette[Colour::TEXT],
+                                  palette, 8, false);
         block->setObjectName("friend_block");
         QObject::connect(block, &QPushButton::clicked, block, [this, user] { block_user(user); });
         row_layout->addWidget(block);
@@ -329,7 +329,7 @@ void FriendsPage::render_chat_messages() {
         box_layout->setContentsMargins(5, 4, 5, 4);
         box_layout->setSpacing(1);
         auto* name = relay_label(
-            own ? std::string(texts::OWN_NAME) : display_text(display_name_of(message, "from_name")), box);
+            own ? hub_->text(texts::OWN_NAME) : display_text(display_name_of(message, "from_name")), box);
         name->setObjectName("chat_name");
         name->setFont(ui_font(8, true));
         name->setStyleSheet(styles::text(palette[own ? Colour::ACCENT : Colour::TEXT], "transparent"));
