@@ -23,7 +23,7 @@ Failure run(const RunContext& context) {
     relay.port = context.relay_port;
     const std::optional<std::uint32_t> relay_pid = maybe_start_relay(relay, *context.processes);
 
-    platform::ProcessSpec hub;
+    platform::ProcessRequest hub;
     hub.program = folder / path_from_utf8(payload.hub);
     hub.working_dir = folder;
     // A window program started with a hidden show state would open its main window hidden (Windows

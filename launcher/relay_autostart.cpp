@@ -47,14 +47,14 @@ std::optional<std::uint32_t> maybe_start_relay(const RelayStart& start,
     const RelaySettings settings = read_relay_settings(start.settings_file);
     if (!settings.online_enabled || !is_local_relay(settings.relay_url)) return std::nullopt;
     if (platform::tcp_accepts("127.0.0.1", start.port, RELAY_PROBE_LIMIT)) return std::nullopt;
-    platform::ProcessSpec spec;
-    spec.program = start.relay_program;
-    spec.arguments = {"--port", std::to_string(start.port), "--database",
-                      utf8_of(start.payload_folder / std::string(RELAY_DATABASE_FILE))};
-    spec.working_dir = start.payload_folder;
-    spec.hidden = true;
-    spec.end_with_parent = true;
-    return processes.start(spec);
+    platform::ProcessRequest launch;
+    launch.program = start.relay_program;
+    launch.arguments = {"--port", std::to_string(start.port), "--database",
+                        utf8_of(start.payload_folder / std::string(RELAY_DATABASE_FILE))};
+    launch.working_dir = start.payload_folder;
+    launch.hidden = true;
+    launch.end_with_parent = true;
+    return processes.start(launch);
 }
 
 void stop_relay(platform::ProcessLauncher& processes, std::uint32_t pid, std::chrono::milliseconds grace) {

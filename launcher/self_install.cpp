@@ -101,12 +101,12 @@ BootstrapResult bootstrap_install(const InstallContext& context,
     if (Failure failure = check_payload()) return {false, failure};
     if (Failure failure = copy_executable(exe, target)) return {false, wrap(INSTALL_FAILED, *failure)};
     if (Failure failure = ensure_shortcuts(context, target)) return {false, wrap(SHORTCUT_FAILED, *failure)};
-    platform::ProcessSpec spec;
-    spec.program = target;
-    spec.arguments = handover_arguments(context);
-    spec.working_dir = target.parent_path();
-    spec.hidden = true;
-    if (!context.processes->start(spec))
+    platform::ProcessRequest launch;
+    launch.program = target;
+    launch.arguments = handover_arguments(context);
+    launch.working_dir = target.parent_path();
+    launch.hidden = true;
+    if (!context.processes->start(launch))
         return {false, wrap(HANDOVER_FAILED, start_error(*context.processes, target))};
     return {true, std::nullopt};
 }

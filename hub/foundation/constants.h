@@ -31,7 +31,7 @@ inline constexpr std::string_view STARTUP_ERROR_LOG = "startup_error.log";
 // The hub's log of handled failures, capped and rotated ("hub.log.1", "hub.log.2").
 inline constexpr std::string_view HUB_LOG_FILE = "hub.log";
 
-// The maker's public relay endpoint, the default of the `relay_url` setting.
+// The public Vopa relay, the default of the `relay_url` setting.
 inline constexpr std::string_view PUBLIC_RELAY_URL = "https://relay.vopa-gamehub.de";
 
 }  // namespace vopa

@@ -16,7 +16,7 @@ struct ServiceHosts {
     std::string steam_cdn1 = "https://cdn.cloudflare.steamstatic.com";
     std::string steam_cdn2 = "https://shared.akamai.steamstatic.com";
     std::string steamgriddb = "https://www.steamgriddb.com";
-    // The maker's public relay; a `relay_url` setting that names it is sent here.
+    // The public Vopa relay; a `relay_url` setting that names it is sent here.
     std::string relay = std::string(PUBLIC_RELAY_URL);
     // The browser-game portal of the guarded kiosk sessions (its start page is this origin + "/").
     std::string crazygames = "https://www.crazygames.com";

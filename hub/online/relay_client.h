@@ -28,7 +28,7 @@ class RelayClient {
     RelayClient(std::string_view base, std::string client_id, std::string client_token);
 
     // The client of a settings map: `relay_url`, `client_id`, `client_token`. A `relay_url` naming
-    // the maker's public relay is sent to `public_relay` (the origin tests may redirect).
+    // the public Vopa relay is sent to `public_relay` (the origin tests may redirect).
     static RelayClient from_settings(const Json& settings, std::string_view public_relay);
 
     const std::string& base() const { return base_; }

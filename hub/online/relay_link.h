@@ -56,7 +56,7 @@ class RelayLink {
     static constexpr int DRAIN_PERIOD_MS = 300;
     static constexpr std::size_t STATUS_CHARS = 120;
 
-    // `public_relay`: where a `relay_url` naming the maker's public relay is sent.
+    // `public_relay`: where a `relay_url` naming the public Vopa relay is sent.
     RelayLink(SharedWindowQueue window, std::string public_relay, RelayLinkHooks hooks);
     // Ends the calls in flight; their results are dropped.
     ~RelayLink();

@@ -54,7 +54,7 @@ class ProcessTable {
     virtual EndResult end_program(const ProgramMatch& program) = 0;
 };
 
-struct ProcessSpec {
+struct ProcessRequest {
     std::filesystem::path program;
     std::vector<std::string> arguments;
     std::filesystem::path working_dir;  // empty: the caller's
@@ -68,7 +68,7 @@ class ProcessLauncher {
   public:
     virtual ~ProcessLauncher() = default;
     // Starts the program; answers its pid, or nothing when it cannot be started.
-    virtual std::optional<std::uint32_t> start(const ProcessSpec& request) = 0;
+    virtual std::optional<std::uint32_t> start(const ProcessRequest& request) = 0;
     // Waits for the child to end; answers its exit code, or nothing when the time ran out.
     virtual std::optional<int> wait(std::uint32_t pid, std::chrono::milliseconds timeout) = 0;
     virtual void terminate(std::uint32_t pid) = 0;

@@ -170,9 +170,9 @@ TEST(WindowsProcessLauncher, AChildTiedToTheLauncherEndsWithIt) {
     std::optional<std::uint32_t> pid;
     {
         platform::WindowsProcessLauncher launcher;
-        platform::ProcessSpec spec{own_folder() / "vopa_test_child.exe", {"sleep", "120000"}, {}, true};
-        spec.end_with_parent = true;
-        pid = launcher.start(spec);
+        platform::ProcessRequest launch{own_folder() / "vopa_test_child.exe", {"sleep", "120000"}, {}, true};
+        launch.end_with_parent = true;
+        pid = launcher.start(launch);
         ASSERT_TRUE(pid);
         EXPECT_FALSE(platform::wait_for_process_end(*pid, 0ms));
     }

@@ -64,8 +64,9 @@ bool has_image(const std::vector<ProcessInfo>& processes, const std::string& nam
     return false;
 }
 
-ProcessSpec process_request(fs::path program, std::vector<std::string> arguments, fs::path working_dir = {}) {
-    ProcessSpec out;
+ProcessRequest process_request(fs::path program, std::vector<std::string> arguments,
+                               fs::path working_dir = {}) {
+    ProcessRequest out;
     out.program = std::move(program);
     out.arguments = std::move(arguments);
     out.working_dir = std::move(working_dir);

@@ -10,14 +10,14 @@ namespace vopa::platform {
 
 class FakeProcessLauncher final : public ProcessLauncher {
   public:
-    std::vector<ProcessSpec> started;
+    std::vector<ProcessRequest> started;
     std::vector<std::uint32_t> stop_requests;
     std::vector<std::uint32_t> terminated;
     bool fail_starts = false;
     bool honour_stop_requests = true;         // false: the child ignores a stop request and must be killed
     std::map<std::uint32_t, int> exit_codes;  // a pid listed here has ended with that code
 
-    std::optional<std::uint32_t> start(const ProcessSpec& request) override {
+    std::optional<std::uint32_t> start(const ProcessRequest& request) override {
         if (fail_starts) return std::nullopt;
         started.push_back(request);
         return static_cast<std::uint32_t>(1000 + started.size());

@@ -29,7 +29,7 @@ int exit_code_of(int status) {
 
 }  // namespace
 
-std::optional<std::uint32_t> PosixProcessLauncher::start(const ProcessSpec& request) {
+std::optional<std::uint32_t> PosixProcessLauncher::start(const ProcessRequest& request) {
     if (request.program.empty()) return std::nullopt;
     // Everything the child needs is prepared before fork: between fork and exec only async-signal-safe
     // calls are allowed.

@@ -13,7 +13,7 @@ namespace vopa::platform {
 // so a pid that the system has handed to an unrelated process is never signalled.
 class PosixProcessLauncher final : public ProcessLauncher {
   public:
-    std::optional<std::uint32_t> start(const ProcessSpec& request) override;
+    std::optional<std::uint32_t> start(const ProcessRequest& request) override;
     std::optional<int> wait(std::uint32_t pid, std::chrono::milliseconds timeout) override;
     void terminate(std::uint32_t pid) override;
     bool request_stop(std::uint32_t pid) override;

@@ -34,7 +34,7 @@ std::wstring WindowsProcessLauncher::quote_argument(const std::wstring& argument
     return out;
 }
 
-std::wstring WindowsProcessLauncher::command_line(const ProcessSpec& request) {
+std::wstring WindowsProcessLauncher::command_line(const ProcessRequest& request) {
     // The program name is always quoted: a path with blanks must not be split at the first one.
     std::wstring line = L"\"" + request.program.wstring() + L"\"";
     for (const std::string& argument : request.arguments)
@@ -42,7 +42,7 @@ std::wstring WindowsProcessLauncher::command_line(const ProcessSpec& request) {
     return line;
 }
 
-std::optional<std::uint32_t> WindowsProcessLauncher::start(const ProcessSpec& request) {
+std::optional<std::uint32_t> WindowsProcessLauncher::start(const ProcessRequest& request) {
     if (request.program.empty()) return std::nullopt;
     std::wstring line = command_line(request);
     const std::wstring folder = request.working_dir.wstring();

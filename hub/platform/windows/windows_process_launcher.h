@@ -18,14 +18,14 @@ class WindowsProcessLauncher final : public ProcessLauncher {
     WindowsProcessLauncher(const WindowsProcessLauncher&) = delete;
     WindowsProcessLauncher& operator=(const WindowsProcessLauncher&) = delete;
 
-    std::optional<std::uint32_t> start(const ProcessSpec& request) override;
+    std::optional<std::uint32_t> start(const ProcessRequest& request) override;
     std::optional<int> wait(std::uint32_t pid, std::chrono::milliseconds timeout) override;
     void terminate(std::uint32_t pid) override;
     std::string last_start_error() const override;
 
     // One argument quoted so that CommandLineToArgvW and the C runtime read it back unchanged.
     static std::wstring quote_argument(const std::wstring& argument);
-    static std::wstring command_line(const ProcessSpec& request);
+    static std::wstring command_line(const ProcessRequest& request);
 
   private:
     void* handle_of(std::uint32_t pid);

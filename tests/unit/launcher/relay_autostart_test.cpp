@@ -109,12 +109,12 @@ TEST(MaybeStartRelay, StartsOnlyForALocalRelayThatDoesNotAnswerYet) {
         EXPECT_EQ(pid.has_value(), c.started);
         ASSERT_EQ(processes.started.size(), c.started ? 1u : 0u);
         if (!c.started) continue;
-        const platform::ProcessSpec& spec = processes.started[0];
-        EXPECT_EQ(spec.program, dir / "payload" / "vopa-relay");
-        EXPECT_EQ(spec.working_dir, dir / "payload");
-        EXPECT_TRUE(spec.hidden);
-        EXPECT_TRUE(spec.end_with_parent);
-        EXPECT_EQ(spec.arguments,
+        const platform::ProcessRequest& launch = processes.started[0];
+        EXPECT_EQ(launch.program, dir / "payload" / "vopa-relay");
+        EXPECT_EQ(launch.working_dir, dir / "payload");
+        EXPECT_TRUE(launch.hidden);
+        EXPECT_TRUE(launch.end_with_parent);
+        EXPECT_EQ(launch.arguments,
                   (std::vector<std::string>{"--port", std::to_string(start.port), "--database",
                                             (dir / "payload" / "vopa_relay.sqlite3").string()}));
     }

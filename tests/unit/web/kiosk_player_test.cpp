@@ -20,9 +20,9 @@ using namespace std::chrono_literals;
 
 class RecordingLauncher final : public platform::ProcessLauncher {
   public:
-    std::optional<std::uint32_t> start(const platform::ProcessSpec& spec) override {
+    std::optional<std::uint32_t> start(const platform::ProcessRequest& launch) override {
         const std::lock_guard lock(mutex);
-        started.push_back(spec);
+        started.push_back(launch);
         if (refuse) return std::nullopt;
         return 4242;
     }
@@ -36,7 +36,7 @@ class RecordingLauncher final : public platform::ProcessLauncher {
         exited = true;
     }
     std::mutex mutex;
-    std::vector<platform::ProcessSpec> started;
+    std::vector<platform::ProcessRequest> started;
     std::vector<std::uint32_t> terminated;
     std::atomic<bool> exited{false};
     bool refuse = false;
@@ -86,13 +86,13 @@ class KioskPlayerTest : public ::testing::Test {
 TEST_F(KioskPlayerTest, GenericSessionFromStartToHistory) {
     player.launch_online_game(game, {});
     ASSERT_EQ(launcher.started.size(), 1u);
-    const platform::ProcessSpec& spec = launcher.started[0];
-    EXPECT_EQ(spec.program, "/usr/bin/chromium");
-    EXPECT_EQ(spec.arguments[1], "https://gamepix.com/embed/tower");
-    EXPECT_EQ(spec.arguments[2], "--user-data-dir=" + (dir / "webplayer" / "user-00ff").string());
-    EXPECT_EQ(spec.working_dir, dir / "webplayer" / "user-00ff");
+    const platform::ProcessRequest& launch = launcher.started[0];
+    EXPECT_EQ(launch.program, "/usr/bin/chromium");
+    EXPECT_EQ(launch.arguments[1], "https://gamepix.com/embed/tower");
+    EXPECT_EQ(launch.arguments[2], "--user-data-dir=" + (dir / "webplayer" / "user-00ff").string());
+    EXPECT_EQ(launch.working_dir, dir / "webplayer" / "user-00ff");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "webplayer" / "user-00ff"));
-    EXPECT_EQ(std::count(spec.arguments.begin(), spec.arguments.end(), "--remote-debugging-port=0"), 0);
+    EXPECT_EQ(std::count(launch.arguments.begin(), launch.arguments.end(), "--remote-debugging-port=0"), 0);
     EXPECT_EQ(window.statuses.back(), "Vopa Fullscreen Player startet: Tower Crash");
     EXPECT_EQ(player.session_name(), "Tower Crash");
 
