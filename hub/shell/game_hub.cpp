@@ -305,11 +305,6 @@ std::string GameHub::t(const std::string& key) const {
     return vopa::t(language.is_string() ? language.get<std::string>() : "de", key);
 }
 
-bool GameHub::english() const {
-    const Json language = settings_ ? settings_->value("language") : Json("de");
-    return language.is_string() && prefers_english(language.get<std::string>());
-}
-
 std::string GameHub::text(std::string_view german) const {
     return i18n::translate(german);
 }

@@ -52,8 +52,6 @@ class GameHub : public QWidget {
                                bool primary = false, bool danger = false);
     // Sidebar text of `key` in the stored language.
     std::string t(const std::string& key) const;
-    // Whether pages show their English texts.
-    bool english() const;
     // One of the hub's German interface texts in the active interface language.
     std::string text(std::string_view german) const;
 

@@ -32,7 +32,6 @@ struct HoverState {
     QPointer<QFrame> current;
     QColor accent{
         QString::fromLatin1(PALETTE_TABLE[static_cast<std::size_t>(Colour::ACCENT)].default_value.data())};
-    int radius = DEFAULT_CORNER_RADIUS;
 };
 
 HoverState& hover_state() {
@@ -175,7 +174,6 @@ void apply_application_palette(const Palette& palette) {
         colours.setColor(QPalette::Disabled, role, colour(Colour::MUTED));
     QApplication::setPalette(colours);
     hover_state().accent = colour(Colour::ACCENT);
-    hover_state().radius = palette.corner_radius();
 }
 
 void make_outlined_card(QFrame* frame, const Palette& palette, std::string_view background) {
