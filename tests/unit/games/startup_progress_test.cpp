@@ -73,11 +73,14 @@ TEST_F(StartupProgressTest, ErrorIsShownAndNothingIsSaved) {
 TEST_F(StartupProgressTest, CancelledScanNeverWritesTheCacheAndFreesTheLibrary) {
     auto release = std::make_shared<std::atomic<bool>>(false);
     std::atomic<int> calls = 0;
-    f.scan = [&, release](const Json&, const ScanProgress&) {
+    auto first_done = std::make_shared<std::atomic<bool>>(false);
+    f.scan = [&, release, first_done](const Json&, const ScanProgress&) {
         if (++calls == 1) {
             while (!*release)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            return ScanResult{Json::object(), Json::array({record("Late", f.temp.path().string())})};
+            ScanResult late{Json::object(), Json::array({record("Late", f.temp.path().string())})};
+            *first_done = true;
+            return late;
         }
         throw std::runtime_error("second");
     };
@@ -101,6 +104,8 @@ TEST_F(StartupProgressTest, CancelledScanNeverWritesTheCacheAndFreesTheLibrary) 
     EXPECT_EQ(second->error, "second");
     EXPECT_TRUE(f.library->games().empty());
     EXPECT_FALSE(std::filesystem::exists(f.folder->path(CACHE_FILE)));
+    // The abandoned job reads the fixture; it must be done before the fixture goes.
+    ASSERT_TRUE(wait_until([&] { return first_done->load(); }));
 }
 
 TEST_F(StartupProgressTest, FirstRunScanReachesTheGamesPage) {
