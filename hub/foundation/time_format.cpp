@@ -92,6 +92,53 @@ int local_day(std::time_t now, int days_back) {
 
 }  // namespace
 
+std::optional<std::time_t> parse_iso(const std::string& stamp) {
+    const auto year = digits_at(stamp, 0, 4);
+    const auto month = digits_at(stamp, 5, 2);
+    const auto day = digits_at(stamp, 8, 2);
+    const auto hour = digits_at(stamp, 11, 2);
+    const auto minute = digits_at(stamp, 14, 2);
+    const auto second = digits_at(stamp, 17, 2);
+    if (!year || !month || !day || !hour || !minute || !second || stamp[4] != '-' || stamp[7] != '-' ||
+        stamp[10] != 'T' || stamp[13] != ':' || stamp[16] != ':' || *month < 1 || *month > 12 || *day < 1 ||
+        *day > 31 || *hour > 23 || *minute > 59 || *second > 60)
+        return std::nullopt;
+    if (stamp.size() == 19) {
+        std::tm local{};
+        local.tm_year = *year - 1900;
+        local.tm_mon = *month - 1;
+        local.tm_mday = *day;
+        local.tm_hour = *hour;
+        local.tm_min = *minute;
+        local.tm_sec = *second;
+        local.tm_isdst = -1;
+        return std::mktime(&local);
+    }
+    const auto offset_hours = digits_at(stamp, 20, 2);
+    const auto offset_minutes = digits_at(stamp, 23, 2);
+    if (stamp.size() != 25 || (stamp[19] != '+' && stamp[19] != '-') || stamp[22] != ':' || !offset_hours ||
+        !offset_minutes)
+        return std::nullopt;
+    const std::int64_t offset = (*offset_hours * 60 + *offset_minutes) * 60 * (stamp[19] == '-' ? -1 : 1);
+    const std::int64_t days = days_from_civil(*year, static_cast<unsigned>(*month), static_cast<unsigned>(*day));
+    return static_cast<std::time_t>(days * 86400 + *hour * 3600 + *minute * 60 + *second - offset);
+}
+
+std::time_t week_start(std::time_t now) {
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    local.tm_mday -= (local.tm_wday + 6) % 7;  // back to Monday
+    local.tm_hour = 0;
+    local.tm_min = 0;
+    local.tm_sec = 0;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
 std::string fmt_when(const std::string& stamp, std::time_t now, bool english) {
     const auto year = digits_at(stamp, 0, 4);
     const auto month = digits_at(stamp, 5, 2);

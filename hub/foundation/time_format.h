@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace vopa {
@@ -19,5 +20,11 @@ std::string iso_local_time(std::time_t when);
 // "3 Feb 2026". The clock time is the one written in the stamp. A text that is no stamp comes back
 // unchanged.
 std::string fmt_when(const std::string& stamp, std::time_t now, bool english = false);
+
+// The moment a stored stamp ("2024-05-01T14:03:09+02:00"; without an offset: local time) names;
+// nothing for a text that is no stamp.
+std::optional<std::time_t> parse_iso(const std::string& stamp);
+// The start (00:00 local time) of the Monday of the week `now` lies in.
+std::time_t week_start(std::time_t now);
 
 }  // namespace vopa

@@ -1,7 +1,10 @@
 // What the games page shows.
 #include "hub/games/game_filter.h"
 
+#include <algorithm>
+
 #include "common/text.h"
+#include "hub/foundation/time_format.h"
 
 namespace vopa::games {
 
@@ -46,6 +49,47 @@ std::string shorten_folder(std::string_view folder) {
         --skip;
     }
     return "…" + std::string(folder.substr(at));
+}
+
+GameOrder game_order_from(std::string_view key) {
+    for (const GameOrderEntry& entry : GAME_ORDERS) {
+        if (entry.key == key) return entry.order;
+    }
+    return GameOrder::name;
+}
+
+std::string_view game_order_key(GameOrder order) {
+    for (const GameOrderEntry& entry : GAME_ORDERS) {
+        if (entry.order == order) return entry.key;
+    }
+    return GAME_ORDERS[0].key;
+}
+
+void order_games(std::vector<std::size_t>& shown, GameOrder order, const TotalsOf& totals_of) {
+    if (order == GameOrder::name) return;
+    struct Keyed {
+        std::size_t index;
+        const sessions::PlayTotals* totals;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(shown.size());
+    for (std::size_t index : shown) keyed.push_back({index, totals_of(index)});
+    const auto played = [](const Keyed& item) { return item.totals != nullptr && item.totals->sessions > 0; };
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        if (played(a) != played(b)) return played(a);
+        if (!played(a)) return false;
+        if (order == GameOrder::last_played) return a.totals->last_played > b.totals->last_played;
+        return a.totals->seconds > b.totals->seconds;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) shown[i] = keyed[i].index;
+}
+
+std::string play_line(const sessions::PlayTotals* totals, std::time_t now, bool english) {
+    if (totals == nullptr || totals->sessions == 0) return english ? "Never played" : "Noch nie gespielt";
+    std::string line = fmt_duration(static_cast<double>(totals->seconds)) + (english ? " played" : " gespielt");
+    if (!totals->last_played.empty())
+        line += (english ? "  •  last " : "  •  zuletzt ") + fmt_when(totals->last_played, now, english);
+    return line;
 }
 
 }  // namespace vopa::games

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstddef>
+#include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "hub/games/game.h"
+#include "hub/sessions/play_stats.h"
 
 namespace vopa::games {
 
@@ -34,6 +37,33 @@ std::string search_key(const Game& game);
 // keeps them; empty: the keys are computed here.
 std::vector<std::size_t> filter_games(const std::vector<Game>& games, std::string_view selected,
                                       std::string_view query, const std::vector<std::string>& keys = {});
+
+// The orders of the list; the choice is stored under GAME_ORDER_SETTING by its key.
+enum class GameOrder { name, last_played, play_time };
+inline constexpr std::string_view GAME_ORDER_SETTING = "games_order";
+struct GameOrderEntry {
+    GameOrder order;
+    std::string_view key;
+    std::string_view label;  // German; the page shows it in the interface language
+};
+inline constexpr GameOrderEntry GAME_ORDERS[] = {
+    {GameOrder::name, "name", "Name"},
+    {GameOrder::last_played, "last_played", "Zuletzt gespielt"},
+    {GameOrder::play_time, "play_time", "Spielzeit"},
+};
+// The order stored under `key`; the name order for anything else.
+GameOrder game_order_from(std::string_view key);
+std::string_view game_order_key(GameOrder order);
+
+// The play totals of the game at a position of the list; null when it was never played.
+using TotalsOf = std::function<const sessions::PlayTotals*(std::size_t game_index)>;
+// Orders the shown positions: the name order is the list's own; the others put the most recently or
+// the longest played first and keep games never played after them, in the list's order.
+void order_games(std::vector<std::size_t>& shown, GameOrder order, const TotalsOf& totals_of);
+
+// The card's play line: "3 Std. 12 Min. gespielt • zuletzt heute 12:55" ("Noch nie gespielt" when the
+// history holds no session); English with `english`.
+std::string play_line(const sessions::PlayTotals* totals, std::time_t now, bool english);
 
 // "1 Spiel", otherwise the count and " Spiele" ("0 Spiele").
 std::string count_text(std::size_t count);

@@ -35,6 +35,9 @@ inline constexpr std::string_view UNKNOWN_ERROR = "unbekannter Fehler";
 inline std::string scan_done(std::size_t games) {
     return "Scan fertig: " + std::to_string(games) + " Spiele erkannt";
 }
+// The list's order chooser: the prefix before each order's name.
+inline constexpr std::string_view ORDER_PREFIX = "Sortierung: ";
+
 // Appended to the scan's closing status.
 inline std::string unreadable_folders(std::size_t folders) {
     return " • " + std::to_string(folders) + " Ordner nicht lesbar";

@@ -40,8 +40,12 @@ void PlayStats::rebuild(const Json& entries) {
     }
 }
 
+bool PlayStats::current(const History& history) const {
+    return built_ && revision_ == history.revision();
+}
+
 void PlayStats::refresh(const History& history) {
-    if (built_ && revision_ == history.revision()) return;
+    if (current(history)) return;
     rebuild(history.entries());
     revision_ = history.revision();
     built_ = true;

@@ -25,6 +25,8 @@ class PlayStats {
     void rebuild(const Json& entries);
     // Rebuilds when the history changed since the last call.
     void refresh(const History& history);
+    // Whether the totals are those of the history as it is now.
+    bool current(const History& history) const;
     const PlayTotals* find(std::string_view launcher, std::string_view title) const;
 
   private:

@@ -1,6 +1,8 @@
 // The hub's frameless main window.
 #include "hub/shell/game_hub.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -153,7 +155,6 @@ void GameHub::base_build_ui() {
 
 QWidget* GameHub::build_sidebar() {
     auto* sidebar = new QWidget(this);
-    sidebar->setFixedWidth(215);
     paint_background(sidebar, palette_[Colour::SIDEBAR]);
     auto* column = new QVBoxLayout(sidebar);
     column->setContentsMargins(0, 20, 0, 14);
@@ -206,6 +207,8 @@ QWidget* GameHub::build_sidebar() {
         actions->addWidget(action);
     }
     column->addLayout(actions);
+    // 215 pixels, or wider where a label of the interface language needs it.
+    sidebar->setFixedWidth(std::max(SIDEBAR_WIDTH, sidebar->sizeHint().width()));
     return sidebar;
 }
 

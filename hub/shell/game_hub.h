@@ -34,6 +34,7 @@ class GameHub : public QWidget {
     static constexpr int START_HEIGHT = 860;
     static constexpr int MIN_WIDTH = 1080;
     static constexpr int MIN_HEIGHT = 680;
+    static constexpr int SIDEBAR_WIDTH = 215;
 
     explicit GameHub(HubServices& services);
     ~GameHub() override;

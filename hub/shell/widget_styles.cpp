@@ -45,6 +45,16 @@ QString choice_box(const Palette& palette) {
              qstr(palette[Colour::ACCENT]));
 }
 
+QString choice_list(const Palette& palette) {
+    return QString(
+               "QComboBox{color:%1;background:%2;border:none;padding:5px 10px;}"
+               "QComboBox::drop-down{border:none;width:16px;}"
+               "QComboBox QAbstractItemView{color:%1;background:%2;border:1px solid %3;"
+               "selection-background-color:%4;selection-color:white;outline:none;}")
+        .arg(qstr(palette[Colour::TEXT]), qstr(palette[Colour::PANEL_2]), qstr(palette[Colour::BORDER]),
+             qstr(palette[Colour::ACCENT]));
+}
+
 QString line_edit(std::string_view text_colour, std::string_view background, std::string_view padding) {
     return QString("QLineEdit{color:%1;background:%2;border:none;padding:%3;}")
         .arg(qstr(text_colour), qstr(background), qstr(padding));

@@ -20,6 +20,8 @@ QString flat_button(std::string_view background, std::string_view text_colour,
 QString sidebar_entry(const Palette& palette, bool current = false);
 // Check boxes and radio buttons on a transparent background: the box in PANEL_2, ticked in ACCENT.
 QString choice_box(const Palette& palette);
+// A drop-down choice on PANEL_2; the open list marks the current row in ACCENT.
+QString choice_list(const Palette& palette);
 // A one-line text field without a border.
 QString line_edit(std::string_view text_colour, std::string_view background, std::string_view padding);
 

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -38,6 +40,7 @@ constexpr std::string_view COVER_BACKGROUND = "#0b0c12";
 GameCardList::GameCardList(QWidget* parent, const Palette& palette, UiBusy* busy, CardTexts texts)
     : QAbstractScrollArea(parent), palette_(palette), busy_(busy), texts_(std::move(texts)) {
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setMouseTracking(true);
@@ -58,8 +61,59 @@ void GameCardList::set_cards(const std::vector<Game>* games, std::vector<std::si
     running_.resize(shown_.size(), false);
     hover_ = {};
     pressed_ = {};
+    if (selected_ >= static_cast<int>(shown_.size())) selected_ = shown_.empty() ? -1 : 0;
     update_scrollbar();
     viewport()->update();
+}
+
+void GameCardList::select_card(int card) {
+    if (shown_.empty()) {
+        selected_ = -1;
+        return;
+    }
+    const int previous = selected_;
+    selected_ = std::clamp(card, 0, static_cast<int>(shown_.size()) - 1);
+    // Scroll just enough to show the whole card.
+    const int top = selected_ * ROW_HEIGHT;
+    QScrollBar* bar = verticalScrollBar();
+    if (top < bar->value()) {
+        bar->setValue(top);
+    } else if (top + ROW_HEIGHT > bar->value() + viewport()->height()) {
+        bar->setValue(top + ROW_HEIGHT - viewport()->height());
+    }
+    update_card(previous);
+    update_card(selected_);
+}
+
+void GameCardList::keyPressEvent(QKeyEvent* event) {
+    const int page = std::max(1, viewport()->height() / ROW_HEIGHT);
+    const int last = static_cast<int>(shown_.size()) - 1;
+    const int at = selected_ < 0 ? -1 : selected_;
+    switch (event->key()) {
+        case Qt::Key_Down: select_card(at + 1); break;
+        case Qt::Key_Up: select_card(at < 0 ? 0 : at - 1); break;
+        case Qt::Key_PageDown: select_card(at + page); break;
+        case Qt::Key_PageUp: select_card(at - page); break;
+        case Qt::Key_Home: select_card(0); break;
+        case Qt::Key_End: select_card(last); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (on_action_ && selected_ >= 0 && selected_ <= last) on_action_(shown_[selected_], CardAction::Play);
+            break;
+        default: QAbstractScrollArea::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void GameCardList::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    if (selected_ < 0 && !shown_.empty()) select_card((verticalScrollBar()->value() + ROW_HEIGHT - 1) / ROW_HEIGHT);
+    update_card(selected_);
+}
+
+void GameCardList::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    update_card(selected_);
 }
 
 void GameCardList::set_running(std::size_t card, bool running) {
@@ -182,6 +236,13 @@ void GameCardList::paint_card(QPainter& painter, std::size_t card, const QRect& 
     if (hovered)
         painter.fillRect(QRect(rect.left() + 1, rect.top() + 7, 3, rect.height() - 14),
                          qcolor(palette_[Colour::ACCENT]));
+    if (static_cast<int>(card) == selected_ && hasFocus()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(qcolor(palette_[Colour::ACCENT]), 2));
+        painter.drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -1), radius, radius);
+        painter.restore();
+    }
 
     // Cover box.
     const QRect cover(rect.left() + STRIP_WIDTH + COVER_LEFT, rect.top() + 10, COVER_WIDTH, COVER_HEIGHT);
@@ -262,6 +323,17 @@ void GameCardList::paint_card(QPainter& painter, std::size_t card, const QRect& 
                      Qt::AlignLeft | Qt::AlignVCenter,
                      folder_metrics.elidedText(qstr(shorten_folder(game.install_dir)), Qt::ElideLeft,
                                                body_right - body_left));
+    y += folder_metrics.height() + 4;
+
+    if (!play_line_source_) return;
+    const QFont play_font = ui_font(8);
+    const QFontMetrics play_metrics(play_font);
+    painter.setFont(play_font);
+    painter.setPen(qcolor(palette_[Colour::TEXT]));
+    painter.drawText(QRect(body_left, y, body_right - body_left, play_metrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     play_metrics.elidedText(qstr(play_line_source_(shown_[card])), Qt::ElideRight,
+                                             body_right - body_left));
 }
 
 void GameCardList::wheelEvent(QWheelEvent* event) {

@@ -50,6 +50,9 @@ class GameCardList : public QAbstractScrollArea {
     // Asked for a card's cover each time the card is drawn; null draws the placeholder glyph.
     using CoverSource = std::function<const QPixmap*(std::size_t game_index)>;
     void set_cover_source(CoverSource source) { cover_source_ = std::move(source); }
+    // Asked for a card's play line (time played, last played) each time the card is drawn.
+    using PlayLineSource = std::function<std::string(std::size_t game_index)>;
+    void set_play_line_source(PlayLineSource source) { play_line_source_ = std::move(source); }
     // Redraws the cards of this game if they are on screen.
     void update_game(std::size_t game_index);
 
@@ -57,6 +60,11 @@ class GameCardList : public QAbstractScrollArea {
     double position() const;
     // Once the event loop is idle, scrolls so that `fraction` lies above the visible area.
     void restore(double fraction);
+
+    // The card the keyboard selected (-1: none). Arrow keys, PageUp/PageDown, Home and End move it and
+    // keep it in view; Enter plays its game.
+    int selected_card() const { return selected_; }
+    void select_card(int card);
 
     // Where a card's button is, relative to the viewport (for tests and the hover cursor).
     QRect button_rect(std::size_t card, CardAction action) const;
@@ -69,6 +77,9 @@ class GameCardList : public QAbstractScrollArea {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     struct Hit {
@@ -92,9 +103,11 @@ class GameCardList : public QAbstractScrollArea {
     std::vector<std::size_t> shown_;
     std::vector<bool> running_;
     CoverSource cover_source_;
+    PlayLineSource play_line_source_;
     ActionHandler on_action_;
     Hit hover_;
     Hit pressed_;
+    int selected_ = -1;
 };
 
 }  // namespace vopa::games

@@ -1,6 +1,7 @@
 // The games page and what its cards do.
 #include "hub/games/ui/games_page.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "hub/foundation/constants.h"
@@ -16,6 +18,7 @@
 #include "hub/games/game_filter.h"
 #include "hub/games/games_texts.h"
 #include "hub/games/ui/artwork_provider.h"
+#include "hub/i18n/translator.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/style.h"
 #include "hub/shell/ui_busy.h"
@@ -203,9 +206,28 @@ void GamesPage::recolour_filters() {
     }
 }
 
+void GamesPage::set_order(GameOrder order) {
+    order_ = order;
+    if (hub_ != nullptr) hub_->settings().set(GAME_ORDER_SETTING, std::string(game_order_key(order)));
+    scroll_to_top_ = true;
+    if (shown()) apply_filter();
+}
+
+const sessions::PlayTotals* GamesPage::totals_of(std::size_t game_index) const {
+    if (game_index >= library_.games().size()) return nullptr;
+    const Game& game = library_.games()[game_index];
+    return play_stats_.find(game.launcher, game.title);
+}
+
+std::string GamesPage::card_play_line(std::size_t game_index) const {
+    return play_line(totals_of(game_index), std::time(nullptr), i18n::active_language() == "en");
+}
+
 void GamesPage::apply_filter() {
     if (!list_) return;
+    play_stats_.refresh(watch_.history());
     filtered_ = filter_games(library_.games(), selected_launcher_, search_text_, library_.search_keys());
+    order_games(filtered_, order_, [this](std::size_t index) { return totals_of(index); });
     count_text_ = games::count_text(filtered_.size());
     if (count_label_) count_label_->setText(qstr(hub_ != nullptr ? hub_->text(count_text_) : count_text_));
     render();
@@ -299,6 +321,21 @@ void GamesPage::build(GameHub& hub) {
         filter_buttons_.emplace_back(std::string(name), button);
     }
     filters->addStretch(1);
+    order_ = game_order_from(hub.settings().text(GAME_ORDER_SETTING));
+    auto* order_box = new QComboBox(page);
+    order_box->setObjectName("games_order");
+    order_box->setFont(ui_font(8, true));
+    order_box->setCursor(Qt::PointingHandCursor);
+    order_box->setStyleSheet(styles::choice_list(palette));
+    for (const GameOrderEntry& entry : GAME_ORDERS) {
+        order_box->addItem(qstr(hub.text(texts::ORDER_PREFIX) + hub.text(entry.label)),
+                           QString::fromUtf8(entry.key.data(), static_cast<int>(entry.key.size())));
+        if (entry.order == order_) order_box->setCurrentIndex(order_box->count() - 1);
+    }
+    QObject::connect(order_box, &QComboBox::activated, order_box, [this, order_box](int row) {
+        set_order(game_order_from(order_box->itemData(row).toString().toStdString()));
+    });
+    filters->addWidget(order_box);
     layout->addLayout(filters);
     recolour_filters();
 
@@ -309,6 +346,7 @@ void GamesPage::build(GameHub& hub) {
     list->setObjectName("games_list");
     list->set_on_action([this](std::size_t index, CardAction action) { on_card_action(index, action); });
     list->set_cover_source([this](std::size_t index) { return card_cover(index); });
+    list->set_play_line_source([this](std::size_t index) { return card_play_line(index); });
     QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [this, list] {
         if (list == list_) list_position_ = list->position();
     });
@@ -329,6 +367,20 @@ void GamesPage::build(GameHub& hub) {
     layout->addLayout(list_margins, 1);
     list_ = list;
     empty_box_ = empty;
+
+    // Keyboard: Ctrl+F searches, Escape empties the search, the down arrow goes on to the cards.
+    auto* find = new QShortcut(QKeySequence::Find, page);
+    QObject::connect(find, &QShortcut::activated, field, [field] {
+        field->setFocus(Qt::ShortcutFocusReason);
+        field->selectAll();
+    });
+    auto* clear = new QShortcut(QKeySequence(Qt::Key_Escape), field);
+    clear->setContext(Qt::WidgetShortcut);
+    QObject::connect(clear, &QShortcut::activated, field, [field] { field->clear(); });
+    auto* to_cards = new QShortcut(QKeySequence(Qt::Key_Down), field);
+    to_cards->setContext(Qt::WidgetShortcut);
+    QObject::connect(to_cards, &QShortcut::activated, list, [list] { list->setFocus(Qt::TabFocusReason); });
+
     apply_filter();
     if (kept_position > 0) list_->restore(kept_position);
 }
@@ -344,6 +396,15 @@ const QPixmap* GamesPage::card_cover(std::size_t game_index) {
 
 void GamesPage::on_snapshot(bool cards_may_change) {
     if (!list_ || !cards_may_change) return;
+    // A session that ended changed the history: new totals, and a new order when the list is ordered by them.
+    if (!play_stats_.current(watch_.history())) {
+        if (order_ != GameOrder::name) {
+            apply_filter();
+            return;
+        }
+        play_stats_.refresh(watch_.history());
+        list_->viewport()->update();
+    }
     const auto& tracked = library_.tracked();
     for (std::size_t card = 0; card < list_->card_count(); ++card) {
         const std::size_t index = list_->game_index(card);

@@ -15,9 +15,11 @@
 
 #include "hub/games/game.h"
 #include "hub/games/game_actions.h"
+#include "hub/games/game_filter.h"
 #include "hub/games/game_library.h"
 #include "hub/games/ui/cover_art.h"
 #include "hub/games/ui/game_card_list.h"
+#include "hub/sessions/play_stats.h"
 #include "hub/sessions/process_watch.h"
 
 class QLabel;
@@ -69,6 +71,11 @@ class GamesPage {
     void build(GameHub& hub);
     void set_launcher(const std::string& name);
     void set_search_text(const std::string& text);
+    // Orders the list and remembers the choice in the settings.
+    void set_order(GameOrder order);
+    GameOrder order() const { return order_; }
+    // What a game's card says about its play time.
+    std::string card_play_line(std::size_t game_index) const;
     void apply_filter();
     void render();
     const std::vector<std::size_t>& filtered_games() const { return filtered_; }
@@ -100,6 +107,7 @@ class GamesPage {
     void on_snapshot(bool cards_may_change);
     void recolour_filters();
     const QPixmap* card_cover(std::size_t game_index);
+    const sessions::PlayTotals* totals_of(std::size_t game_index) const;
 
     GameLibrary& library_;
     sessions::ProcessWatch& watch_;
@@ -108,6 +116,9 @@ class GamesPage {
     std::vector<std::size_t> filtered_;
     std::string selected_launcher_ = "Alle";
     std::string search_text_;
+    GameOrder order_ = GameOrder::name;
+    // What the history says about each game; rebuilt only when the history changed.
+    sessions::PlayStats play_stats_;
     std::string count_text_;
     bool scroll_to_top_ = false;
     double list_position_ = 0.0;

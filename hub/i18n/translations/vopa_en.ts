@@ -431,7 +431,31 @@
    <source>Block</source>
    <translation>Block</translation>
   </message>
- </context>
+   <message>
+   <source>Sortierung: </source>
+   <translation>Sort: </translation>
+  </message>
+  <message>
+   <source>Name</source>
+   <translation>Name</translation>
+  </message>
+  <message>
+   <source>Zuletzt gespielt</source>
+   <translation>Last played</translation>
+  </message>
+  <message>
+   <source>Spielzeit</source>
+   <translation>Play time</translation>
+  </message>
+  <message>
+   <source>Diese Woche: </source>
+   <translation>This week: </translation>
+  </message>
+  <message>
+   <source>Am längsten genutzt: </source>
+   <translation>Used longest: </translation>
+  </message>
+</context>
  <context>
   <name>vopa-phrases</name>
   <message>

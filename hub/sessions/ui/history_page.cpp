@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "hub/foundation/time_format.h"
+#include "hub/i18n/translator.h"
+#include "hub/sessions/history_summary.h"
 #include "hub/sessions/ui/sessions_texts.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/scroll_frame.h"
@@ -36,20 +38,45 @@ void add_with_margins(QVBoxLayout* column, QWidget* box, int horizontal, int ver
     column->addLayout(margins);
 }
 
-QFrame* total_box(QWidget* parent, const Palette& palette, const std::string& prefix, double total) {
-    auto* summary = new QFrame(parent);
-    summary->setObjectName("history_total");
-    theme::make_outlined_card(summary, palette);
-    auto* row = new QHBoxLayout(summary);
-    row->setContentsMargins(14, 12, 14, 12);
-    auto* label = new QLabel(qstr(prefix + fmt_duration(total)), summary);
+QFrame* total_box(GameHub& hub, QWidget* parent, const HistorySummary& summary) {
+    const Palette& palette = hub.palette();
+    auto* box = new QFrame(parent);
+    box->setObjectName("history_total");
+    theme::make_outlined_card(box, palette);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(4);
+    auto* label = new QLabel(
+        qstr(hub.text(texts::TOTAL_PREFIX) + fmt_duration(static_cast<double>(summary.total_seconds))), box);
     label->setFont(ui_font(12, true));
     label->setStyleSheet(styles::text(palette[Colour::TEXT]));
-    row->addWidget(label);
-    return summary;
+    column->addWidget(label);
+    auto* week = new QLabel(
+        qstr(hub.text(texts::WEEK_PREFIX) + fmt_duration(static_cast<double>(summary.week_seconds))), box);
+    week->setObjectName("history_week");
+    week->setFont(ui_font(9, true));
+    week->setStyleSheet(styles::text(palette[Colour::ACCENT]));
+    column->addWidget(week);
+    if (!summary.top_titles.empty()) {
+        std::string most = hub.text(texts::MOST_PLAYED_PREFIX);
+        for (std::size_t i = 0; i < summary.top_titles.size(); ++i) {
+            if (i > 0) most += "  •  ";
+            most += summary.top_titles[i].title + " " +
+                    fmt_duration(static_cast<double>(summary.top_titles[i].seconds));
+        }
+        auto* top = new QLabel(qstr(most), box);
+        top->setObjectName("history_top");
+        top->setFont(ui_font(9));
+        top->setWordWrap(true);
+        top->setTextFormat(Qt::PlainText);
+        top->setStyleSheet(styles::text(palette[Colour::MUTED]));
+        column->addWidget(top);
+    }
+    return box;
 }
 
-QFrame* entry_row(QWidget* parent, const Palette& palette, const Json& entry, const std::string& unknown) {
+QFrame* entry_row(QWidget* parent, const Palette& palette, const Json& entry, const std::string& unknown,
+                  std::time_t now, bool english) {
     auto* row = new QFrame(parent);
     row->setObjectName("history_row");
     theme::make_outlined_card(row, palette);
@@ -62,6 +89,7 @@ QFrame* entry_row(QWidget* parent, const Palette& palette, const Json& entry, co
     title_label->setStyleSheet(styles::text(palette[Colour::TEXT]));
     std::string when = text_of(entry, "ended_at");
     if (when.empty()) when = text_of(entry, "started_at");
+    when = fmt_when(when, now, english);
     auto* detail = new QLabel(
         qstr(text_of(entry, "launcher") + "  •  " + fmt_duration(duration_of(entry)) + "  •  " + when), row);
     detail->setFont(ui_font(8));
@@ -99,16 +127,15 @@ void build_history_page(GameHub& hub, const History& history) {
         column->addStretch(1);
         return;
     }
-    double total = 0;
-    for (const Json& entry : entries) {
-        if (entry.is_object()) total += duration_of(entry);
-    }
-    add_with_margins(column, total_box(frame->inner(), palette, hub.text(texts::TOTAL_PREFIX), total), 8, 6);
+    const std::time_t now = std::time(nullptr);
+    const bool english = i18n::active_language() == "en";
+    add_with_margins(column, total_box(hub, frame->inner(), summarize_history(entries, now)), 8, 6);
     const std::string unknown = hub.text(texts::UNKNOWN_TITLE);
     std::size_t shown = 0;
     for (auto it = entries.rbegin(); it != entries.rend() && shown < HISTORY_PAGE_ROWS; ++it, ++shown)
         add_with_margins(column,
-                         entry_row(frame->inner(), palette, it->is_object() ? *it : Json::object(), unknown),
+                         entry_row(frame->inner(), palette, it->is_object() ? *it : Json::object(), unknown,
+                                   now, english),
                          8, 4);
     column->addStretch(1);
 }

@@ -11,5 +11,7 @@ inline constexpr std::string_view HISTORY_SUBTITLE =
 inline constexpr std::string_view NO_HISTORY = "Noch kein Verlauf vorhanden.";
 inline constexpr std::string_view TOTAL_PREFIX = "Gesamte erfasste Nutzungszeit: ";
 inline constexpr std::string_view UNKNOWN_TITLE = "Unbekannt";
+inline constexpr std::string_view WEEK_PREFIX = "Diese Woche: ";
+inline constexpr std::string_view MOST_PLAYED_PREFIX = "Am längsten genutzt: ";
 
 }  // namespace vopa::sessions::texts

@@ -274,6 +274,42 @@ TEST_F(ActionsFixture, FolderAndExe) {
     EXPECT_EQ(actions.run_exe(game).error, "EXE konnte nicht gestartet werden.\n\nKeine EXE erkannt");
 }
 
+TEST(GameOrders, PlayedGamesFirstByTheChosenTotalNeverPlayedAfterInListOrder) {
+    using sessions::PlayTotals;
+    // Positions 0..4 in name order; 1 and 3 were never played.
+    const std::vector<std::optional<PlayTotals>> totals = {
+        PlayTotals{600, "2026-03-01T10:00:00+01:00", 2}, std::nullopt,
+        PlayTotals{60, "2026-03-09T10:00:00+01:00", 1},  std::nullopt,
+        PlayTotals{600, "2026-03-05T10:00:00+01:00", 3},
+    };
+    const TotalsOf totals_of = [&](std::size_t index) { return totals[index] ? &*totals[index] : nullptr; };
+    const struct {
+        GameOrder order;
+        std::vector<std::size_t> expected;
+    } cases[] = {
+        {GameOrder::name, {0, 1, 2, 3, 4}},
+        {GameOrder::last_played, {2, 4, 0, 1, 3}},
+        {GameOrder::play_time, {0, 4, 2, 1, 3}},  // equal totals keep the name order
+    };
+    for (const auto& c : cases) {
+        std::vector<std::size_t> shown = {0, 1, 2, 3, 4};
+        order_games(shown, c.order, totals_of);
+        EXPECT_EQ(shown, c.expected) << game_order_key(c.order);
+    }
+    EXPECT_EQ(game_order_from("play_time"), GameOrder::play_time);
+    EXPECT_EQ(game_order_from("PLAY_TIME"), GameOrder::name);
+    EXPECT_EQ(game_order_from(""), GameOrder::name);
+}
+
+TEST(GameOrders, PlayLineInBothLanguages) {
+    const sessions::PlayTotals played{3 * 3600 + 12 * 60, "2024-05-01T14:03:09+02:00", 4};
+    const std::time_t later = 1'800'000'000;
+    EXPECT_EQ(play_line(&played, later, false), "3 Std. 12 Min. gespielt  •  zuletzt 01.05.2024");
+    EXPECT_EQ(play_line(&played, later, true), "3 Std. 12 Min. played  •  last 1 May 2024");
+    EXPECT_EQ(play_line(nullptr, later, false), "Noch nie gespielt");
+    EXPECT_EQ(play_line(nullptr, later, true), "Never played");
+}
+
 TEST(FirstScan, ClosingTexts) {
     auto steps = scan_done_steps(0);
     ASSERT_EQ(steps.size(), 2u);

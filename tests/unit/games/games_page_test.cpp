@@ -1,6 +1,8 @@
 // The games and history pages in a real main window (offscreen) over a fake platform: the first-run
 // scan, the first load, filtering, card actions, the process watch's cycle and the history page.
 #include <QImage>
+#include <QComboBox>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "hub/foundation/json_store.h"
+#include "hub/foundation/time_format.h"
 #include "hub/shell/setup_dialogs.h"
 #include "hub/shell/ui_busy.h"
 #include "tests/support/games_hub_fixture.h"
@@ -114,6 +117,90 @@ TEST_F(GamesPageTest, StoredListDropsDeletedFoldersAndFiltersWithCount) {
     EXPECT_EQ(games->count_text(), "0 Spiele");
     hub->show_page("games");
     EXPECT_EQ(count(), "1 Spiel") << "the Steam filter and the new text survive the page change";
+}
+
+TEST_F(GamesPageTest, CardsCarryTheirPlayTimeAndTheChosenOrderIsRemembered) {
+    Json cache = Json::array();
+    cache.push_back(game("Alpha", "Steam", folder("alpha"), ""));
+    cache.push_back(game("Beta", "Steam", folder("beta"), ""));
+    cache.push_back(game("Gamma", "Epic Games", folder("gamma"), ""));
+    const auto session = [](const char* title, const char* launcher, int seconds, const char* kind = "game") {
+        return Json{{"title", title}, {"launcher", launcher}, {"duration", seconds}, {"kind", kind},
+                    {"url", ""},      {"started_at", now_iso()}, {"ended_at", now_iso()}};
+    };
+    f.folder->ensure_exists();
+    test::write_file(f.folder->path(HISTORY_FILE),
+                     Json::array({session("Gamma", "Epic Games", 90), session("Beta", "Steam", 7200),
+                                  session("Beta", "Steam", 60),
+                                  // an app of the same name is no play time of the game
+                                  session("Alpha", "Steam", 30, "app")})
+                         .dump());
+    start(cache);
+    ASSERT_EQ(library_games().size(), 3u);
+    EXPECT_THAT(games->filtered_games(), ElementsAre(0u, 1u, 2u));
+    EXPECT_EQ(games->card_play_line(0), "Noch nie gespielt");
+    EXPECT_THAT(games->card_play_line(1), ::testing::StartsWith("2 Std. 1 Min. gespielt  •  zuletzt heute "));
+
+    auto* order = hub->findChild<QComboBox*>("games_order");
+    ASSERT_NE(order, nullptr);
+    order->setCurrentIndex(2);
+    emit order->activated(2);  // what a pick from the list sends
+    EXPECT_EQ(games->order(), GameOrder::play_time);
+    EXPECT_THAT(games->filtered_games(), ElementsAre(1u, 2u, 0u));
+    EXPECT_EQ(f.store->load()["games_order"], "play_time");
+
+    // A session that ends reorders the list at the next snapshot.
+    f.history->add("Alpha", "Steam", 9000);
+    f.watch->refresh();
+    ASSERT_TRUE(wait_until([&] { return games->filtered_games() == std::vector<std::size_t>{0u, 1u, 2u}; }));
+
+    // The choice survives a new window.
+    hub->show_page("history");
+    hub->show_page("games");
+    EXPECT_EQ(hub->findChild<QComboBox*>("games_order")->currentIndex(), 2);
+}
+
+TEST_F(GamesPageTest, KeyboardSearchesMovesThroughTheCardsAndPlays) {
+    Json cache = Json::array();
+    const std::string dir = folder("many");
+    for (int i = 0; i < 60; ++i) {
+        const std::string name = "Game " + std::string(i < 10 ? "0" : "") + std::to_string(i);
+        std::filesystem::create_directories(dir + "/" + std::to_string(i));
+        cache.push_back(game(name, "Manuell", dir + "/" + std::to_string(i), "", "steam://rungameid/" + std::to_string(i)));
+    }
+    start(cache);
+    hub->resize(1200, 800);
+    hub->show();
+    auto* search = hub->findChild<QLineEdit*>("games_search");
+
+    QTest::keyClick(list(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(wait_until([&] { return search->hasFocus(); }));
+    QTest::keyClicks(search, "game 1");
+    EXPECT_EQ(count(), "10 Spiele");
+    QTest::keyClick(search, Qt::Key_Escape);
+    EXPECT_EQ(search->text(), "");
+    EXPECT_EQ(count(), "60 Spiele");
+
+    QTest::keyClick(search, Qt::Key_Down);
+    ASSERT_TRUE(wait_until([&] { return list()->hasFocus(); }));
+    EXPECT_EQ(list()->selected_card(), 0);
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Down);
+    EXPECT_EQ(list()->selected_card(), 2);
+    QTest::keyClick(list(), Qt::Key_End);
+    EXPECT_EQ(list()->selected_card(), 59);
+    EXPECT_GT(list()->verticalScrollBar()->value(), 0) << "the selected card is scrolled into view";
+    QTest::keyClick(list(), Qt::Key_PageUp);
+    EXPECT_LT(list()->selected_card(), 59);
+    EXPECT_GT(list()->selected_card(), 50);
+    QTest::keyClick(list(), Qt::Key_Home);
+    EXPECT_EQ(list()->selected_card(), 0);
+    EXPECT_EQ(list()->verticalScrollBar()->value(), 0);
+    QTest::keyClick(list(), Qt::Key_Up);
+    EXPECT_EQ(list()->selected_card(), 0);
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_THAT(shell->opened, ElementsAre("steam://rungameid/1"));
 }
 
 TEST_F(GamesPageTest, CardsShowStoredCoversAndAskAgainOnlyAfterARender) {
