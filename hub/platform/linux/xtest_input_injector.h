@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include <X11/Xlib.h>
-
 #include "hub/platform/input_injector.h"
+
+struct _XDisplay;  // Xlib's Display; its header defines macros (None, Status) that clash with C++ code
 
 namespace vopa::platform {
 
@@ -33,7 +33,7 @@ class XTestInputInjector final : public InputInjector {
 
     std::string display_name_;
     std::mutex mutex_;
-    Display* display_ = nullptr;
+    _XDisplay* display_ = nullptr;
     std::vector<unsigned char> spare_codes_;        // key codes without symbols, found at connect
     std::map<unsigned long, unsigned char> borrowed_;  // key symbol -> spare key code it was put on
     std::size_t next_spare_ = 0;
