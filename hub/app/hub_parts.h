@@ -2,14 +2,22 @@
 // features that need them. Features never look each other up; this is where they meet.
 #pragma once
 
+#include <memory>
+
 #include "hub/games/game_library.h"
 #include "hub/sessions/process_watch.h"
 
 namespace vopa {
 
+namespace remote {
+class RemoteFeature;
+}
+
 struct HubParts {
     sessions::ProcessWatch& process_watch;
     games::GameLibrary& game_library;
+    // Set by the remote-screen unit; the phone server's routes and page read it while the hub runs.
+    std::shared_ptr<remote::RemoteFeature> remote_screen = nullptr;
 };
 
 }  // namespace vopa
