@@ -16,7 +16,14 @@ std::uint32_t read_u32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
            bytes[at + 3];
 }
 
+// Wine draws its screen on an X display; without one it has no screen to copy from.
+bool screen_readable() {
+    char display[256];
+    return GetEnvironmentVariableA("DISPLAY", display, sizeof display) > 0;
+}
+
 TEST(WindowsScreenTest, GdiCapturesTheScreenScaledToTheFrameWidth) {
+    if (!screen_readable()) GTEST_SKIP() << "no X display for Wine (the test windows_screen_capture_on_x has one)";
     const auto capture = make_screen_capture();
     const auto rect = capture->screen_rect(CaptureArea::Primary);
     ASSERT_TRUE(rect);
@@ -39,6 +46,7 @@ TEST(WindowsScreenTest, GdiCapturesTheScreenScaledToTheFrameWidth) {
 }
 
 TEST(WindowsScreenTest, FramesForThePhoneAreEncodedAsPng) {
+    if (!screen_readable()) GTEST_SKIP() << "no X display for Wine (the test windows_screen_capture_on_x has one)";
     const auto capture = make_screen_capture();
     remote::ScreenShare share(*capture, [](std::string_view key) {
         return key == "remote_max_width" ? Json(480) : Json();
@@ -55,10 +63,15 @@ TEST(WindowsScreenTest, FramesForThePhoneAreEncodedAsPng) {
 TEST(WindowsScreenTest, SendInputMovesTheCursorAndAcceptsEveryKindOfInput) {
     const auto injector = make_input_injector();
     ASSERT_EQ(injector->move_cursor(123, 45), "");
-    POINT position{};
-    ASSERT_TRUE(GetCursorPos(&position));
-    EXPECT_EQ(position.x, 123);
-    EXPECT_EQ(position.y, 45);
+    if (screen_readable()) {  // without a display Wine accepts the position but does not keep it
+        POINT position{};
+        for (int tries = 0; tries < 500 && !(position.x == 123 && position.y == 45); ++tries) {
+            if (tries > 0) Sleep(10);
+            ASSERT_TRUE(GetCursorPos(&position));
+        }
+        EXPECT_EQ(position.x, 123);
+        EXPECT_EQ(position.y, 45);
+    }
 
     EXPECT_EQ(injector->button(MouseButton::Left, true), "");
     EXPECT_EQ(injector->button(MouseButton::Left, false), "");
