@@ -48,19 +48,23 @@ ScreenFrame desktop_like_frame(int width, int height) {
     fill(width / 10, height / 10, width / 2, height * 2 / 3, 245, 245, 245);
     fill(width / 10, height / 10, width / 2, 18, 60, 40, 30);
     fill(width * 2 / 3, height / 5, width / 4, height / 2, 40, 34, 30);
-    // Text: short runs of dark marks on the light window, light marks on the dark one.
-    for (int line = 0; line < 24; ++line) {
-        const int top = height / 10 + 26 + line * 14;
-        for (int x = width / 10 + 8; x < width / 10 + width / 2 - 8; ++x)
-            for (int y = top; y < top + 9; ++y)
-                if (random() % 3 == 0) fill(x, y, 1, 1, 20, 20, 20);
-    }
-    for (int line = 0; line < 16; ++line) {
-        const int top = height / 5 + 10 + line * 14;
-        for (int x = width * 2 / 3 + 6; x < width * 2 / 3 + width / 4 - 6; ++x)
-            for (int y = top; y < top + 9; ++y)
-                if (random() % 4 == 0) fill(x, y, 1, 1, 220, 220, 220);
-    }
+    // Text: lines of glyphs from a small alphabet of 6 x 9 marks, so letters repeat as they do in real text.
+    std::vector<std::uint64_t> glyphs(40);
+    for (auto& glyph : glyphs)
+        glyph = (static_cast<std::uint64_t>(random()) << 32 | random()) & ((1ULL << 54) - 1);
+    auto write = [&](int left, int top, int right, int lines, std::uint8_t ink) {
+        for (int line = 0; line < lines; ++line) {
+            const int y0 = top + line * 14;
+            for (int x0 = left; x0 + 6 < right; x0 += 7) {
+                if (random() % 7 == 0) continue;  // a blank between words
+                const std::uint64_t glyph = glyphs[random() % glyphs.size()];
+                for (int bit = 0; bit < 54; ++bit)
+                    if (glyph >> bit & 1) fill(x0 + bit % 6, y0 + bit / 6, 1, 1, ink, ink, ink);
+            }
+        }
+    };
+    write(width / 10 + 8, height / 10 + 26, width / 10 + width / 2 - 8, 24, 20);
+    write(width * 2 / 3 + 6, height / 5 + 10, width * 2 / 3 + width / 4 - 6, 16, 220);
     return frame;
 }
 
