@@ -24,18 +24,19 @@ inline constexpr std::string_view READ_FAILED = "Bilddaten konnten nicht gelesen
 
 // Consent dialogs and status line.
 inline constexpr std::string_view SHARE_TITLE = "Bildschirm freigeben";
-inline constexpr std::string_view SHARE_QUESTION =
+// The dialogs' paragraphs, shown with an empty line between them.
+inline constexpr std::string_view SHARE_QUESTION[] = {
     "Der aktuell ausgewählte PC-Bildschirm wird für Geräte sichtbar, die mit dem aktuellen "
-    "Vopa-Handy-/Cloud-Code angemeldet sind.\n\nDie Steuerung bleibt zunächst AUS und muss separat "
-    "freigegeben werden.\n\nBildschirm jetzt freigeben?";
+    "Vopa-Handy-/Cloud-Code angemeldet sind.",
+    "Die Steuerung bleibt zunächst AUS und muss separat freigegeben werden.", "Bildschirm jetzt freigeben?"};
 inline constexpr std::string_view SHARING_ACTIVE = "Handy-Bildschirmfreigabe ist aktiv";
 inline constexpr std::string_view SHARE_FIRST = "Aktiviere zuerst die Bildschirmfreigabe.";
 inline constexpr std::string_view CONTROL_LOCKED = "Handy-Steuerung wurde gesperrt";
 inline constexpr std::string_view CONTROL_TITLE = "Handy-Steuerung erlauben";
-inline constexpr std::string_view CONTROL_QUESTION =
+inline constexpr std::string_view CONTROL_QUESTION[] = {
     "Damit darf ein bereits mit deinem aktuellen Verbindungscode angemeldetes Gerät Maus- und "
-    "Tastatureingaben an diesen PC senden.\n\nDie Freigabe gilt nur bis du sie stoppst oder den Hub "
-    "schließt.\n\nSteuerung erlauben?";
+    "Tastatureingaben an diesen PC senden.",
+    "Die Freigabe gilt nur bis du sie stoppst oder den Hub schließt.", "Steuerung erlauben?"};
 inline constexpr std::string_view CONTROL_ALLOWED = "Handy-Steuerung ist freigegeben";
 inline constexpr std::string_view SHARING_STOPPED = "Handy-Bildschirmfreigabe gestoppt";
 

@@ -431,6 +431,186 @@
    <source>Block</source>
    <translation>Block</translation>
   </message>
+  <message>
+   <source>Bildschirmfreigabe ist am PC aus</source>
+   <translation>Screen sharing is off on the PC</translation>
+  </message>
+  <message>
+   <source>Bildschirmfreigabe ist am PC nicht aktiv.</source>
+   <translation>Screen sharing is not active on the PC.</translation>
+  </message>
+  <message>
+   <source>Steuerung wurde am PC nicht freigegeben.</source>
+   <translation>Control has not been allowed on the PC.</translation>
+  </message>
+  <message>
+   <source>Zu viele Eingaben.</source>
+   <translation>Too many inputs.</translation>
+  </message>
+  <message>
+   <source>Taste nicht erlaubt</source>
+   <translation>Key not allowed</translation>
+  </message>
+  <message>
+   <source>Unbekannte Eingabe</source>
+   <translation>Unknown input</translation>
+  </message>
+  <message>
+   <source>Eingabe fehlgeschlagen: </source>
+   <translation>Input failed: </translation>
+  </message>
+  <message>
+   <source>Bildschirm konnte nicht geöffnet werden</source>
+   <translation>The screen could not be opened</translation>
+  </message>
+  <message>
+   <source>Bildpuffer konnte nicht erstellt werden</source>
+   <translation>The image buffer could not be created</translation>
+  </message>
+  <message>
+   <source>Bildschirmaufnahme fehlgeschlagen</source>
+   <translation>Screen capture failed</translation>
+  </message>
+  <message>
+   <source>Bilddaten konnten nicht gelesen werden</source>
+   <translation>The image data could not be read</translation>
+  </message>
+  <message>
+   <source>Bildschirm freigeben</source>
+   <translation>Share screen</translation>
+  </message>
+  <message>
+   <source>Der aktuell ausgewählte PC-Bildschirm wird für Geräte sichtbar, die mit dem aktuellen Vopa-Handy-/Cloud-Code angemeldet sind.</source>
+   <translation>The currently selected PC screen becomes visible to devices signed in with the current Vopa phone/cloud code.</translation>
+  </message>
+  <message>
+   <source>Die Steuerung bleibt zunächst AUS und muss separat freigegeben werden.</source>
+   <translation>Control stays OFF for now and must be allowed separately.</translation>
+  </message>
+  <message>
+   <source>Bildschirm jetzt freigeben?</source>
+   <translation>Share the screen now?</translation>
+  </message>
+  <message>
+   <source>Handy-Bildschirmfreigabe ist aktiv</source>
+   <translation>Phone screen sharing is active</translation>
+  </message>
+  <message>
+   <source>Aktiviere zuerst die Bildschirmfreigabe.</source>
+   <translation>Turn on screen sharing first.</translation>
+  </message>
+  <message>
+   <source>Handy-Steuerung wurde gesperrt</source>
+   <translation>Phone control was locked</translation>
+  </message>
+  <message>
+   <source>Handy-Steuerung erlauben</source>
+   <translation>Allow phone control</translation>
+  </message>
+  <message>
+   <source>Damit darf ein bereits mit deinem aktuellen Verbindungscode angemeldetes Gerät Maus- und Tastatureingaben an diesen PC senden.</source>
+   <translation>A device already signed in with your current connection code may then send mouse and keyboard input to this PC.</translation>
+  </message>
+  <message>
+   <source>Die Freigabe gilt nur bis du sie stoppst oder den Hub schließt.</source>
+   <translation>The permission lasts only until you stop it or close the hub.</translation>
+  </message>
+  <message>
+   <source>Steuerung erlauben?</source>
+   <translation>Allow control?</translation>
+  </message>
+  <message>
+   <source>Handy-Steuerung ist freigegeben</source>
+   <translation>Phone control is allowed</translation>
+  </message>
+  <message>
+   <source>Handy-Bildschirmfreigabe gestoppt</source>
+   <translation>Phone screen sharing stopped</translation>
+  </message>
+  <message>
+   <source>🖥️ HANDY-BILDSCHIRM  </source>
+   <translation>🖥️ PHONE SCREEN  </translation>
+  </message>
+  <message>
+   <source>STEUERUNG AKTIV</source>
+   <translation>CONTROL ACTIVE</translation>
+  </message>
+  <message>
+   <source>BILDSCHIRM AKTIV</source>
+   <translation>SCREEN ACTIVE</translation>
+  </message>
+  <message>
+   <source>AUS</source>
+   <translation>OFF</translation>
+  </message>
+  <message>
+   <source>Alle Monitore</source>
+   <translation>All monitors</translation>
+  </message>
+  <message>
+   <source>Primärer Monitor</source>
+   <translation>Primary monitor</translation>
+  </message>
+  <message>
+   <source> • Zugriff nur nach aktuellem Hub-Code • Freigabe endet beim Schließen des Hubs</source>
+   <translation> • Access only with the current hub code • Sharing ends when the hub closes</translation>
+  </message>
+  <message>
+   <source>Steuerung sperren</source>
+   <translation>Lock control</translation>
+  </message>
+  <message>
+   <source>Steuerung erlauben</source>
+   <translation>Allow control</translation>
+  </message>
+  <message>
+   <source>Freigabe stoppen</source>
+   <translation>Stop sharing</translation>
+  </message>
+  <message>
+   <source>Primär</source>
+   <translation>Primary</translation>
+  </message>
+  <message>
+   <source>Handy sieht zu</source>
+   <translation>Phone is watching</translation>
+  </message>
+  <message>
+   <source>Handy steuert</source>
+   <translation>Phone is in control</translation>
+  </message>
+  <message>
+   <source>Letzte Bildschirmfreigaben</source>
+   <translation>Recent screen sharing</translation>
+  </message>
+  <message>
+   <source>Noch keine Bildschirmfreigabe.</source>
+   <translation>No screen sharing yet.</translation>
+  </message>
+  <message>
+   <source>läuft</source>
+   <translation>running</translation>
+  </message>
+  <message>
+   <source>kein Handy hat zugesehen</source>
+   <translation>no phone watched</translation>
+  </message>
+  <message>
+   <source>Anmeldung mit Code</source>
+   <translation>Signed in with code</translation>
+  </message>
+  <message>
+   <source>Vertrautes Gerät</source>
+   <translation>Trusted device</translation>
+  </message>
+  <message>
+   <source>über den Cloud-Tunnel</source>
+   <translation>through the cloud tunnel</translation>
+  </message>
+  <message>
+   <source>im Heimnetz</source>
+   <translation>in the home network</translation>
+  </message>
  </context>
  <context>
   <name>vopa-phrases</name>

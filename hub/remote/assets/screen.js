@@ -168,7 +168,11 @@
     area.addEventListener('pointerdown', (event) => {
       if (!status || !status.control) return;
       event.preventDefault();
-      if (area.setPointerCapture) area.setPointerCapture(event.pointerId);
+      try {
+        area.setPointerCapture(event.pointerId);
+      } catch (error) {
+        // a pointer the browser does not track (synthetic events) cannot be captured
+      }
       pointer = {start: position(event), dragging: false, lastMove: 0};
     });
     area.addEventListener('pointermove', (event) => {

@@ -22,6 +22,15 @@ class MessageBoxDialogs final : public ConsentDialogs {
     }
 };
 
+// Paragraphs in the interface language, an empty line apart.
+template <std::size_t N>
+std::string paragraphs(GameHub& hub, const std::string_view (&parts)[N]) {
+    std::string text;
+    for (std::string_view part : parts)
+        text += (text.empty() ? "" : "\n\n") + hub.text(part);
+    return text;
+}
+
 }  // namespace
 
 std::unique_ptr<ConsentDialogs> message_box_consent_dialogs() { return std::make_unique<MessageBoxDialogs>(); }
@@ -35,7 +44,7 @@ void RemoteConsent::refresh_page() {
 
 void RemoteConsent::enable_remote_screen() {
     if (remote_.share().sharing()) return;
-    if (!dialogs_->ask_yes_no(&hub_, hub_.text(texts::SHARE_TITLE), hub_.text(texts::SHARE_QUESTION))) return;
+    if (!dialogs_->ask_yes_no(&hub_, hub_.text(texts::SHARE_TITLE), paragraphs(hub_, texts::SHARE_QUESTION))) return;
     remote_.start_sharing();
     hub_.status_var().set(std::string(texts::SHARING_ACTIVE));
     refresh_page();
@@ -56,7 +65,7 @@ void RemoteConsent::toggle_remote_control() {
         remote_.set_control(false);
         hub_.status_var().set(std::string(texts::CONTROL_LOCKED));
     } else {
-        if (!dialogs_->ask_yes_no(&hub_, hub_.text(texts::CONTROL_TITLE), hub_.text(texts::CONTROL_QUESTION)))
+        if (!dialogs_->ask_yes_no(&hub_, hub_.text(texts::CONTROL_TITLE), paragraphs(hub_, texts::CONTROL_QUESTION)))
             return;
         // Sharing may have ended while the dialog was open (the badge's button).
         if (!remote_.set_control(true)) return;
