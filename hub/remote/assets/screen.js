@@ -101,7 +101,7 @@
       node.addEventListener('click', action);
       return node;
     }
-    const row = (children) => element('div', {style: 'display:flex;gap:6px;margin-top:8px'}, children);
+    const row = (children) => element('div', {style: 'display:flex;flex-wrap:wrap;gap:6px;margin-top:8px'}, children);
     const fullScreen = () => {
       const request = area.requestFullscreen || area.webkitRequestFullscreen;
       if (request) request.call(area);

@@ -2,6 +2,7 @@
 // routes served on loopback, with the X11 backends on an Xvfb screen of the test's own: the canvas
 // shows the screen, a tap arrives as a click where it was made while control is allowed and is
 // refused once it is locked, and a stream the server cuts is reopened.
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
@@ -34,6 +35,7 @@ const char* HARNESS = R"(<!doctype html><html><head><meta charset="utf-8">
 const toasts = [];
 const section = VopaScreen.create(document.getElementById('screen'), {toast: (text) => toasts.push(text)});
 section.activate();
+if (location.search === '?view') throw new Error('shown only');  // a second browser that only shows the page
 const report = (step, data) => fetch('/result?step=' + step, {method: 'POST', body: JSON.stringify(data)});
 const until = async (check) => { while (!(await check())) await new Promise((r) => setTimeout(r, 50)); };
 const tap = (x, y) => {
@@ -67,10 +69,13 @@ std::string read_file(const std::string& path) {
 // Headless chromium in a process group of its own, ended with the object.
 class Browser {
   public:
-    Browser(const std::string& url, const std::filesystem::path& profile, const std::string& display) {
-        std::vector<std::string> args{"chromium", "--headless=new", "--disable-gpu", "--disable-dev-shm-usage",
-                                      "--no-first-run", "--user-data-dir=" + profile.string(),
-                                      "--window-size=420,900", url};
+    Browser(const std::string& url, const std::filesystem::path& profile, const std::string& display,
+            bool headless = true) {
+        std::vector<std::string> args{"chromium", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run",
+                                      "--user-data-dir=" + profile.string(), "--window-position=0,0",
+                                      "--window-size=460,980", "--force-device-scale-factor=1", "--test-type"};
+        args.push_back(headless ? "--headless=new" : "--app=" + url);
+        if (headless) args.push_back(url);
         if (geteuid() == 0) args.insert(args.begin() + 1, "--no-sandbox");
         std::vector<char*> argv;
         for (auto& arg : args)
@@ -108,6 +113,17 @@ class PhoneScreenBrowserTest : public ::testing::Test {
         target = XCreateWindow(display, DefaultRootWindow(display), 100, 100, 400, 300, 0, CopyFromParent, InputOutput,
                                CopyFromParent, CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
         XMapRaised(display, target);
+        // A text window beside it, so the screenshot shows something of a desktop.
+        attributes.background_pixel = 0xF2F2F2;
+        const Window text = XCreateWindow(display, DefaultRootWindow(display), 560, 140, 620, 420, 0, CopyFromParent,
+                                          InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+        XMapRaised(display, text);
+        GC gc = XCreateGC(display, text, 0, nullptr);
+        for (int line = 0; line < 24; ++line) {
+            const std::string words = "Vopa Game Hub - Zeile " + std::to_string(line + 1) + ": der PC-Bildschirm auf dem Handy";
+            XDrawString(display, text, gc, 16, 28 + line * 16, words.c_str(), static_cast<int>(words.size()));
+        }
+        XFreeGC(display, gc);
         XSync(display, False);
         bind_routes();
         port = server.bind_to_any_port("127.0.0.1");
@@ -189,6 +205,21 @@ class PhoneScreenBrowserTest : public ::testing::Test {
         return seen;
     }
 
+    // With VOPA_PHONE_SCREENSHOT set, the page as a phone shows it (a browser window on a second X
+    // server) is saved there as PNG, for the documentation.
+    void take_screenshot_when_asked() {
+        const char* path = std::getenv("VOPA_PHONE_SCREENSHOT");
+        if (path == nullptr || *path == '\0') return;
+        test::XServer phone_screen("460x980x24");
+        const int before = live_requests;
+        Browser phone("http://127.0.0.1:" + std::to_string(port) + "/?view", profile.path() / "phone",
+                      phone_screen.display(), false);
+        ASSERT_TRUE(wait_until([&] { return live_requests > before; }, 60s));
+        std::this_thread::sleep_for(4s);  // frames drawn; only a picture depends on it, no assertion
+        const std::string command = "import -display " + phone_screen.display() + " -window root '" + path + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+
     test::XServer x_server;
     test::TempDir profile;
     Display* display = nullptr;
@@ -238,6 +269,7 @@ TEST_F(PhoneScreenBrowserTest, CanvasShowsTheScreenTapsClickAndBrokenStreamsReop
     EXPECT_NEAR(seen[0].first, 200, 2);  // (300, 200) on the screen, inside the window at (100, 100)
     EXPECT_NEAR(seen[0].second, 100, 2);
 
+    take_screenshot_when_asked();
     remote.set_control(false);
     set_next("tap-locked");
     ASSERT_TRUE(wait_until([&] { return result("toasts").has_value(); }, 60s));
