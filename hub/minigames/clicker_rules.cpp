@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "hub/foundation/constants.h"
+#include "hub/foundation/data_folder.h"
 #include "hub/minigames/clicker_texts.h"
 
 namespace vopa::minigames {
@@ -120,6 +122,14 @@ Json clicker_state_json(const ClickerState& state) {
     for (const auto& [key, value] : state.extra.items())
         data[key] = value;
     return data;
+}
+
+ClickerState load_clicker_state(DataFolder& folder) {
+    return read_clicker_state(folder.load_json(folder.path(CLICKER_FILE), Json::object()));
+}
+
+void save_clicker_state(DataFolder& folder, const ClickerState& state) {
+    folder.save_json(folder.path(CLICKER_FILE), clicker_state_json(state));
 }
 
 std::int64_t upgrade_price(double base, double multiplier, std::int64_t bought) {

@@ -38,6 +38,12 @@ struct ClickerState {
 ClickerState read_clicker_state(const Json& data);
 Json clicker_state_json(const ClickerState& state);
 
+// "clicker_state.json" of the data folder: read leniently (a file that is not JSON is set aside and
+// the game starts from the defaults) and written whole through a temporary file and a rename, so a
+// write cut off at any point leaves the previous state.
+ClickerState load_clicker_state(DataFolder& folder);
+void save_clicker_state(DataFolder& folder, const ClickerState& state);
+
 struct Upgrade {
     std::string_view key;
     std::string_view name_de;

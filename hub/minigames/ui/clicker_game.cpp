@@ -88,11 +88,10 @@ QWidget* show_trophy_popup(const Palette& palette, const std::string& icon, cons
 ClickerGame::ClickerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
     : MiniGameWindow(hub, std::move(support), std::string(clicker_texts::TITLE), QSize(WIDTH, HEIGHT)),
       cache_(hub.services().folder) {
-    DataFolder& folder = hub.services().folder;
     const bool english = prefers_english(hub.settings().text("language"));
     trophies_ = std::make_unique<LocalTrophies>(cache_, [] { return now_iso(); });
     play_ = std::make_unique<ClickerPlay>(
-        read_clicker_state(folder.load_json(folder.path(CLICKER_FILE), Json::object())), *trophies_, english,
+        load_clicker_state(hub.services().folder), *trophies_, english,
         ClickerPlay::Events{.unlocked =
                                 [this](const LocalTrophy& trophy, bool notify) {
                                     if (notify) show_popup(trophy);
@@ -203,8 +202,7 @@ void ClickerGame::buy_power() {
 
 void ClickerGame::save() {
     if (!play_->dirty()) return;
-    DataFolder& folder = hub().services().folder;
-    folder.save_json(folder.path(CLICKER_FILE), clicker_state_json(play_->state()));
+    save_clicker_state(hub().services().folder, play_->state());
     play_->saved();
 }
 

@@ -127,7 +127,7 @@ void TrophiesPage::build(GameHub& hub) {
     DataFolder& folder = hub.services().folder;
     const Json cache = TrophyCache(folder).load();
     const std::set<std::string> unlocked = unlocked_local_ids(cache);
-    const ClickerState state = read_clicker_state(folder.load_json(folder.path(CLICKER_FILE), Json::object()));
+    const ClickerState state = load_clicker_state(folder);
 
     auto* local = new QVBoxLayout;
     local->setContentsMargins(24, 2, 24, 8);

@@ -126,19 +126,21 @@ TEST(ClickerWindow, ASecondOpenBringsTheOpenClickerForwardAndTheHubsCloseSavesIt
     ASSERT_EQ(f.open_clickers().size(), 1u) << "no second window with its own copy of the state";
     EXPECT_EQ(f.open_clickers()[0], game.data());
 
-    // The hub closes with the clicker open, well before its autosave: nothing is lost.
-    ASSERT_FALSE(f.stored_state().is_object());
-    f.composition.close_sequence.run([](GameHub&) {}, hub);
-    EXPECT_EQ(f.stored_state()["manual"], 5);
-    EXPECT_EQ(f.stored_state()["total"], 5);
     game->finish();
     ASSERT_TRUE(test::wait_until([&] { return game.isNull(); }));
-
+    EXPECT_EQ(f.stored_state()["manual"], 5);
     f.composition.minigames[0].open(hub);
-    ASSERT_EQ(f.open_clickers().size(), 1u);
-    EXPECT_NE(f.open_clickers()[0], nullptr) << "after the window ended, the next open makes a new one";
-    EXPECT_EQ(f.open_clickers()[0]->play().state().manual, 5);
-    f.open_clickers()[0]->finish();
+    ASSERT_EQ(f.open_clickers().size(), 1u) << "after the window ended, the next open makes a new one";
+    game = f.open_clickers()[0];
+    EXPECT_EQ(game->play().state().manual, 5);
+
+    // The hub closes with the clicker open, well before its autosave: nothing is lost.
+    for (int i = 0; i < 3; ++i)
+        game->click();
+    hub.on_close();
+    ASSERT_TRUE(test::wait_until([&] { return game.isNull(); }));
+    EXPECT_EQ(f.stored_state()["manual"], 8);
+    EXPECT_EQ(f.stored_state()["total"], 8);
 }
 
 }  // namespace
