@@ -173,6 +173,7 @@ AimTrainerGame::AimTrainerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> su
     top->addStretch(1);
     stats_ = info_line({}, Tone::muted, 10, true);
     stats_->setObjectName("aim_stats");
+    stats_->setWordWrap(false);
     stats_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     top->addWidget(stats_);
     layout->addLayout(top);

@@ -1,5 +1,6 @@
 #include "hub/minigames/ui/clicker_game.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,9 +30,13 @@ constexpr int POPUP_MS = 2800;
 QLabel* wrapped(QWidget* parent, const std::string& text, const QFont& font, std::string_view colour, int wrap) {
     auto* label = new QLabel(qstr(text), parent);
     label->setFont(font);
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
-    label->setMaximumWidth(wrap);
+    if (wrap > 0) {
+        label->setWordWrap(true);
+        label->setFixedWidth(wrap);
+        // Room for two lines: the card's layout does not grow a wrapped label by itself.
+        label->setMinimumHeight(QFontMetrics(font).lineSpacing() * 2 + 2);
+    }
     label->setStyleSheet(styles::text(colour));
     return label;
 }
@@ -121,11 +126,11 @@ ClickerGame::ClickerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
     column->setContentsMargins(16, 24, 16, 16);
     column->setSpacing(0);
     column->addStretch(1);
-    score_ = wrapped(left, {}, ui_font(42, true), colours[Colour::ACCENT], 360);
+    score_ = wrapped(left, {}, ui_font(42, true), colours[Colour::ACCENT], 0);
     score_->setObjectName("clicker_score");
     column->addWidget(score_, 0, Qt::AlignHCenter);
     column->addSpacing(2);
-    rate_ = wrapped(left, {}, ui_font(10, true), colours[Colour::MUTED], 360);
+    rate_ = wrapped(left, {}, ui_font(10, true), colours[Colour::MUTED], 0);
     rate_->setObjectName("clicker_rate");
     column->addWidget(rate_, 0, Qt::AlignHCenter);
     column->addSpacing(22);

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <string>
 
@@ -34,7 +36,7 @@ TEST(AimSounds, SynthesisFollowsTheFormulas) {
     const auto reload = synthesise(AIM_SOUNDS[6], silent);
     EXPECT_EQ(reload[0], 0);
     const double t = 1.0 / 22050, x = 1.0 / 2866;
-    const double tone = std::sin(2 * M_PI * 760 * t) + 0.35 * std::sin(2 * M_PI * 2.1 * 760 * t);
+    const double tone = std::sin(2 * std::numbers::pi * 760 * t) + 0.35 * std::sin(2 * std::numbers::pi * 2.1 * 760 * t);
     EXPECT_EQ(reload[1], static_cast<std::int16_t>(std::trunc(0.72 * tone * std::pow(1 - x, 2.2) * 24500)));
 
     // Full noise in the crack of a weapon, clipped at the limit.
