@@ -610,6 +610,32 @@
   <message>
    <source>im Heimnetz</source>
    <translation>in the home network</translation>
+   <source>Trophäen / Achievements</source>
+   <translation>Achievements</translation>
+  </message>
+  <message>
+   <source>Lokale Vopa-Hub-Trophäen und optional Steam-Achievements an einem Ort.</source>
+   <translation>Local Vopa Hub achievements and optional Steam achievements.</translation>
+  </message>
+  <message>
+   <source>Vopa Hub Trophäen</source>
+   <translation>Vopa Hub Achievements</translation>
+  </message>
+  <message>
+   <source>Freigeschaltet</source>
+   <translation>Unlocked</translation>
+  </message>
+  <message>
+   <source>Für Steam-Achievements hinterlege in Einstellungen einen Steam Web API Key und deine SteamID64.</source>
+   <translation>Add a Steam Web API key and SteamID64 in Settings to load Steam achievements.</translation>
+  </message>
+  <message>
+   <source>Achievements laden</source>
+   <translation>Load achievements</translation>
+  </message>
+  <message>
+   <source>Keine Steam-Spiele erkannt.</source>
+   <translation>No Steam games detected.</translation>
   </message>
  </context>
  <context>
