@@ -63,7 +63,8 @@ inline std::string simon_wrong(int level) {
 // Farbblitz.
 inline constexpr std::string_view COLOUR_MATCH_TITLE = "Farbblitz";
 inline constexpr std::string_view COLOUR_MATCH_HEADING = "FARBBLITZ";
-inline constexpr std::string_view COLOUR_MATCH_QUESTION = "Stimmt die geschriebene Farbe mit der Schriftfarbe überein?";
+inline constexpr std::string_view COLOUR_MATCH_QUESTION =
+    "Stimmt die geschriebene Farbe mit der Schriftfarbe überein?";
 inline constexpr std::string_view YES = "JA";
 inline constexpr std::string_view NO = "NEIN";
 inline std::string colour_right(int score, int answers) {

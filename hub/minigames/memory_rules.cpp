@@ -9,7 +9,8 @@
 namespace vopa::minigames {
 
 Memory::Memory(RandomSource& random) {
-    for (int card = 0; card < CARDS; ++card) deal_[index(card)] = card / 2;
+    for (int card = 0; card < CARDS; ++card)
+        deal_[index(card)] = card / 2;
     // Fisher-Yates: every order equally likely.
     for (int last = CARDS - 1; last > 0; --last) {
         std::swap(deal_[index(last)], deal_[index(random.uniform(0, last))]);
@@ -28,7 +29,8 @@ Memory::Turn Memory::turn(int card, double now) {
     if (open_.size() < 2) return Turn::first;
     ++moves_;
     if (deal_[index(open_[0])] == deal_[index(open_[1])]) {
-        for (const int open : open_) matched_[index(open)] = true;
+        for (const int open : open_)
+            matched_[index(open)] = true;
         open_.clear();
         ++pairs_;
         return Turn::pair;

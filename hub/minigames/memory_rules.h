@@ -34,7 +34,9 @@ class Memory {
     // When the pending miss turns back, none when nothing is pending.
     std::optional<double> turn_back_at() const { return turn_back_at_; }
 
-    std::string_view symbol(int card) const { return MEMORY_SYMBOLS[static_cast<std::size_t>(deal_[index(card)])]; }
+    std::string_view symbol(int card) const {
+        return MEMORY_SYMBOLS[static_cast<std::size_t>(deal_[index(card)])];
+    }
     bool face_up(int card) const { return matched(card) || is_open(card); }
     bool matched(int card) const { return matched_[index(card)]; }
     bool locked() const { return turn_back_at_.has_value(); }

@@ -9,9 +9,11 @@ namespace vopa::minigames {
 Minefield::Minefield(RandomSource& random) {
     // Draw from the cells still free, so the ten mines land on ten different cells.
     std::vector<int> free_cells;
-    for (int cell = 0; cell < CELLS; ++cell) free_cells.push_back(cell);
+    for (int cell = 0; cell < CELLS; ++cell)
+        free_cells.push_back(cell);
     for (int laid = 0; laid < MINES; ++laid) {
-        const auto pick = static_cast<std::size_t>(random.uniform(0, static_cast<int>(free_cells.size()) - 1));
+        const auto pick =
+            static_cast<std::size_t>(random.uniform(0, static_cast<int>(free_cells.size()) - 1));
         mines_[at(free_cells[pick])] = true;
         free_cells.erase(free_cells.begin() + static_cast<std::ptrdiff_t>(pick));
     }
@@ -31,7 +33,8 @@ std::vector<int> Minefield::neighbours(int cell) {
         for (int dc = -1; dc <= 1; ++dc) {
             const int r = row + dr;
             const int c = column + dc;
-            if ((dr != 0 || dc != 0) && r >= 0 && r < SIZE && c >= 0 && c < SIZE) around.push_back(r * SIZE + c);
+            if ((dr != 0 || dc != 0) && r >= 0 && r < SIZE && c >= 0 && c < SIZE)
+                around.push_back(r * SIZE + c);
         }
     }
     return around;
@@ -39,13 +42,15 @@ std::vector<int> Minefield::neighbours(int cell) {
 
 int Minefield::neighbour_mines(int cell) const {
     int count = 0;
-    for (const int around : neighbours(cell)) count += mines_[at(around)] ? 1 : 0;
+    for (const int around : neighbours(cell))
+        count += mines_[at(around)] ? 1 : 0;
     return count;
 }
 
 std::vector<int> Minefield::open(int cell) {
     std::vector<int> opened;
-    if (cell < 0 || cell >= CELLS || state_ != State::playing || flags_[at(cell)] || open_[at(cell)]) return opened;
+    if (cell < 0 || cell >= CELLS || state_ != State::playing || flags_[at(cell)] || open_[at(cell)])
+        return opened;
     if (mines_[at(cell)]) {
         state_ = State::lost;
         return opened;
@@ -61,7 +66,8 @@ std::vector<int> Minefield::open(int cell) {
         ++opened_;
         opened.push_back(next);
         if (neighbour_mines(next) == 0) {
-            for (const int around : neighbours(next)) stack.push_back(around);
+            for (const int around : neighbours(next))
+                stack.push_back(around);
         }
     }
     if (opened_ == SAFE_CELLS) state_ = State::won;
@@ -76,9 +82,12 @@ bool Minefield::toggle_flag(int cell) {
 
 Feedback Minefield::line() const {
     switch (state_) {
-        case State::lost: return {std::string(texts::MINE_HIT), Tone::red};
-        case State::won: return {std::string(texts::FIELD_CLEARED), Tone::green};
-        case State::playing: break;
+        case State::lost:
+            return {std::string(texts::MINE_HIT), Tone::red};
+        case State::won:
+            return {std::string(texts::FIELD_CLEARED), Tone::green};
+        case State::playing:
+            break;
     }
     return {std::string(texts::MINES_PROMPT), Tone::muted};
 }

@@ -11,8 +11,7 @@ namespace {
 constexpr double STEP = Simon::LIT + Simon::PAUSE;
 }
 
-Simon::Simon(RandomSource& random)
-    : random_(random), line_{std::string(texts::SIMON_PROMPT), Tone::muted} {}
+Simon::Simon(RandomSource& random) : random_(random), line_{std::string(texts::SIMON_PROMPT), Tone::muted} {}
 
 bool Simon::next_level(double now) {
     if (!locked_ && !sequence_.empty()) return false;

@@ -9,9 +9,14 @@ namespace vopa::minigames {
 namespace {
 
 constexpr std::array<std::array<int, 3>, 8> LINES = {{
-    {0, 1, 2}, {3, 4, 5}, {6, 7, 8},  // rows
-    {0, 3, 6}, {1, 4, 7}, {2, 5, 8},  // columns
-    {0, 4, 8}, {2, 4, 6},             // diagonals
+    {0, 1, 2},
+    {3, 4, 5},
+    {6, 7, 8},  // rows
+    {0, 3, 6},
+    {1, 4, 7},
+    {2, 5, 8},  // columns
+    {0, 4, 8},
+    {2, 4, 6},  // diagonals
 }};
 constexpr int CENTRE = 4;
 
@@ -32,7 +37,8 @@ bool completes_line(TicTacToeBoard board, int cell, Mark mark) {
 
 std::optional<int> first_completing(const TicTacToeBoard& board, Mark mark) {
     for (int cell = 0; cell < 9; ++cell) {
-        if (board[static_cast<std::size_t>(cell)] == Mark::none && completes_line(board, cell, mark)) return cell;
+        if (board[static_cast<std::size_t>(cell)] == Mark::none && completes_line(board, cell, mark))
+            return cell;
     }
     return std::nullopt;
 }
@@ -85,10 +91,14 @@ void TicTacToe::reset() {
 
 Feedback TicTacToe::line() const {
     switch (outcome()) {
-        case Outcome::x_wins: return {std::string(texts::PLAYER_WINS), Tone::green};
-        case Outcome::o_wins: return {std::string(texts::COMPUTER_WINS), Tone::text};
-        case Outcome::draw: return {std::string(texts::DRAW), Tone::text};
-        case Outcome::open: break;
+        case Outcome::x_wins:
+            return {std::string(texts::PLAYER_WINS), Tone::green};
+        case Outcome::o_wins:
+            return {std::string(texts::COMPUTER_WINS), Tone::text};
+        case Outcome::draw:
+            return {std::string(texts::DRAW), Tone::text};
+        case Outcome::open:
+            break;
     }
     return {std::string(texts::YOU_ARE_X), Tone::muted};
 }

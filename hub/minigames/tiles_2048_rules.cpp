@@ -25,18 +25,30 @@ SlidResult slide_line(const TileLine& line) {
 
 std::string_view tile_colour(int value) {
     switch (value) {
-        case 0: return {};
-        case 2: return "#3b3651";
-        case 4: return "#4b3b69";
-        case 8: return "#66408f";
-        case 16: return "#7c3aed";
-        case 32: return "#8b5cf6";
-        case 64: return "#a855f7";
-        case 128: return "#c026d3";
-        case 256: return "#db2777";
-        case 512: return "#e11d48";
-        case 1024: return "#f97316";
-        default: return "#f59e0b";  // 2048 and beyond
+        case 0:
+            return {};
+        case 2:
+            return "#3b3651";
+        case 4:
+            return "#4b3b69";
+        case 8:
+            return "#66408f";
+        case 16:
+            return "#7c3aed";
+        case 32:
+            return "#8b5cf6";
+        case 64:
+            return "#a855f7";
+        case 128:
+            return "#c026d3";
+        case 256:
+            return "#db2777";
+        case 512:
+            return "#e11d48";
+        case 1024:
+            return "#f97316";
+        default:
+            return "#f59e0b";  // 2048 and beyond
     }
 }
 
@@ -54,17 +66,23 @@ TileGrid Tiles2048::slid(Slide direction, int* gained) const {
         // Read line n from the arrow's side inwards, slide it, and write it back the same way.
         auto cell = [&](TileGrid& grid, std::size_t k) -> int& {
             switch (direction) {
-                case Slide::left: return grid[n][k];
-                case Slide::right: return grid[n][3 - k];
-                case Slide::up: return grid[k][n];
-                case Slide::down: break;
+                case Slide::left:
+                    return grid[n][k];
+                case Slide::right:
+                    return grid[n][3 - k];
+                case Slide::up:
+                    return grid[k][n];
+                case Slide::down:
+                    break;
             }
             return grid[3 - k][n];
         };
         TileLine line{};
-        for (std::size_t k = 0; k < 4; ++k) line[k] = cell(source, k);
+        for (std::size_t k = 0; k < 4; ++k)
+            line[k] = cell(source, k);
         const SlidResult moved = slide_line(line);
-        for (std::size_t k = 0; k < 4; ++k) cell(result, k) = moved.line[k];
+        for (std::size_t k = 0; k < 4; ++k)
+            cell(result, k) = moved.line[k];
         if (gained != nullptr) *gained += moved.gained;
     }
     return result;
@@ -95,7 +113,8 @@ void Tiles2048::add_tile() {
         }
     }
     if (empty.empty()) return;
-    const auto [row, column] = empty[static_cast<std::size_t>(random_.uniform(0, static_cast<int>(empty.size()) - 1))];
+    const auto [row, column] =
+        empty[static_cast<std::size_t>(random_.uniform(0, static_cast<int>(empty.size()) - 1))];
     grid_[row][column] = random_.uniform_real(0.0, 1.0) < FOUR_CHANCE ? 4 : 2;
 }
 

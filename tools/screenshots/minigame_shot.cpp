@@ -1,6 +1,7 @@
 // Renders one mini-game window of a real main window to a PNG file for the documentation: opens the
-// game through its catalogue row, clicks the named buttons in order and takes the picture. The dice are seeded, so a shot is the same
-// every time. Usage: vopa-minigame-shot <output file> <game title> <seed> [button ...]
+// game through its catalogue row, clicks the named buttons in order and takes the picture. The dice are
+// seeded, so a shot is the same every time. Usage: vopa-minigame-shot <output file> <game title> <seed>
+// [button ...]
 //   (data folder from APPDATA)
 #include <cstdio>
 #include <cstdlib>

@@ -7,25 +7,14 @@
 
 #include "hub/foundation/palette.h"
 #include "hub/minigames/board_game_texts.h"
-#include "hub/minigames/ui/board_cells.h"
 #include "hub/shell/widget_styles.h"
 
 namespace vopa::minigames {
 
 Game2048::Game2048(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : MiniGameWindow(hub, std::move(support), std::string(texts::TILES_TITLE)), tiles_(random()) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 18, 20, 18);
-    layout->setSpacing(0);
-    layout->addWidget(heading(std::string(texts::TILES_HEADING), 24));
-    layout->addSpacing(2);
-    line_ = info_line(texts::tiles_score(0), Tone::muted, 9);
-    line_->setObjectName("game_line");
-    layout->addWidget(line_);
-    layout->addSpacing(18);
-
-    auto* grid = new QGridLayout;
-    grid->setSpacing(8);
+    : BoardGameWindow(hub, std::move(support), std::string(texts::TILES_TITLE)), tiles_(random()) {
+    QVBoxLayout* layout = lay_out_top({texts::TILES_HEADING, 24, 18, 2, texts::tiles_score(0), 9, 18});
+    QGridLayout* grid = add_grid(layout, 4);
     const QFont font = game_font(18, true);
     for (int cell = 0; cell < 16; ++cell) {
         auto* label = new QLabel(this);
@@ -36,8 +25,6 @@ Game2048::Game2048(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
         grid->addWidget(label, cell / 4, cell % 4);
         cells_[static_cast<std::size_t>(cell)] = label;
     }
-    layout->addLayout(grid);
-    layout->setAlignment(grid, Qt::AlignHCenter);
     layout->addSpacing(18);
     layout->addStretch(1);
 
@@ -49,11 +36,16 @@ Game2048::Game2048(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
 void Game2048::keyPressEvent(QKeyEvent* event) {
     const auto direction = [key = event->key()]() -> std::optional<Slide> {
         switch (key) {
-            case Qt::Key_Left: return Slide::left;
-            case Qt::Key_Right: return Slide::right;
-            case Qt::Key_Up: return Slide::up;
-            case Qt::Key_Down: return Slide::down;
-            default: return std::nullopt;
+            case Qt::Key_Left:
+                return Slide::left;
+            case Qt::Key_Right:
+                return Slide::right;
+            case Qt::Key_Up:
+                return Slide::up;
+            case Qt::Key_Down:
+                return Slide::down;
+            default:
+                return std::nullopt;
         }
     }();
     if (!direction) {
@@ -70,8 +62,8 @@ void Game2048::redraw() {
         const int value = tiles_.grid()[cell / 4][cell % 4];
         const std::string_view colour = tile_colour(value);
         cells_[cell]->setText(value == 0 ? QString() : QString::number(value));
-        cells_[cell]->setStyleSheet(
-            styles::text(colours[Colour::TEXT], colour.empty() ? std::string_view(colours[Colour::PANEL_2]) : colour));
+        cells_[cell]->setStyleSheet(styles::text(
+            colours[Colour::TEXT], colour.empty() ? std::string_view(colours[Colour::PANEL_2]) : colour));
     }
     show_feedback(line_, {texts::tiles_score(tiles_.score()), Tone::muted});
 }

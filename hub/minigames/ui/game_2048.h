@@ -4,13 +4,13 @@
 #include <array>
 
 #include "hub/minigames/tiles_2048_rules.h"
-#include "hub/minigames/ui/minigame_window.h"
+#include "hub/minigames/ui/board_window.h"
 
 class QLabel;
 
 namespace vopa::minigames {
 
-class Game2048 : public MiniGameWindow {
+class Game2048 : public BoardGameWindow {
   public:
     Game2048(GameHub& hub, std::shared_ptr<MiniGameSupport> support);
 
@@ -24,7 +24,6 @@ class Game2048 : public MiniGameWindow {
 
     Tiles2048 tiles_;
     std::array<QLabel*, 16> cells_{};
-    QLabel* line_ = nullptr;
 };
 
 }  // namespace vopa::minigames

@@ -10,37 +10,19 @@
 
 #include "hub/foundation/palette.h"
 #include "hub/minigames/board_game_texts.h"
-#include "hub/minigames/ui/board_cells.h"
 
 namespace vopa::minigames {
 
 MemoryGame::MemoryGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : MiniGameWindow(hub, std::move(support), std::string(texts::MEMORY_TITLE)), memory_(random()) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(0);
-    layout->addWidget(heading(std::string(texts::MEMORY_HEADING), 22));
-    layout->addSpacing(5);
-    line_ = info_line(std::string(texts::MEMORY_PROMPT), Tone::muted, 10);
-    line_->setObjectName("game_line");
-    layout->addWidget(line_);
-    layout->addSpacing(18);
-
-    auto* grid = new QGridLayout;
-    grid->setSpacing(8);
+    : BoardGameWindow(hub, std::move(support), std::string(texts::MEMORY_TITLE)), memory_(random()) {
+    QVBoxLayout* layout =
+        lay_out_top({texts::MEMORY_HEADING, 22, 20, 5, std::string(texts::MEMORY_PROMPT), 10, 18});
+    QGridLayout* grid = add_grid(layout, 4);
     const QFont font = game_font(18, true, FONT_EMOJI);
     for (int card = 0; card < Memory::CARDS; ++card) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(QStringLiteral("card_%1").arg(card));
-        button->setFont(font);
-        button->setFixedSize(cell_size(font, 5, 2));
-        button->setCursor(Qt::PointingHandCursor);
-        QObject::connect(button, &QPushButton::clicked, this, [this, card] { turn(card); });
-        grid->addWidget(button, card / 4, card % 4);
-        cards_[static_cast<std::size_t>(card)] = button;
+        cards_[static_cast<std::size_t>(card)] =
+            add_cell(grid, card, 4, "card", font, cell_size(font, 5, 2), [this, card] { turn(card); });
     }
-    layout->addLayout(grid);
-    layout->setAlignment(grid, Qt::AlignHCenter);
     layout->addSpacing(18);
     layout->addStretch(1);
     redraw();
@@ -71,13 +53,14 @@ void MemoryGame::schedule_turn_back() {
 
 void MemoryGame::redraw() {
     const Palette& colours = palette();
-    const QString face_down = cell_style(colours[Colour::PANEL_2], colours[Colour::TEXT], colours[Colour::ACCENT], "white");
+    const QString face_down =
+        cell_style(colours[Colour::PANEL_2], colours[Colour::TEXT], colours[Colour::ACCENT], "white");
     const QString face_up = cell_style(colours[Colour::ACCENT], "white", colours[Colour::ACCENT], "white");
     for (int card = 0; card < Memory::CARDS; ++card) {
         QPushButton* button = cards_[static_cast<std::size_t>(card)];
         const bool up = memory_.face_up(card);
         const std::string_view text = up ? memory_.symbol(card) : texts::CARD_BACK;
-        button->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        button->setText(qtext(text));
         button->setStyleSheet(up ? face_up : face_down);
     }
 }

@@ -4,14 +4,13 @@
 #include <array>
 
 #include "hub/minigames/memory_rules.h"
-#include "hub/minigames/ui/minigame_window.h"
+#include "hub/minigames/ui/board_window.h"
 
-class QLabel;
 class QPushButton;
 
 namespace vopa::minigames {
 
-class MemoryGame : public MiniGameWindow {
+class MemoryGame : public BoardGameWindow {
   public:
     MemoryGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support);
 
@@ -25,7 +24,6 @@ class MemoryGame : public MiniGameWindow {
 
     Memory memory_;
     std::array<QPushButton*, Memory::CARDS> cards_{};
-    QLabel* line_ = nullptr;
 };
 
 }  // namespace vopa::minigames

@@ -7,44 +7,21 @@
 #include "hub/foundation/palette.h"
 #include "hub/minigames/board_game_colours.h"
 #include "hub/minigames/board_game_texts.h"
-#include "hub/minigames/ui/board_cells.h"
 
 namespace vopa::minigames {
 
-namespace {
-QString qstr(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-}  // namespace
-
 MinesweeperGame::MinesweeperGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : MiniGameWindow(hub, std::move(support), std::string(texts::MINES_TITLE)), field_(random()) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 18, 20, 16);
-    layout->setSpacing(0);
-    layout->addWidget(heading(std::string(texts::MINES_HEADING), 21));
-    layout->addSpacing(4);
-    line_ = info_line(std::string(texts::MINES_PROMPT), Tone::muted, 9);
-    line_->setObjectName("game_line");
-    layout->addWidget(line_);
-    layout->addSpacing(16);
-
-    auto* grid = new QGridLayout;
-    grid->setSpacing(4);  // 2 pixels around each cell
+    : BoardGameWindow(hub, std::move(support), std::string(texts::MINES_TITLE)), field_(random()) {
+    QVBoxLayout* layout =
+        lay_out_top({texts::MINES_HEADING, 21, 18, 4, std::string(texts::MINES_PROMPT), 9, 16});
+    QGridLayout* grid = add_grid(layout, 2);
     const QFont font = game_font(11, true);
     for (int cell = 0; cell < Minefield::CELLS; ++cell) {
-        auto* button = new CellButton(this);
-        button->setObjectName(QStringLiteral("cell_%1").arg(cell));
-        button->setFont(font);
-        button->setFixedSize(cell_size(font, 3, 1));
-        button->setCursor(Qt::PointingHandCursor);
+        auto* button = add_cell<CellButton>(grid, cell, Minefield::SIZE, "cell", font, cell_size(font, 3, 1),
+                                            [this, cell] { open(cell); });
         button->on_right_click = [this, cell] { flag(cell); };
-        QObject::connect(button, &QPushButton::clicked, this, [this, cell] { open(cell); });
-        grid->addWidget(button, cell / Minefield::SIZE, cell % Minefield::SIZE);
         cells_[static_cast<std::size_t>(cell)] = button;
     }
-    layout->addLayout(grid);
-    layout->setAlignment(grid, Qt::AlignHCenter);
     layout->addSpacing(16);
     layout->addStretch(1);
     redraw();
@@ -65,15 +42,17 @@ void MinesweeperGame::redraw() {
     for (int cell = 0; cell < Minefield::CELLS; ++cell) {
         CellButton* button = cells_[static_cast<std::size_t>(cell)];
         if (lost && field_.mine(cell)) {
-            button->setText(qstr(texts::MINE));
-            button->setStyleSheet(cell_style(DEEP_RED, colours[Colour::TEXT], DEEP_RED, colours[Colour::TEXT]));
+            button->setText(qtext(texts::MINE));
+            button->setStyleSheet(
+                cell_style(DEEP_RED, colours[Colour::TEXT], DEEP_RED, colours[Colour::TEXT]));
         } else if (field_.is_open(cell)) {
             const int mines = field_.neighbour_mines(cell);
             button->setText(mines == 0 ? QString() : QString::number(mines));
-            button->setStyleSheet(cell_style(OPENED_CELL, colours[Colour::TEXT], OPENED_CELL, colours[Colour::TEXT]));
+            button->setStyleSheet(
+                cell_style(OPENED_CELL, colours[Colour::TEXT], OPENED_CELL, colours[Colour::TEXT]));
         } else {
             const bool flagged = field_.flagged(cell);
-            button->setText(flagged ? qstr(texts::FLAG) : QString());
+            button->setText(flagged ? qtext(texts::FLAG) : QString());
             button->setStyleSheet(cell_style(colours[Colour::PANEL_2],
                                              flagged ? colours[Colour::YELLOW] : colours[Colour::TEXT],
                                              colours[Colour::ACCENT], "white"));

@@ -4,15 +4,13 @@
 #include <array>
 
 #include "hub/minigames/minesweeper_rules.h"
-#include "hub/minigames/ui/minigame_window.h"
-
-class QLabel;
+#include "hub/minigames/ui/board_window.h"
 
 namespace vopa::minigames {
 
 class CellButton;
 
-class MinesweeperGame : public MiniGameWindow {
+class MinesweeperGame : public BoardGameWindow {
   public:
     MinesweeperGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support);
 
@@ -25,7 +23,6 @@ class MinesweeperGame : public MiniGameWindow {
 
     Minefield field_;
     std::array<CellButton*, Minefield::CELLS> cells_{};
-    QLabel* line_ = nullptr;
 };
 
 }  // namespace vopa::minigames

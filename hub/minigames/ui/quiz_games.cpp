@@ -11,15 +11,12 @@
 #include "hub/foundation/palette.h"
 #include "hub/minigames/board_game_colours.h"
 #include "hub/minigames/board_game_texts.h"
-#include "hub/minigames/ui/board_cells.h"
+#include "hub/minigames/ui/board_window.h"
 #include "hub/shell/widget_styles.h"
 
 namespace vopa::minigames {
 
 namespace {
-QString qstr(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 // How often the countdown looks at the clock; the seconds come from the clock, not from the ticks.
 constexpr int COUNTDOWN_TICK_MS = 100;
 }  // namespace
@@ -43,13 +40,15 @@ ColorMatchGame::ColorMatchGame(GameHub& hub, std::shared_ptr<MiniGameSupport> su
     auto* row = new QHBoxLayout;
     row->setSpacing(20);  // 10 pixels on either side of each button
     const QFont font = game_font(11, true);
-    const auto answer_button = [&](std::string_view text, std::string_view background, bool yes, const char* name) {
-        auto* button = new QPushButton(qstr(text), this);
+    const auto answer_button = [&](std::string_view text, std::string_view background, bool yes,
+                                   const char* name) {
+        auto* button = new QPushButton(qtext(text), this);
         button->setObjectName(name);
         button->setFont(font);
         button->setFixedWidth(cell_size(font, 10, 1).width());
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(styles::flat_button(background, "white", palette()[Colour::ACCENT], "white", "10px 0px"));
+        button->setStyleSheet(
+            styles::flat_button(background, "white", palette()[Colour::ACCENT], "white", "10px 0px"));
         QObject::connect(button, &QPushButton::clicked, this, [this, yes] { answer(yes); });
         row->addWidget(button);
     };
@@ -71,7 +70,7 @@ void ColorMatchGame::answer(bool yes) {
 }
 
 void ColorMatchGame::show_word() {
-    word_->setText(qstr(round_.word().word));
+    word_->setText(qtext(round_.word().word));
     word_->setStyleSheet(styles::text(round_.colour()));
 }
 
@@ -128,7 +127,7 @@ void MathBlitzGame::tick() {
     timer_line_->setText(QString::fromStdString(texts::seconds_left(round_.seconds_left())));
     if (round_.running()) return;
     ticker_->stop();
-    task_->setText(qstr(texts::TIME_UP));
+    task_->setText(qtext(texts::TIME_UP));
     show_feedback(score_, {texts::final_score(round_.score()), Tone::green});
 }
 

@@ -9,7 +9,7 @@
 #include "hub/foundation/palette.h"
 #include "hub/minigames/board_game_colours.h"
 #include "hub/minigames/board_game_texts.h"
-#include "hub/minigames/ui/board_cells.h"
+#include "hub/minigames/ui/board_window.h"
 #include "hub/shell/widget_styles.h"
 
 namespace vopa::minigames {
@@ -21,38 +21,23 @@ constexpr int TICK_MS = 15;
 }  // namespace
 
 SimonGame::SimonGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : MiniGameWindow(hub, std::move(support), std::string(texts::SIMON_TITLE)), simon_(random()) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 24, 20, 20);
-    layout->setSpacing(0);
-    layout->addWidget(heading(std::string(texts::SIMON_HEADING), 22));
-    layout->addSpacing(5);
-    line_ = info_line(std::string(texts::SIMON_PROMPT), Tone::muted, 10);
-    line_->setObjectName("game_line");
-    layout->addWidget(line_);
-    layout->addSpacing(24);
-
-    auto* grid = new QGridLayout;
-    grid->setSpacing(14);  // 7 pixels around each button
+    : BoardGameWindow(hub, std::move(support), std::string(texts::SIMON_TITLE)), simon_(random()) {
+    QVBoxLayout* layout =
+        lay_out_top({texts::SIMON_HEADING, 22, 24, 5, std::string(texts::SIMON_PROMPT), 10, 24});
+    QGridLayout* grid = add_grid(layout, 7);
     const QFont font = game_font(16, true);
     for (int button = 0; button < Simon::BUTTONS; ++button) {
-        auto* widget = new QPushButton(QString::number(button + 1), this);
-        widget->setObjectName(QStringLiteral("simon_%1").arg(button));
-        widget->setFont(font);
-        widget->setFixedSize(cell_size(font, 10, 4));
-        widget->setCursor(Qt::PointingHandCursor);
-        QObject::connect(widget, &QPushButton::clicked, this, [this, button] { press(button); });
-        grid->addWidget(widget, button / 2, button % 2);
+        QPushButton* widget = add_cell(grid, button, 2, "simon", font, cell_size(font, 10, 4),
+                                       [this, button] { press(button); });
+        widget->setText(QString::number(button + 1));
         buttons_[static_cast<std::size_t>(button)] = widget;
     }
-    layout->addLayout(grid);
-    layout->setAlignment(grid, Qt::AlignHCenter);
     layout->addSpacing(24);
 
     QPushButton* start_button = primary_button(std::string(texts::SIMON_START), [this] { start(); });
     start_button->setObjectName("simon_start");
-    start_button->setStyleSheet(styles::flat_button(palette()[Colour::ACCENT], "white", palette()[Colour::ACCENT_HOVER],
-                                                    "white", "8px 20px"));
+    start_button->setStyleSheet(styles::flat_button(palette()[Colour::ACCENT], "white",
+                                                    palette()[Colour::ACCENT_HOVER], "white", "8px 20px"));
     layout->addWidget(start_button, 0, Qt::AlignHCenter);
     layout->addStretch(1);
 

@@ -5,15 +5,14 @@
 #include <optional>
 
 #include "hub/minigames/simon_rules.h"
-#include "hub/minigames/ui/minigame_window.h"
+#include "hub/minigames/ui/board_window.h"
 
-class QLabel;
 class QPushButton;
 class QTimer;
 
 namespace vopa::minigames {
 
-class SimonGame : public MiniGameWindow {
+class SimonGame : public BoardGameWindow {
   public:
     SimonGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support);
 
@@ -30,7 +29,6 @@ class SimonGame : public MiniGameWindow {
     Simon simon_;
     std::array<QPushButton*, Simon::BUTTONS> buttons_{};
     std::optional<int> lit_;
-    QLabel* line_ = nullptr;
     QTimer* ticker_ = nullptr;
 };
 

@@ -4,14 +4,13 @@
 #include <array>
 
 #include "hub/minigames/tic_tac_toe_rules.h"
-#include "hub/minigames/ui/minigame_window.h"
+#include "hub/minigames/ui/board_window.h"
 
-class QLabel;
 class QPushButton;
 
 namespace vopa::minigames {
 
-class TicTacToeGame : public MiniGameWindow {
+class TicTacToeGame : public BoardGameWindow {
   public:
     TicTacToeGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support);
 
@@ -24,7 +23,6 @@ class TicTacToeGame : public MiniGameWindow {
 
     TicTacToe round_;
     std::array<QPushButton*, 9> cells_{};
-    QLabel* line_ = nullptr;
 };
 
 }  // namespace vopa::minigames

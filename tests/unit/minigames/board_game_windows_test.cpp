@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,6 +7,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include "hub/minigames/ui/board_games.h"
 #include "hub/minigames/ui/game_2048.h"
@@ -85,16 +85,17 @@ TEST(BoardGameWindows, TicTacToeLosesToTheComputerAndStartsOverWithNeu) {
     click(game, "cell_0");
     EXPECT_EQ(child(game, "cell_0")->text(), "X");
     EXPECT_EQ(child(game, "cell_4")->text(), "O");  // the centre answers a corner
-    click(game, "cell_4");                            // taken: ignored
-    click(game, "cell_1");                            // O blocks at 2
-    click(game, "cell_3");                            // O completes 2-4-6
+    click(game, "cell_4");                          // taken: ignored
+    click(game, "cell_1");                          // O blocks at 2
+    click(game, "cell_3");                          // O completes 2-4-6
     EXPECT_EQ(child(game, "cell_6")->text(), "O");
     EXPECT_EQ(line_of(game), "Computer gewinnt.");
     click(game, "cell_8");  // decided: ignored
     EXPECT_EQ(child(game, "cell_8")->text(), "");
 
     click(game, "new_game");
-    for (int cell = 0; cell < 9; ++cell) EXPECT_EQ(child(game, QStringLiteral("cell_%1").arg(cell))->text(), "");
+    for (int cell = 0; cell < 9; ++cell)
+        EXPECT_EQ(child(game, QStringLiteral("cell_%1").arg(cell))->text(), "");
     EXPECT_EQ(line_of(game), "Du bist X.");
     fixture.close_and_expect_entry(game, "Tic Tac Toe", 42);
 }
@@ -105,7 +106,8 @@ TEST(BoardGameWindows, MemoryTurnsAMissBackOnTheClockAndCountsTheMovesToTheEnd) 
     const Memory& memory = game->memory();
     auto card = [](int index) { return QStringLiteral("card_%1").arg(index); };
     int partner_of_0 = 1;
-    while (memory.symbol(partner_of_0) != memory.symbol(0)) ++partner_of_0;
+    while (memory.symbol(partner_of_0) != memory.symbol(0))
+        ++partner_of_0;
     const int other = partner_of_0 == 1 ? 2 : 1;
 
     click(game, card(0));
@@ -123,7 +125,8 @@ TEST(BoardGameWindows, MemoryTurnsAMissBackOnTheClockAndCountsTheMovesToTheEnd) 
     for (int first = 0; first < Memory::CARDS; ++first) {
         if (memory.matched(first)) continue;
         int second = first + 1;
-        while (memory.symbol(second) != memory.symbol(first)) ++second;
+        while (memory.symbol(second) != memory.symbol(first))
+            ++second;
         click(game, card(first));
         click(game, card(second));
     }
@@ -197,7 +200,8 @@ TEST(BoardGameWindows, SimonPlaysTheSequenceBackOnTheClockAndAWrongPressEndsTheR
     EXPECT_TRUE(child(game, "simon_1")->styleSheet().startsWith("QPushButton{background:#22c55e"));  // lit
     fixture.steady += 0.5;
     ASSERT_TRUE(test::wait_until([&] { return line_of(game) == "Level 1 • du bist dran"; }));
-    EXPECT_TRUE(child(game, "simon_1")->styleSheet().startsWith("QPushButton{background:#166534"));  // at rest
+    EXPECT_TRUE(
+        child(game, "simon_1")->styleSheet().startsWith("QPushButton{background:#166534"));  // at rest
 
     click(game, "simon_1");
     EXPECT_EQ(line_of(game), "Richtig!");
@@ -259,8 +263,10 @@ TEST(BoardGameWindows, MatheBlitzTakesNumbersUntilTheClockRunsOut) {
 
 TEST(BoardGameWindows, TheCatalogueRowsOpenTheirWindows) {
     BoardGameFixture fixture;
-    const char* titles[] = {"Tic Tac Toe", "Memory", "Minenfeld", "2048", "Simon", "Farbblitz", "Mathe Blitz"};
-    for (const char* title : titles) fixture.composition.minigames.push_back({"", title, "", {}});
+    const char* titles[] = {"Tic Tac Toe", "Memory",    "Minenfeld",  "2048",
+                            "Simon",       "Farbblitz", "Mathe Blitz"};
+    for (const char* title : titles)
+        fixture.composition.minigames.push_back({"", title, "", {}});
     fixture.composition.minigames.push_back({"", "Reaktionstest", "", {}});
     install_board_games(fixture.composition, std::make_shared<MiniGameSupport>(
                                                  fixture.history, std::make_unique<test::ScriptedRandom>()));
@@ -282,8 +288,8 @@ TEST(BoardGameWindows, TheCatalogueRowsOpenTheirWindows) {
         }
     }
     std::sort(opened.begin(), opened.end());
-    EXPECT_EQ(opened, (std::vector<std::string>{"2048", "Farbblitz", "Mathe Blitz", "Memory", "Minenfeld", "Simon",
-                                                "Tic Tac Toe"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"2048", "Farbblitz", "Mathe Blitz", "Memory", "Minenfeld",
+                                                "Simon", "Tic Tac Toe"}));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "hub/minigames/memory_rules.h"
 #include "hub/minigames/minesweeper_rules.h"
@@ -13,16 +13,19 @@ namespace vopa::minigames {
 namespace {
 
 // Cards 2k and 2k + 1 form pair k.
-constexpr std::array<int, Memory::CARDS> PAIRS_SIDE_BY_SIDE = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7};
+constexpr std::array<int, Memory::CARDS> PAIRS_SIDE_BY_SIDE = {0, 0, 1, 1, 2, 2, 3, 3,
+                                                               4, 4, 5, 5, 6, 6, 7, 7};
 
 TEST(MemoryRules, TheShuffleHoldsEverySymbolTwice) {
     for (int deal = 0; deal < 20; ++deal) {
         SystemRandom random;
         Memory memory(random);
         std::map<std::string_view, int> counts;
-        for (int card = 0; card < Memory::CARDS; ++card) ++counts[memory.symbol(card)];
+        for (int card = 0; card < Memory::CARDS; ++card)
+            ++counts[memory.symbol(card)];
         ASSERT_EQ(counts.size(), 8u);
-        for (const auto& [symbol, count] : counts) ASSERT_EQ(count, 2) << symbol;
+        for (const auto& [symbol, count] : counts)
+            ASSERT_EQ(count, 2) << symbol;
     }
 }
 
@@ -130,12 +133,14 @@ TEST(MinefieldRules, OpeningAll54SafeCellsWinsAndEndsTheGame) {
 TEST(MinefieldRules, TenMinesOnTenDifferentCells) {
     test::ScriptedRandom first_free;  // always the first free cell: 0 to 9
     const Minefield scripted(first_free);
-    for (int cell = 0; cell < Minefield::CELLS; ++cell) EXPECT_EQ(scripted.mine(cell), cell < 10) << cell;
+    for (int cell = 0; cell < Minefield::CELLS; ++cell)
+        EXPECT_EQ(scripted.mine(cell), cell < 10) << cell;
     for (int round = 0; round < 50; ++round) {
         SystemRandom random;
         const Minefield field(random);
         int mines = 0;
-        for (int cell = 0; cell < Minefield::CELLS; ++cell) mines += field.mine(cell) ? 1 : 0;
+        for (int cell = 0; cell < Minefield::CELLS; ++cell)
+            mines += field.mine(cell) ? 1 : 0;
         ASSERT_EQ(mines, 10);
     }
 }

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "hub/minigames/quiz_rules.h"
 #include "hub/minigames/simon_rules.h"
@@ -55,7 +55,8 @@ TEST(SimonRules, StartIsIgnoredWhileEnteringAndAWrongPressResetsToLevelZero) {
         ASSERT_TRUE(simon.advance(now));  // playback over
         ASSERT_EQ(simon.level(), level);
         if (level == 3) break;
-        for (const int button : std::vector<int>(simon.sequence())) simon.press(button, now);
+        for (const int button : std::vector<int>(simon.sequence()))
+            simon.press(button, now);
         now += 1;
         ASSERT_TRUE(simon.advance(now));  // next level
     }
@@ -90,7 +91,8 @@ TEST(ColourMatchRules, JaIsRightForAWordInItsOwnColourAndTheCounterShowsRightOve
         {true, {"Falsch • 1/2", Tone::red}},
         {false, {"Falsch • 1/3", Tone::red}},
     };
-    for (const auto& answer : answers) EXPECT_EQ(game.answer(answer.yes), answer.verdict);
+    for (const auto& answer : answers)
+        EXPECT_EQ(game.answer(answer.yes), answer.verdict);
     EXPECT_EQ(game.word().word, "LILA");
     EXPECT_FALSE(game.agrees());
     EXPECT_EQ(game.answer(false), (Feedback{"Richtig • 2/4", Tone::green}));

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "hub/minigames/tic_tac_toe_rules.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "hub/minigames/tic_tac_toe_rules.h"
+#include <gtest/gtest.h>
+
 #include "tests/support/scripted_random.h"
 
 namespace vopa::minigames {
@@ -13,7 +14,8 @@ namespace {
 // "X O ." rows as one string of nine marks.
 TicTacToeBoard board_of(std::string_view cells) {
     TicTacToeBoard board{};
-    for (std::size_t i = 0; i < 9; ++i) board[i] = cells[i] == 'X' ? Mark::x : cells[i] == 'O' ? Mark::o : Mark::none;
+    for (std::size_t i = 0; i < 9; ++i)
+        board[i] = cells[i] == 'X' ? Mark::x : cells[i] == 'O' ? Mark::o : Mark::none;
     return board;
 }
 
@@ -22,13 +24,14 @@ TEST(TicTacToeRules, FirstLineInTestOrderDecidesAndAFullBoardWithoutOneIsADraw) 
         const char* board;
         Outcome outcome;
     } cases[] = {
-        {".........", Outcome::open},    {"XXX......", Outcome::x_wins}, {"...OOO...", Outcome::o_wins},
-        {"X..X..X..", Outcome::x_wins},  {"..O..O..O", Outcome::o_wins}, {"X...X...X", Outcome::x_wins},
-        {"..O.O.O..", Outcome::o_wins},  {"XOXXOOOXX", Outcome::draw},   {"XOXXOOOX.", Outcome::open},
+        {".........", Outcome::open},   {"XXX......", Outcome::x_wins}, {"...OOO...", Outcome::o_wins},
+        {"X..X..X..", Outcome::x_wins}, {"..O..O..O", Outcome::o_wins}, {"X...X...X", Outcome::x_wins},
+        {"..O.O.O..", Outcome::o_wins}, {"XOXXOOOXX", Outcome::draw},   {"XOXXOOOX.", Outcome::open},
         {"OOOXXX...", Outcome::o_wins},  // the rows come first: row 0 before row 1
         {"XXXOXOOXO", Outcome::x_wins},  // a line on a full board is a win, not a draw
     };
-    for (const auto& row : cases) EXPECT_EQ(outcome_of(board_of(row.board)), row.outcome) << row.board;
+    for (const auto& row : cases)
+        EXPECT_EQ(outcome_of(board_of(row.board)), row.outcome) << row.board;
 }
 
 TEST(TicTacToeRules, ComputerWinsBeforeItBlocksBeforeItTakesTheCentreBeforeChance) {
@@ -64,7 +67,8 @@ TEST(TicTacToeRules, InEveryReachableGameTheComputerTakesAWinAndBlocksAThreat) {
             after_x[static_cast<std::size_t>(x)] = Mark::x;
             if (outcome_of(after_x) != Outcome::open) continue;
             int empty = 0;
-            for (const Mark mark : after_x) empty += mark == Mark::none ? 1 : 0;
+            for (const Mark mark : after_x)
+                empty += mark == Mark::none ? 1 : 0;
             for (int pick = 0; pick < empty; ++pick) {
                 test::ScriptedRandom random({static_cast<double>(pick)});
                 const auto answer = computer_move(after_x, random);
@@ -106,15 +110,23 @@ TEST(TicTacToeGame, GamesPlayedCellByCell) {
         const char* board;
         Feedback line;
     } games[] = {
-        {"draw: the computer does not move on the full board", {0, 8, 7, 2, 3}, {0}, "XOXXOOOXX",
+        {"draw: the computer does not move on the full board",
+         {0, 8, 7, 2, 3},
+         {0},
+         "XOXXOOOXX",
          {"Unentschieden.", Tone::text}},
         {"computer wins rather than blocking", {0, 1, 3}, {}, "XXOXO.O..", {"Computer gewinnt.", Tone::text}},
-        {"a fork beats the computer's chance move", {0, 8, 6, 7}, {1}, "X.OOO.XXX", {"Du gewinnst!", Tone::green}},
+        {"a fork beats the computer's chance move",
+         {0, 8, 6, 7},
+         {1},
+         "X.OOO.XXX",
+         {"Du gewinnst!", Tone::green}},
     };
     for (const auto& game : games) {
         test::ScriptedRandom random(game.chance);
         TicTacToe round(random);
-        for (const int cell : game.moves) EXPECT_TRUE(round.play(cell)) << game.name << " cell " << cell;
+        for (const int cell : game.moves)
+            EXPECT_TRUE(round.play(cell)) << game.name << " cell " << cell;
         EXPECT_EQ(round.board(), board_of(game.board)) << game.name;
         EXPECT_EQ(round.line(), game.line) << game.name;
     }

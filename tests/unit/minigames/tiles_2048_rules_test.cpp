@@ -1,6 +1,7 @@
+#include "hub/minigames/tiles_2048_rules.h"
+
 #include <gtest/gtest.h>
 
-#include "hub/minigames/tiles_2048_rules.h"
 #include "tests/support/scripted_random.h"
 
 namespace vopa::minigames {
@@ -9,7 +10,8 @@ namespace {
 int tiles_on(const TileGrid& grid) {
     int count = 0;
     for (const TileLine& row : grid) {
-        for (const int value : row) count += value != 0 ? 1 : 0;
+        for (const int value : row)
+            count += value != 0 ? 1 : 0;
     }
     return count;
 }
@@ -20,10 +22,14 @@ TEST(Tiles2048Rules, LinesMergeOncePerTileTowardsIndexZero) {
         TileLine after;
         int gained;
     } cases[] = {
-        {{2, 2, 2, 2}, {4, 4, 0, 0}, 8},   {{4, 4, 8, 0}, {8, 8, 0, 0}, 8},    // no chained merge
-        {{2, 0, 2, 0}, {4, 0, 0, 0}, 4},   {{0, 0, 0, 2}, {2, 0, 0, 0}, 0},    // gaps close
-        {{2, 2, 2, 0}, {4, 2, 0, 0}, 4},   {{8, 0, 8, 8}, {16, 8, 0, 0}, 16},  // the near pair merges
-        {{2, 4, 2, 4}, {2, 4, 2, 4}, 0},   {{0, 0, 0, 0}, {0, 0, 0, 0}, 0},
+        {{2, 2, 2, 2}, {4, 4, 0, 0}, 8},
+        {{4, 4, 8, 0}, {8, 8, 0, 0}, 8},  // no chained merge
+        {{2, 0, 2, 0}, {4, 0, 0, 0}, 4},
+        {{0, 0, 0, 2}, {2, 0, 0, 0}, 0},  // gaps close
+        {{2, 2, 2, 0}, {4, 2, 0, 0}, 4},
+        {{8, 0, 8, 8}, {16, 8, 0, 0}, 16},  // the near pair merges
+        {{2, 4, 2, 4}, {2, 4, 2, 4}, 0},
+        {{0, 0, 0, 0}, {0, 0, 0, 0}, 0},
         {{1024, 1024, 4, 4}, {2048, 8, 0, 0}, 2056},
     };
     for (const auto& row : cases) {
@@ -80,7 +86,8 @@ TEST(Tiles2048Rules, AFullBoardWithoutEqualNeighboursIsStuck) {
     test::ScriptedRandom random;
     Tiles2048 game(random, {{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 2}}});
     EXPECT_FALSE(game.can_move());
-    for (const Slide direction : {Slide::left, Slide::right, Slide::up, Slide::down}) EXPECT_FALSE(game.move(direction));
+    for (const Slide direction : {Slide::left, Slide::right, Slide::up, Slide::down})
+        EXPECT_FALSE(game.move(direction));
 
     // One equal pair anywhere is still a move.
     Tiles2048 open_game(random, {{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 4}, {4, 2, 4, 4}}});
@@ -90,8 +97,8 @@ TEST(Tiles2048Rules, AFullBoardWithoutEqualNeighboursIsStuck) {
 TEST(Tiles2048Rules, TheGameStartsWithTwoTilesAndNewTilesAreFoursOneTimeInTen) {
     test::ScriptedRandom random({0, 0.05, 14, 0.5});
     const Tiles2048 game(random);
-    EXPECT_EQ(game.grid()[0][0], 4);   // first empty cell, chance 0.05 < 0.1
-    EXPECT_EQ(game.grid()[3][3], 2);   // the 15th of the remaining empty cells
+    EXPECT_EQ(game.grid()[0][0], 4);  // first empty cell, chance 0.05 < 0.1
+    EXPECT_EQ(game.grid()[3][3], 2);  // the 15th of the remaining empty cells
     EXPECT_EQ(tiles_on(game.grid()), 2);
 
     SystemRandom system;
@@ -101,7 +108,8 @@ TEST(Tiles2048Rules, TheGameStartsWithTwoTilesAndNewTilesAreFoursOneTimeInTen) {
         const Tiles2048 fresh(system);
         ASSERT_EQ(tiles_on(fresh.grid()), 2);
         for (const TileLine& row : fresh.grid()) {
-            for (const int value : row) fours += value == 4 ? 1 : 0;
+            for (const int value : row)
+                fours += value == 4 ? 1 : 0;
         }
     }
     // 10000 tiles, about 1000 fours; the bounds are far outside chance.
