@@ -43,7 +43,7 @@ SimonGame::SimonGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
 
     ticker_ = every(TICK_MS, [this] { tick(); });
     ticker_->stop();
-    light(std::nullopt);
+    paint_buttons();
 }
 
 void SimonGame::start() {
@@ -69,10 +69,14 @@ void SimonGame::tick() {
 }
 
 void SimonGame::light(std::optional<int> button) {
-    if (button == lit_ && buttons_[0]->styleSheet().size() > 0) return;
+    if (button == lit_) return;
     lit_ = button;
+    paint_buttons();
+}
+
+void SimonGame::paint_buttons() {
     for (std::size_t index = 0; index < buttons_.size(); ++index) {
-        const bool on = button && static_cast<std::size_t>(*button) == index;
+        const bool on = lit_ && static_cast<std::size_t>(*lit_) == index;
         const std::string_view colour = on ? SIMON_LIT[index] : SIMON_RESTING[index];
         buttons_[index]->setStyleSheet(cell_style(colour, "white", SIMON_LIT[index], "white"));
     }

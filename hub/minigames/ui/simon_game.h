@@ -25,6 +25,7 @@ class SimonGame : public BoardGameWindow {
     // lit, when the playback ends, when the next level starts. Stops itself when nothing is timed.
     void tick();
     void light(std::optional<int> button);
+    void paint_buttons();
 
     Simon simon_;
     std::array<QPushButton*, Simon::BUTTONS> buttons_{};
