@@ -15,7 +15,9 @@ constexpr double MS_SLACK = 1e-6;
 }  // namespace
 
 ReactionTest::ReactionTest(RandomSource& random)
-    : random_(random), pad_text_(texts::REACTION_START), line_{std::string(texts::REACTION_PROMPT), Tone::muted} {}
+    : random_(random),
+      pad_text_(texts::REACTION_START),
+      line_{std::string(texts::REACTION_PROMPT), Tone::muted} {}
 
 void ReactionTest::press(double now) {
     switch (phase_) {

@@ -11,26 +11,35 @@ namespace {
 
 Heading reverse_of(Heading heading) {
     switch (heading) {
-        case Heading::up: return Heading::down;
-        case Heading::down: return Heading::up;
-        case Heading::left: return Heading::right;
-        case Heading::right: break;
+        case Heading::up:
+            return Heading::down;
+        case Heading::down:
+            return Heading::up;
+        case Heading::left:
+            return Heading::right;
+        case Heading::right:
+            break;
     }
     return Heading::left;
 }
 
 GridCell moved(GridCell cell, Heading heading) {
     switch (heading) {
-        case Heading::up: return {cell.column, cell.row - 1};
-        case Heading::down: return {cell.column, cell.row + 1};
-        case Heading::left: return {cell.column - 1, cell.row};
-        case Heading::right: break;
+        case Heading::up:
+            return {cell.column, cell.row - 1};
+        case Heading::down:
+            return {cell.column, cell.row + 1};
+        case Heading::left:
+            return {cell.column - 1, cell.row};
+        case Heading::right:
+            break;
     }
     return {cell.column + 1, cell.row};
 }
 
 bool inside(GridCell cell) {
-    return cell.column >= 0 && cell.column < SnakeBoard::COLUMNS && cell.row >= 0 && cell.row < SnakeBoard::ROWS;
+    return cell.column >= 0 && cell.column < SnakeBoard::COLUMNS && cell.row >= 0 &&
+           cell.row < SnakeBoard::ROWS;
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ void CatchVopaGame::show_state() {
 QRectF CatchVopaGame::word_box() const {
     const QFontMetricsF metrics(ui_font(WORD_POINTS, true));
     QRectF box = metrics.boundingRect(qstr(texts::CATCH_TARGET_WORD));
-    box.moveCenter(QPointF(round_.x() + CatchRound::TARGET_SIZE / 2.0, round_.y() + CatchRound::TARGET_SIZE / 2.0));
+    box.moveCenter(
+        QPointF(round_.x() + CatchRound::TARGET_SIZE / 2.0, round_.y() + CatchRound::TARGET_SIZE / 2.0));
     return box;
 }
 

@@ -38,7 +38,8 @@ ReactionGame::ReactionGame(GameHub& hub, std::shared_ptr<MiniGameSupport> suppor
     pad_->setFont(ui_font(PAD_POINTS, true));
     pad_->setCursor(Qt::PointingHandCursor);
     const QFontMetrics metrics(pad_->font());
-    pad_->setFixedSize(metrics.horizontalAdvance(QLatin1Char('0')) * PAD_COLUMNS, metrics.lineSpacing() * PAD_LINES);
+    pad_->setFixedSize(metrics.horizontalAdvance(QLatin1Char('0')) * PAD_COLUMNS,
+                       metrics.lineSpacing() * PAD_LINES);
     QObject::connect(pad_, &QPushButton::clicked, this, [this] { press(); });
     layout->addWidget(pad_, 0, Qt::AlignHCenter);
     layout->addStretch(1);
@@ -47,29 +48,37 @@ ReactionGame::ReactionGame(GameHub& hub, std::shared_ptr<MiniGameSupport> suppor
 
 void ReactionGame::press() {
     test_.press(now());
-    if (test_.phase() == ReactionTest::Phase::waiting) wake_in(test_.ms_until_green(now()));
-    else stop_waking();
+    if (test_.phase() == ReactionTest::Phase::waiting)
+        wake_in(test_.ms_until_green(now()));
+    else
+        stop_waking();
     show_state();
 }
 
 void ReactionGame::wake() {
     if (test_.phase() != ReactionTest::Phase::waiting) return;
-    if (test_.tick(now())) show_state();
-    else wake_in(test_.ms_until_green(now()));
+    if (test_.tick(now()))
+        show_state();
+    else
+        wake_in(test_.ms_until_green(now()));
 }
 
 void ReactionGame::show_state() {
     show_feedback(line_, test_.line());
     const std::string_view background = [this]() -> std::string_view {
         switch (test_.pad_colour()) {
-            case ReactionTest::PadColour::waiting: return DANGER_BUTTON;
-            case ReactionTest::PadColour::green: return palette()[Colour::GREEN];
-            case ReactionTest::PadColour::rest: break;
+            case ReactionTest::PadColour::waiting:
+                return DANGER_BUTTON;
+            case ReactionTest::PadColour::green:
+                return palette()[Colour::GREEN];
+            case ReactionTest::PadColour::rest:
+                break;
         }
         return palette()[Colour::PANEL_2];
     }();
     // The pad keeps its colour while it is held down.
-    pad_->setStyleSheet(styles::flat_button(background, palette()[Colour::TEXT], background, palette()[Colour::TEXT], ""));
+    pad_->setStyleSheet(
+        styles::flat_button(background, palette()[Colour::TEXT], background, palette()[Colour::TEXT], ""));
     pad_->setText(button_text(test_.pad_text()));
 }
 

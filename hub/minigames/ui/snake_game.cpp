@@ -38,11 +38,21 @@ SnakeGame::SnakeGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
 
 void SnakeGame::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Up: board_.steer(Heading::up); break;
-        case Qt::Key_Down: board_.steer(Heading::down); break;
-        case Qt::Key_Left: board_.steer(Heading::left); break;
-        case Qt::Key_Right: board_.steer(Heading::right); break;
-        default: MiniGameWindow::keyPressEvent(event); return;
+        case Qt::Key_Up:
+            board_.steer(Heading::up);
+            break;
+        case Qt::Key_Down:
+            board_.steer(Heading::down);
+            break;
+        case Qt::Key_Left:
+            board_.steer(Heading::left);
+            break;
+        case Qt::Key_Right:
+            board_.steer(Heading::right);
+            break;
+        default:
+            MiniGameWindow::keyPressEvent(event);
+            return;
     }
     event->accept();
 }

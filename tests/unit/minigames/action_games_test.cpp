@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "hub/minigames/ui/action_games.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -6,7 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "hub/minigames/ui/action_games.h"
+#include <gtest/gtest.h>
+
 #include "hub/minigames/ui/catch_game.h"
 #include "hub/minigames/ui/reaction_game.h"
 #include "hub/minigames/ui/snake_game.h"
@@ -136,7 +137,8 @@ TEST(SnakeGameWindow, ArrowKeysSteerTheSnakeToTheFoodAndIntoTheWall) {
     EXPECT_EQ(line_text(game, "snake_line"), "Pfeiltasten • Punkte: 1");
 
     // Up into the top wall, one step per 108 ms now.
-    for (int row = 7; row >= 0; --row) ASSERT_TRUE(step_to({14, row}, 0.108)) << row;
+    for (int row = 7; row >= 0; --row)
+        ASSERT_TRUE(step_to({14, row}, 0.108)) << row;
     fixture.steady += 0.108;
     ActionGamesFixture::wake_now(game);
     ASSERT_TRUE(test::wait_until([&] { return !game->board().alive(); }));

@@ -1,6 +1,7 @@
+#include "hub/minigames/catch_rules.h"
+
 #include <gtest/gtest.h>
 
-#include "hub/minigames/catch_rules.h"
 #include "hub/minigames/step_clock.h"
 #include "tests/support/scripted_random.h"
 
@@ -48,9 +49,9 @@ TEST(CatchRound, HitsCountOnTheCircleOrTheWordUntilTheTimeIsUp) {
         Feedback line;
     } clicks[] = {
         {0.1, 227, 127, false, true, {"30 Sekunden • 1 Treffer", Tone::muted}},
-        {0.2, 227, 127, false, true, {"30 Sekunden • 2 Treffer", Tone::muted}},  // same spot again
+        {0.2, 227, 127, false, true, {"30 Sekunden • 2 Treffer", Tone::muted}},       // same spot again
         {0.3, 227 + 27, 127, false, true, {"30 Sekunden • 3 Treffer", Tone::muted}},  // on the rim
-        {0.4, 201, 101, false, false, {"30 Sekunden • 3 Treffer", Tone::muted}},  // corner of the box
+        {0.4, 201, 101, false, false, {"30 Sekunden • 3 Treffer", Tone::muted}},      // corner of the box
         {0.5, 10, 10, true, true, {"30 Sekunden • 4 Treffer", Tone::muted}},
         {1.0, 227, 127, false, true, {"29 Sekunden • 5 Treffer", Tone::muted}},
         {29.99, 227, 127, false, true, {"1 Sekunden • 6 Treffer", Tone::muted}},
@@ -70,7 +71,8 @@ TEST(CatchRound, HitsCountOnTheCircleOrTheWordUntilTheTimeIsUp) {
 TEST(CatchRound, TheTargetStaysWhereItWasWhenTimeRanOut) {
     test::ScriptedRandom random;
     CatchRound round(random, T0);
-    for (int ms = 0; ms <= 29'520; ms += 720) round.tick(T0 + ms / 1000.0);
+    for (int ms = 0; ms <= 29'520; ms += 720)
+        round.tick(T0 + ms / 1000.0);
     random.push(400);
     random.push(300);
     round.tick(T0 + 30.0);
@@ -87,7 +89,8 @@ TEST(StepClock, StepsFollowTheClockNotTheTimerCalls) {
         double now;
         bool due;
         int wait_ms;
-    } checks[] = {{10.0, false, 110}, {10.05, false, 60}, {10.1099, false, 1}, {10.11, true, 0}, {10.2, true, 0}};
+    } checks[] = {
+        {10.0, false, 110}, {10.05, false, 60}, {10.1099, false, 1}, {10.11, true, 0}, {10.2, true, 0}};
     for (const auto& check : checks) {
         EXPECT_EQ(clock.due(check.now), check.due) << check.now;
         EXPECT_EQ(clock.ms_until_due(check.now), check.wait_ms) << check.now;

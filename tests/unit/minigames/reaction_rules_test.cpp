@@ -1,6 +1,7 @@
+#include "hub/minigames/reaction_rules.h"
+
 #include <gtest/gtest.h>
 
-#include "hub/minigames/reaction_rules.h"
 #include "tests/support/scripted_random.h"
 
 namespace vopa::minigames {

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "hub/minigames/snake_rules.h"
 
 #include <vector>
 
-#include "hub/minigames/snake_rules.h"
+#include <gtest/gtest.h>
+
 #include "tests/support/scripted_random.h"
 
 namespace vopa::minigames {
@@ -37,7 +38,8 @@ TEST(SnakeBoard, OnlyTheLastKeyBeforeAStepCountsAndReversingTheLastStepIsIgnored
     for (const auto& row : cases) {
         test::ScriptedRandom random({5, 5});
         SnakeBoard board(random);
-        for (Heading key : row.keys) board.steer(key);
+        for (Heading key : row.keys)
+            board.steer(key);
         EXPECT_EQ(board.step(), Outcome::moved);
         EXPECT_EQ(board.heading(), row.turned) << row.keys.size();
         EXPECT_EQ(board.snake().front(), row.head) << row.keys.size();
@@ -90,10 +92,16 @@ TEST(SnakeBoard, WallsAndTheSnakeItselfEndTheGame) {
         {"left wall", {{0, 5}, {1, 5}, {2, 5}}, Heading::left, {}, 0},
         {"bottom wall", {{7, 19}, {7, 18}, {7, 17}}, Heading::down, {}, 0},
         // Up, left, down runs into the cell the tail is just leaving.
-        {"own tail", {{15, 10}, {14, 10}, {13, 10}, {12, 10}}, Heading::right,
-         {Heading::up, Heading::left, Heading::down}, 2},
-        {"own body", {{5, 5}, {4, 5}, {3, 5}, {2, 5}, {1, 5}}, Heading::right,
-         {Heading::down, Heading::left, Heading::up}, 2},
+        {"own tail",
+         {{15, 10}, {14, 10}, {13, 10}, {12, 10}},
+         Heading::right,
+         {Heading::up, Heading::left, Heading::down},
+         2},
+        {"own body",
+         {{5, 5}, {4, 5}, {3, 5}, {2, 5}, {1, 5}},
+         Heading::right,
+         {Heading::down, Heading::left, Heading::up},
+         2},
     };
     for (const auto& row : cases) {
         test::ScriptedRandom random;
@@ -117,8 +125,10 @@ TEST(SnakeBoard, WallsAndTheSnakeItselfEndTheGame) {
 }
 
 TEST(SnakeBoard, StepsQuickenByTwoMillisecondsPerPointDownTo55) {
-    const std::pair<int, int> cases[] = {{0, 110}, {1, 108}, {10, 90}, {27, 56}, {28, 55}, {29, 55}, {500, 55}};
-    for (const auto& [score, delay] : cases) EXPECT_EQ(SnakeBoard::step_delay_ms(score), delay) << score;
+    const std::pair<int, int> cases[] = {{0, 110}, {1, 108}, {10, 90}, {27, 56},
+                                         {28, 55}, {29, 55}, {500, 55}};
+    for (const auto& [score, delay] : cases)
+        EXPECT_EQ(SnakeBoard::step_delay_ms(score), delay) << score;
 }
 
 TEST(SnakeBoard, FillingTheWholeFieldWinsTheGame) {
@@ -136,8 +146,9 @@ TEST(SnakeBoard, FillingTheWholeFieldWinsTheGame) {
     EXPECT_TRUE(board.ended());
     EXPECT_TRUE(board.alive());
     EXPECT_EQ(board.snake().size(), 560u);
-    EXPECT_EQ(board.line(), (Feedback{"Gewonnen! Das Feld ist voll • 1 Punkte • Fenster schließen oder neu öffnen",
-                                      Tone::green}));
+    EXPECT_EQ(board.line(),
+              (Feedback{"Gewonnen! Das Feld ist voll • 1 Punkte • Fenster schließen oder neu öffnen",
+                        Tone::green}));
     EXPECT_EQ(board.step(), Outcome::field_full);
     EXPECT_EQ(board.snake().size(), 560u);
 }
