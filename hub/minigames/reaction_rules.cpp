@@ -8,7 +8,6 @@ namespace vopa::minigames {
 
 namespace {
 
-constexpr double SLACK = 1e-9;
 // Reading two clock values and scaling to milliseconds loses a few bits; 0.25 s must stay 250 ms.
 constexpr double MS_SLACK = 1e-6;
 
@@ -23,7 +22,7 @@ void ReactionTest::press(double now) {
     switch (phase_) {
         case Phase::idle:
             wait_ms_ = random_.uniform(SHORTEST_WAIT_MS, LONGEST_WAIT_MS);
-            green_due_ = now + wait_ms_ / 1000.0;
+            green_due_.start(now, wait_ms_);
             phase_ = Phase::waiting;
             pad_text_ = texts::REACTION_WAIT;
             pad_colour_ = PadColour::waiting;
@@ -51,7 +50,7 @@ void ReactionTest::press(double now) {
 }
 
 bool ReactionTest::tick(double now) {
-    if (phase_ != Phase::waiting || now + SLACK < green_due_) return false;
+    if (phase_ != Phase::waiting || !green_due_.due(now)) return false;
     phase_ = Phase::green;
     // Measured from the moment the player can see green, not from when it was due.
     green_at_ = now;
@@ -62,8 +61,7 @@ bool ReactionTest::tick(double now) {
 }
 
 int ReactionTest::ms_until_green(double now) const {
-    if (now + SLACK >= green_due_) return 0;
-    return static_cast<int>(std::ceil((green_due_ - now) * 1000.0 - SLACK));
+    return green_due_.ms_until_due(now);
 }
 
 }  // namespace vopa::minigames

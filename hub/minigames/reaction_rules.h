@@ -6,6 +6,7 @@
 
 #include "hub/minigames/feedback.h"
 #include "hub/minigames/random_source.h"
+#include "hub/minigames/step_clock.h"
 
 namespace vopa::minigames {
 
@@ -43,7 +44,7 @@ class ReactionTest {
     RandomSource& random_;
     Phase phase_ = Phase::idle;
     int wait_ms_ = 0;
-    double green_due_ = 0;
+    StepClock green_due_;
     double green_at_ = 0;
     std::optional<int> reaction_ms_;
     std::string pad_text_;
