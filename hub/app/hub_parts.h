@@ -2,6 +2,7 @@
 // features that need them. Features never look each other up; this is where they meet.
 #pragma once
 
+#include "hub/apps/app_library.h"
 #include "hub/games/game_library.h"
 #include "hub/sessions/process_watch.h"
 
@@ -10,6 +11,9 @@ namespace vopa {
 struct HubParts {
     sessions::ProcessWatch& process_watch;
     games::GameLibrary& game_library;
+    // The apps library: the phone companion reads `published()` from its threads and starts and stops
+    // apps through `launch`/`stop` on the window thread.
+    apps::AppLibrary& app_library;
 };
 
 }  // namespace vopa
