@@ -85,7 +85,9 @@ struct AppsPageTest : ::testing::Test {
         dialogs = recording.get();
         page->set_dialogs(std::move(recording));
         ASSERT_TRUE(hub->start());
+        hub->resize(1440, 860);
         hub->show_page("apps");
+        QApplication::processEvents();
     }
     AppCardList* list() { return page->card_list(); }
     std::size_t row_of(const std::string& name) {
@@ -98,6 +100,7 @@ struct AppsPageTest : ::testing::Test {
     }
     void click(std::size_t row, AppAction action) {
         list()->verticalScrollBar()->setValue(0);
+        ASSERT_TRUE(list()->viewport()->rect().contains(list()->button_rect(row, action)));
         const QPoint at = list()->button_rect(row, action).center();
         QMouseEvent press(QEvent::MouseButtonPress, at, list()->viewport()->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
@@ -175,7 +178,7 @@ TEST_F(AppsPageTest, StartSeesTheHelperRunningStopEndsItAndTheHistoryHoldsTheSes
     std::filesystem::copy_file("/bin/sleep", helper);
     start(Json::array({record("Helper App", helper.string(), SOURCE_MANUAL, {"60"})}));
     click(row_of("Helper App"), AppAction::Start);
-    EXPECT_EQ(hub->status_var().get(), "Starte Helper App …");
+    EXPECT_EQ(hub->status_var().get(), "Starte Helper App …") << (dialogs->said.empty() ? "" : dialogs->said.back());
     ASSERT_TRUE(test::wait_until(
         [&] {
             watch->refresh();
