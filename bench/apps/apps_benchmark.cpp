@@ -18,6 +18,7 @@
 #include "hub/platform/fake/fake_exe_icons.h"
 #include "hub/platform/fake/fake_process_table.h"
 #include "hub/platform/fake/fake_registry.h"
+#include "hub/platform/linux/linux_system_info.h"
 #include "hub/platform/platform.h"
 #include "hub/sessions/ui/sessions_feature.h"
 #include "tests/support/hub_fixture.h"
@@ -92,6 +93,8 @@ struct Machine {
                                  std::to_string(i) + " %U\nIcon=prog\nCategories=Utility;\n");
         }
         platform.environment = std::move(env);
+        // The system's folders follow the replaced environment (HOME, the desktop).
+        platform.system = std::make_unique<platform::LinuxSystemInfo>(*platform.environment);
         platform.registry = std::move(registry);
         platform.shortcuts = std::move(shortcuts);
         platform.app_shell = std::move(shell);

@@ -39,6 +39,9 @@ std::wstring text_property(IShellItem2* item, REFPROPERTYKEY key) {
     return text;
 }
 
+// BHID_EnumItems: the handler that lists a folder item's children (not in every SDK's headers).
+const GUID ENUM_ITEMS_HANDLER = {0x94f60519, 0x2850, 0x4924, {0xaa, 0x5a, 0xd1, 0x5e, 0x84, 0x86, 0x80, 0x3f}};
+
 // System.AppUserModel.PackageInstallPath: the install folder of the item's package.
 const PROPERTYKEY PACKAGE_INSTALL_PATH = {{0x9F4C2855, 0x9F79, 0x4B39, {0xA8, 0xD0, 0xE1, 0xD4, 0x2D, 0xE1, 0xD5, 0xF3}},
                                           15};
@@ -64,7 +67,7 @@ std::vector<PackagedApp> ShellAppShell::packaged_apps() const {
                                         folder.out())))
             return apps;
         ComPtr<IEnumShellItems> items;
-        if (FAILED(folder->BindToHandler(nullptr, BHID_EnumItems, IID_IEnumShellItems, items.out()))) return apps;
+        if (FAILED(folder->BindToHandler(nullptr, ENUM_ITEMS_HANDLER, IID_IEnumShellItems, items.out()))) return apps;
         for (;;) {
             ComPtr<IShellItem> item;
             ULONG fetched = 0;
