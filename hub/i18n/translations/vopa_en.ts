@@ -627,4 +627,13 @@
    <translation>App removed from the hub:</translation>
   </message>
  </context>
+   <message>
+   <source> Ordner nicht lesbar</source>
+   <translation> folders could not be read</translation>
+  </message>
+  <message>
+   <source>Ordner nicht lesbar:</source>
+   <translation>Folder could not be read:</translation>
+  </message>
+</context>
 </TS>
