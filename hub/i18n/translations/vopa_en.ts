@@ -626,8 +626,7 @@
    <source>App aus dem Hub entfernt:</source>
    <translation>App removed from the hub:</translation>
   </message>
- </context>
-   <message>
+  <message>
    <source> Ordner nicht lesbar</source>
    <translation> folders could not be read</translation>
   </message>
@@ -635,5 +634,5 @@
    <source>Ordner nicht lesbar:</source>
    <translation>Folder could not be read:</translation>
   </message>
-</context>
+ </context>
 </TS>
