@@ -317,7 +317,6 @@ void AppsPage::scan_apps(bool silent) {
                 settings["app_scan_level"] = SCAN_LEVEL;
                 settings["last_app_scan"] = now_iso();
             });
-            hub_->settings().save();
         }
         set_status(end.status);
     });
