@@ -71,14 +71,14 @@ struct AppsPageTest : ::testing::Test {
         RecordContext context{*f.platform.environment, *f.platform.crypto, "2026-01-01T10:00:00+01:00"};
         return to_json(build_record(context, name, target, source, std::move(args)));
     }
-    void start(const Json& apps) {
+    void start(const Json& apps, const std::string& language = "de") {
         history = std::make_unique<sessions::History>(*f.folder, sessions::system_clock());
         watch = std::make_unique<sessions::ProcessWatch>(*history, f.platform.processes.get(), f.window,
                                                          sessions::system_clock());
         library = std::make_unique<AppLibrary>(*f.folder, f.platform, f.window, *watch, AppScanJob{});
         sessions::install_sessions_feature(f.composition, *watch);
         page = install_apps_feature(f.composition, *library, *watch);
-        f.write_settings(Json{{"setup_complete", true}, {"scan_permission", false}});
+        f.write_settings(Json{{"setup_complete", true}, {"scan_permission", false}, {"language", language}});
         test::write_file(f.folder->path(APPS_FILE), apps.dump());
         hub = &f.make_hub();
         auto recording = std::make_unique<RecordingDialogs>();
@@ -166,6 +166,15 @@ TEST_F(AppsPageTest, AddedAppShowsAtOnceAndTheSamePathIsNotAddedTwice) {
     click(row_of("Editor"), AppAction::Remove);
     EXPECT_EQ(library->apps().size(), 1u);
     EXPECT_EQ(hub->status_var().get(), "App aus dem Hub entfernt: Editor");
+}
+
+TEST_F(AppsPageTest, EnglishInterfaceShowsEnglishHeadingsButtonsAndEmptyLine) {
+    start(Json::array({record("Firefox", program("firefox.exe"))}), "en");
+    EXPECT_EQ(list()->row(0).heading, "Browsers");
+    EXPECT_EQ(hub->findChild<QPushButton*>("apps_add")->text().toStdString(), "+ Add app");
+    EXPECT_EQ(hub->findChild<QPushButton*>("apps_category_1")->text().toStdString(), "Communication && Social");
+    hub->findChild<QLineEdit*>("apps_search")->setText("nothing");
+    EXPECT_EQ(hub->findChild<QLabel*>("apps_empty")->text(), "No apps in this category.");
 }
 
 // A real helper process: Start runs it, a snapshot marks the card running, Stop ends it, and the
