@@ -1,7 +1,9 @@
 // Identity, merge and ranking, categories and the record builders of the apps library.
 #include <gtest/gtest.h>
 
+#include "common/text.h"
 #include "hub/apps/app_rules.h"
+#include "hub/foundation/paths.h"
 #include "hub/platform/fake/fake_environment.h"
 #include "hub/platform/platform.h"
 
@@ -131,9 +133,11 @@ TEST_F(AppRules, DedupeSortsByCategoryThenName) {
 }
 
 TEST_F(AppRules, RecordIds) {
+    // Paths are kept in the system's normal form ("\\" on Windows).
+    const std::string path = norm_path("/Opt/My App/App.exe", env);
     AppRecord built = build_record(context, "My App", "/Opt/My App/App.exe", SOURCE_START_MENU);
-    EXPECT_EQ(built.id, sha1("My App|/opt/my app/app.exe"));
-    EXPECT_EQ(built.exe_path, "/Opt/My App/App.exe");
+    EXPECT_EQ(built.id, sha1("My App|" + lower_text(path)));
+    EXPECT_EQ(built.exe_path, path);
     EXPECT_EQ(built.launch_target, built.exe_path);
     EXPECT_EQ(built.process_name, "App.exe");
     EXPECT_EQ(built.icon_source, built.exe_path);
@@ -147,9 +151,10 @@ TEST_F(AppRules, RecordIds) {
     EXPECT_TRUE(store.is_store());
 
     AppRecord manual = make_app_record(context, "  ", "/Opt/Tool.EXE");
-    EXPECT_EQ(manual.id, sha1("/opt/tool.exe"));
+    const std::string tool = lower_text(norm_path("/Opt/Tool.EXE", env));
+    EXPECT_EQ(manual.id, sha1(tool));
     EXPECT_EQ(manual.name, "Tool");
-    EXPECT_EQ(app_uid(manual, *platform.crypto, env), sha1("tool|/opt/tool.exe"));
+    EXPECT_EQ(app_uid(manual, *platform.crypto, env), sha1("tool|" + tool));
 
     AppRecord long_name = build_record(context, std::string(130, 'x'), "/x.exe", SOURCE_START_MENU);
     EXPECT_EQ(long_name.name.size(), 120u);

@@ -45,7 +45,7 @@ class AppSources : public ::testing::Test {
     platform::FakeRegistry registry;
 
     std::string program(const std::string& relative, std::size_t size = 10) {
-        const auto path = dir / relative;
+        const auto path = (dir / relative).make_preferred();
         write_file(path, std::string(size, 'x'));
         return path.string();
     }
@@ -165,7 +165,7 @@ TEST_F(AppSources, KnownAppsTakeTheHighestDiscordVersionFirst) {
     const auto apps = detect_known_apps(context);
     ASSERT_EQ(apps.size(), 2u);
     EXPECT_EQ(apps[0].name, "Discord");
-    EXPECT_EQ(apps[0].exe_path, (dir / "Discord/app-1.0.9/Discord.exe").string());
+    EXPECT_EQ(apps[0].exe_path, (dir / "Discord/app-1.0.9/Discord.exe").make_preferred().string());
     EXPECT_NE(apps[0].exe_path, newest);
     EXPECT_EQ(apps[1].name, "Spotify");
     EXPECT_EQ(apps[1].exe_path, spotify);
