@@ -53,6 +53,7 @@ TEST_F(WindowsAppsTest, ShortcutFilesAreReadThroughTheShellLink) {
     platform::ShellLinkShortcuts shortcuts;
     const std::filesystem::path chat = "C:\\Programs\\VopaChat\\VopaChat.exe";
     const std::filesystem::path steam = "C:\\Program Files (x86)\\Steam\\steam.exe";
+    std::filesystem::create_directories(dir / "Games");  // the shell link does not make folders
     ASSERT_TRUE(shortcuts.write(dir / "Vopa Chat.lnk", {chat, "--profile-directory=Default --start", {}, {}, "Chat"}));
     ASSERT_TRUE(shortcuts.write(dir / "Games" / "Portal 2.lnk", {steam, "steam://rungameid/620", {}, {}, "Portal"}));
     ASSERT_TRUE(shortcuts.write(dir / "Steam.lnk", {steam, "", {}, {}, "Steam"}));

@@ -179,8 +179,8 @@ TEST_F(AppRules, StoredFormKeepsKeyOrderAndLeavesOutWhatAManualRecordLacks) {
 
 TEST_F(AppRules, IconLocationsAndUnwantedNames) {
     env.set("ICONS", "/usr/icons");
-    EXPECT_EQ(clean_icon_location("\"%ICONS%/app.exe\",0", env), "/usr/icons/app.exe");
-    EXPECT_EQ(clean_icon_location("  /a/b.ico , -12 ", env), "/a/b.ico");
+    EXPECT_EQ(clean_icon_location("\"%ICONS%/app.exe\",0", env), norm_path("/usr/icons/app.exe", env));
+    EXPECT_EQ(clean_icon_location("  /a/b.ico , -12 ", env), norm_path("/a/b.ico", env));
     EXPECT_EQ(clean_icon_location("\"\"", env), "");
     for (const char* name : {"unins000.exe", "Setup.exe", "MyAppUpdater.exe", "CrashReporter.exe", "vcredist_x64.exe"})
         EXPECT_TRUE(is_unwanted_file(name)) << name;
