@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "hub/apps/app_library.h"
 #include "hub/games/game_library.h"
 #include "hub/sessions/process_watch.h"
 
@@ -16,6 +17,9 @@ class RemoteFeature;
 struct HubParts {
     sessions::ProcessWatch& process_watch;
     games::GameLibrary& game_library;
+    // The apps library: the phone companion reads `published()` from its threads and starts and stops
+    // apps through `launch`/`stop` on the window thread.
+    apps::AppLibrary& app_library;
     // Set by the remote-screen unit; the phone server's routes and page read it while the hub runs.
     std::shared_ptr<remote::RemoteFeature> remote_screen = nullptr;
 };

@@ -636,6 +636,72 @@
   <message>
    <source>Keine Steam-Spiele erkannt.</source>
    <translation>No Steam games detected.</translation>
+   <source>Deine Apps</source>
+   <translation>Your Apps</translation>
+  </message>
+  <message>
+   <source>Discord, FiveM, BlueStacks und beliebige eigene Programme direkt aus dem Hub starten.</source>
+   <translation>Launch Discord, FiveM, BlueStacks and any custom programs directly from the hub.</translation>
+  </message>
+  <message>
+   <source>+ App hinzufügen</source>
+   <translation>+ Add app</translation>
+  </message>
+  <message>
+   <source>Apps erkennen</source>
+   <translation>Detect apps</translation>
+  </message>
+  <message>
+   <source>Kommunikation &amp; Social</source>
+   <translation>Communication &amp; Social</translation>
+  </message>
+  <message>
+   <source>Gaming &amp; Launcher</source>
+   <translation>Gaming &amp; Launchers</translation>
+  </message>
+  <message>
+   <source>Streaming &amp; Medien</source>
+   <translation>Streaming &amp; Media</translation>
+  </message>
+  <message>
+   <source>Kreativ &amp; Aufnahme</source>
+   <translation>Creative &amp; Recording</translation>
+  </message>
+  <message>
+   <source>Browser</source>
+   <translation>Browsers</translation>
+  </message>
+  <message>
+   <source>Arbeit &amp; Office</source>
+   <translation>Work &amp; Office</translation>
+  </message>
+  <message>
+   <source>Entwickler</source>
+   <translation>Developer</translation>
+  </message>
+  <message>
+   <source>System &amp; Tools</source>
+   <translation>System &amp; Tools</translation>
+  </message>
+  <message>
+   <source>Sonstiges</source>
+   <translation>Other</translation>
+  </message>
+  <message>
+   <source>Keine Apps in dieser Kategorie.</source>
+   <translation>No apps in this category.</translation>
+  </message>
+  <message>
+   <source>Starten</source>
+   <translation>Start</translation>
+  </message>
+  <message>
+   <source>Entfernen</source>
+   <translation>Remove</translation>
+  </message>
+  <message>
+   <source>Apps werden gescannt …</source>
+   <translation>Scanning apps …</translation>
   </message>
  </context>
  <context>
@@ -748,7 +814,23 @@
    <source>EXE gestartet:</source>
    <translation>EXE started:</translation>
   </message>
-   <message>
+  <message>
+   <source>App-Scan fehlgeschlagen:</source>
+   <translation>App scan failed:</translation>
+  </message>
+  <message>
+   <source> eindeutig, </source>
+   <translation> unique, </translation>
+  </message>
+  <message>
+   <source> neu hinzugefügt</source>
+   <translation> newly added</translation>
+  </message>
+  <message>
+   <source>App aus dem Hub entfernt:</source>
+   <translation>App removed from the hub:</translation>
+  </message>
+  <message>
    <source> Ordner nicht lesbar</source>
    <translation> folders could not be read</translation>
   </message>
@@ -756,5 +838,5 @@
    <source>Ordner nicht lesbar:</source>
    <translation>Folder could not be read:</translation>
   </message>
-</context>
+ </context>
 </TS>
