@@ -1,8 +1,9 @@
 # Writes a C++ source that holds files as byte arrays: run with -DOUTPUT=<file.cpp> -DNAMESPACE=<ns>
-# -DFILES=<name=path;...>. Each file becomes `std::string_view <name>()` in that namespace.
+# -DFILES=<name=path|...>. Each file becomes `std::string_view <name>()` in that namespace.
 set(source "// Written by cmake/embed_files.cmake from the files beside it; edit those instead.\n")
 string(APPEND source "#include <string_view>\n\nnamespace ${NAMESPACE} {\n")
-foreach(entry IN LISTS FILES)
+string(REPLACE "|" ";" entries "${FILES}")
+foreach(entry IN LISTS entries)
   string(REPLACE "=" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 path)

@@ -30,6 +30,7 @@ PhoneRequest request_of(const httplib::Request& req, std::string body) {
 
 void send(const PhoneResponse& answer, httplib::Response& res) {
     res.status = answer.status;
+    res.set_header("Server", "VopaMobileHub/1.0");
     std::string content_type = "application/octet-stream";
     for (const auto& [name, value] : answer.headers) {
         if (name == "Content-Type") {
@@ -68,6 +69,16 @@ void PhoneServer::start(const std::string& host, int port) {
         for (PhoneAction& action : exchange.actions) actions_(std::move(action));
     };
     server->new_task_queue = [] { return new httplib::ThreadPool(SERVER_THREADS); };
+    // cpp-httplib's default also sets SO_REUSEPORT, which would let a second hub bind the same port
+    // and share its phones; a port in use must be a start failure instead.
+    server->set_socket_options([](socket_t sock) {
+        int yes = 1;
+#ifdef _WIN32
+        setsockopt(sock, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&yes), sizeof yes);
+#else
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+#endif
+    });
     // One request per connection.
     server->set_keep_alive_max_count(1);
     // The body is cut at BODY_LIMIT_BYTES by the reader below, whatever the length says.
@@ -75,6 +86,7 @@ void PhoneServer::start(const std::string& host, int port) {
     server->set_pre_routing_handler([respond](const httplib::Request& req, httplib::Response& res) {
         if (req.method != "GET" && req.method != "POST" && req.method != "HEAD") {
             res.status = 501;
+            res.set_header("Server", "VopaMobileHub/1.0");
             return httplib::Server::HandlerResponse::Handled;
         }
         if (req.method == "POST" && !plain_length(req)) {
