@@ -117,6 +117,9 @@ void PhoneServer::start(const std::string& host, int port) {
     httplib::Server* raw = server.get();
     server_ = std::move(server);
     thread_ = std::thread([raw] { raw->listen_after_bind(); });
+    // cpp-httplib's stop() only reaches a server whose loop has begun: wait for it, so a stop right
+    // after the start cannot be lost.
+    for (int i = 0; i < 2000 && !raw->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void PhoneServer::stop() {
