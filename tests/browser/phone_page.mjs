@@ -37,12 +37,16 @@ try {
   }
 
   // A wrong code shows the alert with the server's text.
-  const alert = page.waitForEvent("dialog");
+  const alert = new Promise((resolve) => {
+    page.once("dialog", async (dialog) => {
+      const text = dialog.message();
+      await dialog.dismiss();
+      resolve(text);
+    });
+  });
   await page.fill("#pin", wrong);
   await page.click("button[type=submit]");
-  const dialog = await alert;
-  check(dialog.message() === "Verbindungscode ist falsch.", "a wrong code shows the alert");
-  await dialog.dismiss();
+  check((await alert) === "Verbindungscode ist falsch.", "a wrong code shows the alert");
 
   // The right code opens the phone page with the prepared game and the counters.
   await page.fill("#pin", code);

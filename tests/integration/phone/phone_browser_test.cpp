@@ -60,6 +60,9 @@ TEST(PhoneBrowser, ALoggedInPhoneStartsAndStopsAGameUntilTheCodeChanges) {
     std::filesystem::create_directories(install);
     const auto exe = install / "HelperGame.exe";
     std::filesystem::copy_file(BIN_DIR + "/phone_helper_game", exe);
+    // The hub's icon beside the program, as the payload folder holds it.
+    if (std::filesystem::exists(BIN_DIR + "/app_icon.png"))
+        std::filesystem::copy_file(BIN_DIR + "/app_icon.png", fixture.temp / "app_icon.png");
     const int port = test::free_loopback_port();
     fixture.write_settings(Json{{"setup_complete", true},
                                 {"scan_permission", false},
@@ -75,7 +78,7 @@ TEST(PhoneBrowser, ALoggedInPhoneStartsAndStopsAGameUntilTheCodeChanges) {
                                   {"launch_target", exe.string()},
                                   {"update_target", ""},
                                   {"source", "Manueller Ordner"},
-                                  {"size_bytes", 0}})});
+                                  {"size_bytes", 0}}}));
 
     sessions::History history(*fixture.folder, sessions::system_clock());
     history.load();
