@@ -109,6 +109,18 @@ const PhoneRoute* PhoneHandler::registered(std::string_view method, std::string_
     return nullptr;
 }
 
+std::string PhoneHandler::state_text(const PhoneSnapshot& snapshot) const {
+    // Snapshots that never went through a board (generation 0) are built every time.
+    if (snapshot.generation == 0)
+        return phone_state(snapshot, config_.normalize_url).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::lock_guard lock(state_mutex_);
+    if (state_generation_ != snapshot.generation) {
+        state_text_ = phone_state(snapshot, config_.normalize_url).dump(-1, ' ', false, Json::error_handler_t::replace);
+        state_generation_ = snapshot.generation;
+    }
+    return state_text_;
+}
+
 PhoneExchange PhoneHandler::handle(const PhoneRequest& request, const PhoneSnapshot& snapshot, double now) const {
     PhoneExchange exchange(request, snapshot, now, authenticated(request));
     answer(exchange);
@@ -169,7 +181,8 @@ void PhoneHandler::answer(PhoneExchange& exchange) const {
                 response.set_header("Content-Type", "application/manifest+json");
                 return;
             case Answer::STATE:
-                response = json_response(200, phone_state(exchange.snapshot, config_.normalize_url));
+                response = json_response(200, Json::object());
+                response.body = state_text(exchange.snapshot);
                 return;
             case Answer::PING:
                 response = json_response(200, Json{{"ok", true}, {"name", "Vopa Game Hub"}, {"version", exchange.snapshot.version}});

@@ -3,7 +3,9 @@
 // phone_handler.cpp; routes of features that are not part of the hub answer 404.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +39,15 @@ class PhoneHandler {
     void answer(PhoneExchange& exchange) const;
     const PhoneRoute* registered(std::string_view method, std::string_view path) const;
 
+    // The state's JSON text of the latest published snapshot: built once, shared by every poll.
+    std::string state_text(const PhoneSnapshot& snapshot) const;
+
     PhoneAccess& access_;
     HandlerConfig config_;
     std::vector<PhoneRoute> routes_;
+    mutable std::mutex state_mutex_;
+    mutable std::uint64_t state_generation_ = 0;
+    mutable std::string state_text_;
 };
 
 }  // namespace vopa::phone

@@ -3,6 +3,7 @@
 // the handler thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -32,6 +33,7 @@ struct PhoneApp {
 
 // One published picture of the hub, made on the window thread.
 struct PhoneSnapshot {
+    std::uint64_t generation = 0;  // set by SnapshotBoard::publish; tells snapshots apart
     std::string version = "1.0.0";
     std::string display_name = "Spieler";  // as stored
     bool lan_only = true;
@@ -48,8 +50,9 @@ struct PhoneSnapshot {
 class SnapshotBoard {
   public:
     SnapshotBoard() : current_(std::make_shared<const PhoneSnapshot>()) {}
-    void publish(std::shared_ptr<const PhoneSnapshot> snapshot) {
+    void publish(std::shared_ptr<PhoneSnapshot> snapshot) {
         std::lock_guard lock(mutex_);
+        snapshot->generation = ++generation_;
         current_ = std::move(snapshot);
     }
     std::shared_ptr<const PhoneSnapshot> current() const {
@@ -60,6 +63,7 @@ class SnapshotBoard {
   private:
     mutable std::mutex mutex_;
     std::shared_ptr<const PhoneSnapshot> current_;
+    std::uint64_t generation_ = 0;
 };
 
 using UrlNormalizer = std::function<std::string(std::string_view)>;

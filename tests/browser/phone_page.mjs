@@ -33,7 +33,7 @@ try {
   check((await page.title()) === "Vopa Game Hub verbinden", "the login page");
   if (shots) {
     mkdirSync(shots, { recursive: true });
-    await page.screenshot({ path: shots + "/phone-login.png" });
+    await page.screenshot({ path: shots + "/phone_login.png" });
   }
 
   // A wrong code shows the alert with the server's text.
@@ -58,7 +58,7 @@ try {
   check((await page.textContent("#who")) === "Mia <Tester>", "the display name shows its markup literally");
   check((await page.textContent("#games")).includes("Helper Game"), "the prepared game is listed");
   check((await page.textContent("#games")).includes("● BEREIT"), "the game is ready");
-  if (shots) await page.screenshot({ path: shots + "/phone-page.png" });
+  if (shots) await page.screenshot({ path: shots + "/phone_page.png" });
 
   // Starting the game on the PC: the toast, then "● LÄUFT" at a later poll.
   await page.click("text=▶ Auf PC starten");
