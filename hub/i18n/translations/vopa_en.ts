@@ -542,5 +542,13 @@
    <source>EXE gestartet:</source>
    <translation>EXE started:</translation>
   </message>
- </context>
+   <message>
+   <source> Ordner nicht lesbar</source>
+   <translation> folders could not be read</translation>
+  </message>
+  <message>
+   <source>Ordner nicht lesbar:</source>
+   <translation>Folder could not be read:</translation>
+  </message>
+</context>
 </TS>
