@@ -69,6 +69,8 @@ class HubWebFeature final : public QObject, public WebFeature, public KioskWindo
                        bool offer_save) override {
         visits_.open_item(name, url, kind, offer_save);
     }
+    std::vector<Json> online_games() const override { return library_.online_games(); }
+    Json library_items() const override { return library_.items(); }
 
     // KioskWindow and VisitWindow
     void show_info(const std::string& text) override {
@@ -143,6 +145,10 @@ class WebFeatureSlot final : public WebFeature {
                        bool offer_save) override {
         if (feature) feature->open_web_item(name, url, kind, offer_save);
     }
+    std::vector<Json> online_games() const override {
+        return feature ? feature->online_games() : std::vector<Json>();
+    }
+    Json library_items() const override { return feature ? feature->library_items() : Json::array(); }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/json.h"
 
@@ -33,6 +34,9 @@ class WebFeature {
     virtual void open_web_game(const std::string& name, const std::string& url, bool offer_save = true) = 0;
     virtual void open_web_item(const std::string& name, const std::string& url,
                                const std::string& kind = "web", bool offer_save = true) = 0;
+    // The library's online games (each address once) and all its entries; empty before the window.
+    virtual std::vector<Json> online_games() const = 0;
+    virtual Json library_items() const = 0;
 };
 
 }  // namespace vopa::web
