@@ -170,15 +170,14 @@ void WebPages::build_discover_page(GameHub& hub) {
     column->addSpacing(8);
     auto* grid_box = new QWidget(section);
     grid_box->setObjectName("online_games");
-    auto* grid = new QGridLayout(grid_box);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(18);
-    grid->setVerticalSpacing(16);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
+    auto* chunks = new QVBoxLayout(grid_box);
+    chunks->setContentsMargins(0, 0, 0, 0);
+    chunks->setSpacing(16);
     column->addWidget(grid_box);
-    build_in_batches(library_.online_games(),
-                     [this, grid](const Json& item, std::size_t index) { online_game_card(grid, item, index); });
+    build_in_batches(grid_box, library_.online_games(), true,
+                     [this](QWidget* chunk, const Json& item, std::size_t index) {
+                         online_game_card(chunk, item, index);
+                     });
 
     // The local mini-games in catalogue order.
     parts::heading(column, palette, hub.text(texts::LOCAL_GAMES_HEADING), 28);
@@ -222,20 +221,20 @@ void WebPages::build_discover_page(GameHub& hub) {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(8);
     column->addWidget(rows_box);
-    build_in_batches(std::move(pages), [this, &hub, rows, rows_box](const Json& item, std::size_t) {
+    build_in_batches(rows_box, std::move(pages), false, [this, &hub](QWidget* chunk, const Json& item, std::size_t) {
         const std::string name = field_or(item, "name", texts::DEFAULT_PAGE_NAME);
         const std::string url = field_or(item, "url");
-        rows->addWidget(parts::entry_row(rows_box, hub, name, {},
-                                         [this, name, url] { feature_.open_web_game(name, url, false); }, {}));
+        chunk->layout()->addWidget(parts::entry_row(chunk, hub, name, {},
+                                                    [this, name, url] { feature_.open_web_game(name, url, false); },
+                                                    {}));
     });
     column->addStretch(1);
     if (discover_position_ > 0) frame->restore(discover_position_);
 }
 
-void WebPages::online_game_card(QGridLayout* grid, const Json& item, std::size_t index) {
+void WebPages::online_game_card(QWidget* chunk, const Json& item, std::size_t index) {
     const Palette& palette = hub_.palette();
-    QWidget* parent = grid->parentWidget();
-    QFrame* card = parts::card(parent, palette, "online_game_card");
+    QFrame* card = parts::card(chunk, palette, "online_game_card");
     card->setMinimumWidth(CARD_WIDTH);
     card->setFixedHeight(CARD_HEIGHT);
     auto* column = new QVBoxLayout(card);
@@ -284,7 +283,8 @@ void WebPages::online_game_card(QGridLayout* grid, const Json& item, std::size_t
     bottom->addWidget(start);
     info->addLayout(bottom);
     column->addLayout(info, 1);
-    grid->addWidget(card, static_cast<int>(index / 2), static_cast<int>(index % 2));
+    static_cast<QGridLayout*>(chunk->layout())
+        ->addWidget(card, static_cast<int>(index / 2), static_cast<int>(index % 2));
 }
 
 void WebPages::bind_online_cover(const Json& item, QLabel* picture) {

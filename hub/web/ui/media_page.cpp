@@ -209,16 +209,17 @@ void WebPages::build_media_page(GameHub& hub) {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(8);
     column->addWidget(rows_box);
-    build_in_batches(std::move(sites), [this, &hub, rows, rows_box](const Json& item, std::size_t) {
+    build_in_batches(rows_box, std::move(sites), false, [this, &hub](QWidget* chunk, const Json& item, std::size_t) {
         const std::string name = field_or(item, "name", texts::DEFAULT_MEDIA_NAME);
         const std::string url = field_or(item, "url");
         const std::string kind = field_or(item, "kind", "media");
         const std::string detail = media_kind_name(kind) + "  •  " + media_origin(item);
         std::function<void()> remove;
         if (user_added(item)) remove = [this, item] { remove_custom_media_site(item); };
-        rows->addWidget(parts::entry_row(rows_box, hub, name, detail,
-                                         [this, name, url, kind] { feature_.open_web_item(name, url, kind, false); },
-                                         std::move(remove)));
+        chunk->layout()->addWidget(
+            parts::entry_row(chunk, hub, name, detail,
+                             [this, name, url, kind] { feature_.open_web_item(name, url, kind, false); },
+                             std::move(remove)));
     });
     column->addStretch(1);
     if (media_position_ > 0) frame->restore(media_position_);

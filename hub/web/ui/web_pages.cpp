@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -280,32 +282,43 @@ void WebPages::remove_custom_media_site(const Json& item) {
 
 // ---- building in batches ------------------------------------------------------------------------
 
-void WebPages::build_in_batches(std::vector<Json> items, Builder build) {
+void WebPages::build_in_batches(QWidget* box, std::vector<Json> items, bool grid, Builder build) {
     auto shared = std::make_shared<std::vector<Json>>(std::move(items));
-    const std::size_t first = std::min(FIRST_BATCH, shared->size());
-    for (std::size_t i = 0; i < first; ++i)
-        build((*shared)[i], i);
-    if (first == shared->size()) return;
-    ++pending_batches_;
-    hub_.schedule(0, lifetime_.guard([this, shared, first, build = std::move(build), generation = generation_] {
-        --pending_batches_;
-        build_batch(shared, first, build, generation);
-    }));
+    build_batch(box, shared, 0, FIRST_BATCH, grid, build);
+    for (std::size_t from = FIRST_BATCH; from < shared->size(); from += LATER_BATCH) {
+        ++pending_batches_;
+        // Each batch is its own event, so input and painting get their turn in between.
+        hub_.schedule(0, lifetime_.guard([this, box = QPointer<QWidget>(box), shared, from, grid, build,
+                                          generation = generation_] {
+            --pending_batches_;
+            // The page was rebuilt or left meanwhile.
+            if (generation != generation_ || !box) return;
+            build_batch(box, shared, from, LATER_BATCH, grid, build);
+        }));
+    }
 }
 
-void WebPages::build_batch(std::shared_ptr<std::vector<Json>> items, std::size_t from, Builder build,
-                           int generation) {
-    // The page was rebuilt or left meanwhile: its layouts are gone.
-    if (generation != generation_ || !frame_) return;
-    const std::size_t end = std::min(from + LATER_BATCH, items->size());
+void WebPages::build_batch(QPointer<QWidget> box, std::shared_ptr<std::vector<Json>> items, std::size_t from,
+                           std::size_t count, bool grid, const Builder& build) {
+    const std::size_t end = std::min(from + count, items->size());
+    if (from >= end) return;
+    auto* chunk = new QWidget;
+    chunk->setObjectName("chunk");
+    if (grid) {
+        auto* layout = new QGridLayout(chunk);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setHorizontalSpacing(18);
+        layout->setVerticalSpacing(16);
+        layout->setColumnStretch(0, 1);
+        layout->setColumnStretch(1, 1);
+    } else {
+        auto* layout = new QVBoxLayout(chunk);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(8);
+    }
     for (std::size_t i = from; i < end; ++i)
-        build((*items)[i], i);
-    if (end == items->size()) return;
-    ++pending_batches_;
-    hub_.schedule(0, lifetime_.guard([this, items, end, build = std::move(build), generation] {
-        --pending_batches_;
-        build_batch(items, end, build, generation);
-    }));
+        build(chunk, (*items)[i], i - from);
+    box->layout()->addWidget(chunk);
 }
 
 }  // namespace vopa::web

@@ -54,7 +54,7 @@ class WebPages : public QObject {
     // Online-game cards and list rows built at once; the rest follow in batches of this size, so a page
     // with hundreds of entries shows at once and stays responsive.
     static constexpr std::size_t FIRST_BATCH = 24;
-    static constexpr std::size_t LATER_BATCH = 24;
+    static constexpr std::size_t LATER_BATCH = 12;
 
     // What recognition runs: the detectors with a fetch that a stop request ends.
     using RecognizerFactory = std::function<Recognizer(std::stop_token)>;
@@ -85,7 +85,9 @@ class WebPages : public QObject {
     bool building() const { return pending_batches_ > 0; }
 
   private:
-    using Builder = std::function<void(const Json& item, std::size_t index)>;
+    // Builds one entry into `chunk`, whose layout is a two-column grid or a column; `index` counts
+    // within the chunk.
+    using Builder = std::function<void(QWidget* chunk, const Json& item, std::size_t index)>;
 
     // Runs `work` on a worker thread and `done` with its result on the window thread, unless the pages
     // are gone by then.
@@ -96,13 +98,15 @@ class WebPages : public QObject {
     void media_link_done(std::optional<Json> item, const std::string& error);
     bool showing(const char* key) const;
     void set_status(const std::string& text);
-    // Builds `items` with `build`, the first FIRST_BATCH at once and the rest in later batches of the
-    // same page build.
-    void build_in_batches(std::vector<Json> items, Builder build);
-    void build_batch(std::shared_ptr<std::vector<Json>> items, std::size_t from, Builder build, int generation);
+    // Builds `items` into `box` (which has a column layout), the first FIRST_BATCH at once and the rest
+    // in later batches of the same page build. Each batch fills a chunk widget before it joins the
+    // page, so the page lays out once per batch rather than once per widget.
+    void build_in_batches(QWidget* box, std::vector<Json> items, bool grid, Builder build);
+    void build_batch(QPointer<QWidget> box, std::shared_ptr<std::vector<Json>> items, std::size_t from,
+                     std::size_t count, bool grid, const Builder& build);
 
     // Parts of the discover page (discover_page.cpp).
-    void online_game_card(QGridLayout* grid, const Json& item, std::size_t index);
+    void online_game_card(QWidget* chunk, const Json& item, std::size_t index);
     void bind_online_cover(const Json& item, QLabel* picture);
     void show_cover(QLabel* picture, const QPixmap& cover);
     void cover_arrived(const std::string& key);
