@@ -101,7 +101,7 @@ QWidget* WebPages::media_add_card(QWidget* parent) {
 
     auto* second = new QHBoxLayout;
     second->setSpacing(0);
-    second->addWidget(form_label(card, palette, hub_.text(texts::NAME_LABEL)));
+    second->addWidget(form_label(card, palette, std::string(texts::NAME_LABEL)));
     second->addSpacing(7);
     QLineEdit* name = form_field(card, palette, "media_name", 9, media_name_text_);
     name->setMinimumWidth(QFontMetrics(name->font()).averageCharWidth() * 30);
