@@ -156,7 +156,7 @@ void WebPages::recognize_online_game_from_entry(bool automatic) {
     set_status(texts::detecting_game(status_link(url)));
     if (online_link_button_) {
         online_link_button_->setEnabled(false);
-        online_link_button_->setText(qstr(hub_.text(texts::DETECTING)));
+        online_link_button_->setText(button_text(hub_.text(texts::DETECTING)));
     }
     run_worker(
         [recognizer = recognizer_, url](std::stop_token stop, std::string& error) -> std::optional<Json> {
@@ -173,7 +173,7 @@ void WebPages::online_link_done(const std::string& raw, bool automatic, std::opt
                                 const std::string& error) {
     if (online_link_button_) {
         online_link_button_->setEnabled(true);
-        online_link_button_->setText(qstr(hub_.text(texts::DETECT_AND_SAVE)));
+        online_link_button_->setText(button_text(hub_.text(texts::DETECT_AND_SAVE)));
     }
     if (item) {
         set_status(library_.save_online_game(*item));
@@ -235,7 +235,7 @@ void WebPages::add_custom_media_site() {
     set_status(texts::detecting_media(status_link(url)));
     if (media_add_button_) {
         media_add_button_->setEnabled(false);
-        media_add_button_->setText(qstr(hub_.text(texts::DETECTING)));
+        media_add_button_->setText(button_text(hub_.text(texts::DETECTING)));
     }
     run_worker(
         [recognizer = recognizer_, url, kind_hint, name_hint](std::stop_token stop, std::string&) {
@@ -248,7 +248,7 @@ void WebPages::media_link_done(std::optional<Json> item, const std::string& erro
     media_working_ = false;
     if (media_add_button_) {
         media_add_button_->setEnabled(true);
-        media_add_button_->setText(qstr(hub_.text(texts::DETECT_AND_SAVE)));
+        media_add_button_->setText(button_text(hub_.text(texts::DETECT_AND_SAVE)));
     }
     if (!item) {
         dialogs_->error(&hub_, texts::with_error(texts::MEDIA_NOT_SAVED, error));

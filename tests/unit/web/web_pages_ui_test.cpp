@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "hub/app/units/units.h"
+#include "hub/i18n/translator.h"
 #include "hub/web/ui/web_feature.h"
 #include "hub/web/ui/web_pages.h"
 #include "tests/support/fake_http_server.h"
@@ -66,11 +67,11 @@ struct WebPagesTest : ::testing::Test {
     // "localhost" rather than 127.0.0.1, which the guarded portal's rules would claim.
     std::string site() const { return "http://localhost:" + server.origin().substr(server.origin().rfind(':') + 1); }
 
-    void start(const std::string& library = "") {
+    void start(const std::string& library = "", const std::string& language = "de") {
         units::apply_base_minigames(f.composition);
         f.install();
         feature = install_web_feature(f.composition, *f.watch);
-        f.write_settings(Json{{"setup_complete", true}, {"scan_permission", false}});
+        f.write_settings(Json{{"setup_complete", true}, {"scan_permission", false}, {"language", language}});
         if (!library.empty()) test::write_file(f.folder->path(WEB_FILE), library);
         hub = &f.make_hub();
         ASSERT_TRUE(hub->start());
@@ -372,6 +373,22 @@ TEST_F(WebPagesTest, FiveHundredSavedGamesShowAtOnceAndTheRestFollow) {
     hub->show_page("discover");
     hub->show_page("games");
     ASSERT_TRUE(wait_until([&] { return !pages().building(); }, 30000));
+}
+
+TEST_F(WebPagesTest, InEnglishEveryTranslatableTextHasItsEnglishForm) {
+    start(Json::array({{{"kind", "online_game"}, {"name", "G"}, {"url", "https://g.example/"}, {"user_added", true}},
+                       {{"kind", "web"}, {"name", "P"}, {"url", "https://p.example/"}},
+                       {{"kind", "video"}, {"name", "V"}, {"url", "https://v.example/"}, {"user_added", true}}})
+              .dump(),
+          "en");
+    i18n::record_untranslated(true);
+    hub->show_page("discover");
+    hub->show_page("media");
+    const std::set<std::string> missing = i18n::untranslated();
+    i18n::record_untranslated(false);
+    i18n::set_active_language("de");
+    EXPECT_THAT(missing, IsEmpty());
+    EXPECT_EQ(find<QPushButton>("media_add")->text().toStdString(), "Detect && save");  // "&" shown literally
 }
 
 }  // namespace
