@@ -116,6 +116,8 @@ void WebPages::build_discover_page(GameHub& hub) {
                                                    "10px 18px", [this] { feature_.launch_portal_launcher(); });
         start->setObjectName("portal_launcher_start");
         start->setFont(ui_font(10, true));
+        start->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        row->addSpacing(16);
         row->addWidget(start, 0, Qt::AlignVCenter);
     }
     column->addWidget(launcher);
