@@ -109,8 +109,10 @@ void WebPages::build_discover_page(GameHub& hub) {
                                              std::string(texts::LAUNCHER_CARD_TITLE), 14, true));
         texts_column->addWidget(parts::label(launcher, palette[Colour::ACCENT],
                                              std::string(texts::LAUNCHER_CARD_BADGE), 8, true));
-        texts_column->addWidget(parts::label(launcher, palette[Colour::MUTED],
-                                             std::string(texts::LAUNCHER_CARD_TEXT), 9, false, 760));
+        // Wrapped at the width the button leaves (about 760 pixels in a window of the start size).
+        QLabel* line = parts::label(launcher, palette[Colour::MUTED], std::string(texts::LAUNCHER_CARD_TEXT), 9);
+        line->setWordWrap(true);
+        texts_column->addWidget(line);
         row->addLayout(texts_column, 1);
         QPushButton* start = parts::primary_button(launcher, palette, std::string(texts::LAUNCHER_CARD_BUTTON),
                                                    "10px 18px", [this] { feature_.launch_portal_launcher(); });
