@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace vopa {
 
@@ -61,6 +62,59 @@ std::string iso_local_time(std::time_t when) {
 
 std::string now_iso() {
     return iso_local_time(std::time(nullptr));
+}
+
+namespace {
+
+std::optional<int> digits_at(const std::string& text, std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (i >= text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// The local calendar day `days_back` days before `now`, as year * 10000 + month * 100 + day.
+int local_day(std::time_t now, int days_back) {
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    local.tm_mday -= days_back;
+    local.tm_hour = 12;  // midday: a daylight-saving change never moves the day
+    local.tm_isdst = -1;
+    std::mktime(&local);
+    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+}  // namespace
+
+std::string fmt_when(const std::string& stamp, std::time_t now, bool english) {
+    const auto year = digits_at(stamp, 0, 4);
+    const auto month = digits_at(stamp, 5, 2);
+    const auto day = digits_at(stamp, 8, 2);
+    const auto hour = digits_at(stamp, 11, 2);
+    const auto minute = digits_at(stamp, 14, 2);
+    if (!year || !month || !day || !hour || !minute || stamp[4] != '-' || stamp[7] != '-' || stamp[13] != ':' ||
+        *month < 1 || *month > 12 || *day < 1 || *day > 31)
+        return stamp;
+    const int written = *year * 10000 + *month * 100 + *day;
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", *hour % 100, *minute % 100);
+    if (written == local_day(now, 0)) return (english ? "today " : "heute ") + std::string(clock);
+    if (written == local_day(now, 1)) return (english ? "yesterday " : "gestern ") + std::string(clock);
+    char date[32];
+    if (english) {
+        static constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        std::snprintf(date, sizeof date, "%d %s %04d", *day, MONTHS[*month - 1], *year);
+    } else {
+        std::snprintf(date, sizeof date, "%02d.%02d.%04d", *day, *month, *year);
+    }
+    return date;
 }
 
 }  // namespace vopa

@@ -14,4 +14,10 @@ std::string fmt_duration(double seconds);
 std::string now_iso();
 std::string iso_local_time(std::time_t when);
 
+// A stored time as people read it, relative to `now` on the local calendar: "heute 12:55",
+// "gestern 21:10", otherwise the date ("03.02.2026"); in English "today 12:55", "yesterday 21:10",
+// "3 Feb 2026". The clock time is the one written in the stamp. A text that is no stamp comes back
+// unchanged.
+std::string fmt_when(const std::string& stamp, std::time_t now, bool english = false);
+
 }  // namespace vopa

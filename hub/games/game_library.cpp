@@ -32,7 +32,7 @@ ScanJob make_scan_job(std::shared_ptr<const platform::Platform> shared) {
         progress(12, std::string(texts::LAUNCHERS_DETECTED));
         GameScanner scanner(settings, launchers, *platform.environment, *platform.registry);
         const auto found = scanner.scan_all(progress);
-        return ScanResult{launchers.to_json(), games_to_json(found)};
+        return ScanResult{launchers.to_json(), games_to_json(found), scanner.unreadable_folders()};
     };
 }
 
@@ -137,21 +137,28 @@ void GameLibrary::finish_scan(std::uint64_t ticket, std::optional<ScanResult> re
         end.ok = true;
         scanned_ = true;
         end.status = texts::scan_done(games_.size());
+        if (!result->unreadable_folders.empty()) {
+            for (const std::string& unread : result->unreadable_folders)
+                log::warning("games", "folder not readable: " + unread);
+            end.status += texts::unreadable_folders(result->unreadable_folders.size());
+        }
         changed();
     }
     if (done) done(end);
 }
 
-void GameLibrary::add_folder_games(const std::string& folder) {
+bool GameLibrary::add_folder_games(const std::string& folder) {
     Json only_this = Json::object();
     only_this["manual_folders"] = Json::array({folder});
     GameScanner scanner(only_this, LauncherMap::all_empty(), *platform_.environment, *platform_.registry);
     std::vector<Game> merged = games_;
     for (Game& game : scanner.scan_manual_folders())
         merged.push_back(std::move(game));
+    if (!scanner.unreadable_folders().empty()) return false;
     set_games(dedupe(std::move(merged), *platform_.environment));
     save_games_cache(folder_, games_);
     changed();
+    return true;
 }
 
 }  // namespace vopa::games

@@ -25,6 +25,7 @@ namespace vopa::games {
 struct ScanResult {
     Json launchers = Json::object();
     Json games = Json::array();
+    std::vector<std::string> unreadable_folders;
 };
 
 // Reports (percent, status text) while it works; throws with a readable message when the scan fails.
@@ -61,8 +62,8 @@ class GameLibrary {
     // Whether a scan brought a list since the library was made.
     bool scanned() const { return scanned_; }
     // Reads one folder the user picked (without permission for a full scan) and adds its games to
-    // the list, which is stored.
-    void add_folder_games(const std::string& folder);
+    // the list, which is stored. False when the folder could not be read.
+    bool add_folder_games(const std::string& folder);
     // Detects the launchers (when a first scan did not) without scanning for games.
     void detect_launchers();
 

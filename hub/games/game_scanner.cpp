@@ -132,7 +132,8 @@ std::vector<Game> GameScanner::scan_host_launchers() const {
 }
 
 std::vector<Game> GameScanner::scan_manual_folders() const {
-    return games::scan_manual_folders(env_, manual_folders_);
+    unreadable_folders_.clear();
+    return games::scan_manual_folders(env_, manual_folders_, &unreadable_folders_);
 }
 
 std::vector<Game> GameScanner::dedupe(std::vector<Game> games) const {

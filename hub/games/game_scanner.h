@@ -45,9 +45,12 @@ class GameScanner {
     std::string steam_root() const;
 
     const std::vector<std::string>& manual_folders() const { return manual_folders_; }
+    // The user's folders the last scan could not read (no permission, or no answer in time).
+    const std::vector<std::string>& unreadable_folders() const { return unreadable_folders_; }
 
   private:
     std::vector<std::string> manual_folders_;
+    mutable std::vector<std::string> unreadable_folders_;
     LauncherMap launchers_;
     const platform::Environment& env_;
     const platform::Registry& registry_;

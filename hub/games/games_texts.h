@@ -35,6 +35,13 @@ inline constexpr std::string_view UNKNOWN_ERROR = "unbekannter Fehler";
 inline std::string scan_done(std::size_t games) {
     return "Scan fertig: " + std::to_string(games) + " Spiele erkannt";
 }
+// Appended to the scan's closing status.
+inline std::string unreadable_folders(std::size_t folders) {
+    return " • " + std::to_string(folders) + " Ordner nicht lesbar";
+}
+inline std::string folder_unreadable(const std::string& folder) {
+    return "Ordner nicht lesbar: " + folder;
+}
 inline std::string ready(std::size_t games) {
     return std::string(READY_STATUS) + std::to_string(games) + " Spiele";
 }

@@ -19,7 +19,7 @@ namespace {
 
 // Phrases replaced inside texts that the catalogue has no whole translation for (status and count
 // lines made of parts), in this order: a longer phrase comes before the phrases it contains.
-constexpr std::array<std::string_view, 27> PHRASES = {
+constexpr std::array<std::string_view, 29> PHRASES = {
     "Scanne lokale Launcher und Spiele …",
     " Spiele erkannt",
     " Spiele wurden erkannt.",
@@ -47,6 +47,8 @@ constexpr std::array<std::string_view, 27> PHRASES = {
     "Update/Launcher für ",
     " geöffnet",
     "EXE gestartet:",
+    " Ordner nicht lesbar",
+    "Ordner nicht lesbar:",
 };
 
 constexpr const char* TEXTS_CONTEXT = "vopa";

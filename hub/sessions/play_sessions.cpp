@@ -93,6 +93,7 @@ History::History(DataFolder& folder, Clock clock) : folder_(folder), clock_(std:
 void History::load() {
     Json stored = folder_.load_json(folder_.path(HISTORY_FILE), Json::array());
     entries_ = stored.is_array() ? std::move(stored) : Json::array();
+    ++revision_;
 }
 
 void History::add(const std::string& title, const std::string& launcher, double duration_s,
@@ -111,6 +112,7 @@ void History::add(const std::string& title, const std::string& launcher, double 
     entry["started_at"] = started_at ? *started_at : iso_at(now);
     entry["ended_at"] = ended_at ? *ended_at : iso_at(now);
     entries_.push_back(std::move(entry));
+    ++revision_;
     if (entries_.size() > HISTORY_LIMIT) {
         entries_.erase(entries_.begin(),
                        entries_.begin() + static_cast<std::ptrdiff_t>(entries_.size() - HISTORY_LIMIT));

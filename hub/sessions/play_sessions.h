@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -57,12 +58,15 @@ class History {
              const std::optional<std::string>& started_at = std::nullopt,
              const std::optional<std::string>& ended_at = std::nullopt);
     const Json& entries() const { return entries_; }
+    // Changes with every load and every new entry.
+    std::uint64_t revision() const { return revision_; }
     DataFolder& folder() { return folder_; }
 
   private:
     DataFolder& folder_;
     Clock clock_;
     Json entries_ = Json::array();
+    std::uint64_t revision_ = 0;
 };
 
 struct Session {

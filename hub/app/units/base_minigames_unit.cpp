@@ -1,5 +1,7 @@
-// The built-in module: the mini-game catalogue with its thirteen rows, before any window is attached.
+// The built-in module: the mini-game catalogue with its thirteen rows and the number guessing game.
+#include "hub/app/hub_parts.h"
 #include "hub/app/units/units.h"
+#include "hub/minigames/ui/minigames_feature.h"
 
 namespace vopa::units {
 
@@ -20,6 +22,9 @@ void apply_base_minigames(Composition& hub) {
         {"➗", "Mathe Blitz", "45 Sekunden Kopfrechnen.", {}},
         {"🍏", "Vopa Fangen", "Fange den Vopa in 30 Sekunden.", {}},
     };
+    if (hub.parts != nullptr) {
+        minigames::install_minigames_feature(hub, minigames::make_minigame_support(hub.parts->process_watch.history()));
+    }
 }
 
 }  // namespace vopa::units

@@ -173,7 +173,7 @@ void GamesPage::add_manual_folder() {
         scan_now();
         return;
     }
-    library_.add_folder_games(folder);
+    if (!library_.add_folder_games(folder)) set_status(texts::folder_unreadable(folder));
     apply_filter();
 }
 

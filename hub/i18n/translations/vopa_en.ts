@@ -662,5 +662,13 @@
    <source>Medienseite entfernt: </source>
    <translation>Media site removed: </translation>
   </message>
- </context>
+   <message>
+   <source> Ordner nicht lesbar</source>
+   <translation> folders could not be read</translation>
+  </message>
+  <message>
+   <source>Ordner nicht lesbar:</source>
+   <translation>Folder could not be read:</translation>
+  </message>
+</context>
 </TS>

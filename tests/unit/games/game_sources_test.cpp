@@ -1,10 +1,14 @@
 // The five game sources over fixture trees and an in-memory registry, bad input included.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "hub/foundation/paths.h"
 #include "hub/games/game_paths.h"
 #include "hub/games/game_scanner.h"
 #include "hub/games/launcher_names.h"
+#include "hub/games/sources/manual_folders.h"
 #include "hub/games/sources/steam_library.h"
 #include "tests/support/games_fixture.h"
 
@@ -335,6 +339,42 @@ TEST_F(Sources, ManualFolderWithStartExeAndTwoSubfolders) {
     EXPECT_EQ(games[1].title, "A");
     EXPECT_EQ(games[1].install_dir, join_path(root, "A"));
     EXPECT_EQ(games[1].exe_path, join_path(join_path(root, "A"), "Game.exe"));
+}
+
+// A folder on a drive that stopped answering is given up after the limit and reported; the scan
+// reads the other folders and ends.
+TEST_F(Sources, AManualFolderThatDoesNotAnswerIsReportedAndTheOthersAreRead) {
+    const fs::path hanging = machine / "Network";
+    const fs::path local = machine / "Local";
+    make_file(hanging / "Stuck" / "Stuck.exe");
+    make_file(local / "Fine" / "Fine.exe");
+    make_file(machine / "notes.txt");
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    const std::string hanging_text = norm(hanging);
+    const FolderReader read = [this, gate, hanging_text](const std::string& folder) {
+        if (folder == hanging_text) {
+            std::unique_lock lock(gate->mutex);
+            gate->opened.wait(lock, [&] { return gate->open; });
+            return std::optional<std::vector<Game>>();
+        }
+        return read_game_folder(machine.env, folder);
+    };
+
+    std::vector<std::string> unreadable;
+    const auto games = scan_manual_folders(machine.env, {text(hanging), text(local), text(machine / "notes.txt")},
+                                           &unreadable, std::chrono::milliseconds(50), read);
+    {
+        const std::lock_guard lock(gate->mutex);
+        gate->open = true;
+    }
+    gate->opened.notify_all();
+    EXPECT_EQ(titles(games), (std::vector<std::string>{"Fine"}));
+    EXPECT_EQ(unreadable, (std::vector<std::string>{hanging_text}));  // a file is no folder: skipped
 }
 
 #ifndef _WIN32

@@ -36,7 +36,7 @@ TEST_F(StartupProgressTest, DoneSavesTheCacheAndShowsTheCount) {
     f.scan = [](const Json&, const ScanProgress& progress) {
         progress(12, "Launcher erkannt – Spiele werden gesucht …");
         progress(96, "0 Spiele erkannt – Bibliothek wird vorbereitet …");
-        return ScanResult{Json{{"Steam", ""}}, Json::array()};
+        return ScanResult{Json{{"Steam", ""}}, Json::array(), {}};
     };
     f.install();
     StartupProgress dialog(nullptr, *f.library, Json::object(), palette);
@@ -78,7 +78,7 @@ TEST_F(StartupProgressTest, CancelledScanNeverWritesTheCacheAndFreesTheLibrary) 
         if (++calls == 1) {
             while (!*release)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            ScanResult late{Json::object(), Json::array({record("Late", f.temp.path().string())})};
+            ScanResult late{Json::object(), Json::array({record("Late", f.temp.path().string())}), {}};
             *first_done = true;
             return late;
         }
@@ -114,7 +114,7 @@ TEST_F(StartupProgressTest, FirstRunScanReachesTheGamesPage) {
     f.scan = [&](const Json& settings, const ScanProgress& progress) {
         EXPECT_EQ(settings["scan_permission"], true);
         progress(18, "Steam-Bibliotheken werden geprüft …");
-        return ScanResult{Json{{"Steam", "C:\\Steam"}}, Json::array({record("Portal", folder)})};
+        return ScanResult{Json{{"Steam", "C:\\Steam"}}, Json::array({record("Portal", folder)}), {"/mnt/nas/Spiele"}};
     };
     f.install();
     GameHub& hub = f.make_hub();
@@ -126,7 +126,8 @@ TEST_F(StartupProgressTest, FirstRunScanReachesTheGamesPage) {
     ASSERT_TRUE(hub.start());
     EXPECT_EQ(f.library->launchers().path("Steam"), "C:\\Steam");
     EXPECT_EQ(load_json(f.folder->path(CACHE_FILE), nullptr).size(), 1u);
-    ASSERT_TRUE(wait_until([&] { return hub.status_var().get() == "Scan fertig: 1 Spiele erkannt"; }));
+    ASSERT_TRUE(wait_until([&] { return hub.status_var().get() == "Scan fertig: 1 Spiele erkannt • 1 Ordner nicht lesbar";
+    }));
     EXPECT_EQ(f.page->count_text(), "1 Spiel");
 }
 

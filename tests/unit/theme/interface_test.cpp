@@ -314,6 +314,8 @@ TEST(TranslatorTest, EnglishComesFromTheCatalogueAndThePhrasesGermanStaysAsItIs)
         {"Noch kein Verlauf vorhanden.", "No history yet."},
         {"Scan fertig: 12 Spiele erkannt", "Scan complete: 12 games detected"},
         {"Bereit: 5 Spiele", "Ready: 5 games"},
+        {"Scan fertig: 3 Spiele erkannt • 2 Ordner nicht lesbar",
+         "Scan complete: 3 games detected • 2 folders could not be read"},
         {"Scanne lokale Launcher und Spiele …", "Scanning local launchers and games …"},
         {"Design & Einstellungen gespeichert", "Design & settings saved"},
         {"Einstellungen gespeichert", "Settings saved"},

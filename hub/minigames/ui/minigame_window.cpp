@@ -1,0 +1,161 @@
+#include "hub/minigames/ui/minigame_window.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "hub/foundation/palette.h"
+#include "hub/shell/dialog_kit.h"
+#include "hub/shell/game_hub.h"
+#include "hub/shell/widget_styles.h"
+
+namespace vopa::minigames {
+
+MiniGameSupport::MiniGameSupport(sessions::History& history, std::unique_ptr<RandomSource> random,
+                                 sessions::Clock wall_clock, std::function<double()> steady_clock)
+    : history_(history),
+      random_(std::move(random)),
+      wall_clock_(std::move(wall_clock)),
+      steady_clock_(std::move(steady_clock)) {}
+
+MiniGameWindow::MiniGameWindow(GameHub& hub, std::shared_ptr<MiniGameSupport> support, std::string title,
+                               QSize size)
+    : QWidget(&hub, Qt::Window),
+      hub_(hub),
+      support_(std::move(support)),
+      game_title_(std::move(title)),
+      started_(support_->wall_now()) {
+    // Owned by the hub: closing the hub destroys its game windows without a history entry.
+    setWindowTitle(QString::fromStdString(game_title_));
+    apply_app_icon(this, hub.services().program_folder);
+    setFixedSize(size);
+    setAutoFillBackground(true);
+    QPalette colours = QWidget::palette();
+    colours.setColor(QPalette::Window, QColor(QString::fromStdString(palette()[Colour::BG])));
+    setPalette(colours);
+    // Escape ends the game from whichever widget of the window has the focus, even one that takes keys.
+    qApp->installEventFilter(this);
+}
+
+MiniGameWindow::~MiniGameWindow() = default;
+
+const Palette& MiniGameWindow::palette() const {
+    return hub_.palette();
+}
+
+void MiniGameWindow::finish() {
+    if (finished_) return;
+    finished_ = true;
+    for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
+    const double duration = support_->wall_now() - started_;
+    support_->history().add(game_title_, std::string(HISTORY_LAUNCHER), duration, std::string(HISTORY_KIND));
+    close();
+    deleteLater();
+}
+
+bool MiniGameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        finish();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MiniGameWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!finished_) finish();
+}
+
+QString MiniGameWindow::colour_of(Tone tone) const {
+    const Colour colour = [tone] {
+        switch (tone) {
+            case Tone::text: return Colour::TEXT;
+            case Tone::green: return Colour::GREEN;
+            case Tone::yellow: return Colour::YELLOW;
+            case Tone::red: return Colour::RED;
+            case Tone::muted: break;
+        }
+        return Colour::MUTED;
+    }();
+    return QString::fromStdString(palette()[colour]);
+}
+
+namespace {
+
+QFont ui_font(int points, bool bold) {
+    QFont font(QString::fromUtf8(FONT_UI.data(), static_cast<int>(FONT_UI.size())), points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+QLabel* MiniGameWindow::heading(const std::string& text, int points) {
+    auto* label = new QLabel(QString::fromStdString(text), this);
+    label->setFont(ui_font(points, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(styles::text(palette()[Colour::TEXT]));
+    return label;
+}
+
+QLabel* MiniGameWindow::info_line(const std::string& text, Tone tone, int points, bool bold) {
+    auto* label = new QLabel(QString::fromStdString(text), this);
+    label->setFont(ui_font(points, bold));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour_of(tone)));
+    return label;
+}
+
+void MiniGameWindow::show_feedback(QLabel* line, const Feedback& feedback) {
+    line->setText(QString::fromStdString(feedback.text));
+    line->setStyleSheet(QStringLiteral("color: %1;").arg(colour_of(feedback.tone)));
+}
+
+QPushButton* MiniGameWindow::primary_button(const std::string& text, std::function<void()> command, int points) {
+    auto* button = new QPushButton(QString::fromStdString(text), this);
+    button->setFont(ui_font(points, true));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        styles::flat_button(palette()[Colour::ACCENT], "white", palette()[Colour::ACCENT_HOVER], "white", "10px 28px"));
+    QObject::connect(button, &QPushButton::clicked, this, [command = std::move(command)] { command(); });
+    return button;
+}
+
+QPushButton* MiniGameWindow::flat_button(const std::string& text, std::function<void()> command, int points) {
+    auto* button = new QPushButton(QString::fromStdString(text), this);
+    button->setFont(ui_font(points, false));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(styles::flat_button(palette()[Colour::PANEL_2], palette()[Colour::TEXT],
+                                              palette()[Colour::ACCENT], "white", "6px 12px"));
+    QObject::connect(button, &QPushButton::clicked, this, [command = std::move(command)] { command(); });
+    return button;
+}
+
+QTimer* MiniGameWindow::every(int interval_ms, std::function<void()> step) {
+    auto* timer = new QTimer(this);
+    timer->setInterval(interval_ms);
+    QObject::connect(timer, &QTimer::timeout, this, [this, step = std::move(step)] {
+        if (!finished_) step();
+    });
+    timer->start();
+    return timer;
+}
+
+void MiniGameWindow::after(int delay_ms, std::function<void()> step) {
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, this, [this, timer, step = std::move(step)] {
+        timer->deleteLater();
+        if (!finished_) step();
+    });
+    timer->start(delay_ms);
+}
+
+}  // namespace vopa::minigames
