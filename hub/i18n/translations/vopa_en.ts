@@ -694,6 +694,36 @@
   <message>
    <source>Starten</source>
    <translation>Start</translation>
+   <source>Entdecken</source>
+   <translation>Discover</translation>
+  </message>
+  <message>
+   <source>Online-Spiel-Link einfügen: Der Hub erkennt Spiel, Name, Anbieter und Cover automatisch und speichert es als Online Game.</source>
+   <translation>Paste an online-game link: the hub detects the game, name, provider and cover automatically and saves it as an online game.</translation>
+  </message>
+  <message>
+   <source>Online-Spiel per Link hinzufügen</source>
+   <translation>Add online game by link</translation>
+  </message>
+  <message>
+   <source>Füge z. B. einen CrazyGames-, Poki-, itch.io- oder SpielAffe-Spiel-Link ein. Nach dem Einfügen wird er automatisch geprüft und – wenn es ein Spiel ist – sofort gespeichert.</source>
+   <translation>Paste a CrazyGames, Poki, itch.io or SpielAffe game link. It is checked automatically and saved immediately when a game is detected.</translation>
+  </message>
+  <message>
+   <source>Erkennen &amp; speichern</source>
+   <translation>Detect &amp; save</translation>
+  </message>
+  <message>
+   <source>Erkenne …</source>
+   <translation>Detecting …</translation>
+  </message>
+  <message>
+   <source>Erkannte Online Games werden immer über den Vopa Fullscreen Player gestartet. ALT+F4 beendet das Spiel und bringt dich zurück zum Hub.</source>
+   <translation>Detected online games always launch through Vopa Fullscreen Player. ALT+F4 closes the game and returns to the hub.</translation>
+  </message>
+  <message>
+   <source>▶ Vollbild starten</source>
+   <translation>▶ Start fullscreen</translation>
   </message>
   <message>
    <source>Entfernen</source>
@@ -702,6 +732,72 @@
   <message>
    <source>Apps werden gescannt …</source>
    <translation>Scanning apps …</translation>
+   <source>Lokale Hub Games</source>
+   <translation>Local Hub Games</translation>
+  </message>
+  <message>
+   <source>13 kleine Spiele laufen komplett lokal im Vopa Game Hub – kein Browser und kein Internet nötig.</source>
+   <translation>13 mini-games run completely locally inside Vopa Game Hub — no browser or internet required.</translation>
+  </message>
+  <message>
+   <source>Starten</source>
+   <translation>Start</translation>
+  </message>
+  <message>
+   <source>Weitere Browser-Spiele</source>
+   <translation>More browser games</translation>
+  </message>
+  <message>
+   <source>Gespeicherte Seiten</source>
+   <translation>Saved sites</translation>
+  </message>
+  <message>
+   <source>Noch keine normalen Webseiten gespeichert.</source>
+   <translation>No regular websites saved yet.</translation>
+  </message>
+  <message>
+   <source>Öffnen</source>
+   <translation>Open</translation>
+  </message>
+  <message>
+   <source>Filme, Videos &amp; Anime</source>
+   <translation>Movies, Videos &amp; Anime</translation>
+  </message>
+  <message>
+   <source>Offizielle und eigene Streaming-, Video- und Anime-Seiten direkt aus dem Hub öffnen. Du kannst jede normale http/https-Seite ergänzen.</source>
+   <translation>Open official and custom streaming, video and anime sites directly from the hub. You can add any normal http/https site.</translation>
+  </message>
+  <message>
+   <source>Eigene Streaming-Seite hinzufügen</source>
+   <translation>Add custom streaming site</translation>
+  </message>
+  <message>
+   <source>Link einfügen – der Hub versucht Name, Anbieter, Beschreibung und Bild automatisch zu erkennen. Name und Kategorie kannst du jederzeit vorgeben.</source>
+   <translation>Paste a link — the hub tries to detect name, provider, description and image automatically. You can always set the name and category yourself.</translation>
+  </message>
+  <message>
+   <source>Webseite</source>
+   <translation>Website</translation>
+  </message>
+  <message>
+   <source>Kategorie</source>
+   <translation>Category</translation>
+  </message>
+  <message>
+   <source>Gespeicherte Medienseiten</source>
+   <translation>Saved media sites</translation>
+  </message>
+  <message>
+   <source>Noch keine Medienseiten gespeichert. Du kannst oben jede Streaming-Webseite hinzufügen.</source>
+   <translation>No media sites saved yet. You can add any streaming website above.</translation>
+  </message>
+  <message>
+   <source>Zwischenablage enthält keinen Link</source>
+   <translation>Clipboard holds no link</translation>
+  </message>
+  <message>
+   <source>Dieser Link wurde nicht eindeutig als Online-Spiel erkannt. Normale Webseiten werden nicht automatisch als Spiel gespeichert.</source>
+   <translation>This link was not clearly recognised as an online game. Regular websites are not saved as games automatically.</translation>
   </message>
  </context>
  <context>
@@ -831,6 +927,22 @@
    <translation>App removed from the hub:</translation>
   </message>
   <message>
+   <source>Online-Spiel wird erkannt: </source>
+   <translation>Detecting online game: </translation>
+  </message>
+  <message>
+   <source>Streaming-Seite wird erkannt: </source>
+   <translation>Detecting streaming site: </translation>
+  </message>
+  <message>
+   <source>Online Game entfernt: </source>
+   <translation>Online game removed: </translation>
+  </message>
+  <message>
+   <source>Medienseite entfernt: </source>
+   <translation>Media site removed: </translation>
+  </message>
+   <message>
    <source> Ordner nicht lesbar</source>
    <translation> folders could not be read</translation>
   </message>

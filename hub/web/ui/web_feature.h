@@ -21,8 +21,10 @@ class ProcessWatch;
 namespace vopa::web {
 
 class WebFeature;
+class WebPages;
 
-// Returns the feature, which lives as long as the composition's hooks.
+// Returns the feature, which lives as long as the composition's hooks. It builds the "discover" and
+// "media" pages.
 std::shared_ptr<WebFeature> install_web_feature(Composition& composition, sessions::ProcessWatch& watch);
 
 // The feature's operations for the pages and the phone companion (window thread).
@@ -37,6 +39,8 @@ class WebFeature {
     // The library's online games (each address once) and all its entries; empty before the window.
     virtual std::vector<Json> online_games() const = 0;
     virtual Json library_items() const = 0;
+    // The discover and media pages of the window, once it is built; null before and after.
+    virtual WebPages* pages() = 0;
 };
 
 }  // namespace vopa::web
