@@ -13,6 +13,7 @@ find_package(ZLIB REQUIRED)
 find_package(SQLite3 REQUIRED)
 if(NOT WIN32)
   find_package(PostgreSQL REQUIRED)  # libpq, for the relay's shared database
+  find_package(X11 REQUIRED COMPONENTS Xext Xrandr Xtst)  # screen capture and input on X11
 endif()
 find_package(PkgConfig REQUIRED)
 

@@ -19,6 +19,7 @@
 #include "hub/app/units/unit_table.h"
 #include "hub/extensions/composition.h"
 #include "hub/extensions/load_chain.h"
+#include "hub/apps/scan_apps_command.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/data_folder.h"
 #include "hub/foundation/json_store.h"
@@ -103,7 +104,8 @@ int run_hub(HubApplication& app, const std::shared_ptr<platform::Platform>& shar
     sessions::ProcessWatch process_watch(history, platform.processes.get(), window, sessions::system_clock());
     process_watch.recover_unfinished();  // sessions a crash or kill left open
     games::GameLibrary game_library(folder, platform, window, games::make_scan_job(shared));
-    HubParts parts{process_watch, game_library};
+    apps::AppLibrary app_library(folder, platform, window, process_watch, apps::make_app_scan_job(shared));
+    HubParts parts{process_watch, game_library, app_library};
 
     SettingsDefaults defaults;
     Composition composition(defaults);
@@ -175,6 +177,8 @@ int run_command(int argc, char** argv, platform::Platform& platform, DataFolder&
         print_load_report(load_extension_chain(program_folder(app), composition, unit_table()), std::cout);
         return 0;
     }
+    // --scan-apps: the full app detection of this machine.
+    if (has_flag(argc, argv, "--scan-apps")) return apps::run_scan_apps_command(platform, std::cout, std::cerr);
     // --scan: launcher detection and a full scan with this data folder's settings.
     SettingsDefaults defaults;
     SettingsStore store(folder, defaults, *platform.crypto);
@@ -187,7 +191,7 @@ int main(int argc, char** argv) {
     auto shared = std::make_shared<platform::Platform>(platform::make_platform());
     platform::Platform& platform = *shared;
     DataFolder folder(DataFolder::locate(*platform.system), *platform.secrets);
-    if (has_flag(argc, argv, "--version") || has_flag(argc, argv, "--scan") ||
+    if (has_flag(argc, argv, "--version") || has_flag(argc, argv, "--scan") || has_flag(argc, argv, "--scan-apps") ||
         is_recognize_command(argc, argv)) {
         return run_command(argc, argv, platform, folder);
     }

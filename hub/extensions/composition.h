@@ -43,10 +43,13 @@ struct SidebarAction {
     std::function<void(GameHub&)> run;
 };
 
+// A route of the phone companion (hub/phone/phone_exchange.h). Paths of the companion's routing table
+// keep the table's peer text and login rule; other paths are added after the table's own routes.
 struct PhoneRoute {
     std::string method;  // "GET" or "POST"
     std::string path;
     std::function<void(PhoneExchange&)> handle;
+    bool needs_login = true;  // for paths outside the table: answer 401 without a login
 };
 
 struct Composition {

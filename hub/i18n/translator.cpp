@@ -19,7 +19,7 @@ namespace {
 
 // Phrases replaced inside texts that the catalogue has no whole translation for (status and count
 // lines made of parts), in this order: a longer phrase comes before the phrases it contains.
-constexpr std::array<std::string_view, 29> PHRASES = {
+constexpr std::array<std::string_view, 33> PHRASES = {
     "Scanne lokale Launcher und Spiele …",
     " Spiele erkannt",
     " Spiele wurden erkannt.",
@@ -33,8 +33,12 @@ constexpr std::array<std::string_view, 29> PHRASES = {
     "Zwischenablage ist leer oder enthält keinen Text",
     "Automatischer Scan ist nicht erlaubt – Einstellung kann jederzeit geändert werden.",
     "Scan abgebrochen – keine Berechtigung.",
+    "App-Scan fehlgeschlagen:",
     "Scan fehlgeschlagen:",
     "Apps erkannt:",
+    " eindeutig, ",
+    " neu hinzugefügt",
+    "App aus dem Hub entfernt:",
     "App hinzugefügt:",
     "Online Game entfernt:",
     "Streaming-Seite wird erkannt:",

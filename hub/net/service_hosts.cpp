@@ -65,6 +65,7 @@ ServiceHosts ServiceHosts::from_environment(const platform::Environment& env,
     apply("VOPA_STEAMGRIDDB_URL", hosts.steamgriddb);
     apply("VOPA_RELAY_URL", hosts.relay);
     apply("VOPA_CRAZYGAMES_URL", hosts.crazygames);
+    apply("VOPA_STEAM_API_URL", hosts.steam_api);
     return hosts;
 }
 

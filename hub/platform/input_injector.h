@@ -5,18 +5,23 @@
 
 namespace vopa::platform {
 
-enum class MouseButton { Left, Right, Middle };
+enum class MouseButton { Left, Right };
 
+// The keys a phone may press by name.
+enum class NamedKey { Enter, Backspace, Esc, Tab, Delete, Home, End, Left, Up, Right, Down, Space };
+
+// Every call answers "" when the input was injected, else a short description of what failed.
 class InputInjector {
   public:
     virtual ~InputInjector() = default;
-    virtual bool move_cursor(int x, int y) = 0;
-    virtual bool click(MouseButton button, bool double_click) = 0;
-    virtual bool scroll(int steps) = 0;
-    // A named key ("enter", "backspace", ...) pressed and released.
-    virtual bool press_key(const std::string& key) = 0;
-    // Unicode text typed as key events.
-    virtual bool type_text(const std::string& utf8) = 0;
+    // (x, y) on the virtual screen; negative left of or above the primary monitor.
+    virtual std::string move_cursor(int x, int y) = 0;
+    virtual std::string button(MouseButton button, bool down) = 0;
+    // One wheel turn of `amount` (120 is one notch; positive turns away from the user).
+    virtual std::string wheel(int amount) = 0;
+    virtual std::string press_key(NamedKey key) = 0;
+    // Text typed as key events, one UTF-16 code unit after the other on Windows, one character on X11.
+    virtual std::string type_text(const std::u16string& text) = 0;
 };
 
 }  // namespace vopa::platform

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "hub/platform/app_shell.h"
 #include "hub/platform/crypto.h"
 #include "hub/platform/environment.h"
 #include "hub/platform/exe_icons.h"
@@ -10,6 +11,7 @@
 #include "hub/platform/registry.h"
 #include "hub/platform/secret_protector.h"
 #include "hub/platform/shell.h"
+#include "hub/platform/shortcuts.h"
 #include "hub/platform/system_info.h"
 
 namespace vopa::platform {
@@ -24,6 +26,8 @@ struct Platform {
     std::unique_ptr<ProcessTable> processes;
     std::unique_ptr<ProcessLauncher> launcher;
     std::unique_ptr<ExeIcons> exe_icons;
+    std::unique_ptr<Shortcuts> shortcuts;
+    std::unique_ptr<AppShell> app_shell;
 };
 
 // The backend of the system the program was built for (picked by the build, not at run time).

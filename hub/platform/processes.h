@@ -62,6 +62,9 @@ struct ProcessRequest {
     // The child ends when the launcher object's process ends, however it ends (a Windows job object
     // with kill-on-close; on Linux a parent-death signal, SIGTERM).
     bool end_with_parent = false;
+    // An argument string taken as it stands after `arguments` (a shortcut's stored argument string):
+    // Windows appends it to the command line unchanged, other systems pass it as one argument.
+    std::string verbatim_arguments = {};
 };
 
 class ProcessLauncher {

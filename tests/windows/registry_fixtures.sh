@@ -32,10 +32,17 @@ file "$drive_c/Program Files (x86)/Steam/steamapps/common/Portal 2/portal2.exe"
 printf '"AppState"\n{\n\t"appid"\t\t"620"\n\t"name"\t\t"Portal 2"\n\t"installdir"\t\t"Portal 2"\n}\n' \
   >"$drive_c/Program Files (x86)/Steam/steamapps/appmanifest_620.acf"
 
+# Programs of the apps library's fixtures.
+file "$drive_c/Programs/VopaChat/VopaChat.exe"
+file "$drive_c/Programs/VopaTools/bin/VopaTools.exe"
+file "$drive_c/Programs/VopaTools/unins000.exe"
+file "$drive_c/Programs/VopaSetup/setup.exe"
+
 hkcu='HKEY_CURRENT_USER\Software'
 hklm64='HKEY_LOCAL_MACHINE\SOFTWARE'
 hklm32='HKEY_LOCAL_MACHINE\SOFTWARE\Wow6432Node'
 uninstall='Microsoft\Windows\CurrentVersion\Uninstall'
+app_paths='Microsoft\Windows\CurrentVersion\App Paths'
 ubisoft='Ubisoft\Launcher\Installs'
 
 entries() {
@@ -45,7 +52,9 @@ entries() {
     "$hklm64\\$ubisoft" "$hklm32\\$ubisoft" \
     "$hklm64\\$uninstall\\VopaTest Rockstar GTA V" "$hklm32\\$uninstall\\VopaTest Rockstar GTA V" \
     "$hklm64\\$uninstall\\VopaTest Notepad" "$hklm32\\$uninstall\\VopaTest Notepad" \
-    "$hkcu\\$uninstall\\VopaTest 1207664643_is1" "$hkcu\\Valve\\Steam"; do
+    "$hkcu\\$uninstall\\VopaTest 1207664643_is1" "$hkcu\\Valve\\Steam" \
+    "$hkcu\\$uninstall\\VopaApp Chat" "$hklm32\\$uninstall\\VopaApp Tools" "$hklm64\\$uninstall\\VopaApp Component" \
+    "$hklm64\\$app_paths\\vopachat.exe" "$hklm64\\$app_paths\\vopasetup.exe"; do
     printf '\n[-%s]\n' "$key"
   done
 
@@ -81,6 +90,20 @@ entries() {
   echo "\"DisplayName\"=$(text 'The Witcher 3: Wild Hunt')"
   echo "\"Publisher\"=$(text 'GOG.com')"
   echo "\"DisplayIcon\"=$(text 'C:\Games\Witcher 3\bin\x64\witcher3.exe')"
+  # Apps: a program named by its icon, one guessed from its folder, a system component, App Paths.
+  printf '\n[%s]\n' "$hkcu\\$uninstall\\VopaApp Chat"
+  echo "\"DisplayName\"=$(text 'Vopa Chat')"
+  echo "\"DisplayIcon\"=$(text '"C:\Programs\VopaChat\VopaChat.exe",0')"
+  printf '\n[%s]\n' "$hklm32\\$uninstall\\VopaApp Tools"
+  echo "\"DisplayName\"=$(text 'Vopa Tools')"
+  echo "\"InstallLocation\"=$(text 'C:\Programs\VopaTools')"
+  echo '"SystemComponent"=dword:00000000'
+  printf '\n[%s]\n' "$hklm64\\$uninstall\\VopaApp Component"
+  echo "\"DisplayName\"=$(text 'Vopa Component')"
+  echo "\"DisplayIcon\"=$(text 'C:\Programs\VopaChat\VopaChat.exe')"
+  echo '"SystemComponent"=dword:00000001'
+  printf '\n[%s]\n@=%s\n' "$hklm64\\$app_paths\\vopachat.exe" "$(text 'C:\Programs\VopaChat\VopaChat.exe')" \
+    "$hklm64\\$app_paths\\vopasetup.exe" "$(text 'C:\Programs\VopaSetup\setup.exe')"
   # Steam keeps its folder in the user's key, lower case with forward slashes.
   printf '\n[%s]\n"SteamPath"=%s\n' "$hkcu\\Valve\\Steam" "$(text 'c:/program files (x86)/steam')"
 }

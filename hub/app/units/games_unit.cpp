@@ -7,7 +7,8 @@ namespace vopa::units {
 
 void apply_games(Composition& hub) {
     if (hub.parts != nullptr)
-        games::install_games_feature(hub, hub.parts->game_library, hub.parts->process_watch);
+        hub.parts->games_page =
+            games::install_games_feature(hub, hub.parts->game_library, hub.parts->process_watch);
 }
 
 }  // namespace vopa::units

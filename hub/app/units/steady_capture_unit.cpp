@@ -4,7 +4,8 @@
 namespace vopa::units {
 
 void apply_steady_capture(Composition& /*hub*/) {
-    // Wraps the screen capture and the phone page markup once the remote screen exists.
+    // The last good frame standing in for a failed capture is part of the remote screen's frames
+    // (`remote::ScreenShare`), which unit 330 installs.
 }
 
 }  // namespace vopa::units

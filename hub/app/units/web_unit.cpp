@@ -6,7 +6,7 @@
 namespace vopa::units {
 
 void apply_web(Composition& hub) {
-    if (hub.parts != nullptr) web::install_web_feature(hub, hub.parts->process_watch);
+    if (hub.parts != nullptr) hub.parts->web = web::install_web_feature(hub, hub.parts->process_watch);
 }
 
 }  // namespace vopa::units

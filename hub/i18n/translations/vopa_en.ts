@@ -455,7 +455,371 @@
    <source>Am längsten genutzt: </source>
    <translation>Used longest: </translation>
   </message>
-</context>
+  <message>
+   <source>Bildschirmfreigabe ist am PC aus</source>
+   <translation>Screen sharing is off on the PC</translation>
+  </message>
+  <message>
+   <source>Bildschirmfreigabe ist am PC nicht aktiv.</source>
+   <translation>Screen sharing is not active on the PC.</translation>
+  </message>
+  <message>
+   <source>Steuerung wurde am PC nicht freigegeben.</source>
+   <translation>Control has not been allowed on the PC.</translation>
+  </message>
+  <message>
+   <source>Zu viele Eingaben.</source>
+   <translation>Too many inputs.</translation>
+  </message>
+  <message>
+   <source>Taste nicht erlaubt</source>
+   <translation>Key not allowed</translation>
+  </message>
+  <message>
+   <source>Unbekannte Eingabe</source>
+   <translation>Unknown input</translation>
+  </message>
+  <message>
+   <source>Eingabe fehlgeschlagen: </source>
+   <translation>Input failed: </translation>
+  </message>
+  <message>
+   <source>Bildschirm konnte nicht geöffnet werden</source>
+   <translation>The screen could not be opened</translation>
+  </message>
+  <message>
+   <source>Bildpuffer konnte nicht erstellt werden</source>
+   <translation>The image buffer could not be created</translation>
+  </message>
+  <message>
+   <source>Bildschirmaufnahme fehlgeschlagen</source>
+   <translation>Screen capture failed</translation>
+  </message>
+  <message>
+   <source>Bilddaten konnten nicht gelesen werden</source>
+   <translation>The image data could not be read</translation>
+  </message>
+  <message>
+   <source>Bildschirm freigeben</source>
+   <translation>Share screen</translation>
+  </message>
+  <message>
+   <source>Der aktuell ausgewählte PC-Bildschirm wird für Geräte sichtbar, die mit dem aktuellen Vopa-Handy-/Cloud-Code angemeldet sind.</source>
+   <translation>The currently selected PC screen becomes visible to devices signed in with the current Vopa phone/cloud code.</translation>
+  </message>
+  <message>
+   <source>Die Steuerung bleibt zunächst AUS und muss separat freigegeben werden.</source>
+   <translation>Control stays OFF for now and must be allowed separately.</translation>
+  </message>
+  <message>
+   <source>Bildschirm jetzt freigeben?</source>
+   <translation>Share the screen now?</translation>
+  </message>
+  <message>
+   <source>Handy-Bildschirmfreigabe ist aktiv</source>
+   <translation>Phone screen sharing is active</translation>
+  </message>
+  <message>
+   <source>Aktiviere zuerst die Bildschirmfreigabe.</source>
+   <translation>Turn on screen sharing first.</translation>
+  </message>
+  <message>
+   <source>Handy-Steuerung wurde gesperrt</source>
+   <translation>Phone control was locked</translation>
+  </message>
+  <message>
+   <source>Handy-Steuerung erlauben</source>
+   <translation>Allow phone control</translation>
+  </message>
+  <message>
+   <source>Damit darf ein bereits mit deinem aktuellen Verbindungscode angemeldetes Gerät Maus- und Tastatureingaben an diesen PC senden.</source>
+   <translation>A device already signed in with your current connection code may then send mouse and keyboard input to this PC.</translation>
+  </message>
+  <message>
+   <source>Die Freigabe gilt nur bis du sie stoppst oder den Hub schließt.</source>
+   <translation>The permission lasts only until you stop it or close the hub.</translation>
+  </message>
+  <message>
+   <source>Steuerung erlauben?</source>
+   <translation>Allow control?</translation>
+  </message>
+  <message>
+   <source>Handy-Steuerung ist freigegeben</source>
+   <translation>Phone control is allowed</translation>
+  </message>
+  <message>
+   <source>Handy-Bildschirmfreigabe gestoppt</source>
+   <translation>Phone screen sharing stopped</translation>
+  </message>
+  <message>
+   <source>🖥️ HANDY-BILDSCHIRM  </source>
+   <translation>🖥️ PHONE SCREEN  </translation>
+  </message>
+  <message>
+   <source>STEUERUNG AKTIV</source>
+   <translation>CONTROL ACTIVE</translation>
+  </message>
+  <message>
+   <source>BILDSCHIRM AKTIV</source>
+   <translation>SCREEN ACTIVE</translation>
+  </message>
+  <message>
+   <source>AUS</source>
+   <translation>OFF</translation>
+  </message>
+  <message>
+   <source>Alle Monitore</source>
+   <translation>All monitors</translation>
+  </message>
+  <message>
+   <source>Primärer Monitor</source>
+   <translation>Primary monitor</translation>
+  </message>
+  <message>
+   <source> • Zugriff nur nach aktuellem Hub-Code • Freigabe endet beim Schließen des Hubs</source>
+   <translation> • Access only with the current hub code • Sharing ends when the hub closes</translation>
+  </message>
+  <message>
+   <source>Steuerung sperren</source>
+   <translation>Lock control</translation>
+  </message>
+  <message>
+   <source>Steuerung erlauben</source>
+   <translation>Allow control</translation>
+  </message>
+  <message>
+   <source>Freigabe stoppen</source>
+   <translation>Stop sharing</translation>
+  </message>
+  <message>
+   <source>Primär</source>
+   <translation>Primary</translation>
+  </message>
+  <message>
+   <source>Handy sieht zu</source>
+   <translation>Phone is watching</translation>
+  </message>
+  <message>
+   <source>Handy steuert</source>
+   <translation>Phone is in control</translation>
+  </message>
+  <message>
+   <source>Letzte Bildschirmfreigaben</source>
+   <translation>Recent screen sharing</translation>
+  </message>
+  <message>
+   <source>Noch keine Bildschirmfreigabe.</source>
+   <translation>No screen sharing yet.</translation>
+  </message>
+  <message>
+   <source>läuft</source>
+   <translation>running</translation>
+  </message>
+  <message>
+   <source>kein Handy hat zugesehen</source>
+   <translation>no phone watched</translation>
+  </message>
+  <message>
+   <source>Anmeldung mit Code</source>
+   <translation>Signed in with code</translation>
+  </message>
+  <message>
+   <source>Vertrautes Gerät</source>
+   <translation>Trusted device</translation>
+  </message>
+  <message>
+   <source>über den Cloud-Tunnel</source>
+   <translation>through the cloud tunnel</translation>
+  </message>
+  <message>
+   <source>im Heimnetz</source>
+   <translation>in the home network</translation>
+   <source>Trophäen / Achievements</source>
+   <translation>Achievements</translation>
+  </message>
+  <message>
+   <source>Lokale Vopa-Hub-Trophäen und optional Steam-Achievements an einem Ort.</source>
+   <translation>Local Vopa Hub achievements and optional Steam achievements.</translation>
+  </message>
+  <message>
+   <source>Vopa Hub Trophäen</source>
+   <translation>Vopa Hub Achievements</translation>
+  </message>
+  <message>
+   <source>Freigeschaltet</source>
+   <translation>Unlocked</translation>
+  </message>
+  <message>
+   <source>Für Steam-Achievements hinterlege in Einstellungen einen Steam Web API Key und deine SteamID64.</source>
+   <translation>Add a Steam Web API key and SteamID64 in Settings to load Steam achievements.</translation>
+  </message>
+  <message>
+   <source>Achievements laden</source>
+   <translation>Load achievements</translation>
+  </message>
+  <message>
+   <source>Keine Steam-Spiele erkannt.</source>
+   <translation>No Steam games detected.</translation>
+   <source>Deine Apps</source>
+   <translation>Your Apps</translation>
+  </message>
+  <message>
+   <source>Discord, FiveM, BlueStacks und beliebige eigene Programme direkt aus dem Hub starten.</source>
+   <translation>Launch Discord, FiveM, BlueStacks and any custom programs directly from the hub.</translation>
+  </message>
+  <message>
+   <source>+ App hinzufügen</source>
+   <translation>+ Add app</translation>
+  </message>
+  <message>
+   <source>Apps erkennen</source>
+   <translation>Detect apps</translation>
+  </message>
+  <message>
+   <source>Kommunikation &amp; Social</source>
+   <translation>Communication &amp; Social</translation>
+  </message>
+  <message>
+   <source>Gaming &amp; Launcher</source>
+   <translation>Gaming &amp; Launchers</translation>
+  </message>
+  <message>
+   <source>Streaming &amp; Medien</source>
+   <translation>Streaming &amp; Media</translation>
+  </message>
+  <message>
+   <source>Kreativ &amp; Aufnahme</source>
+   <translation>Creative &amp; Recording</translation>
+  </message>
+  <message>
+   <source>Browser</source>
+   <translation>Browsers</translation>
+  </message>
+  <message>
+   <source>Arbeit &amp; Office</source>
+   <translation>Work &amp; Office</translation>
+  </message>
+  <message>
+   <source>Entwickler</source>
+   <translation>Developer</translation>
+  </message>
+  <message>
+   <source>System &amp; Tools</source>
+   <translation>System &amp; Tools</translation>
+  </message>
+  <message>
+   <source>Sonstiges</source>
+   <translation>Other</translation>
+  </message>
+  <message>
+   <source>Keine Apps in dieser Kategorie.</source>
+   <translation>No apps in this category.</translation>
+  </message>
+  <message>
+   <source>Starten</source>
+   <translation>Start</translation>
+   <source>Entdecken</source>
+   <translation>Discover</translation>
+  </message>
+  <message>
+   <source>Online-Spiel-Link einfügen: Der Hub erkennt Spiel, Name, Anbieter und Cover automatisch und speichert es als Online Game.</source>
+   <translation>Paste an online-game link: the hub detects the game, name, provider and cover automatically and saves it as an online game.</translation>
+  </message>
+  <message>
+   <source>Online-Spiel per Link hinzufügen</source>
+   <translation>Add online game by link</translation>
+  </message>
+  <message>
+   <source>Füge z. B. einen CrazyGames-, Poki-, itch.io- oder SpielAffe-Spiel-Link ein. Nach dem Einfügen wird er automatisch geprüft und – wenn es ein Spiel ist – sofort gespeichert.</source>
+   <translation>Paste a CrazyGames, Poki, itch.io or SpielAffe game link. It is checked automatically and saved immediately when a game is detected.</translation>
+  </message>
+  <message>
+   <source>Erkennen &amp; speichern</source>
+   <translation>Detect &amp; save</translation>
+  </message>
+  <message>
+   <source>Erkenne …</source>
+   <translation>Detecting …</translation>
+  </message>
+  <message>
+   <source>Erkannte Online Games werden immer über den Vopa Fullscreen Player gestartet. ALT+F4 beendet das Spiel und bringt dich zurück zum Hub.</source>
+   <translation>Detected online games always launch through Vopa Fullscreen Player. ALT+F4 closes the game and returns to the hub.</translation>
+  </message>
+  <message>
+   <source>▶ Vollbild starten</source>
+   <translation>▶ Start fullscreen</translation>
+  </message>
+  <message>
+   <source>Entfernen</source>
+   <translation>Remove</translation>
+  </message>
+  <message>
+   <source>Apps werden gescannt …</source>
+   <translation>Scanning apps …</translation>
+   <source>Lokale Hub Games</source>
+   <translation>Local Hub Games</translation>
+  </message>
+  <message>
+   <source>13 kleine Spiele laufen komplett lokal im Vopa Game Hub – kein Browser und kein Internet nötig.</source>
+   <translation>13 mini-games run completely locally inside Vopa Game Hub — no browser or internet required.</translation>
+  </message>
+  <message>
+   <source>Weitere Browser-Spiele</source>
+   <translation>More browser games</translation>
+  </message>
+  <message>
+   <source>Gespeicherte Seiten</source>
+   <translation>Saved sites</translation>
+  </message>
+  <message>
+   <source>Noch keine normalen Webseiten gespeichert.</source>
+   <translation>No regular websites saved yet.</translation>
+  </message>
+  <message>
+   <source>Öffnen</source>
+   <translation>Open</translation>
+  </message>
+  <message>
+   <source>Filme, Videos &amp; Anime</source>
+   <translation>Movies, Videos &amp; Anime</translation>
+  </message>
+  <message>
+   <source>Offizielle und eigene Streaming-, Video- und Anime-Seiten direkt aus dem Hub öffnen. Du kannst jede normale http/https-Seite ergänzen.</source>
+   <translation>Open official and custom streaming, video and anime sites directly from the hub. You can add any normal http/https site.</translation>
+  </message>
+  <message>
+   <source>Eigene Streaming-Seite hinzufügen</source>
+   <translation>Add custom streaming site</translation>
+  </message>
+  <message>
+   <source>Link einfügen – der Hub versucht Name, Anbieter, Beschreibung und Bild automatisch zu erkennen. Name und Kategorie kannst du jederzeit vorgeben.</source>
+   <translation>Paste a link — the hub tries to detect name, provider, description and image automatically. You can always set the name and category yourself.</translation>
+  </message>
+  <message>
+   <source>Webseite</source>
+   <translation>Website</translation>
+  </message>
+  <message>
+   <source>Kategorie</source>
+   <translation>Category</translation>
+  </message>
+  <message>
+   <source>Gespeicherte Medienseiten</source>
+   <translation>Saved media sites</translation>
+  </message>
+  <message>
+   <source>Noch keine Medienseiten gespeichert. Du kannst oben jede Streaming-Webseite hinzufügen.</source>
+   <translation>No media sites saved yet. You can add any streaming website above.</translation>
+  </message>
+  <message>
+   <source>Zwischenablage enthält keinen Link</source>
+   <translation>Clipboard holds no link</translation>
+  </message>
+  <message>
+   <source>Dieser Link wurde nicht eindeutig als Online-Spiel erkannt. Normale Webseiten werden nicht automatisch als Spiel gespeichert.</source>
+   <translation>This link was not clearly recognised as an online game. Regular websites are not saved as games automatically.</translation>
+  </message>
+ </context>
  <context>
   <name>vopa-phrases</name>
   <message>
@@ -566,6 +930,38 @@
    <source>EXE gestartet:</source>
    <translation>EXE started:</translation>
   </message>
+  <message>
+   <source>App-Scan fehlgeschlagen:</source>
+   <translation>App scan failed:</translation>
+  </message>
+  <message>
+   <source> eindeutig, </source>
+   <translation> unique, </translation>
+  </message>
+  <message>
+   <source> neu hinzugefügt</source>
+   <translation> newly added</translation>
+  </message>
+  <message>
+   <source>App aus dem Hub entfernt:</source>
+   <translation>App removed from the hub:</translation>
+  </message>
+  <message>
+   <source>Online-Spiel wird erkannt: </source>
+   <translation>Detecting online game: </translation>
+  </message>
+  <message>
+   <source>Streaming-Seite wird erkannt: </source>
+   <translation>Detecting streaming site: </translation>
+  </message>
+  <message>
+   <source>Online Game entfernt: </source>
+   <translation>Online game removed: </translation>
+  </message>
+  <message>
+   <source>Medienseite entfernt: </source>
+   <translation>Media site removed: </translation>
+  </message>
    <message>
    <source> Ordner nicht lesbar</source>
    <translation> folders could not be read</translation>
@@ -574,5 +970,5 @@
    <source>Ordner nicht lesbar:</source>
    <translation>Folder could not be read:</translation>
   </message>
-</context>
+ </context>
 </TS>

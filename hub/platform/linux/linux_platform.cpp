@@ -6,6 +6,7 @@
 #include "hub/platform/linux/icon_theme_exe_icons.h"
 #include "hub/platform/linux/linux_environment.h"
 #include "hub/platform/linux/linux_system_info.h"
+#include "hub/platform/linux/no_app_shell.h"
 #include "hub/platform/linux/no_registry.h"
 #include "hub/platform/linux/openssl_crypto.h"
 #include "hub/platform/linux/posix_process_launcher.h"
@@ -40,6 +41,8 @@ Platform make_platform() {
     p.processes = std::make_unique<ProcProcessTable>();
     p.launcher = std::make_unique<PosixProcessLauncher>();
     p.exe_icons = std::make_unique<IconThemeExeIcons>(*p.environment, *p.system);
+    p.shortcuts = std::make_unique<DesktopEntryShortcuts>();
+    p.app_shell = std::make_unique<NoAppShell>();
     return p;
 }
 

@@ -35,6 +35,7 @@ std::optional<std::uint32_t> PosixProcessLauncher::start(const ProcessRequest& r
     // calls are allowed.
     std::vector<std::string> strings{request.program.string()};
     strings.insert(strings.end(), request.arguments.begin(), request.arguments.end());
+    if (!request.verbatim_arguments.empty()) strings.push_back(request.verbatim_arguments);
     std::vector<char*> argv;
     for (std::string& text : strings)
         argv.push_back(text.data());

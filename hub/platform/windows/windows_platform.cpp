@@ -3,6 +3,7 @@
 #include "hub/platform/platform.h"
 #include "hub/platform/windows/bcrypt_crypto.h"
 #include "hub/platform/windows/dpapi_secret_protector.h"
+#include "hub/platform/windows/shell_app_shell.h"
 #include "hub/platform/windows/shell_link_shortcuts.h"
 #include "hub/platform/windows/wic_exe_icons.h"
 #include "hub/platform/windows/windows_environment.h"
@@ -26,6 +27,8 @@ Platform make_platform() {
     p.processes = std::make_unique<WindowsProcessTable>();
     p.launcher = std::make_unique<WindowsProcessLauncher>();
     p.exe_icons = std::make_unique<WicExeIcons>();
+    p.shortcuts = std::make_unique<ShellLinkShortcuts>();
+    p.app_shell = std::make_unique<ShellAppShell>();
     return p;
 }
 

@@ -39,6 +39,7 @@ std::wstring WindowsProcessLauncher::command_line(const ProcessRequest& request)
     std::wstring line = L"\"" + request.program.wstring() + L"\"";
     for (const std::string& argument : request.arguments)
         line += L" " + quote_argument(to_wide(argument));
+    if (!request.verbatim_arguments.empty()) line += L" " + to_wide(request.verbatim_arguments);
     return line;
 }
 

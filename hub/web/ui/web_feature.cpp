@@ -13,8 +13,10 @@
 #include "hub/shell/style.h"
 #include "hub/web/kiosk_browser.h"
 #include "hub/web/kiosk_player.h"
+#include "hub/web/page_fetch.h"
 #include "hub/web/portal_guard.h"
 #include "hub/web/ui/save_prompt.h"
+#include "hub/web/ui/web_pages.h"
 #include "hub/web/web_library.h"
 #include "hub/web/web_link.h"
 #include "hub/web/web_texts.h"
@@ -45,7 +47,16 @@ class HubWebFeature final : public QObject, public WebFeature, public KioskWindo
                   }) {
         library_.load();
         hub.installEventFilter(this);
+        // A child of the window, so it goes with it; the feature ends it earlier when it closes first.
+        pages_ = new WebPages(hub, library_, *this,
+                              [portal = player_.config().portal,
+                               &crypto = *hub.services().platform.crypto](std::stop_token stop) {
+                                  return Recognizer(portal, crypto, [stop](const std::string& url) {
+                                      return fetch_page(url, stop);
+                                  });
+                              });
     }
+    ~HubWebFeature() override { delete pages_.data(); }
 
     KioskPlayer& player() { return player_; }
 
@@ -69,6 +80,10 @@ class HubWebFeature final : public QObject, public WebFeature, public KioskWindo
                        bool offer_save) override {
         visits_.open_item(name, url, kind, offer_save);
     }
+    std::vector<Json> online_games() const override { return library_.online_games(); }
+    Json library_items() const override { return library_.items(); }
+
+    WebPages* pages() override { return pages_; }
 
     // KioskWindow and VisitWindow
     void show_info(const std::string& text) override {
@@ -94,7 +109,12 @@ class HubWebFeature final : public QObject, public WebFeature, public KioskWindo
         if (hub_ && hub_->current_page() == "history") hub_->show_page("history");
     }
     void show_save_prompt(const PendingVisit& visit, std::function<void(SaveAnswer)> answer) override {
-        if (hub_) web::show_save_prompt(*hub_, visit, std::move(answer));
+        if (!hub_) return;
+        // A kept page shows on the discover or media page at once.
+        web::show_save_prompt(*hub_, visit, [this, answer = std::move(answer)](SaveAnswer choice) {
+            answer(choice);
+            if (pages_ && choice == SaveAnswer::Yes) pages_->refresh();
+        });
     }
     void remember_for_later(const Json& entry) override {
         if (!hub_) return;
@@ -120,6 +140,7 @@ class HubWebFeature final : public QObject, public WebFeature, public KioskWindo
     }
 
     QPointer<GameHub> hub_;
+    QPointer<WebPages> pages_;
     WebLibrary library_;
     KioskPlayer player_;
     WebVisits visits_;
@@ -143,6 +164,20 @@ class WebFeatureSlot final : public WebFeature {
                        bool offer_save) override {
         if (feature) feature->open_web_item(name, url, kind, offer_save);
     }
+    std::vector<Json> online_games() const override {
+        return feature ? feature->online_games() : std::vector<Json>();
+    }
+    Json library_items() const override { return feature ? feature->library_items() : Json::array(); }
+    WebPages* pages() override { return feature ? feature->pages() : nullptr; }
+
+    // Makes the feature once the window exists (its first page may be built before the start ends).
+    HubWebFeature* ensure(GameHub& hub, sessions::ProcessWatch& watch) {
+        if (!feature && hub.window_built()) {
+            feature = std::make_unique<HubWebFeature>(hub, watch);
+            watch.set_kiosk_game_name([this] { return feature ? feature->player().session_name() : ""; });
+        }
+        return feature.get();
+    }
 };
 
 }  // namespace
@@ -151,10 +186,15 @@ std::shared_ptr<WebFeature> install_web_feature(Composition& composition, sessio
     auto slot = std::make_shared<WebFeatureSlot>();
     composition.start_sequence.wrap("web", [slot, &watch](const auto& next, GameHub& hub) {
         next(hub);
-        if (!hub.window_built() || slot->feature) return;
-        slot->feature = std::make_unique<HubWebFeature>(hub, watch);
-        watch.set_kiosk_game_name(
-            [slot] { return slot->feature ? slot->feature->player().session_name() : ""; });
+        slot->ensure(hub, watch);
+    });
+    composition.add_page_builder("discover", [slot, &watch](GameHub& hub) {
+        if (HubWebFeature* feature = slot->ensure(hub, watch); feature && feature->pages())
+            feature->pages()->build_discover_page(hub);
+    });
+    composition.add_page_builder("media", [slot, &watch](GameHub& hub) {
+        if (HubWebFeature* feature = slot->ensure(hub, watch); feature && feature->pages())
+            feature->pages()->build_media_page(hub);
     });
     composition.close_sequence.wrap("web", [slot, &watch](const auto& next, GameHub& hub) {
         // A running kiosk browser ends with the hub; its session is not recorded.

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/json.h"
 
@@ -20,8 +21,10 @@ class ProcessWatch;
 namespace vopa::web {
 
 class WebFeature;
+class WebPages;
 
-// Returns the feature, which lives as long as the composition's hooks.
+// Returns the feature, which lives as long as the composition's hooks. It builds the "discover" and
+// "media" pages.
 std::shared_ptr<WebFeature> install_web_feature(Composition& composition, sessions::ProcessWatch& watch);
 
 // The feature's operations for the pages and the phone companion (window thread).
@@ -33,6 +36,11 @@ class WebFeature {
     virtual void open_web_game(const std::string& name, const std::string& url, bool offer_save = true) = 0;
     virtual void open_web_item(const std::string& name, const std::string& url,
                                const std::string& kind = "web", bool offer_save = true) = 0;
+    // The library's online games (each address once) and all its entries; empty before the window.
+    virtual std::vector<Json> online_games() const = 0;
+    virtual Json library_items() const = 0;
+    // The discover and media pages of the window, once it is built; null before and after.
+    virtual WebPages* pages() = 0;
 };
 
 }  // namespace vopa::web

@@ -32,13 +32,15 @@ TEST(ServiceHosts, EnvironmentRedirectsEachServiceAndExplainsBadValues) {
     platform::FakeEnvironment env({{"VOPA_STEAM_CDN1_URL", "http://127.0.0.1:5001/"},
                                    {"VOPA_STEAM_CDN2_URL", "not a url"},
                                    {"VOPA_STEAMGRIDDB_URL", "http://127.0.0.1:5003"},
-                                   {"VOPA_RELAY_URL", "http://127.0.0.1:5004/"}});
+                                   {"VOPA_RELAY_URL", "http://127.0.0.1:5004/"},
+                                   {"VOPA_STEAM_API_URL", "http://127.0.0.1:5005"}});
     std::vector<std::string> problems;
     const ServiceHosts hosts = ServiceHosts::from_environment(env, problems);
     EXPECT_EQ(hosts.steam_cdn1, "http://127.0.0.1:5001");
     EXPECT_EQ(hosts.steam_cdn2, ServiceHosts{}.steam_cdn2);
     EXPECT_EQ(hosts.steamgriddb, "http://127.0.0.1:5003");
     EXPECT_EQ(hosts.relay, "http://127.0.0.1:5004");
+    EXPECT_EQ(hosts.steam_api, "http://127.0.0.1:5005");
     ASSERT_EQ(problems.size(), 1U);
     EXPECT_NE(problems[0].find("VOPA_STEAM_CDN2_URL"), std::string::npos);
 }

@@ -21,6 +21,7 @@
 #include "tests/support/manual_window_queue.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wait.h"
+#include "tests/support/x_server.h"
 
 extern char** environ;
 
@@ -30,45 +31,7 @@ namespace {
 using namespace std::chrono_literals;
 using test::FakeAnswer;
 using test::FakeHttpServer;
-
-// An X server of the test's own, on the first free display.
-class XServer {
-  public:
-    XServer() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-        std::string program = "Xvfb";
-        std::vector<std::string> args{program, "-displayfd",  "3",         "-screen",
-                                      "0",     "1280x800x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (auto& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        if (posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~XServer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-  private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
+using test::XServer;
 
 class RecordingWindow final : public KioskWindow {
   public:

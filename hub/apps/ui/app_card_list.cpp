@@ -1,0 +1,338 @@
+// The painted list of the apps page.
+#include "hub/apps/ui/app_card_list.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "hub/apps/app_rules.h"
+#include "hub/apps/apps_texts.h"
+#include "hub/shell/shell_rules.h"
+#include "hub/shell/style.h"
+#include "hub/shell/ui_busy.h"
+
+namespace vopa::apps {
+
+namespace {
+
+constexpr int SIDE_MARGIN = 8;
+constexpr int STRIP_WIDTH = 4;
+constexpr int ICON_LEFT = 12;
+constexpr int BODY_MARGIN_X = 15;
+constexpr int BODY_MARGIN_Y = 12;
+constexpr int ACTION_MARGIN = 12;
+constexpr int BUTTON_GAP = 4;
+constexpr int BUTTON_PAD_X = 10;
+constexpr int BUTTON_PAD_Y = 7;
+constexpr int HEADING_LEFT = 10;
+constexpr int HEADING_ABOVE = 12;
+constexpr int HEADING_BELOW = 3;
+constexpr std::string_view ICON_BACKGROUND = "#0b0c12";
+
+}  // namespace
+
+std::string shown_target(const std::string& target) {
+    const QString text = qstr(target);
+    if (text.size() < 100) return target;
+    return (QStringLiteral("…") + text.right(97)).toStdString();
+}
+
+AppCardList::AppCardList(QWidget* parent, const Palette& palette, UiBusy* busy, AppCardTexts texts)
+    : QAbstractScrollArea(parent), palette_(palette), busy_(busy), texts_(std::move(texts)) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    paint_background(this, palette_[Colour::BG]);
+    const QFontMetrics metrics(ui_font(8, true));
+    for (std::size_t i = 0; i < texts_.buttons.size(); ++i)
+        button_widths_[i] = metrics.horizontalAdvance(qstr(texts_.buttons[i])) + 2 * BUTTON_PAD_X;
+    button_height_ = metrics.height() + 2 * BUTTON_PAD_Y;
+    heading_height_ = HEADING_ABOVE + QFontMetrics(ui_font(12, true)).height() + HEADING_BELOW;
+    verticalScrollBar()->setSingleStep((CARD_HEIGHT + 2 * CARD_GAP) / 3);
+}
+
+void AppCardList::set_rows(const std::vector<AppRecord>* apps, std::vector<AppRow> rows, std::vector<bool> running) {
+    apps_ = apps;
+    rows_ = std::move(rows);
+    running_ = std::move(running);
+    running_.resize(rows_.size(), false);
+    tops_.assign(rows_.size() + 1, 0);
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        tops_[i + 1] = tops_[i] + row_height(i);
+    hover_ = {};
+    pressed_ = {};
+    update_scrollbar();
+    viewport()->update();
+}
+
+int AppCardList::row_height(std::size_t row) const {
+    return rows_[row].app_index < 0 ? heading_height_ : CARD_HEIGHT + 2 * CARD_GAP;
+}
+
+void AppCardList::set_running(std::size_t row, bool running) {
+    if (row >= running_.size() || running_[row] == running) return;
+    running_[row] = running;
+    update_row(static_cast<int>(row));
+}
+
+bool AppCardList::row_visible(std::size_t row) const {
+    if (row >= rows_.size()) return false;
+    const QRect rect = row_rect(row);
+    return rect.bottom() >= 0 && rect.top() < viewport()->height();
+}
+
+void AppCardList::update_app(std::size_t app_index) {
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        if (rows_[row].app_index == static_cast<int>(app_index) && row_visible(row)) update_row(static_cast<int>(row));
+    }
+}
+
+double AppCardList::position() const {
+    const int height = content_height();
+    if (height <= 0) return 0.0;
+    return std::clamp(static_cast<double>(verticalScrollBar()->value()) / height, 0.0, 1.0);
+}
+
+void AppCardList::restore(double fraction) {
+    fraction = std::clamp(fraction, 0.0, 1.0);
+    QPointer<AppCardList> self(this);
+    const int value_now = verticalScrollBar()->value();
+    QTimer::singleShot(0, this, [self, fraction, value_now] {
+        if (!self || self->verticalScrollBar()->value() != value_now) return;
+        self->update_scrollbar();
+        self->verticalScrollBar()->setValue(static_cast<int>(fraction * self->content_height()));
+    });
+}
+
+void AppCardList::update_scrollbar() {
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setRange(0, std::max(0, content_height() - viewport()->height()));
+}
+
+void AppCardList::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    update_scrollbar();
+}
+
+QRect AppCardList::row_rect(std::size_t row) const {
+    const int top = tops_[row] - verticalScrollBar()->value();
+    return {0, top, viewport()->width(), row_height(row)};
+}
+
+QRect AppCardList::card_rect(std::size_t row) const {
+    const QRect rect = row_rect(row);
+    return {SIDE_MARGIN, rect.top() + CARD_GAP, std::max(0, rect.width() - 2 * SIDE_MARGIN), CARD_HEIGHT};
+}
+
+std::array<QRect, 4> AppCardList::button_rects(const QRect& card) const {
+    std::array<QRect, 4> rects;
+    int right = card.right() - ACTION_MARGIN;
+    const int top = card.top() + (card.height() - button_height_) / 2;
+    for (int i = 3; i >= 0; --i) {
+        const int width = button_widths_[static_cast<std::size_t>(i)];
+        rects[static_cast<std::size_t>(i)] = QRect(right - width + 1, top, width, button_height_);
+        right -= width + BUTTON_GAP;
+    }
+    return rects;
+}
+
+QRect AppCardList::button_rect(std::size_t row, AppAction action) const {
+    return button_rects(card_rect(row))[static_cast<std::size_t>(action)];
+}
+
+bool AppCardList::button_enabled(std::size_t row, std::size_t button) const {
+    if (button != static_cast<std::size_t>(AppAction::Stop) || apps_ == nullptr) return true;
+    const int index = rows_[row].app_index;
+    return index < 0 || !(*apps_)[static_cast<std::size_t>(index)].is_store();
+}
+
+std::size_t AppCardList::row_at(int content_y) const {
+    // The last row whose top is at or above the point.
+    const auto it = std::upper_bound(tops_.begin(), tops_.end() - 1, content_y);
+    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, (it - tops_.begin()) - 1));
+}
+
+AppCardList::Hit AppCardList::hit_at(const QPoint& point) const {
+    const int y = point.y() + verticalScrollBar()->value();
+    if (y < 0 || y >= content_height() || rows_.empty()) return {};
+    const std::size_t row = row_at(y);
+    if (rows_[row].app_index < 0) return {};
+    const QRect card = card_rect(row);
+    if (!card.contains(point)) return {};
+    const auto buttons = button_rects(card);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i].contains(point) && button_enabled(row, i)) return {static_cast<int>(row), static_cast<int>(i)};
+    }
+    return {static_cast<int>(row), -1};
+}
+
+void AppCardList::update_row(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
+    viewport()->update(row_rect(static_cast<std::size_t>(row)).adjusted(-2, -2, 2, 2));
+}
+
+void AppCardList::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), qcolor(palette_[Colour::BG]));
+    if (apps_ == nullptr || rows_.empty()) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int scroll = verticalScrollBar()->value();
+    const int top = scroll + event->rect().top();
+    const int bottom = scroll + event->rect().bottom();
+    for (std::size_t row = row_at(std::max(0, top)); row < rows_.size() && tops_[row] <= bottom; ++row) {
+        if (rows_[row].app_index < 0) {
+            paint_heading(painter, row, row_rect(row));
+        } else {
+            paint_card(painter, row, card_rect(row));
+        }
+    }
+}
+
+void AppCardList::paint_heading(QPainter& painter, std::size_t row, const QRect& rect) {
+    painter.setFont(ui_font(12, true));
+    painter.setPen(qcolor(palette_[Colour::TEXT]));
+    const QRect text(rect.left() + HEADING_LEFT, rect.top() + HEADING_ABOVE, rect.width() - HEADING_LEFT,
+                     rect.height() - HEADING_ABOVE - HEADING_BELOW);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, qstr(rows_[row].heading));
+}
+
+void AppCardList::paint_card(QPainter& painter, std::size_t row, const QRect& rect) {
+    const AppRecord& app = (*apps_)[static_cast<std::size_t>(rows_[row].app_index)];
+    const bool running = running_[row];
+
+    // A plain panel without hover look, the accent strip on its left edge.
+    const qreal radius = std::min<qreal>(palette_.corner_radius(), std::min(rect.width(), rect.height()) / 2.0);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(rect), radius, radius);
+    painter.fillPath(frame, qcolor(palette_[Colour::PANEL]));
+    painter.save();
+    painter.setClipPath(frame);
+    painter.fillRect(QRect(rect.left(), rect.top(), STRIP_WIDTH, rect.height()), qcolor(palette_[Colour::ACCENT]));
+    painter.restore();
+
+    // Icon box: the icon once it is there, the puzzle glyph until then.
+    const QRect box(rect.left() + STRIP_WIDTH + ICON_LEFT, rect.top() + 10, ICON_BOX, ICON_BOX);
+    painter.fillRect(box, qcolor(ICON_BACKGROUND));
+    const QPixmap* icon = icon_source_ ? icon_source_(static_cast<std::size_t>(rows_[row].app_index)) : nullptr;
+    if (icon != nullptr && !icon->isNull()) {
+        painter.drawPixmap(box.left() + (box.width() - icon->width()) / 2, box.top() + (box.height() - icon->height()) / 2,
+                           *icon);
+    } else {
+        QFont emoji = ui_font(25);
+        emoji.setFamilies({QStringLiteral("Segoe UI Emoji"), QStringLiteral("Noto Color Emoji")});
+        painter.setFont(emoji);
+        painter.setPen(qcolor(palette_[Colour::ACCENT]));
+        painter.drawText(box, Qt::AlignCenter, QStringLiteral("🧩"));
+    }
+
+    // Buttons: Start (primary), Stop (danger while running; muted when a Store app has none), Folder, Remove.
+    const auto buttons = button_rects(rect);
+    painter.setFont(ui_font(8, true));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const bool enabled = button_enabled(row, i);
+        const bool pressed = pressed_.row == static_cast<int>(row) && pressed_.button == static_cast<int>(i) &&
+                             hover_ == pressed_;
+        std::string_view background = palette_[Colour::PANEL_2];
+        if (i == 0) background = palette_[Colour::ACCENT];
+        if (i == 1 && running && enabled) background = DANGER_BUTTON;
+        if (pressed) background = i == 0 ? std::string_view(palette_[Colour::ACCENT_HOVER]) : BUTTON_PRESSED;
+        painter.fillRect(buttons[i], qcolor(background));
+        painter.setPen(pressed ? QColor(Qt::white) : qcolor(palette_[enabled ? Colour::TEXT : Colour::MUTED]));
+        painter.drawText(buttons[i], Qt::AlignCenter, qstr(texts_.buttons[i]));
+    }
+
+    // Body: name and running label, category and source, target.
+    const int body_left = box.right() + 1 + BODY_MARGIN_X;
+    const int body_right = buttons[0].left() - BODY_MARGIN_X;
+    if (body_right <= body_left) return;
+    const QFont small_bold = ui_font(8, true);
+    const QFontMetrics small_metrics(small_bold);
+    const QString status = qstr(running ? texts_.running : texts_.ready);
+    const int status_width = small_metrics.horizontalAdvance(status);
+    const QFont name_font = ui_font(12, true);
+    const QFontMetrics name_metrics(name_font);
+    int y = rect.top() + BODY_MARGIN_Y;
+    const QRect name_rect(body_left, y, std::max(0, body_right - body_left - status_width - 12), name_metrics.height());
+    painter.setFont(name_font);
+    painter.setPen(qcolor(palette_[Colour::TEXT]));
+    const std::string name = app.name.empty() ? std::string(texts::UNNAMED) : app.name;
+    painter.drawText(name_rect, Qt::AlignLeft | Qt::AlignVCenter,
+                     name_metrics.elidedText(qstr(name), Qt::ElideRight, name_rect.width()));
+    painter.setFont(small_bold);
+    painter.setPen(qcolor(running ? palette_[Colour::GREEN] : palette_[Colour::MUTED]));
+    painter.drawText(QRect(body_right - status_width, y, status_width, name_metrics.height()),
+                     Qt::AlignRight | Qt::AlignVCenter, status);
+    y += name_metrics.height() + 5;
+
+    const std::string line = std::string(effective_category(app)) + "  •  " +
+                             (app.source.empty() ? std::string(texts::UNNAMED) : app.source);
+    painter.setPen(qcolor(palette_[Colour::ACCENT]));
+    painter.drawText(QRect(body_left, y, body_right - body_left, small_metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     small_metrics.elidedText(qstr(line), Qt::ElideRight, body_right - body_left));
+    y += small_metrics.height() + 3;
+
+    const QFont target_font = mono_font(8);
+    const QFontMetrics target_metrics(target_font);
+    painter.setFont(target_font);
+    painter.setPen(qcolor(palette_[Colour::MUTED]));
+    painter.drawText(QRect(body_left, y, body_right - body_left, target_metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     target_metrics.elidedText(qstr(shown_target(app.target())), Qt::ElideLeft, body_right - body_left));
+}
+
+void AppCardList::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    const int delta = event->angleDelta().y();
+    if (delta == 0) return;
+    if (busy_ != nullptr) busy_->hold(WheelCoalescer::IDLE_MS);
+    const int unit_pixels = std::max(1, viewport()->height() / 10);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - delta / 120 * unit_pixels * 3);
+    const Hit hit = hit_at(viewport()->mapFromGlobal(QCursor::pos()));
+    if (!(hit == hover_)) {
+        hover_ = hit;
+        viewport()->update();
+    }
+}
+
+void AppCardList::mouseMoveEvent(QMouseEvent* event) {
+    const Hit hit = hit_at(event->position().toPoint());
+    if (hit == hover_) return;
+    update_row(hover_.row);
+    hover_ = hit;
+    update_row(hover_.row);
+    viewport()->setCursor(hit.button >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void AppCardList::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    hover_ = hit_at(event->position().toPoint());
+    pressed_ = hover_.button >= 0 ? hover_ : Hit{};
+    update_row(pressed_.row);
+}
+
+void AppCardList::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const Hit pressed = pressed_;
+    pressed_ = {};
+    update_row(pressed.row);
+    if (pressed.button < 0 || !(hit_at(event->position().toPoint()) == pressed)) return;
+    if (on_action_ && static_cast<std::size_t>(pressed.row) < rows_.size()) {
+        const int index = rows_[static_cast<std::size_t>(pressed.row)].app_index;
+        if (index >= 0) on_action_(static_cast<std::size_t>(index), static_cast<AppAction>(pressed.button));
+    }
+}
+
+void AppCardList::leaveEvent(QEvent* event) {
+    QAbstractScrollArea::leaveEvent(event);
+    update_row(hover_.row);
+    hover_ = {};
+}
+
+}  // namespace vopa::apps

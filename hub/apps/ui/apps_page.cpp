@@ -1,0 +1,386 @@
+// The apps page and what its cards do.
+#include "hub/apps/ui/apps_page.h"
+
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "common/text.h"
+#include "hub/apps/app_rules.h"
+#include "hub/apps/apps_texts.h"
+#include "hub/foundation/constants.h"
+#include "hub/foundation/paths.h"
+#include "hub/foundation/time_format.h"
+#include "hub/shell/game_hub.h"
+#include "hub/shell/style.h"
+#include "hub/shell/ui_busy.h"
+#include "hub/shell/widget_styles.h"
+#include "hub/theme/live_theme.h"
+
+namespace vopa::apps {
+
+namespace {
+
+class MessageBoxes final : public AppsDialogs {
+  public:
+    bool ask_yes_no(QWidget* parent, const std::string& question) override {
+        return QMessageBox::question(parent, qstr(APP_NAME), qstr(question), QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    }
+    std::optional<std::string> choose_program(QWidget* parent) override {
+        const QString programs = qstr(std::string(texts::FILTER_PROGRAMS) + " (*.exe)");
+        const QString all = qstr(std::string(texts::FILTER_ALL_FILES) + " (*.*)");
+#ifdef _WIN32
+        const QString filters = programs + ";;" + all;
+#else
+        const QString filters = qstr(std::string(texts::FILTER_ALL_FILES) + " (*)") + ";;" + programs;
+#endif
+        const QString file = QFileDialog::getOpenFileName(parent, qstr(texts::CHOOSE_APP), QString(), filters);
+        if (file.isEmpty()) return std::nullopt;
+        return file.toStdString();
+    }
+    std::optional<std::string> ask_name(QWidget* parent, const std::string& preset) override {
+        bool ok = false;
+        const QString name =
+            QInputDialog::getText(parent, qstr(APP_NAME), qstr(texts::ASK_NAME), QLineEdit::Normal, qstr(preset), &ok);
+        if (!ok) return std::nullopt;
+        return name.toStdString();
+    }
+    void info(QWidget* parent, const std::string& text) override {
+        QMessageBox::information(parent, qstr(APP_NAME), qstr(text));
+    }
+    void warning(QWidget* parent, const std::string& text) override {
+        QMessageBox::warning(parent, qstr(APP_NAME), qstr(text));
+    }
+    void error(QWidget* parent, const std::string& text) override {
+        QMessageBox::critical(parent, qstr(APP_NAME), qstr(text));
+    }
+};
+
+AppCardTexts card_texts(const GameHub& hub) {
+    AppCardTexts result;
+    const std::string_view buttons[] = {texts::START, texts::STOP, texts::FOLDER, texts::REMOVE};
+    for (std::size_t i = 0; i < result.buttons.size(); ++i)
+        result.buttons[i] = hub.text(buttons[i]);
+    result.running = hub.text(texts::RUNNING);
+    result.ready = hub.text(texts::READY);
+    return result;
+}
+
+}  // namespace
+
+std::unique_ptr<AppsDialogs> apps_message_boxes() {
+    return std::make_unique<MessageBoxes>();
+}
+
+AppsPage::AppsPage(AppLibrary& library, sessions::ProcessWatch& watch)
+    : library_(library), watch_(watch), dialogs_(apps_message_boxes()) {
+    library_.on_changed([this] {
+        refresh_keys();
+        if (shown()) render();
+    });
+    watch_.on_snapshot_applied([this](bool cards_may_change) { on_snapshot(cards_may_change); });
+}
+
+AppsPage::~AppsPage() = default;
+
+void AppsPage::attach(GameHub& hub) {
+    hub_ = &hub;
+    std::error_code error;
+    std::filesystem::create_directories(hub.services().folder.path(APP_ICON_DIR), error);
+    // A child of the window: its worker ends with the window.
+    icons_ = new AppIcons(&hub, hub.services().folder.path(APP_ICON_DIR), *hub.services().platform.exe_icons);
+    icons_->set_on_icon([this](const std::string& uid) {
+        if (!list_) return;
+        const auto& uids = library_.uids();
+        for (std::size_t i = 0; i < uids.size(); ++i) {
+            if (uids[i] == uid) list_->update_app(i);
+        }
+    });
+    icons_->start_polling();
+    library_.load_at_start(hub.settings().flag("scan_permission", false));
+    const Json level = hub.settings().value("app_scan_level");
+    const bool scanned = level.is_number() && level.get<double>() >= SCAN_LEVEL;
+    if (hub.settings().flag("scan_permission", false) && !scanned)
+        hub.schedule(SILENT_SCAN_DELAY_MS, [this] { scan_apps(true); });
+}
+
+void AppsPage::detach() {
+    hub_ = nullptr;
+}
+
+bool AppsPage::shown() const {
+    return hub_ != nullptr && list_ && hub_->current_page() == "apps" && list_->parent() == hub_->page();
+}
+
+void AppsPage::set_status(const std::string& text) {
+    if (hub_ != nullptr) hub_->status_var().set(text);
+}
+
+void AppsPage::show_outcome(const AppOutcome& outcome) {
+    if (!outcome.status.empty()) set_status(outcome.status);
+    if (outcome.error.empty() || hub_ == nullptr) return;
+    if (outcome.warning) {
+        dialogs_->warning(hub_, outcome.error);
+    } else {
+        dialogs_->error(hub_, outcome.error);
+    }
+}
+
+void AppsPage::refresh_keys() {
+    keys_.clear();
+    keys_.reserve(library_.apps().size());
+    for (const AppRecord& app : library_.apps())
+        keys_.push_back(lower_text(app.name) + "\n" + lower_text(app.target()));
+}
+
+// ---- the list ---------------------------------------------------------------------------------
+
+void AppsPage::set_search_text(const std::string& text) {
+    search_text_ = text;
+    if (shown()) render();
+}
+
+void AppsPage::set_category(const std::string& german) {
+    category_ = german;
+    if (shown()) render();
+}
+
+void AppsPage::render() {
+    if (!list_ || hub_ == nullptr) return;
+    const double position = list_->position();
+    if (keys_.size() != library_.apps().size()) refresh_keys();
+    const std::string needle = lower_text(trim(search_text_));
+    const auto& apps = library_.apps();
+    // Visible apps grouped by category in table order, library order inside a group.
+    std::array<std::vector<std::size_t>, CATEGORY_COUNT> groups;
+    for (std::size_t i = 0; i < apps.size(); ++i) {
+        if (!needle.empty() && keys_[i].find(needle) == std::string::npos) continue;
+        const std::string_view category = effective_category(apps[i]);
+        if (category_ != texts::ALL && category != category_) continue;
+        groups[category_position(category)].push_back(i);
+    }
+    visible_.clear();
+    std::vector<AppRow> rows;
+    std::vector<bool> running;
+    for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
+        if (groups[c].empty()) continue;
+        rows.push_back({hub_->text(CATEGORIES[c].german), -1});
+        running.push_back(false);
+        for (std::size_t index : groups[c]) {
+            visible_.push_back(index);
+            rows.push_back({{}, static_cast<int>(index)});
+            running.push_back(library_.is_running(index));
+        }
+    }
+    icons_bound_.clear();
+    list_->set_rows(&library_.apps(), std::move(rows), std::move(running));
+    const bool empty = visible_.empty();
+    if (empty_label_) empty_label_->setVisible(empty);
+    list_->setVisible(!empty);
+    list_->restore(position);
+}
+
+const QPixmap* AppsPage::card_icon(std::size_t index) {
+    if (!icons_ || index >= library_.apps().size()) return nullptr;
+    const std::string& uid = library_.uid_of(index);
+    // Only the first drawing after a render asks: an app without an icon is not asked for over and over.
+    const bool first = icons_bound_.insert(uid).second;
+    return first ? icons_->bind(uid, library_.apps()[index]) : icons_->shown(uid);
+}
+
+void AppsPage::on_snapshot(bool cards_may_change) {
+    if (!list_ || !cards_may_change) return;
+    for (std::size_t row = 0; row < list_->row_count(); ++row) {
+        const int index = list_->row(row).app_index;
+        if (index >= 0) list_->set_running(row, library_.is_running(static_cast<std::size_t>(index)));
+    }
+}
+
+void AppsPage::build(GameHub& hub) {
+    hub_ = &hub;
+    const double kept_position = list_position_;
+    QWidget* page = hub.page();
+    const Palette& palette = hub.palette();
+    hub.page_header(hub.text(texts::APPS_TITLE), hub.text(texts::APPS_SUBTITLE));
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
+    auto* header_margins = layout->count() > 0 ? qobject_cast<QVBoxLayout*>(layout->itemAt(0)->layout()) : nullptr;
+
+    // Search box and the two buttons on the right, below the header's texts.
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 5, 0, 0);
+    line->setSpacing(3);
+    line->addStretch(1);
+    auto* search_box = new QFrame(page);
+    search_box->setObjectName("apps_search_box");
+    theme::make_outlined_card(search_box, palette, palette[Colour::PANEL_2]);
+    auto* search_row = new QHBoxLayout(search_box);
+    search_row->setContentsMargins(10, 0, 10, 0);
+    search_row->setSpacing(5);
+    auto* glyph = new QLabel(QStringLiteral("⌕"), search_box);
+    glyph->setFont(ui_font(13));
+    glyph->setStyleSheet(styles::text(palette[Colour::MUTED], "transparent"));
+    auto* field = new QLineEdit(search_box);
+    field->setObjectName("apps_search");
+    field->setFont(ui_font(10));
+    field->setFrame(false);
+    field->setStyleSheet(styles::line_edit(palette[Colour::TEXT], palette[Colour::PANEL_2], "4px 0"));
+    field->setFixedWidth(QFontMetrics(field->font()).averageCharWidth() * 24);
+    field->setText(qstr(search_text_));
+    QObject::connect(field, &QLineEdit::textChanged, field,
+                     [this](const QString& text) { set_search_text(text.toStdString()); });
+    search_row->addWidget(glyph);
+    search_row->addWidget(field);
+    line->addWidget(search_box);
+    line->addSpacing(8);
+    auto* add = hub.action_button(page, hub.text(texts::ADD_APP), [this] { add_manual_app(); }, true);
+    add->setObjectName("apps_add");
+    auto* detect = hub.action_button(page, hub.text(texts::DETECT_APPS), [this] { scan_apps(false); });
+    detect->setObjectName("apps_detect");
+    for (QPushButton* button : {add, detect}) {
+        button->setFont(ui_font(9, true));
+        line->addWidget(button);
+    }
+    if (header_margins != nullptr) {
+        header_margins->addLayout(line);
+    } else {
+        layout->addLayout(line);
+    }
+
+    // Category bar.
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(26, 0, 26, 6);
+    bar->setSpacing(2);
+    std::vector<std::string> names{std::string(texts::ALL)};
+    for (const Category& category : CATEGORIES)
+        names.emplace_back(category.german);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto* button = new QPushButton(button_text(hub.text(names[i])), page);
+        button->setObjectName(qstr("apps_category_" + std::to_string(i)));
+        button->setFont(ui_font(8, true));
+        button->setFlat(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(styles::flat_button(palette[Colour::PANEL_2], palette[Colour::TEXT],
+                                                  palette[Colour::ACCENT_HOVER], "white", "6px 8px"));
+        QObject::connect(button, &QPushButton::clicked, button, [this, name = names[i]] { set_category(name); });
+        bar->addWidget(button);
+    }
+    bar->addStretch(1);
+    layout->addLayout(bar);
+
+    // The list, or the empty line in its place.
+    auto* list_margins = new QVBoxLayout;
+    list_margins->setContentsMargins(18, 0, 18, 10);
+    auto* empty = new QLabel(qstr(hub.text(texts::NO_APPS)), page);
+    empty->setObjectName("apps_empty");
+    empty->setFont(ui_font(11));
+    empty->setStyleSheet(styles::text(palette[Colour::MUTED], palette[Colour::BG]));
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setContentsMargins(0, 35, 0, 35);
+    empty->hide();
+    auto* list = new AppCardList(page, palette, &hub.ui_busy(), card_texts(hub));
+    list->setObjectName("apps_list");
+    list->set_on_action([this](std::size_t index, AppAction action) { on_action(index, action); });
+    list->set_icon_source([this](std::size_t index) { return card_icon(index); });
+    QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [this, list] {
+        if (list == list_) list_position_ = list->position();
+    });
+    list_margins->addWidget(empty, 0, Qt::AlignTop);
+    list_margins->addWidget(list, 1);
+    layout->addLayout(list_margins, 1);
+    list_ = list;
+    empty_label_ = empty;
+    render();
+    if (kept_position > 0) list_->restore(kept_position);
+}
+
+// ---- scanning and adding ----------------------------------------------------------------------
+
+void AppsPage::scan_apps(bool silent) {
+    if (hub_ == nullptr || library_.scanning()) return;
+    if (!hub_->settings().flag("scan_permission", false)) {
+        if (silent) return;
+        // Yes scans this once; the permission setting stays as it is.
+        if (!dialogs_->ask_yes_no(hub_, std::string(texts::ASK_SCAN))) return;
+    }
+    const bool started = library_.start_scan([this](const AppLibrary::ScanEnd& end) {
+        if (hub_ == nullptr) return;
+        if (end.ok) {
+            hub_->settings().update([](Json& settings) {
+                settings["app_scan_level"] = SCAN_LEVEL;
+                settings["last_app_scan"] = now_iso();
+            });
+        }
+        set_status(end.status);
+    });
+    if (started) set_status(std::string(texts::SCANNING));
+}
+
+void AppsPage::add_manual_app() {
+    if (hub_ == nullptr) return;
+    const auto chosen = dialogs_->choose_program(hub_);
+    if (!chosen) return;
+    const std::string path = norm_path(*chosen, *hub_->services().platform.environment);
+    if (library_.has_program(path)) {
+        dialogs_->info(hub_, std::string(texts::ALREADY_STORED));
+        return;
+    }
+    const std::string preset = stem_of(file_name_of(path));
+    const auto typed = dialogs_->ask_name(hub_, preset);
+    if (!typed) return;
+    const std::string name(trim(*typed));
+    const AppRecord& added = library_.add_manual(name.empty() ? preset : name, path);
+    set_status(texts::added(added.name));
+}
+
+// ---- card actions -----------------------------------------------------------------------------
+
+void AppsPage::on_action(std::size_t index, AppAction action) {
+    switch (action) {
+        case AppAction::Start:
+            launch_app(index);
+            break;
+        case AppAction::Stop:
+            stop_app(index);
+            break;
+        case AppAction::Folder:
+            open_app_folder(index);
+            break;
+        case AppAction::Remove:
+            remove_app(index);
+            break;
+    }
+}
+
+void AppsPage::launch_app(std::size_t index) {
+    if (hub_ == nullptr || index >= library_.apps().size()) return;
+    show_outcome(library_.launch(library_.uid_of(index)));
+}
+
+void AppsPage::stop_app(std::size_t index) {
+    if (hub_ == nullptr || index >= library_.apps().size()) return;
+    show_outcome(library_.stop(library_.uid_of(index)));
+}
+
+void AppsPage::open_app_folder(std::size_t index) {
+    if (hub_ == nullptr || index >= library_.apps().size()) return;
+    show_outcome(library_.open_folder(library_.uid_of(index)));
+}
+
+void AppsPage::remove_app(std::size_t index) {
+    if (hub_ == nullptr || index >= library_.apps().size()) return;
+    // The uid is taken now: the list may change while the question is open.
+    const std::string uid = library_.uid_of(index);
+    const std::string name = library_.apps()[index].name.empty() ? std::string(texts::UNNAMED) : library_.apps()[index].name;
+    if (!dialogs_->ask_yes_no(hub_, texts::ask_remove(name))) return;
+    if (library_.remove(uid)) set_status(texts::removed(name));
+}
+
+}  // namespace vopa::apps

@@ -1,0 +1,15 @@
+#include "hub/minigames/ui/aim_trainer_feature.h"
+
+#include "hub/extensions/composition.h"
+#include "hub/minigames/aim_texts.h"
+#include "hub/minigames/ui/aim_trainer_game.h"
+
+namespace vopa::minigames {
+
+void install_aim_trainer(Composition& composition, std::shared_ptr<MiniGameSupport> support) {
+    composition.defaults.add("aim_sounds", true);
+    composition.defaults.add("aim_highscore", 0);
+    composition.set_minigame_window(aim_texts::TITLE, window_opener<AimTrainerGame>(std::move(support)));
+}
+
+}  // namespace vopa::minigames

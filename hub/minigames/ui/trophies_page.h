@@ -1,0 +1,60 @@
+// The trophies page: the ten local clicker trophies with their state and progress, the aim trainer's
+// trophy once earned, and on request the achievements of one of the user's Steam games.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+
+#include "common/json.h"
+#include "hub/minigames/steam_achievements.h"
+
+class QComboBox;
+class QWidget;
+
+namespace vopa {
+class GameHub;
+class ScrollFrame;
+}  // namespace vopa
+
+namespace vopa::minigames {
+
+// The boxes the page tells through; tests replace them. Plain text only.
+class TrophyDialogs {
+  public:
+    virtual ~TrophyDialogs() = default;
+    virtual void warning(QWidget* parent, const std::string& text) = 0;
+    virtual void error(QWidget* parent, const std::string& text) = 0;
+};
+
+// The Steam games of the hub's library, asked for whenever the page is built.
+using SteamGames = std::function<std::vector<SteamGameChoice>()>;
+
+class TrophiesPage {
+  public:
+    explicit TrophiesPage(SteamGames steam_games);
+    ~TrophiesPage();
+
+    void set_dialogs(std::unique_ptr<TrophyDialogs> dialogs) { dialogs_ = std::move(dialogs); }
+    // Replaces the HTTP client (tests).
+    void set_fetch(BodyFetch fetch) { fetch_ = std::move(fetch); }
+
+    void build(GameHub& hub);
+    // Fetches the achievements of the game chosen in the menu on a worker thread.
+    void load_selected_achievements();
+    void render_achievements(const SteamGameChoice& game, const Json& answer);
+
+  private:
+    GameHub* hub_ = nullptr;
+    SteamGames steam_games_;
+    std::vector<SteamGameChoice> games_;
+    std::unique_ptr<TrophyDialogs> dialogs_;
+    BodyFetch fetch_;
+    QPointer<QComboBox> chooser_;
+    QPointer<ScrollFrame> results_;
+};
+
+}  // namespace vopa::minigames

@@ -1,0 +1,155 @@
+// The connection code, the session token and the login rules.
+#include "hub/phone/phone_access.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "common/text.h"
+#include "hub/phone/phone_http.h"
+
+namespace vopa::phone {
+
+std::string make_connection_code(const platform::Crypto& crypto) {
+    // Rejection sampling keeps every code equally likely: 2^32 is not a multiple of 10^6.
+    constexpr std::uint32_t RANGE = 1000000;
+    constexpr std::uint32_t LIMIT = 0xFFFFFFFFU - (0xFFFFFFFFU % RANGE);
+    for (;;) {
+        const platform::Bytes bytes = crypto.random_bytes(4);
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4 && i < bytes.size(); ++i)
+            value = (value << 8) | static_cast<std::uint8_t>(bytes[i]);
+        if (value >= LIMIT) continue;
+        char text[8];
+        std::snprintf(text, sizeof text, "%06u", static_cast<unsigned>(value % RANGE));
+        return text;
+    }
+}
+
+std::string base64url(std::string_view bytes) {
+    static constexpr char ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    std::string out;
+    out.reserve((bytes.size() * 4 + 2) / 3);
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const std::uint32_t n = (std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << 16) |
+                                (std::uint32_t{static_cast<std::uint8_t>(bytes[i + 1])} << 8) |
+                                std::uint32_t{static_cast<std::uint8_t>(bytes[i + 2])};
+        out += ALPHABET[(n >> 18) & 63];
+        out += ALPHABET[(n >> 12) & 63];
+        out += ALPHABET[(n >> 6) & 63];
+        out += ALPHABET[n & 63];
+    }
+    const std::size_t rest = bytes.size() - i;
+    if (rest == 1) {
+        const std::uint32_t n = std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << 16;
+        out += ALPHABET[(n >> 18) & 63];
+        out += ALPHABET[(n >> 12) & 63];
+    } else if (rest == 2) {
+        const std::uint32_t n = (std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << 16) |
+                                (std::uint32_t{static_cast<std::uint8_t>(bytes[i + 1])} << 8);
+        out += ALPHABET[(n >> 18) & 63];
+        out += ALPHABET[(n >> 12) & 63];
+        out += ALPHABET[(n >> 6) & 63];
+    }
+    return out;
+}
+
+std::string make_session_token(const platform::Crypto& crypto, std::size_t bytes) {
+    const platform::Bytes random = crypto.random_bytes(bytes);
+    return base64url(std::string_view(reinterpret_cast<const char*>(random.data()), random.size()));
+}
+
+void PhoneAccess::renew_locked(std::size_t token_bytes) {
+    // The attempt log stays: the guesser's limits go on against the new code.
+    code_ = make_connection_code(crypto_);
+    token_ = make_session_token(crypto_, token_bytes);
+    failures_ = 0;
+}
+
+void PhoneAccess::renew(std::size_t token_bytes) {
+    // Drawn outside the lock: the random source may block briefly.
+    std::string code = make_connection_code(crypto_);
+    std::string token = make_session_token(crypto_, token_bytes);
+    std::lock_guard lock(mutex_);
+    code_ = std::move(code);
+    token_ = std::move(token);
+    attempts_.clear();
+    failures_ = 0;
+    renewed_after_guessing_ = false;
+}
+
+void PhoneAccess::clear_code() {
+    std::lock_guard lock(mutex_);
+    code_.clear();
+}
+
+std::string PhoneAccess::code() const {
+    std::lock_guard lock(mutex_);
+    return code_;
+}
+
+std::string PhoneAccess::token() const {
+    std::lock_guard lock(mutex_);
+    return token_;
+}
+
+bool PhoneAccess::renewed_after_guessing() const {
+    std::lock_guard lock(mutex_);
+    return renewed_after_guessing_;
+}
+
+bool PhoneAccess::token_matches(std::string_view candidate) const {
+    std::lock_guard lock(mutex_);
+    if (candidate.empty() || token_.empty()) return false;
+    return equal_in_constant_time(candidate, token_);
+}
+
+void PhoneAccess::on_renewed_after_guessing(std::function<void()> listener) {
+    std::lock_guard lock(mutex_);
+    guessing_listener_ = std::move(listener);
+}
+
+PhoneAccess::LoginResult PhoneAccess::login(const std::string& client, std::string_view pin, double now) {
+    std::function<void()> notify;
+    {
+        std::lock_guard lock(mutex_);
+        std::vector<double> recent;
+        if (const auto found = attempts_.find(client); found != attempts_.end()) {
+            for (double at : found->second) {
+                if (now - at < ATTEMPT_WINDOW_S) recent.push_back(at);
+            }
+        }
+        std::size_t overall = 0;
+        for (const auto& [key, times] : attempts_) {
+            for (double at : times) {
+                if (now - at < OVERALL_WINDOW_S) ++overall;
+            }
+        }
+        if (recent.size() >= ATTEMPTS_PER_CLIENT || overall >= ATTEMPTS_OVERALL) return LoginResult::TOO_MANY;
+        recent.push_back(now);
+        attempts_[client] = std::move(recent);
+        // Entries of other clients that aged out are dropped, so the log stays bounded.
+        for (auto it = attempts_.begin(); it != attempts_.end();) {
+            bool young = false;
+            for (double at : it->second) young = young || now - at < ATTEMPT_WINDOW_S;
+            it = young ? std::next(it) : attempts_.erase(it);
+        }
+
+        const std::string_view sent = trim(pin);
+        bool ascii = true;
+        for (char c : sent) ascii = ascii && static_cast<unsigned char>(c) < 128;
+        if (!code_.empty() && ascii && equal_in_constant_time(sent, code_)) {
+            attempts_.erase(client);
+            return LoginResult::ACCEPTED;
+        }
+        if (!code_.empty() && ++failures_ >= FAILURES_BEFORE_NEW_CODE) {
+            renew_locked(SESSION_TOKEN_BYTES);
+            renewed_after_guessing_ = true;
+            notify = guessing_listener_;
+        }
+    }
+    if (notify) notify();
+    return LoginResult::WRONG_CODE;
+}
+
+}  // namespace vopa::phone

@@ -1,0 +1,72 @@
+// Who may use the phone companion: the six-digit connection code, the one session token every phone
+// logged in with the code shares, and the login attempt log behind the rate limits. Shared between the
+// window thread (which replaces code and token) and the handler threads, under one lock.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hub/platform/crypto.h"
+
+namespace vopa::phone {
+
+inline constexpr std::size_t SESSION_TOKEN_BYTES = 32;
+inline constexpr double ATTEMPT_WINDOW_S = 300;    // one client's attempts count this long
+inline constexpr std::size_t ATTEMPTS_PER_CLIENT = 8;
+inline constexpr double OVERALL_WINDOW_S = 60;     // everybody's attempts count this long
+inline constexpr std::size_t ATTEMPTS_OVERALL = 35;
+// Wrong codes since the code was made after which it is replaced: the limits alone let a patient
+// guesser through a public tunnel try every code within days.
+inline constexpr std::size_t FAILURES_BEFORE_NEW_CODE = 100;
+
+// The code as six digits with leading zeros, uniformly drawn from the random source.
+std::string make_connection_code(const platform::Crypto& crypto);
+// `bytes` random bytes in URL-safe Base64 without padding.
+std::string make_session_token(const platform::Crypto& crypto, std::size_t bytes);
+std::string base64url(std::string_view bytes);
+
+class PhoneAccess {
+  public:
+    enum class LoginResult { ACCEPTED, WRONG_CODE, TOO_MANY };
+
+    explicit PhoneAccess(const platform::Crypto& crypto) : crypto_(crypto) {}
+
+    // A new code and a token of `token_bytes`, and an empty attempt log.
+    void renew(std::size_t token_bytes = SESSION_TOKEN_BYTES);
+    // The code becomes empty (the server stopped); the token stays.
+    void clear_code();
+
+    std::string code() const;
+    std::string token() const;
+    // Whether the code was last replaced because of too many wrong codes (until the next renewal).
+    bool renewed_after_guessing() const;
+    // Whether `candidate` is the current token (never when either is empty), in constant time.
+    bool token_matches(std::string_view candidate) const;
+
+    // One login attempt of `client` at `now` (seconds) with the code `pin` as sent: the rate limits,
+    // the attempt log and, after FAILURES_BEFORE_NEW_CODE wrong codes, a new code and token.
+    LoginResult login(const std::string& client, std::string_view pin, double now);
+
+    // Called (on the handler thread, outside the lock) after wrong codes made a new code.
+    void on_renewed_after_guessing(std::function<void()> listener);
+
+  private:
+    // After too many wrong codes: a new code and token under the held lock.
+    void renew_locked(std::size_t token_bytes);
+
+    const platform::Crypto& crypto_;
+    mutable std::mutex mutex_;
+    std::string code_;
+    std::string token_;
+    std::map<std::string, std::vector<double>> attempts_;
+    std::size_t failures_ = 0;
+    bool renewed_after_guessing_ = false;
+    std::function<void()> guessing_listener_;
+};
+
+}  // namespace vopa::phone

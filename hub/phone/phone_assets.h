@@ -1,0 +1,16 @@
+// The phone pages' files from assets/, embedded when the program is built (phone_assets.cpp is
+// written by cmake/embed_files.cmake).
+#pragma once
+
+#include <string_view>
+
+namespace vopa::phone::assets {
+
+std::string_view login_html();
+std::string_view login_css();
+std::string_view login_js();
+std::string_view phone_html();
+std::string_view phone_css();
+std::string_view phone_js();
+
+}  // namespace vopa::phone::assets

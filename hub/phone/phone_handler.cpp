@@ -1,0 +1,250 @@
+// The routing table of the phone companion and its own routes: icon, manifest, login link, ping,
+// the page at "/", the login, the phone state and the actions.
+#include "hub/phone/phone_handler.h"
+
+#include <array>
+
+#include "hub/phone/phone_pages.h"
+#include "hub/phone/phone_texts.h"
+
+namespace vopa::phone {
+
+namespace {
+
+enum class Guard { NONE, LOGIN, PAGE };
+enum class Answer { REGISTERED, ICON, MANIFEST, LOGIN_LINK, STATE, PING, ROOT, LOGIN, ACTION };
+
+struct RouteRow {
+    std::string_view method;
+    std::string_view path;  // "" for the login link, which applies to any path
+    std::string_view peer_text;
+    Guard guard;
+    Answer answer;
+};
+
+// The whole table, checked top to bottom. REGISTERED rows belong to other features of the companion
+// (pairing, remote screen, live stream); they answer 404 until a unit registers their handler.
+constexpr std::array<RouteRow, 15> ROUTES = {{
+    {"GET", "/api/remote/live.bin", texts::PEER_REFUSED, Guard::LOGIN, Answer::REGISTERED},
+    {"GET", "/pair", texts::PEER_REFUSED, Guard::NONE, Answer::REGISTERED},
+    {"GET", "/api/pair/status", texts::PEER_REFUSED, Guard::NONE, Answer::REGISTERED},
+    {"GET", "/api/remote/status", texts::PEER_REFUSED, Guard::LOGIN, Answer::REGISTERED},
+    {"GET", "/api/remote/frame.png", texts::PEER_REFUSED, Guard::LOGIN, Answer::REGISTERED},
+    {"GET", "/icon.png", texts::LAN_ONLY, Guard::NONE, Answer::ICON},
+    {"GET", "/manifest.webmanifest", texts::LAN_ONLY, Guard::NONE, Answer::MANIFEST},
+    {"GET", "", texts::LAN_ONLY, Guard::NONE, Answer::LOGIN_LINK},
+    {"GET", "/api/state", texts::LAN_ONLY, Guard::LOGIN, Answer::STATE},
+    {"GET", "/api/ping", texts::LAN_ONLY, Guard::NONE, Answer::PING},
+    {"GET", "/", texts::LAN_ONLY, Guard::PAGE, Answer::ROOT},
+    {"POST", "/api/pair/request", texts::PEER_REFUSED, Guard::NONE, Answer::REGISTERED},
+    {"POST", "/api/remote/input", texts::PEER_REFUSED, Guard::LOGIN, Answer::REGISTERED},
+    {"POST", "/api/login", texts::PEER_REFUSED, Guard::NONE, Answer::LOGIN},
+    {"POST", "/api/action", texts::LAN_ONLY, Guard::LOGIN, Answer::ACTION},
+}};
+
+bool in_table(std::string_view method, std::string_view path) {
+    for (const RouteRow& row : ROUTES) {
+        if (row.method == method && row.path == path) return true;
+    }
+    return false;
+}
+
+std::string session_cookie(const std::string& token, bool secure) {
+    std::string cookie = std::string(SESSION_COOKIE) + "=" + token + "; Path=/; HttpOnly; SameSite=Strict";
+    if (secure) cookie += "; Secure";
+    return cookie;
+}
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+std::string pin_text(const Json& body) {
+    const auto found = body.find("pin");
+    if (found == body.end() || found->is_null()) return {};
+    if (found->is_string()) return found->get<std::string>();
+    return found->dump();
+}
+
+Json manifest() {
+    return Json{{"name", "Vopa Game Hub"},
+                {"short_name", "Vopa Hub"},
+                {"start_url", "/"},
+                {"display", "standalone"},
+                {"background_color", "#0d0e14"},
+                {"theme_color", "#0d0e14"},
+                {"icons", Json::array({Json{{"src", "/icon.png"}, {"sizes", "512x512"}, {"type", "image/png"}}})}};
+}
+
+}  // namespace
+
+PhoneHandler::PhoneHandler(PhoneAccess& access, HandlerConfig config, std::vector<PhoneRoute> routes)
+    : access_(access), config_(std::move(config)), routes_(std::move(routes)) {
+    if (!config_.normalize_url) config_.normalize_url = [](std::string_view url) { return std::string(url); };
+}
+
+bool PhoneHandler::authenticated(const PhoneRequest& request) const {
+    const auto header = request.header("Cookie");
+    if (!header) return false;
+    const auto cookies = parse_cookies(*header);
+    if (!cookies) return false;
+    if (const auto session = cookies->find(std::string(SESSION_COOKIE));
+        session != cookies->end() && access_.token_matches(session->second))
+        return true;
+    if (const auto trusted = cookies->find(std::string(TRUSTED_COOKIE));
+        trusted != cookies->end() && !trusted->second.empty() && config_.trusted_device)
+        return config_.trusted_device(trusted->second);
+    return false;
+}
+
+const PhoneRoute* PhoneHandler::registered(std::string_view method, std::string_view path) const {
+    for (const PhoneRoute& route : routes_) {
+        if (route.method == method && route.path == path && route.handle) return &route;
+    }
+    return nullptr;
+}
+
+std::string PhoneHandler::state_text(const PhoneSnapshot& snapshot) const {
+    // Snapshots that never went through a board (generation 0) are built every time.
+    if (snapshot.generation == 0)
+        return phone_state(snapshot, config_.normalize_url).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::lock_guard lock(state_mutex_);
+    if (state_generation_ != snapshot.generation) {
+        state_text_ = phone_state(snapshot, config_.normalize_url).dump(-1, ' ', false, Json::error_handler_t::replace);
+        state_generation_ = snapshot.generation;
+    }
+    return state_text_;
+}
+
+PhoneExchange PhoneHandler::handle(const PhoneRequest& request, const PhoneSnapshot& snapshot, double now) const {
+    PhoneExchange exchange(request, snapshot, now, authenticated(request));
+    answer(exchange);
+    add_standard_headers(exchange.response);
+    return exchange;
+}
+
+void PhoneHandler::answer(PhoneExchange& exchange) const {
+    const PhoneRequest& request = exchange.request;
+    PhoneResponse& response = exchange.response;
+    const bool peer_allowed = !exchange.snapshot.lan_only || is_private_address(request.peer);
+
+    for (const RouteRow& row : ROUTES) {
+        if (row.method != request.method) continue;
+        if (row.answer == Answer::LOGIN_LINK) {
+            const std::string key = request.query_value("key");
+            if (key.empty() || !access_.token_matches(key)) continue;
+            if (!peer_allowed) {
+                response = error_response(403, row.peer_text);
+                return;
+            }
+            response = PhoneResponse{};
+            response.status = 302;
+            response.headers = {{"Location", "/"},
+                                {"Set-Cookie", session_cookie(access_.token(), false)},
+                                {"Referrer-Policy", "no-referrer"}};
+            return;
+        }
+        if (row.path != request.path) continue;
+        if (!peer_allowed) {
+            response = error_response(403, row.peer_text);
+            return;
+        }
+        if (row.guard == Guard::LOGIN && !exchange.authenticated) {
+            response = error_response(401, texts::NOT_LOGGED_IN);
+            return;
+        }
+        switch (row.answer) {
+            case Answer::REGISTERED:
+                if (const PhoneRoute* route = registered(row.method, row.path)) {
+                    route->handle(exchange);
+                } else {
+                    response = error_response(404, texts::NOT_FOUND);
+                }
+                return;
+            case Answer::ICON:
+                if (exchange.snapshot.icon_png.empty()) {
+                    response = error_response(404, texts::ICON_MISSING);
+                } else {
+                    response = PhoneResponse{200,
+                                             {{"Content-Type", "image/png"},
+                                              {"Cache-Control", "public, max-age=86400"}},
+                                             exchange.snapshot.icon_png};
+                }
+                return;
+            case Answer::MANIFEST:
+                response = json_response(200, manifest());
+                response.set_header("Content-Type", "application/manifest+json");
+                return;
+            case Answer::STATE:
+                response = json_response(200, Json::object());
+                response.body = state_text(exchange.snapshot);
+                return;
+            case Answer::PING:
+                response = json_response(200, Json{{"ok", true}, {"name", "Vopa Game Hub"}, {"version", exchange.snapshot.version}});
+                return;
+            case Answer::ROOT:
+                if (exchange.authenticated) {
+                    response = html_response(200, exchange.snapshot.phone_page.empty()
+                                                      ? render_phone_page(default_page_colours())
+                                                      : exchange.snapshot.phone_page);
+                } else {
+                    response = html_response(200, render_login_page());
+                }
+                return;
+            case Answer::LOGIN: {
+                const Json body = body_object(request.body);
+                switch (access_.login(client_key(request), pin_text(body), exchange.now)) {
+                    case PhoneAccess::LoginResult::TOO_MANY:
+                        response = error_response(429, texts::TOO_MANY_ATTEMPTS);
+                        return;
+                    case PhoneAccess::LoginResult::WRONG_CODE:
+                        response = error_response(401, texts::WRONG_CODE);
+                        return;
+                    case PhoneAccess::LoginResult::ACCEPTED: {
+                        const auto proto = request.header("X-Forwarded-Proto");
+                        const bool secure = proto && equals_ignoring_case(*proto, "https");
+                        response = json_response(200, Json{{"ok", true}});
+                        response.headers.emplace_back("Set-Cookie", session_cookie(access_.token(), secure));
+                        return;
+                    }
+                }
+                return;
+            }
+            case Answer::ACTION: {
+                const ActionDecision decision =
+                    decide_action(body_object(request.body), exchange.snapshot, config_.normalize_url);
+                if (decision.status == 200) {
+                    response = json_response(200, Json{{"ok", true}, {"message", decision.text}});
+                    if (decision.has_action) exchange.actions.push_back(decision.action);
+                } else {
+                    response = error_response(decision.status, decision.text);
+                }
+                return;
+            }
+            case Answer::LOGIN_LINK:
+                return;
+        }
+    }
+
+    // Routes units added outside the table.
+    if (!in_table(request.method, request.path)) {
+        if (const PhoneRoute* route = registered(request.method, request.path)) {
+            if (!peer_allowed) {
+                response = error_response(403, texts::PEER_REFUSED);
+            } else if (route->needs_login && !exchange.authenticated) {
+                response = error_response(401, texts::NOT_LOGGED_IN);
+            } else {
+                route->handle(exchange);
+            }
+            return;
+        }
+    }
+    response = error_response(peer_allowed ? 404 : 403, peer_allowed ? texts::NOT_FOUND : texts::LAN_ONLY);
+}
+
+}  // namespace vopa::phone

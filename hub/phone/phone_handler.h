@@ -1,0 +1,53 @@
+// The phone companion's request handling, without sockets: (request, published snapshot, clock) →
+// answer and the hub operations to post. The whole routing table is the one table in
+// phone_handler.cpp; routes of features that are not part of the hub answer 404.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hub/extensions/composition.h"
+#include "hub/phone/phone_access.h"
+#include "hub/phone/phone_exchange.h"
+#include "hub/phone/phone_state.h"
+
+namespace vopa::phone {
+
+inline constexpr std::string_view SESSION_COOKIE = "VopaHubSession";
+inline constexpr std::string_view TRUSTED_COOKIE = "VopaHubTrusted";
+
+struct HandlerConfig {
+    UrlNormalizer normalize_url;
+    // Whether a trusted-device cookie belongs to a device the PC confirmed (constant-time digest
+    // comparison is the checker's duty); empty: no device is trusted.
+    std::function<bool(std::string_view cookie)> trusted_device;
+};
+
+class PhoneHandler {
+  public:
+    PhoneHandler(PhoneAccess& access, HandlerConfig config, std::vector<PhoneRoute> routes = {});
+
+    PhoneExchange handle(const PhoneRequest& request, const PhoneSnapshot& snapshot, double now) const;
+
+    bool authenticated(const PhoneRequest& request) const;
+
+  private:
+    void answer(PhoneExchange& exchange) const;
+    const PhoneRoute* registered(std::string_view method, std::string_view path) const;
+
+    // The state's JSON text of the latest published snapshot: built once, shared by every poll.
+    std::string state_text(const PhoneSnapshot& snapshot) const;
+
+    PhoneAccess& access_;
+    HandlerConfig config_;
+    std::vector<PhoneRoute> routes_;
+    mutable std::mutex state_mutex_;
+    mutable std::uint64_t state_generation_ = 0;
+    mutable std::string state_text_;
+};
+
+}  // namespace vopa::phone

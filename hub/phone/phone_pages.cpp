@@ -1,0 +1,75 @@
+// The login page and the phone page from their embedded files.
+#include "hub/phone/phone_pages.h"
+
+#include "hub/phone/phone_assets.h"
+
+namespace vopa::phone {
+
+namespace {
+
+void replace_marker(std::string& page, std::string_view marker, std::string_view value) {
+    const std::size_t at = page.find(marker);
+    if (at != std::string::npos) page.replace(at, marker.size(), value);
+}
+
+bool is_hex_colour(std::string_view value) {
+    if (value.size() != 7 || value[0] != '#') return false;
+    for (char c : value.substr(1)) {
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (!hex) return false;
+    }
+    return true;
+}
+
+constexpr std::array<std::string_view, 8> VARIABLES = {"bg",     "panel",  "panel2", "text",
+                                                       "muted",  "border", "accent", "accentHover"};
+
+}  // namespace
+
+PageColours default_page_colours() {
+    return {"#0d0e14", "#151722", "#1b1e2b", "#f5f6fb", "#9ea4b6", "#2a2e3e", "#8b5cf6", "#7c3aed"};
+}
+
+std::string escape_html(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string render_login_page(std::string_view error) {
+    std::string page(assets::login_html());
+    replace_marker(page, "/*{{login.css}}*/", assets::login_css());
+    replace_marker(page, "/*{{login.js}}*/", assets::login_js());
+    replace_marker(page, "<!--{{error}}-->",
+                   error.empty() ? std::string() : "<div class=\"error\">" + escape_html(error) + "</div>");
+    return page;
+}
+
+std::string render_phone_page(const PageColours& colours) {
+    const PageColours defaults = default_page_colours();
+    std::string variables;
+    std::string background;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const std::string& value = is_hex_colour(colours[i]) ? colours[i] : defaults[i];
+        if (i == 0) background = value;
+        variables += "--" + std::string(VARIABLES[i]) + ":" + value + ";";
+    }
+    std::string page(assets::phone_html());
+    replace_marker(page, "/*{{bg}}*/", background);
+    replace_marker(page, "/*{{colours}}*/", variables);
+    replace_marker(page, "/*{{phone.css}}*/", assets::phone_css());
+    replace_marker(page, "/*{{phone.js}}*/", assets::phone_js());
+    return page;
+}
+
+}  // namespace vopa::phone

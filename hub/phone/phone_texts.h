@@ -1,0 +1,59 @@
+// The phone companion's texts: the server's answers, the action messages and the desktop page "mobile"
+// (which stays German in both interface languages, as the phone pages do).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vopa::phone::texts {
+
+// Refusals of the server.
+inline constexpr std::string_view PEER_REFUSED = "Zugriff nicht erlaubt";
+inline constexpr std::string_view LAN_ONLY = "Nur lokales Netzwerk erlaubt";
+inline constexpr std::string_view NOT_LOGGED_IN = "Nicht angemeldet";
+inline constexpr std::string_view NOT_FOUND = "Nicht gefunden";
+inline constexpr std::string_view ICON_MISSING = "Icon nicht verfügbar";
+inline constexpr std::string_view TOO_MANY_ATTEMPTS = "Zu viele Code-Versuche. Bitte später erneut versuchen.";
+inline constexpr std::string_view WRONG_CODE = "Verbindungscode ist falsch.";
+
+// Actions.
+inline constexpr std::string_view GAME_STARTING = "Spiel wird auf dem PC gestartet";
+inline constexpr std::string_view GAME_STOPPING = "Spiel wird auf dem PC gestoppt";
+inline constexpr std::string_view GAME_NOT_FOUND = "Spiel nicht gefunden";
+inline constexpr std::string_view APP_STARTING = "App wird auf dem PC gestartet";
+inline constexpr std::string_view APP_STOPPING = "App wird auf dem PC gestoppt";
+inline constexpr std::string_view APP_NOT_FOUND = "App nicht gefunden";
+inline constexpr std::string_view ONLINE_STARTING = "Online-Spiel wird auf dem PC gestartet";
+inline constexpr std::string_view ONLINE_NOT_FOUND = "Online-Spiel nicht gefunden";
+inline constexpr std::string_view PORTAL_STARTING = "CrazyGames wird auf dem PC gestartet";
+inline constexpr std::string_view ACTION_UNSUPPORTED = "Aktion wird nicht unterstützt";
+
+// Status line and start failure.
+inline std::string server_running(const std::string& url) { return "Handy Web Hub läuft: " + url; }
+inline constexpr std::string_view SERVER_STOPPED = "Handy Web Hub gestoppt";
+inline constexpr std::string_view NEW_CODE_MADE = "Neuer Handy-Verbindungscode erstellt";
+inline constexpr std::string_view CODE_REPLACED_AFTER_GUESSES =
+    "Zu viele falsche Handy-Codes: ein neuer Verbindungscode wurde erstellt";
+inline constexpr std::string_view START_FAILED = "Handy Web Hub konnte nicht gestartet werden.";
+inline constexpr std::string_view COPIED = "In Zwischenablage kopiert";
+
+// The desktop page "mobile".
+inline constexpr std::string_view SIDEBAR_ICON = "📱";
+inline constexpr std::string_view SIDEBAR_LABEL = "Handy Web Hub";
+inline constexpr std::string_view PAGE_TITLE = "📱 Handy & Cloud Hub";
+inline constexpr std::string_view PAGE_SUBTITLE =
+    "Nutze den Vopa Hub im Heimnetz oder öffne bei Bedarf ein temporäres, codegeschütztes "
+    "Cloud-Netzwerk für den Zugriff von unterwegs.";
+inline constexpr std::string_view HOME_TITLE = "🏠 HEIMNETZ ";
+inline constexpr std::string_view HOME_ACTIVE = "AKTIV";
+inline constexpr std::string_view HOME_OFF = "AUS";
+inline constexpr std::string_view HOME_HINT =
+    "Für Handy im gleichen Router-Netz. PC darf per LAN und das Handy per WLAN verbunden sein.";
+inline constexpr std::string_view HOME_START = "🏠 Heimnetz-Hub starten";
+inline constexpr std::string_view COPY = "Kopieren";
+inline constexpr std::string_view CODE_LABEL = "Verbindungscode";
+inline constexpr std::string_view NEW_CODE = "Neuer Code";
+inline constexpr std::string_view CODE_REPLACED_NOTE =
+    "Nach zu vielen falschen Code-Versuchen wurde der Code erneuert.";
+
+}  // namespace vopa::phone::texts

@@ -1,0 +1,342 @@
+// The phone companion in the hub window.
+#include "hub/phone/ui/phone_feature.h"
+
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/log.h"
+#include "hub/extensions/composition.h"
+#include "hub/foundation/constants.h"
+#include "hub/foundation/file_bytes.h"
+#include "hub/phone/phone_access.h"
+#include "hub/phone/phone_handler.h"
+#include "hub/phone/phone_pages.h"
+#include "hub/phone/phone_server.h"
+#include "hub/phone/phone_texts.h"
+#include "hub/shell/game_hub.h"
+#include "hub/shell/scroll_frame.h"
+#include "hub/shell/style.h"
+#include "hub/shell/widget_styles.h"
+#include "hub/theme/live_theme.h"
+
+namespace vopa::phone {
+
+namespace {
+
+constexpr int AUTOSTART_DELAY_MS = 450;
+constexpr int PUBLISH_INTERVAL_MS = 1000;
+
+std::string read_icon(const std::filesystem::path& folder) {
+    try {
+        return read_file_bytes(folder / "app_icon.png").value_or(std::string());
+    } catch (...) {
+        return {};
+    }
+}
+
+class HubPhoneFeature final : public PhoneFeature {
+  public:
+    HubPhoneFeature(Composition& composition, PhoneLinks links)
+        : composition_(composition), links_(std::move(links)) {}
+
+    bool start_mobile_web_hub(GameHub& hub, bool silent) override {
+        if (server_ && server_->running()) return true;
+        try {
+            ensure_core(hub);
+            const int port = port_from_setting(hub.settings().value("mobile_web_port"));
+            access_->renew();
+            hub_ = &hub;
+            publish(hub);
+            server_ = std::make_unique<PhoneServer>(*handler_, board_, wall_clock_seconds,
+                                                    [this](PhoneAction action) { post_action(std::move(action)); });
+            server_->start("0.0.0.0", port);
+            hub.settings().update([port](Json& map) {
+                map["mobile_web_enabled"] = true;
+                map["mobile_web_port"] = port;
+            });
+            url_ = "http://" + local_ipv4_address() + ":" + std::to_string(port);
+        } catch (const std::exception& error) {
+            server_.reset();
+            log::warning("phone", std::string("server not started: ") + error.what());
+            if (!silent)
+                QMessageBox::critical(&hub, qstr(APP_NAME),
+                                      qstr(std::string(texts::START_FAILED) + "\n\n" + error.what()));
+            return false;
+        }
+        start_publishing(hub);
+        hub.status_var().set(texts::server_running(url_));
+        rebuild_if_shown(hub);
+        return true;
+    }
+
+    void stop_mobile_web_hub(GameHub& hub, bool persist) override {
+        if (publish_timer_) publish_timer_->stop();
+        try {
+            if (server_) server_->stop();
+        } catch (...) {
+        }
+        server_.reset();
+        if (persist) hub.settings().set("mobile_web_enabled", false);
+        url_.clear();
+        if (access_) access_->clear_code();
+        hub.status_var().set(std::string(texts::SERVER_STOPPED));
+        rebuild_if_shown(hub);
+    }
+
+    void new_code(GameHub& hub) override {
+        if (!running() || !access_) return;
+        access_->renew();
+        hub.status_var().set(std::string(texts::NEW_CODE_MADE));
+        hub.show_page("mobile");
+    }
+
+    void publish(GameHub& hub) override {
+        auto snapshot = std::make_shared<PhoneSnapshot>();
+        snapshot->version = std::string(APP_VERSION);
+        const Json name = hub.settings().value("display_name");
+        if (!name.is_null()) snapshot->display_name = name.is_string() ? name.get<std::string>() : name.dump();
+        snapshot->lan_only = hub.settings().flag("mobile_web_lan_only", true);
+        if (links_.games) snapshot->games = links_.games();
+        if (links_.apps) snapshot->apps = links_.apps();
+        if (links_.online_games) snapshot->online_games = links_.online_games();
+        if (links_.web_library) snapshot->web_library = links_.web_library();
+        if (links_.history) {
+            // Only the tail the state carries is copied.
+            const Json history = links_.history();
+            if (history.is_array()) {
+                const std::size_t first =
+                    history.size() > STATE_HISTORY_LIMIT ? history.size() - STATE_HISTORY_LIMIT : 0;
+                for (std::size_t i = first; i < history.size(); ++i) snapshot->history.push_back(history[i]);
+            }
+        }
+        snapshot->icon_png = icon_png_;
+        snapshot->phone_page = composition_.phone_page_markup.run(
+            [](GameHub& inner) {
+                const Palette& palette = inner.palette();
+                return render_phone_page({palette[Colour::BG], palette[Colour::PANEL], palette[Colour::PANEL_2],
+                                          palette[Colour::TEXT], palette[Colour::MUTED], palette[Colour::BORDER],
+                                          palette[Colour::ACCENT], palette[Colour::ACCENT_HOVER]});
+            },
+            hub);
+        board_.publish(std::move(snapshot));
+    }
+
+    bool running() const override { return server_ && server_->running(); }
+    std::string code() const override { return access_ && running() ? access_->code() : std::string(); }
+    std::string url() const override { return url_; }
+    int port() const override { return server_ ? server_->port() : 0; }
+
+    void build_page(GameHub& hub);
+    void after_close() { hub_ = nullptr; }
+
+  private:
+    void ensure_core(GameHub& hub) {
+        if (access_) return;
+        access_ = std::make_unique<PhoneAccess>(*hub.services().platform.crypto);
+        handler_ = std::make_unique<PhoneHandler>(*access_, HandlerConfig{links_.normalize_url, {}},
+                                                  composition_.phone_routes);
+        icon_png_ = read_icon(hub.services().program_folder);
+        const SharedWindowQueue window = hub.services().window;
+        access_->on_renewed_after_guessing([this, window, alive = lifetime_.token()] {
+            window->post([this, alive] {
+                if (alive.expired() || !hub_) return;
+                hub_->status_var().set(std::string(texts::CODE_REPLACED_AFTER_GUESSES));
+                rebuild_if_shown(*hub_);
+            });
+        });
+        window_ = window;
+    }
+
+    void start_publishing(GameHub& hub) {
+        if (!publish_timer_) {
+            publish_timer_ = new QTimer(&hub);
+            publish_timer_->setInterval(PUBLISH_INTERVAL_MS);
+            QObject::connect(publish_timer_, &QTimer::timeout, publish_timer_, [this] {
+                if (hub_) publish(*hub_);
+            });
+        }
+        publish_timer_->start();
+    }
+
+    // From a handler thread: the operation runs on the window thread, in arrival order.
+    void post_action(PhoneAction action) {
+        if (!window_) return;
+        window_->post([this, alive = lifetime_.token(), action = std::move(action)] {
+            if (alive.expired() || !hub_) return;
+            try {
+                run_action(action);
+            } catch (const std::exception& error) {
+                log::warning("phone", std::string("action failed: ") + error.what());
+            }
+            publish(*hub_);
+        });
+    }
+
+    void run_action(const PhoneAction& action) {
+        using Kind = PhoneAction::Kind;
+        switch (action.kind) {
+            case Kind::START_GAME:
+                if (links_.start_game) links_.start_game(action.id);
+                break;
+            case Kind::STOP_GAME:
+                if (links_.stop_game) links_.stop_game(action.id);
+                break;
+            case Kind::START_APP:
+                if (links_.start_app) links_.start_app(action.id);
+                break;
+            case Kind::STOP_APP:
+                if (links_.stop_app) links_.stop_app(action.id);
+                break;
+            case Kind::START_ONLINE_PC:
+                if (links_.start_online_game) links_.start_online_game(action.item);
+                break;
+            case Kind::PORTAL_PC:
+                if (links_.start_portal) links_.start_portal();
+                break;
+        }
+    }
+
+    void rebuild_if_shown(GameHub& hub) {
+        if (hub.current_page() == "mobile") hub.show_page("mobile");
+    }
+
+    Composition& composition_;
+    PhoneLinks links_;
+    SnapshotBoard board_;
+    std::unique_ptr<PhoneAccess> access_;
+    std::unique_ptr<PhoneHandler> handler_;
+    std::unique_ptr<PhoneServer> server_;
+    SharedWindowQueue window_;
+    QPointer<GameHub> hub_;
+    QPointer<QTimer> publish_timer_;
+    std::string url_;
+    std::string icon_png_;
+    Lifetime lifetime_;
+};
+
+QLabel* label(QWidget* parent, const std::string& text, const QFont& font, std::string_view colour,
+              std::string_view background = {}) {
+    auto* widget = new QLabel(qstr(text), parent);
+    widget->setFont(font);
+    widget->setStyleSheet(styles::text(colour, background));
+    return widget;
+}
+
+void HubPhoneFeature::build_page(GameHub& hub) {
+    QWidget* page = hub.page();
+    const Palette& palette = hub.palette();
+    hub.page_header(std::string(texts::PAGE_TITLE), std::string(texts::PAGE_SUBTITLE));
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
+    auto* margins = new QVBoxLayout;
+    margins->setContentsMargins(18, 0, 18, 10);
+    auto* frame = new ScrollFrame(page, &hub.ui_busy(), palette[Colour::BG]);
+    frame->setObjectName("mobile_scroll");
+    margins->addWidget(frame, 1);
+    layout->addLayout(margins, 1);
+    auto* column = new QVBoxLayout(frame->inner());
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(12);
+
+    auto* home = new QFrame(frame->inner());
+    home->setObjectName("mobile_home");
+    theme::make_outlined_card(home, palette, palette[Colour::PANEL]);
+    auto* box = new QVBoxLayout(home);
+    box->setContentsMargins(16, 14, 16, 14);
+    box->setSpacing(10);
+    auto* title_row = new QHBoxLayout;
+    title_row->setSpacing(0);
+    title_row->addWidget(label(home, std::string(texts::HOME_TITLE), ui_font(11, true), palette[Colour::TEXT]));
+    const bool on = running();
+    auto* state = label(home, std::string(on ? texts::HOME_ACTIVE : texts::HOME_OFF), ui_font(11, true),
+                        on ? palette[Colour::GREEN] : palette[Colour::MUTED]);
+    state->setObjectName("mobile_state");
+    title_row->addWidget(state);
+    title_row->addStretch(1);
+    box->addLayout(title_row);
+
+    if (!on) {
+        auto* hint = label(home, std::string(texts::HOME_HINT), ui_font(9), palette[Colour::MUTED]);
+        hint->setWordWrap(true);
+        box->addWidget(hint);
+        QPushButton* start = hub.action_button(home, std::string(texts::HOME_START), [this, &hub] {
+            start_mobile_web_hub(hub, false);
+        });
+        start->setObjectName("mobile_start");
+        start->setFont(ui_font(10, true));
+        box->addWidget(start, 0, Qt::AlignLeft);
+    } else {
+        auto* address_row = new QFrame(home);
+        address_row->setStyleSheet(styles::text(palette[Colour::TEXT], palette[Colour::PANEL_2]));
+        auto* row = new QHBoxLayout(address_row);
+        row->setContentsMargins(12, 8, 8, 8);
+        const std::string address = url_.empty() ? "http://" + local_ipv4_address() + ":" + std::to_string(port()) : url_;
+        QFont mono(QStringLiteral("Consolas"), 11, QFont::Bold);
+        mono.setStyleHint(QFont::Monospace);
+        auto* address_label = label(address_row, address, mono, palette[Colour::TEXT], palette[Colour::PANEL_2]);
+        address_label->setObjectName("mobile_url");
+        address_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        row->addWidget(address_label, 1);
+        QPushButton* copy = hub.action_button(address_row, std::string(texts::COPY),
+                                              [&hub, address] { copy_to_clipboard(hub, address); }, true);
+        copy->setObjectName("mobile_copy");
+        row->addWidget(copy);
+        box->addWidget(address_row);
+
+        // The code phones log in with, until the cloud box shows it beside the tunnel's address.
+        auto* code_row = new QHBoxLayout;
+        code_row->addWidget(label(home, std::string(texts::CODE_LABEL) + ":", ui_font(10, true), palette[Colour::MUTED]));
+        auto* code_label = label(home, access_ ? access_->code() : std::string(), mono, palette[Colour::TEXT]);
+        code_label->setObjectName("mobile_code");
+        code_row->addWidget(code_label);
+        code_row->addStretch(1);
+        QPushButton* renew = hub.action_button(home, std::string(texts::NEW_CODE), [this, &hub] { new_code(hub); });
+        renew->setObjectName("mobile_new_code");
+        code_row->addWidget(renew);
+        box->addLayout(code_row);
+        if (access_ && access_->renewed_after_guessing()) {
+            auto* note = label(home, std::string(texts::CODE_REPLACED_NOTE), ui_font(9, true), palette[Colour::YELLOW]);
+            note->setObjectName("mobile_code_replaced");
+            note->setWordWrap(true);
+            box->addWidget(note);
+        }
+    }
+    column->addWidget(home);
+    column->addStretch(1);
+}
+
+}  // namespace
+
+void copy_to_clipboard(GameHub& hub, const std::string& text) {
+    try {
+        if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(qstr(text));
+        hub.status_var().set(std::string(texts::COPIED));
+    } catch (...) {
+    }
+}
+
+std::shared_ptr<PhoneFeature> install_phone_feature(Composition& composition, PhoneLinks links) {
+    auto feature = std::make_shared<HubPhoneFeature>(composition, std::move(links));
+    composition.add_page({"mobile", std::string(texts::SIDEBAR_ICON), "", std::string(texts::SIDEBAR_LABEL),
+                          [feature](GameHub& hub) { feature->build_page(hub); }});
+    composition.start_sequence.wrap("phone", [feature](const auto& next, GameHub& hub) {
+        next(hub);
+        if (!hub.window_built() || !hub.settings().flag("mobile_web_enabled", false)) return;
+        hub.schedule(AUTOSTART_DELAY_MS, [feature, &hub] { feature->start_mobile_web_hub(hub, true); });
+    });
+    composition.close_sequence.wrap("phone", [feature](const auto& next, GameHub& hub) {
+        if (feature->running()) feature->stop_mobile_web_hub(hub, false);
+        feature->after_close();
+        next(hub);
+    });
+    return feature;
+}
+
+}  // namespace vopa::phone

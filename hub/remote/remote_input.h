@@ -1,0 +1,57 @@
+// Input from a phone: the request checked against the PC user's consent and the rate limit, mapped
+// onto the shared screen and handed to the platform's injector.
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/json.h"
+#include "hub/platform/input_injector.h"
+#include "hub/remote/screen_share.h"
+
+namespace vopa::remote {
+
+struct InputAnswer {
+    bool ok = false;
+    std::string message;  // "OK", or the German refusal
+};
+
+inline constexpr std::size_t MAX_INPUTS_PER_SECOND = 180;
+inline constexpr std::size_t MAX_TEXT_CHARACTERS = 256;
+
+// The named key for a phone's key name (any letter case); nothing for names outside the table.
+std::optional<platform::NamedKey> named_key(std::string_view name);
+// A position relative to the frame (0 … 1, 0.5 for anything that is not a number) as a point of the
+// screen rectangle.
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+};
+ScreenPoint map_to_screen(const Json& x, const Json& y, const platform::ScreenRect& screen);
+// The first 256 characters of UTF-8 text as UTF-16 code units (invalid bytes become U+FFFD).
+std::u16string text_units(std::string_view utf8);
+// A wheel amount: numbers cut toward zero and clamped to -1200 … 1200; anything else 0.
+int wheel_amount(const Json& delta);
+
+class RemoteInput {
+  public:
+    RemoteInput(ScreenShare& share, platform::InputInjector& injector) : share_(share), injector_(injector) {}
+
+    // One input request (the parsed JSON body; anything but an object is an unknown input).
+    InputAnswer handle(const Json& request);
+
+  private:
+    bool within_rate();
+    InputAnswer inject(const Json& request);
+
+    ScreenShare& share_;
+    platform::InputInjector& injector_;
+    std::mutex mutex_;  // the recent input times; also keeps one request's inputs together
+    std::deque<SteadyTime> recent_;
+    std::uint64_t period_ = 0;
+};
+
+}  // namespace vopa::remote

@@ -1,0 +1,149 @@
+#include "hub/remote/screen_share.h"
+
+#include <charconv>
+
+#include "common/text.h"
+#include "hub/remote/remote_settings.h"
+#include "hub/remote/remote_texts.h"
+
+namespace vopa::remote {
+
+int clamped_whole_number(const Json& value, int fallback, int low, int high) {
+    long long number = 0;
+    if (value.is_number_integer()) {
+        number = value.get<long long>();
+    } else if (value.is_number_float()) {
+        const double real = value.get<double>();
+        if (real == real && real > -1e15 && real < 1e15) number = static_cast<long long>(real);  // NaN fails
+    } else if (value.is_string()) {
+        const std::string_view text = trim(value.get_ref<const std::string&>());
+        const char* first = text.data() + (!text.empty() && text.front() == '+' ? 1 : 0);
+        const auto [end, error] = std::from_chars(first, text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size()) number = 0;
+    }
+    if (number == 0) number = fallback;
+    return static_cast<int>(std::clamp<long long>(number, low, high));
+}
+
+namespace {
+
+std::string_view capture_error_text(platform::CaptureError error) {
+    switch (error) {
+        case platform::CaptureError::NoScreen: return texts::NO_SCREEN;
+        case platform::CaptureError::NoBuffer: return texts::NO_BUFFER;
+        case platform::CaptureError::CaptureFailed: return texts::CAPTURE_FAILED;
+        case platform::CaptureError::ReadFailed: return texts::READ_FAILED;
+    }
+    return texts::CAPTURE_FAILED;
+}
+
+}  // namespace
+
+ScreenShare::ScreenShare(platform::ScreenCapture& capture, SettingReader setting, Clock clock)
+    : capture_(capture), setting_(std::move(setting)), clock_(std::move(clock)) {
+    if (!clock_) clock_ = [] { return std::chrono::steady_clock::now(); };
+}
+
+bool ScreenShare::start_sharing() {
+    if (sharing_) return false;
+    control_ = false;
+    forget_frame();
+    ++period_;
+    sharing_ = true;
+    return true;
+}
+
+bool ScreenShare::stop_sharing() {
+    const bool was_on = sharing_.exchange(false);
+    control_ = false;
+    forget_frame();
+    if (was_on) ++period_;
+    return was_on;
+}
+
+bool ScreenShare::set_control(bool allowed) {
+    if (!sharing_) return false;
+    control_ = allowed;
+    return true;
+}
+
+void ScreenShare::forget_frame() {
+    std::lock_guard lock(cache_mutex_);
+    cache_.reset();
+}
+
+std::optional<EncodedFrame> ScreenShare::young_cached_frame() const {
+    const auto delay = std::chrono::milliseconds(frame_delay_ms(setting_("remote_frame_delay_ms")));
+    std::lock_guard lock(cache_mutex_);
+    if (!cache_ || clock_() - cache_->taken >= delay * 6 / 10) return std::nullopt;
+    return cache_->frame;
+}
+
+FrameResult ScreenShare::frame() {
+    if (auto cached = young_cached_frame()) return {std::move(cached), {}};
+    std::lock_guard lock(capture_mutex_);
+    // Whoever held the lock before may just have cached the frame this request waited for.
+    if (auto cached = young_cached_frame()) return {std::move(cached), {}};
+    return capture_locked();
+}
+
+FrameResult ScreenShare::fresh_frame() {
+    std::lock_guard lock(capture_mutex_);
+    return capture_locked();
+}
+
+FrameResult ScreenShare::capture_locked() {
+    const platform::CaptureArea area = capture_area(setting_("remote_screen_mode"));
+    const int max_width = max_frame_width(setting_("remote_max_width"));
+    std::string error;
+    try {
+        platform::CaptureResult result = capture_.capture(area, max_width);
+        if (result.frame) {
+            EncodedFrame encoded{std::make_shared<const std::vector<std::uint8_t>>(encoder_.encode(*result.frame)),
+                                 result.frame->width, result.frame->height};
+            std::lock_guard lock(cache_mutex_);
+            const SteadyTime now = clock_();
+            cache_ = CachedFrame{now, encoded};
+            last_view_ = now;
+            return {std::move(encoded), {}};
+        }
+        error = capture_error_text(result.error);
+    } catch (const std::exception&) {
+        error = capture_error_text(platform::CaptureError::CaptureFailed);
+    }
+    // The last good frame stands in for a failed capture.
+    std::lock_guard lock(cache_mutex_);
+    if (!cache_) return {std::nullopt, error};
+    last_view_ = clock_();
+    return {cache_->frame, {}};
+}
+
+platform::ScreenRect ScreenShare::screen_rect() const {
+    const auto rect = capture_.screen_rect(capture_area(setting_("remote_screen_mode")));
+    if (!rect || rect->width <= 0 || rect->height <= 0) return {0, 0, 1920, 1080};
+    return *rect;
+}
+
+void ScreenShare::note_view() {
+    std::lock_guard lock(cache_mutex_);
+    last_view_ = clock_();
+}
+
+bool ScreenShare::viewer_active() const {
+    std::lock_guard lock(cache_mutex_);
+    return last_view_ && clock_() - *last_view_ < std::chrono::seconds(4);
+}
+
+Json ScreenShare::status() const {
+    const platform::ScreenRect rect = screen_rect();
+    const Json mode = setting_("remote_screen_mode");
+    return Json{{"enabled", sharing()},
+                {"control", control()},
+                {"mode", mode.is_null() ? Json("primary") : mode},
+                {"screen_width", rect.width},
+                {"screen_height", rect.height},
+                {"viewer_active", viewer_active()},
+                {"frame_delay_ms", frame_delay_ms(setting_("remote_frame_delay_ms"))}};
+}
+
+}  // namespace vopa::remote

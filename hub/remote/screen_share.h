@@ -1,0 +1,98 @@
+// The PC user's consent to share the screen and to allow control, and the screen frames a phone sees:
+// captured under one lock, scaled, encoded as PNG, cached for a fraction of the frame interval, and
+// the last good frame given again when a capture fails.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/json.h"
+#include "hub/platform/screen_capture.h"
+#include "hub/remote/png_encoder.h"
+
+namespace vopa::remote {
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+struct EncodedFrame {
+    std::shared_ptr<const std::vector<std::uint8_t>> png;
+    int width = 0;
+    int height = 0;
+};
+
+// A frame, or the German reason why there is none.
+struct FrameResult {
+    std::optional<EncodedFrame> frame;
+    std::string error;
+};
+
+class ScreenShare {
+  public:
+    using SettingReader = std::function<Json(std::string_view key)>;
+    using Clock = std::function<SteadyTime()>;
+
+    // `setting` reads the live settings map; `clock` is replaceable for tests.
+    ScreenShare(platform::ScreenCapture& capture, SettingReader setting, Clock clock = nullptr);
+
+    // Consent, changed on the window thread and read by request threads.
+    bool sharing() const { return sharing_; }
+    bool control() const { return sharing_ && control_; }
+    // Sharing on with control off and no cached frame; false when it was on already.
+    bool start_sharing();
+    // Sharing and control off, the cache emptied; false when sharing was off already.
+    bool stop_sharing();
+    // Control on or off; false (nothing changed) while sharing is off.
+    bool set_control(bool allowed);
+    // Counts sharing periods, so holders of per-period state (input times) can tell a new one.
+    std::uint64_t period() const { return period_; }
+
+    // A frame by the cache rule: a cached frame younger than 0.6 x the frame interval is given again,
+    // otherwise the screen is captured (one capture at a time).
+    FrameResult frame();
+    // A frame captured now (the cache is bypassed), or the last good frame when the capture fails.
+    FrameResult fresh_frame();
+    void forget_frame();
+
+    // The rectangle frames cover and inputs land in, read now; (0, 0, 1920, 1080) when unreadable.
+    platform::ScreenRect screen_rect() const;
+    Json setting(std::string_view key) const { return setting_(key); }
+
+    void note_view();
+    // A frame was captured or sent within the last 4 seconds.
+    bool viewer_active() const;
+    SteadyTime now() const { return clock_(); }
+
+    // The answer of the status route (without the live stream's keys).
+    Json status() const;
+
+  private:
+    struct CachedFrame {
+        SteadyTime taken;
+        EncodedFrame frame;
+    };
+    std::optional<EncodedFrame> young_cached_frame() const;
+    FrameResult capture_locked();
+
+    platform::ScreenCapture& capture_;
+    SettingReader setting_;
+    Clock clock_;
+    std::atomic<bool> sharing_{false};
+    std::atomic<bool> control_{false};
+    std::atomic<std::uint64_t> period_{0};
+
+    std::mutex capture_mutex_;  // one capture at a time; owns the encoder
+    PngEncoder encoder_;
+    mutable std::mutex cache_mutex_;  // held only to read or replace the cache and the view time
+    std::optional<CachedFrame> cache_;
+    std::optional<SteadyTime> last_view_;
+};
+
+}  // namespace vopa::remote

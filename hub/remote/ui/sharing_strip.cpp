@@ -1,0 +1,148 @@
+#include "hub/remote/ui/sharing_strip.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "hub/foundation/time_format.h"
+#include "hub/remote/remote_settings.h"
+#include "hub/remote/remote_texts.h"
+#include "hub/remote/ui/remote_consent.h"
+#include "hub/shell/game_hub.h"
+#include "hub/shell/style.h"
+#include "hub/shell/widget_styles.h"
+#include "hub/theme/live_theme.h"
+
+namespace vopa::remote {
+
+namespace {
+
+QPushButton* strip_button(QWidget* parent, QHBoxLayout* row, const std::string& text, std::string_view background,
+                          std::string_view colour, std::function<void()> command) {
+    auto* button = new QPushButton(button_text(text), parent);
+    button->setFont(ui_font(9, true));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(styles::flat_button(background, colour, BUTTON_PRESSED, colour, "6px 10px"));
+    QObject::connect(button, &QPushButton::clicked, parent, std::move(command));
+    row->addWidget(button);
+    return button;
+}
+
+// "HH:MM" of an ISO time, with the date when it is not today's.
+std::string short_time(const std::string& iso, const std::string& today) {
+    if (iso.size() < 16) return iso;
+    const std::string clock = iso.substr(11, 5);
+    return iso.compare(0, 10, today) == 0 ? clock : iso.substr(8, 2) + "." + iso.substr(5, 2) + ". " + clock;
+}
+
+}  // namespace
+
+QFrame* build_sharing_strip(QWidget* parent, GameHub& hub, RemoteConsent& consent) {
+    const Palette& palette = hub.palette();
+    const ScreenShare& share = consent.remote().share();
+    auto* strip = new QFrame(parent);
+    theme::make_outlined_card(strip, palette, palette[Colour::PANEL]);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(14, 10, 14, 10);
+    row->setSpacing(8);
+
+    auto* left = new QVBoxLayout();
+    left->setSpacing(2);
+    auto* state_row = new QHBoxLayout();
+    state_row->setSpacing(0);
+    auto* label = new QLabel(qstr(hub.text(texts::STRIP_LABEL)), strip);
+    label->setFont(ui_font(9, true));
+    label->setStyleSheet(styles::text(palette[Colour::TEXT]));
+    std::string_view state = texts::STATE_OFF;
+    Colour state_colour = Colour::MUTED;
+    if (share.control()) {
+        state = texts::STATE_CONTROL, state_colour = Colour::RED;
+    } else if (share.sharing()) {
+        state = texts::STATE_SHARING, state_colour = Colour::GREEN;
+    }
+    auto* state_label = new QLabel(qstr(hub.text(state)), strip);
+    state_label->setObjectName("remote_state");
+    state_label->setFont(ui_font(9, true));
+    state_label->setStyleSheet(styles::text(palette[state_colour]));
+    state_row->addWidget(label);
+    state_row->addWidget(state_label);
+    state_row->addStretch(1);
+    left->addLayout(state_row);
+
+    const bool all = capture_area(share.setting("remote_screen_mode")) == platform::CaptureArea::AllMonitors;
+    auto* note = new QLabel(qstr(hub.text(all ? texts::MODE_ALL : texts::MODE_PRIMARY) + hub.text(texts::STRIP_NOTE)),
+                            strip);
+    note->setFont(ui_font(8));
+    note->setStyleSheet(styles::text(palette[Colour::MUTED]));
+    left->addWidget(note);
+    row->addLayout(left, 1);
+
+    const std::string& accent = palette[Colour::ACCENT];
+    const std::string& panel_2 = palette[Colour::PANEL_2];
+    const std::string& text_colour = palette[Colour::TEXT];
+    static constexpr std::string_view WHITE = "#ffffff";
+    static constexpr std::string_view LOCK_BACKGROUND = "#5b2026";  // the dark red of "Steuerung sperren"
+    if (!share.sharing()) {
+        strip_button(strip, row, hub.text(texts::SHARE_BUTTON), accent, WHITE, [&consent] { consent.enable_remote_screen(); });
+        return strip;
+    }
+    if (share.control()) {
+        strip_button(strip, row, hub.text(texts::LOCK_CONTROL), LOCK_BACKGROUND, WHITE,
+                     [&consent] { consent.toggle_remote_control(); });
+    } else {
+        strip_button(strip, row, hub.text(texts::ALLOW_CONTROL), accent, WHITE,
+                     [&consent] { consent.toggle_remote_control(); });
+    }
+    strip_button(strip, row, hub.text(texts::STOP_SHARING), panel_2, text_colour,
+                 [&consent] { consent.disable_remote_screen(); });
+    strip_button(strip, row, hub.text(texts::PRIMARY_BUTTON), all ? std::string_view(panel_2) : accent,
+                 all ? std::string_view(text_colour) : WHITE, [&consent] { consent.set_mode(false); });
+    strip_button(strip, row, hub.text(texts::MODE_ALL), all ? accent : std::string_view(panel_2),
+                 all ? WHITE : std::string_view(text_colour), [&consent] { consent.set_mode(true); });
+    return strip;
+}
+
+QFrame* build_session_log(QWidget* parent, GameHub& hub, const RemoteSessionLog& log) {
+    const Palette& palette = hub.palette();
+    auto* card = new QFrame(parent);
+    theme::make_outlined_card(card, palette, palette[Colour::PANEL]);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(14, 10, 14, 10);
+    column->setSpacing(3);
+    auto* title = new QLabel(qstr(hub.text(texts::LOG_TITLE)), card);
+    title->setFont(ui_font(9, true));
+    title->setStyleSheet(styles::text(palette[Colour::TEXT]));
+    column->addWidget(title);
+
+    const auto periods = log.periods();
+    const std::string today = now_iso().substr(0, 10);
+    if (periods.empty()) {
+        auto* empty = new QLabel(qstr(hub.text(texts::LOG_EMPTY)), card);
+        empty->setFont(ui_font(8));
+        empty->setStyleSheet(styles::text(palette[Colour::MUTED]));
+        column->addWidget(empty);
+    }
+    for (std::size_t i = 0; i < std::min<std::size_t>(periods.size(), 5); ++i) {
+        const SharingPeriod& period = periods[i];
+        std::string line = short_time(period.started, today) + " – " +
+                           (period.ended.empty() ? hub.text(texts::LOG_RUNNING) : short_time(period.ended, today)) + " • ";
+        if (period.logins.empty()) line += hub.text(texts::LOG_NO_VIEWER);
+        for (std::size_t k = 0; k < period.logins.size(); ++k) {
+            const LoginOrigin& login = period.logins[k];
+            if (k > 0) line += ", ";
+            line += login.trusted_device ? hub.text(texts::LOGIN_DEVICE) + " „" + login.device_name + "“"
+                                         : hub.text(texts::LOGIN_CODE);
+            line += " " + hub.text(login.tunnel ? texts::VIA_TUNNEL : texts::VIA_HOME);
+        }
+        auto* entry = new QLabel(qstr(line), card);
+        entry->setTextFormat(Qt::PlainText);  // device names come from phones
+        entry->setFont(ui_font(8));
+        entry->setStyleSheet(styles::text(palette[Colour::MUTED]));
+        column->addWidget(entry);
+    }
+    return card;
+}
+
+}  // namespace vopa::remote

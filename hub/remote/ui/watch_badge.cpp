@@ -1,0 +1,71 @@
+#include "hub/remote/ui/watch_badge.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "hub/remote/remote_texts.h"
+#include "hub/remote/ui/remote_consent.h"
+#include "hub/shell/game_hub.h"
+#include "hub/shell/style.h"
+#include "hub/shell/widget_styles.h"
+
+namespace vopa::remote {
+
+WatchBadge::WatchBadge(GameHub& hub, RemoteConsent& consent)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      hub_(hub),
+      consent_(consent),
+      label_(new QLabel(this)),
+      stop_(new QPushButton(this)) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setObjectName("remote_watch_badge");
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 6, 6, 6);
+    row->setSpacing(10);
+    label_->setFont(ui_font(9, true));
+    stop_->setFont(ui_font(8, true));
+    stop_->setCursor(Qt::PointingHandCursor);
+    row->addWidget(label_);
+    row->addWidget(stop_);
+    // Ending the sharing needs no question: it only takes the phone's access away.
+    connect(stop_, &QPushButton::clicked, this, [this] {
+        consent_.disable_remote_screen();
+        update_state();
+    });
+    connect(&timer_, &QTimer::timeout, this, [this] { update_state(); });
+    timer_.start(500);
+}
+
+void WatchBadge::update_state() {
+    RemoteScreen& remote = consent_.remote();
+    const bool watched = remote.share().sharing() && (remote.share().viewer_active() || remote.live().clients() > 0);
+    if (!watched) {
+        hide();
+        return;
+    }
+    const Palette& palette = hub_.palette();
+    showing_control_ = remote.share().control();
+    label_->setText(qstr(hub_.text(showing_control_ ? texts::PHONE_CONTROLS : texts::PHONE_WATCHES)));
+    label_->setStyleSheet(styles::text(palette[Colour::TEXT]));
+    stop_->setText(button_text(hub_.text(texts::STOP_SHARING)));
+    stop_->setStyleSheet(styles::flat_button(palette[Colour::RED], palette[Colour::TEXT], BUTTON_PRESSED,
+                                             palette[Colour::TEXT], "4px 8px"));
+    paint_background(this, palette[showing_control_ ? Colour::RED : Colour::PANEL_2]);
+    if (!isVisible()) {
+        adjustSize();
+        place();
+        show();
+    }
+}
+
+void WatchBadge::place() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    move(area.right() - width() - 16, area.top() + 16);
+}
+
+}  // namespace vopa::remote

@@ -1,0 +1,228 @@
+// The media page: the form that adds any streaming or media site, the built-in services in their
+// groups, and the saved media sites.
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "hub/shell/game_hub.h"
+#include "hub/shell/scroll_frame.h"
+#include "hub/shell/style.h"
+#include "hub/shell/widget_styles.h"
+#include "hub/web/ui/page_parts.h"
+#include "hub/web/ui/web_feature.h"
+#include "hub/web/ui/web_pages.h"
+#include "hub/web/web_library.h"
+#include "hub/web/web_texts.h"
+
+namespace vopa::web {
+
+namespace {
+
+constexpr int SERVICE_COLUMNS = 4;
+
+QLabel* form_label(QWidget* parent, const Palette& palette, const std::string& text) {
+    QLabel* label = parts::label(parent, palette[Colour::MUTED], text, 8, true);
+    label->setMinimumWidth(QFontMetrics(label->font()).averageCharWidth() * 12);
+    return label;
+}
+
+QLineEdit* form_field(QWidget* parent, const Palette& palette, const char* object_name, double points,
+                      const std::string& text) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(object_name);
+    field->setFont(ui_font(points));
+    field->setFrame(false);
+    field->setStyleSheet(styles::line_edit(palette[Colour::TEXT], palette[Colour::PANEL_2], "8px 6px"));
+    field->setText(qstr(text));
+    return field;
+}
+
+QFrame* service_card(QWidget* parent, GameHub& hub, const MediaService& service, std::function<void()> open) {
+    const Palette& palette = hub.palette();
+    QFrame* card = parts::card(parent, palette, "media_service");
+    card->setMinimumWidth(260);
+    card->setFixedHeight(155);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(14, 11, 14, 10);
+    column->setSpacing(0);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(9);
+    top->addWidget(parts::label(card, palette[Colour::TEXT], std::string(service.icon), 22));
+    QLabel* name = parts::label(card, palette[Colour::TEXT], std::string(service.name), 11, true);
+    name->setObjectName("service_name");
+    top->addWidget(name, 1);
+    column->addLayout(top);
+    column->addSpacing(3);
+    QLabel* description = parts::label(card, palette[Colour::MUTED], std::string(service.description), 8, false, 225);
+    description->setMinimumHeight(2 * QFontMetrics(description->font()).lineSpacing());
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(description);
+    column->addSpacing(2);
+    column->addStretch(1);
+    QPushButton* button = parts::primary_button(card, palette, hub.text(texts::OPEN), "6px 12px", std::move(open));
+    button->setObjectName("service_open");
+    column->addWidget(button, 0, Qt::AlignLeft);
+    return card;
+}
+
+}  // namespace
+
+QWidget* WebPages::media_add_card(QWidget* parent) {
+    const Palette& palette = hub_.palette();
+    QFrame* card = parts::card(parent, palette, "media_add_card");
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(14, 13, 14, 14);
+    column->setSpacing(3);
+    column->addWidget(parts::label(card, palette[Colour::TEXT], hub_.text(texts::MEDIA_ADD_TITLE), 13, true));
+    column->addWidget(parts::label(card, palette[Colour::MUTED], hub_.text(texts::MEDIA_ADD_TEXT), 8, false, 1030));
+    column->addSpacing(8);
+
+    auto* first = new QHBoxLayout;
+    first->setSpacing(7);
+    first->addWidget(form_label(card, palette, hub_.text(texts::WEBSITE_LABEL)));
+    QLineEdit* link = form_field(card, palette, "media_link", 10, media_link_text_);
+    QObject::connect(link, &QLineEdit::textChanged, link,
+                     [this](const QString& text) { media_link_text_ = text.toStdString(); });
+    QObject::connect(link, &QLineEdit::returnPressed, link, [this] { add_custom_media_site(); });
+    first->addWidget(link, 1);
+    QPushButton* paste = parts::secondary_button(card, palette, hub_.text(texts::PASTE), palette[Colour::TEXT],
+                                                 "8px 12px", [this] { paste_media_link(); });
+    paste->setObjectName("media_paste");
+    first->addWidget(paste);
+    column->addLayout(first);
+    column->addSpacing(8);
+
+    auto* second = new QHBoxLayout;
+    second->setSpacing(0);
+    second->addWidget(form_label(card, palette, std::string(texts::NAME_LABEL)));
+    second->addSpacing(7);
+    QLineEdit* name = form_field(card, palette, "media_name", 9, media_name_text_);
+    name->setMinimumWidth(QFontMetrics(name->font()).averageCharWidth() * 30);
+    QObject::connect(name, &QLineEdit::textChanged, name,
+                     [this](const QString& text) { media_name_text_ = text.toStdString(); });
+    second->addWidget(name, 1);
+    second->addSpacing(10);
+    second->addWidget(parts::label(card, palette[Colour::MUTED], hub_.text(texts::CATEGORY_LABEL), 8, true));
+    second->addSpacing(10);
+    auto* menu = new QComboBox(card);
+    menu->setObjectName("media_category");
+    menu->setFont(ui_font(9));
+    menu->setView(new QListView(menu));
+    // The categories stay German in every language.
+    for (std::string_view category : MEDIA_CATEGORIES)
+        menu->addItem(qstr(category));
+    menu->setCurrentText(qstr(media_category_));
+    menu->setMinimumContentsLength(17);
+    menu->setStyleSheet(QStringLiteral("QComboBox { %1 border: none; padding: 6px 8px; }"
+                                       " QComboBox:on { background: %2; }"
+                                       " QComboBox QAbstractItemView { %3 selection-background-color: %4;"
+                                       " selection-color: white; }")
+                            .arg(styles::text(palette[Colour::TEXT], palette[Colour::PANEL_2]), qstr(BUTTON_PRESSED),
+                                 styles::text(palette[Colour::TEXT], palette[Colour::PANEL_2]),
+                                 qstr(palette[Colour::ACCENT])));
+    QObject::connect(menu, &QComboBox::currentTextChanged, menu,
+                     [this](const QString& text) { media_category_ = text.toStdString(); });
+    second->addWidget(menu);
+    second->addSpacing(8);
+    QPushButton* add = parts::primary_button(
+        card, palette, hub_.text(media_working_ ? texts::DETECTING : texts::DETECT_AND_SAVE), "8px 14px",
+        [this] { add_custom_media_site(); });
+    add->setObjectName("media_add");
+    add->setFont(ui_font(9, true));
+    add->setEnabled(!media_working_);
+    second->addWidget(add);
+    column->addLayout(second);
+
+    media_link_entry_ = link;
+    media_name_entry_ = name;
+    media_kind_menu_ = menu;
+    media_add_button_ = add;
+    return card;
+}
+
+void WebPages::build_media_page(GameHub& hub) {
+    ++generation_;
+    waiting_covers_.clear();
+    const Palette& palette = hub.palette();
+    QWidget* page = hub.page();
+    hub.page_header(hub.text(texts::MEDIA_TITLE), hub.text(texts::MEDIA_SUBTITLE));
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
+    auto* margins = new QVBoxLayout;
+    margins->setContentsMargins(14, 0, 14, 10);
+    auto* frame = new ScrollFrame(page, &hub.ui_busy(), palette[Colour::BG]);
+    frame->setObjectName("media_scroll");
+    margins->addWidget(frame, 1);
+    layout->addLayout(margins, 1);
+    frame_ = frame;
+    QObject::connect(frame->verticalScrollBar(), &QScrollBar::valueChanged, frame, [this, frame] {
+        if (frame == frame_) media_position_ = frame->position();
+    });
+
+    QWidget* section = frame->inner();
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(0);
+    column->addSpacing(4);
+    column->addWidget(media_add_card(section));
+
+    for (std::string_view group : MEDIA_GROUPS) {
+        parts::heading(column, palette, std::string(group), 14);
+        auto* grid_box = new QWidget(section);
+        grid_box->setObjectName("media_group");
+        auto* grid = new QGridLayout(grid_box);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(18);
+        grid->setVerticalSpacing(16);
+        for (int i = 0; i < SERVICE_COLUMNS; ++i)
+            grid->setColumnStretch(i, 1);
+        const std::vector<MediaService> services = media_services_of(group);
+        for (std::size_t i = 0; i < services.size(); ++i) {
+            const MediaService& service = services[i];
+            grid->addWidget(service_card(grid_box, hub, service,
+                                         [this, service] {
+                                             feature_.open_web_item(std::string(service.name),
+                                                                    std::string(service.url),
+                                                                    std::string(service.kind), true);
+                                         }),
+                            static_cast<int>(i / SERVICE_COLUMNS), static_cast<int>(i % SERVICE_COLUMNS));
+        }
+        column->addWidget(grid_box);
+    }
+
+    parts::heading(column, palette, hub.text(texts::SAVED_MEDIA_HEADING), 20);
+    std::vector<Json> sites = saved_media_sites(library_.items());
+    if (sites.empty()) {
+        QLabel* none = parts::label(section, palette[Colour::MUTED], hub.text(texts::NO_SAVED_MEDIA), 10);
+        none->setObjectName("saved_media_empty");
+        column->addWidget(none);
+    }
+    auto* rows_box = new QWidget(section);
+    rows_box->setObjectName("saved_media");
+    auto* rows = new QVBoxLayout(rows_box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(8);
+    column->addWidget(rows_box);
+    build_in_batches(rows_box, std::move(sites), false, [this, &hub](QWidget* chunk, const Json& item, std::size_t) {
+        const std::string name = field_or(item, "name", texts::DEFAULT_MEDIA_NAME);
+        const std::string url = field_or(item, "url");
+        const std::string kind = field_or(item, "kind", "media");
+        const std::string detail = media_kind_name(kind) + "  •  " + media_origin(item);
+        std::function<void()> remove;
+        if (user_added(item)) remove = [this, item] { remove_custom_media_site(item); };
+        chunk->layout()->addWidget(
+            parts::entry_row(chunk, hub, name, detail,
+                             [this, name, url, kind] { feature_.open_web_item(name, url, kind, false); },
+                             std::move(remove)));
+    });
+    column->addStretch(1);
+    if (media_position_ > 0) frame->restore(media_position_);
+}
+
+}  // namespace vopa::web

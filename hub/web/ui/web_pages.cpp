@@ -1,0 +1,324 @@
+// What the discover and media pages do: recognition on worker threads, the removes with their
+// questions, the paste buttons and the rebuilds.
+#include "hub/web/ui/web_pages.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "common/log.h"
+#include "common/text.h"
+#include "hub/foundation/constants.h"
+#include "hub/shell/game_hub.h"
+#include "hub/shell/scroll_frame.h"
+#include "hub/shell/style.h"
+#include "hub/web/ui/web_feature.h"
+#include "hub/web/web_library.h"
+#include "hub/web/web_link.h"
+#include "hub/web/web_texts.h"
+
+namespace vopa::web {
+
+namespace {
+
+class MessageBoxes final : public WebDialogs {
+  public:
+    bool ask_yes_no(QWidget* parent, const std::string& question) override {
+        return QMessageBox::question(parent, qstr(APP_NAME), qstr(question), QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    }
+    void info(QWidget* parent, const std::string& text) override {
+        QMessageBox::information(parent, qstr(APP_NAME), qstr(text));
+    }
+    void warning(QWidget* parent, const std::string& text) override {
+        QMessageBox::warning(parent, qstr(APP_NAME), qstr(text));
+    }
+    void error(QWidget* parent, const std::string& text) override {
+        QMessageBox::critical(parent, qstr(APP_NAME), qstr(text));
+    }
+};
+
+// The status line shows at most this much of a link.
+constexpr std::size_t STATUS_LINK_CHARS = 90;
+
+std::string status_link(const std::string& url) {
+    return url.substr(0, STATUS_LINK_CHARS);
+}
+
+std::string clipboard_text() {
+    const QClipboard* clipboard = QApplication::clipboard();
+    return clipboard == nullptr ? std::string() : std::string(trim(clipboard->text().toStdString()));
+}
+
+void put_in_field(QLineEdit* field, const std::string& text) {
+    if (field == nullptr) return;
+    field->setText(qstr(text));
+    field->setFocus();
+    field->end(false);
+}
+
+}  // namespace
+
+std::unique_ptr<WebDialogs> web_message_boxes() {
+    return std::make_unique<MessageBoxes>();
+}
+
+WebPages::WebPages(GameHub& hub, WebLibrary& library, WebFeature& feature, RecognizerFactory recognizer)
+    : QObject(&hub),
+      hub_(hub),
+      library_(library),
+      feature_(feature),
+      recognizer_(std::move(recognizer)),
+      dialogs_(web_message_boxes()),
+      covers_(hub.services().folder.path(ART_DIR), hub.services().window,
+              [this](const std::string& key) { cover_arrived(key); }) {
+    link_timer_.setSingleShot(true);
+    connect(&link_timer_, &QTimer::timeout, this, [this] { recognize_online_game_from_entry(true); });
+}
+
+WebPages::~WebPages() {
+    // Recognitions in flight end with their fetch; their answers are dropped.
+    for (auto& [id, worker] : workers_)
+        worker.request_stop();
+    workers_.clear();
+}
+
+bool WebPages::showing(const char* key) const {
+    return hub_.current_page() == key && frame_ && frame_->parent() != nullptr;
+}
+
+void WebPages::set_status(const std::string& text) {
+    hub_.status_var().set(text);
+}
+
+void WebPages::refresh() {
+    if (hub_.current_page() == "discover" || hub_.current_page() == "media") hub_.show_page(hub_.current_page());
+}
+
+void WebPages::run_worker(std::function<std::optional<Json>(std::stop_token, std::string&)> work,
+                          std::function<void(std::optional<Json>, std::string)> done) {
+    const int id = next_worker_++;
+    const Lifetime::Token alive = lifetime_.token();
+    SharedWindowQueue window = hub_.services().window;
+    workers_.emplace(id, std::jthread([this, id, alive, window, work = std::move(work),
+                                       done = std::move(done)](std::stop_token stop) mutable {
+        std::optional<Json> result;
+        std::string error;
+        try {
+            result = work(stop, error);
+        } catch (const std::exception& failure) {
+            result.reset();
+            error = failure.what();
+        } catch (...) {
+            result.reset();
+            error = "?";
+        }
+        window->post([this, id, alive, done = std::move(done), result = std::move(result),
+                      error = std::move(error)]() mutable {
+            if (alive.expired()) return;
+            // The thread has handed over its result and ends now.
+            if (auto found = workers_.find(id); found != workers_.end()) {
+                found->second.join();
+                workers_.erase(found);
+            }
+            done(std::move(result), std::move(error));
+        });
+    }));
+}
+
+// ---- discover page: the link field ----------------------------------------------------------------
+
+void WebPages::online_link_changed(const std::string& text) {
+    online_link_text_ = text;
+    link_timer_.stop();
+    if (links_.starts_timer(text)) link_timer_.start(LinkRecognition::PAUSE_MS);
+}
+
+void WebPages::recognize_online_game_from_entry(bool automatic) {
+    const std::string raw(trim(online_link_text_));
+    std::string url;
+    switch (links_.begin(raw, automatic, url)) {
+        case LinkRecognition::Start::Invalid:
+            if (!automatic) dialogs_->warning(&hub_, std::string(texts::INVALID_GAME_LINK));
+            return;
+        case LinkRecognition::Start::Busy:
+        case LinkRecognition::Start::Repeat:
+            return;
+        case LinkRecognition::Start::Go:
+            break;
+    }
+    link_timer_.stop();
+    set_status(texts::detecting_game(status_link(url)));
+    if (online_link_button_) {
+        online_link_button_->setEnabled(false);
+        online_link_button_->setText(button_text(hub_.text(texts::DETECTING)));
+    }
+    run_worker(
+        [recognizer = recognizer_, url](std::stop_token stop, std::string& error) -> std::optional<Json> {
+            auto item = recognizer(stop).detect_online_game(url);
+            if (!item) error.clear();
+            return item;
+        },
+        [this, raw, automatic](std::optional<Json> item, std::string error) {
+            online_link_done(raw, automatic, std::move(item), error);
+        });
+}
+
+void WebPages::online_link_done(const std::string& raw, bool automatic, std::optional<Json> item,
+                                const std::string& error) {
+    if (online_link_button_) {
+        online_link_button_->setEnabled(true);
+        online_link_button_->setText(button_text(hub_.text(texts::DETECT_AND_SAVE)));
+    }
+    if (item) {
+        set_status(library_.save_online_game(*item));
+        if (std::string(trim(online_link_text_)) == raw) {
+            online_link_text_.clear();
+            if (online_link_entry_) {
+                const QSignalBlocker quiet(online_link_entry_.data());
+                online_link_entry_->clear();
+            }
+        }
+    } else {
+        set_status(std::string(texts::GAME_NOT_RECOGNISED));
+    }
+    // A link typed meanwhile is checked after a short pause.
+    if (links_.finish(online_link_text_)) link_timer_.start(LinkRecognition::RECHECK_MS);
+    if (item) {
+        if (showing("discover")) hub_.show_page("discover");
+    } else if (!automatic) {
+        dialogs_->info(&hub_, texts::with_error(texts::GAME_NOT_RECOGNISED, error));
+    }
+}
+
+void WebPages::paste_online_link() {
+    const std::string text = clipboard_text();
+    if (text.empty()) {
+        set_status(std::string(texts::CLIPBOARD_NO_LINK));
+        return;
+    }
+    if (online_link_entry_) {
+        put_in_field(online_link_entry_, text);  // the field's change handler records it
+    } else {
+        online_link_changed(text);
+    }
+}
+
+void WebPages::remove_online_game(const Json& item) {
+    const std::string name = field_or(item, "name", texts::DEFAULT_GAME_NAME);
+    if (!dialogs_->ask_yes_no(&hub_, texts::ask_remove_game(name))) return;
+    library_.remove_online_game(item);
+    set_status(texts::game_removed(name));
+    if (showing("discover")) hub_.show_page("discover");
+}
+
+// ---- media page ---------------------------------------------------------------------------------
+
+void WebPages::add_custom_media_site() {
+    if (media_working_) return;
+    if (media_link_entry_) media_link_text_ = media_link_entry_->text().toStdString();
+    if (media_name_entry_) media_name_text_ = media_name_entry_->text().toStdString();
+    if (media_kind_menu_) media_category_ = media_kind_menu_->currentText().toStdString();
+    const std::string url = normalize_http_url(trim(media_link_text_));
+    if (url.empty()) {
+        dialogs_->warning(&hub_, std::string(texts::INVALID_MEDIA_LINK));
+        return;
+    }
+    const std::string kind_hint = media_kind_hint(media_category_);
+    const std::string name_hint(trim(media_name_text_));
+    media_working_ = true;
+    set_status(texts::detecting_media(status_link(url)));
+    if (media_add_button_) {
+        media_add_button_->setEnabled(false);
+        media_add_button_->setText(button_text(hub_.text(texts::DETECTING)));
+    }
+    run_worker(
+        [recognizer = recognizer_, url, kind_hint, name_hint](std::stop_token stop, std::string&) {
+            return recognizer(stop).detect_media_site(url, kind_hint, name_hint);
+        },
+        [this](std::optional<Json> item, std::string error) { media_link_done(std::move(item), error); });
+}
+
+void WebPages::media_link_done(std::optional<Json> item, const std::string& error) {
+    media_working_ = false;
+    if (media_add_button_) {
+        media_add_button_->setEnabled(true);
+        media_add_button_->setText(button_text(hub_.text(texts::DETECT_AND_SAVE)));
+    }
+    if (!item) {
+        dialogs_->error(&hub_, texts::with_error(texts::MEDIA_NOT_SAVED, error));
+        return;
+    }
+    const std::string verb = library_.save_media_site(*item);
+    media_link_text_.clear();
+    media_name_text_.clear();
+    media_category_ = AUTOMATIC_CATEGORY;
+    if (media_link_entry_) media_link_entry_->clear();
+    if (media_name_entry_) media_name_entry_->clear();
+    if (media_kind_menu_) media_kind_menu_->setCurrentIndex(0);
+    set_status(texts::media_saved(verb, field_or(*item, "name", texts::DEFAULT_MEDIA_NAME)));
+    if (showing("media")) hub_.show_page("media");
+}
+
+void WebPages::paste_media_link() {
+    const std::string text = clipboard_text();
+    if (text.empty()) return;  // the media form ignores a clipboard without text
+    media_link_text_ = text;
+    put_in_field(media_link_entry_, text);
+}
+
+void WebPages::remove_custom_media_site(const Json& item) {
+    const std::string name = field_or(item, "name", texts::DEFAULT_MEDIA_NAME);
+    if (!dialogs_->ask_yes_no(&hub_, texts::ask_remove_media(name))) return;
+    library_.remove_media_site(item);
+    set_status(texts::media_removed(name));
+    if (showing("media")) hub_.show_page("media");
+}
+
+// ---- building in batches ------------------------------------------------------------------------
+
+void WebPages::build_in_batches(QWidget* box, std::vector<Json> items, bool grid, Builder build) {
+    auto shared = std::make_shared<std::vector<Json>>(std::move(items));
+    build_batch(box, shared, 0, FIRST_BATCH, grid, build);
+    for (std::size_t from = FIRST_BATCH; from < shared->size(); from += LATER_BATCH) {
+        ++pending_batches_;
+        // Each batch is its own event, so input and painting get their turn in between.
+        hub_.schedule(0, lifetime_.guard([this, box = QPointer<QWidget>(box), shared, from, grid, build,
+                                          generation = generation_] {
+            --pending_batches_;
+            // The page was rebuilt or left meanwhile.
+            if (generation != generation_ || !box) return;
+            build_batch(box, shared, from, LATER_BATCH, grid, build);
+        }));
+    }
+}
+
+void WebPages::build_batch(QPointer<QWidget> box, std::shared_ptr<std::vector<Json>> items, std::size_t from,
+                           std::size_t count, bool grid, const Builder& build) {
+    const std::size_t end = std::min(from + count, items->size());
+    if (from >= end) return;
+    auto* chunk = new QWidget;
+    chunk->setObjectName("chunk");
+    if (grid) {
+        auto* layout = new QGridLayout(chunk);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setHorizontalSpacing(18);
+        layout->setVerticalSpacing(16);
+        layout->setColumnStretch(0, 1);
+        layout->setColumnStretch(1, 1);
+    } else {
+        auto* layout = new QVBoxLayout(chunk);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(8);
+    }
+    for (std::size_t i = from; i < end; ++i)
+        build(chunk, (*items)[i], i - from);
+    box->layout()->addWidget(chunk);
+}
+
+}  // namespace vopa::web

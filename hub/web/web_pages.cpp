@@ -1,0 +1,179 @@
+// What the discover and media pages show, apart from their widgets.
+#include "hub/web/web_pages.h"
+
+#include "common/text.h"
+#include "hub/web/recognition.h"
+#include "hub/web/web_link.h"
+#include "hub/web/web_texts.h"
+
+namespace vopa::web {
+
+namespace {
+
+bool is_ascii_letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool is_ascii_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string kind_of(const Json& item) {
+    return field_or(item, "kind");
+}
+
+}  // namespace
+
+std::vector<PortalCard> portal_cards(const PortalSite& portal) {
+    return {
+        {"Poki", "Viele kostenlose Browser-Spiele", "https://poki.com/de/"},
+        {"CrazyGames", "Weitere kostenlose Browser-Spiele", portal.root},
+        {"SpielAffe", "Deutsche kostenlose Browser-Spiele", "https://www.spielaffe.de/"},
+        {"itch.io Browser Games", "Indie-Spiele direkt im Browser", "https://itch.io/games/html5"},
+    };
+}
+
+const std::array<MediaService, 10>& media_services() {
+    static constexpr std::array<MediaService, 10> SERVICES = {{
+        {"Filme & Serien", "🎬", "Netflix", "Filme und Serien", "movie", "https://www.netflix.com/"},
+        {"Filme & Serien", "▶", "Prime Video", "Filme, Serien und Channels", "movie", "https://www.primevideo.com/"},
+        {"Filme & Serien", "✨", "Disney+", "Disney, Pixar, Marvel, Star Wars und mehr", "movie",
+         "https://www.disneyplus.com/"},
+        {"Filme & Serien", "📺", "ARD Mediathek", "Öffentlich-rechtliche Filme, Serien und Dokus", "movie",
+         "https://www.ardmediathek.de/"},
+        {"Filme & Serien", "📺", "ZDF", "Filme, Serien, Dokus und Live-TV", "movie", "https://www.zdf.de/"},
+        {"Videos & Streams", "▶", "YouTube", "Videos, Musik, Livestreams und Creator", "video",
+         "https://www.youtube.com/"},
+        {"Videos & Streams", "🟣", "Twitch", "Livestreams und Gaming-Streams", "video", "https://www.twitch.tv/"},
+        {"Anime", "🟠", "Crunchyroll", "Anime-Streaming", "anime", "https://www.crunchyroll.com/"},
+        {"Anime", "🎬", "Netflix Anime", "Anime bei Netflix", "anime", "https://www.netflix.com/browse/genre/7424"},
+        {"Anime", "🔎", "AniList", "Anime entdecken, Listen und Infos", "anime", "https://anilist.co/"},
+    }};
+    return SERVICES;
+}
+
+std::vector<MediaService> media_services_of(std::string_view group) {
+    std::vector<MediaService> services;
+    for (const MediaService& service : media_services())
+        if (service.group == group) services.push_back(service);
+    return services;
+}
+
+std::string media_kind_hint(std::string_view category) {
+    if (category == "Filme & Serien") return "movie";
+    if (category == "Videos & Streams") return "video";
+    if (category == "Anime") return "anime";
+    return "media";
+}
+
+std::string media_kind_name(std::string_view kind) {
+    if (kind == "movie") return "Filme & Serien";
+    if (kind == "video") return "Videos & Streams";
+    if (kind == "anime") return "Anime";
+    return std::string(texts::DEFAULT_MEDIA_NAME);
+}
+
+std::string media_origin(const Json& item) {
+    std::string origin = field_or(item, "source");
+    if (origin.empty()) origin = link_host(normalize_http_url(field_or(item, "url")));
+    return origin.empty() ? std::string(texts::DEFAULT_ORIGIN) : origin;
+}
+
+std::vector<Json> saved_pages(const Json& library) {
+    std::vector<Json> pages;
+    if (!library.is_array()) return pages;
+    for (const Json& item : library) {
+        if (!item.is_object()) continue;
+        const std::string kind = kind_of(item);
+        if (kind.empty() || kind == "web") pages.push_back(item);
+    }
+    return pages;
+}
+
+std::vector<Json> saved_media_sites(const Json& library) {
+    std::vector<Json> sites;
+    if (!library.is_array()) return sites;
+    for (const Json& item : library)
+        if (item.is_object() && is_media_kind(kind_of(item))) sites.push_back(item);
+    return sites;
+}
+
+std::string field_or(const Json& item, const char* key, std::string_view fallback) {
+    if (item.is_object()) {
+        const auto found = item.find(key);
+        if (found != item.end() && found->is_string() && !found->get_ref<const std::string&>().empty())
+            return found->get<std::string>();
+    }
+    return std::string(fallback);
+}
+
+bool user_added(const Json& item) {
+    if (!item.is_object()) return false;
+    const auto found = item.find("user_added");
+    return found != item.end() && found->is_boolean() && found->get<bool>();
+}
+
+std::filesystem::path online_cover_file(const std::filesystem::path& artwork_folder, const Json& item) {
+    const std::string id = field_or(item, "id", "game");
+    std::string safe;
+    bool in_run = false;
+    for (const char c : id) {
+        if (is_ascii_letter(c) || is_ascii_digit(c) || c == '_' || c == '-') {
+            safe += c;
+            in_run = false;
+        } else if (!in_run) {
+            safe += '_';
+            in_run = true;
+        }
+    }
+    return artwork_folder / ("web_" + safe + ".png");
+}
+
+std::string online_image_key(const Json& item, const platform::Crypto& crypto) {
+    if (item.is_object() && item.contains("id") && item["id"].is_string())
+        return "online:" + item["id"].get<std::string>();
+    return "online:" + platform::hex(crypto.sha1(field_or(item, "url")));
+}
+
+bool looks_like_web_address(std::string_view text) {
+    std::string lower = to_lower_ascii(text);
+    std::string_view rest = lower;
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (rest.starts_with(scheme)) {
+            rest.remove_prefix(scheme.size());
+            break;
+        }
+    }
+    const std::size_t slash = rest.find('/');
+    const std::string_view host = rest.substr(0, slash);
+    if (host.empty()) return false;
+    for (const char c : host)
+        if (!is_ascii_letter(c) && !is_ascii_digit(c) && c != '.' && c != '-') return false;
+    // A dot followed by at least two letters ends the host.
+    std::size_t letters = 0;
+    while (letters < host.size() && is_ascii_letter(host[host.size() - 1 - letters]))
+        ++letters;
+    return letters >= 2 && letters < host.size() && host[host.size() - 1 - letters] == '.';
+}
+
+bool LinkRecognition::starts_timer(std::string_view text) const {
+    const std::string_view trimmed = trim(text);
+    return !trimmed.empty() && !working_ && looks_like_web_address(trimmed);
+}
+
+LinkRecognition::Start LinkRecognition::begin(std::string_view text, bool automatic, std::string& url) {
+    url = normalize_http_url(trim(text));
+    if (url.empty()) return Start::Invalid;
+    if (working_) return Start::Busy;
+    if (automatic && url == last_analyzed_) return Start::Repeat;
+    last_analyzed_ = url;
+    working_ = true;
+    return Start::Go;
+}
+
+bool LinkRecognition::finish(std::string_view text) {
+    working_ = false;
+    const std::string url = normalize_http_url(trim(text));
+    return !url.empty() && url != last_analyzed_;
+}
+
+}  // namespace vopa::web

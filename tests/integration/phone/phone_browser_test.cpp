@@ -1,0 +1,131 @@
+// The phone companion in a real browser: a hub window with the games, sessions and phone units over a
+// prepared data folder serves on 127.0.0.1, and tests/browser/phone_page.mjs drives Debian's chromium
+// through Playwright against it (login page, wrong and right code, starting and stopping a helper game,
+// a new code on the PC, the login limit). The script asks for the PC's new code on its standard output.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include "hub/app/hub_parts.h"
+#include "hub/app/units/units.h"
+#include "hub/games/game_library.h"
+#include "hub/games/ui/games_feature.h"
+#include "hub/phone/ui/phone_feature.h"
+#include "hub/platform/linux/proc_process_table.h"
+#include "hub/sessions/process_watch.h"
+#include "hub/sessions/ui/sessions_feature.h"
+#include "tests/support/free_port.h"
+#include "tests/support/hub_fixture.h"
+#include "tests/support/qt_helpers.h"
+
+extern char** environ;
+
+namespace vopa {
+namespace {
+
+const std::string BIN_DIR = VOPA_BIN_DIR;
+const std::string SOURCE_DIR = VOPA_SOURCE_DIR;
+
+// Opens executables by starting them, as the desktop's shell starts a game's program.
+class StartingShell final : public platform::Shell {
+  public:
+    void open(const std::string& target) override {
+        pid_t pid = 0;
+        char* argv[] = {const_cast<char*>(target.c_str()), nullptr};
+        if (posix_spawn(&pid, target.c_str(), nullptr, nullptr, argv, environ) != 0)
+            throw platform::ShellError("cannot start " + target);
+        std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    }
+    void open_url(const std::string& url) override { throw platform::ShellError("no browser for " + url); }
+};
+
+TEST(PhoneBrowser, ALoggedInPhoneStartsAndStopsAGameUntilTheCodeChanges) {
+    if (!std::filesystem::exists(SOURCE_DIR + "/tests/browser/node_modules/playwright-core"))
+        GTEST_SKIP() << "playwright-core is not installed (scripts/setup installs it)";
+    test::HubFixture fixture;
+    fixture.platform.processes = std::make_unique<platform::ProcProcessTable>();
+    fixture.platform.shell = std::make_unique<StartingShell>();
+
+    const auto install = fixture.temp / "Games" / "Helper Game";
+    std::filesystem::create_directories(install);
+    const auto exe = install / "HelperGame.exe";
+    std::filesystem::copy_file(BIN_DIR + "/phone_helper_game", exe);
+    // The hub's icon beside the program, as the payload folder holds it.
+    if (std::filesystem::exists(BIN_DIR + "/app_icon.png"))
+        std::filesystem::copy_file(BIN_DIR + "/app_icon.png", fixture.temp / "app_icon.png");
+    const int port = test::free_loopback_port();
+    fixture.write_settings(Json{{"setup_complete", true},
+                                {"scan_permission", false},
+                                {"display_name", "Mia <Tester>"},
+                                {"mobile_web_enabled", true},
+                                {"mobile_web_port", port}});
+    write_store(fixture.folder->path("games_cache.json"),
+                Json::array({Json{{"title", "Helper Game"},
+                                  {"launcher", "Manuell"},
+                                  {"install_dir", install.string()},
+                                  {"exe_path", exe.string()},
+                                  {"app_id", ""},
+                                  {"launch_target", exe.string()},
+                                  {"update_target", ""},
+                                  {"source", "Manueller Ordner"},
+                                  {"size_bytes", 0}}}));
+
+    sessions::History history(*fixture.folder, sessions::system_clock());
+    history.load();
+    sessions::ProcessWatch watch(history, fixture.platform.processes.get(), fixture.window, sessions::system_clock());
+    games::GameLibrary library(*fixture.folder, fixture.platform, fixture.window, {});
+    HubParts parts{watch, library};
+    fixture.composition.parts = &parts;
+    sessions::install_sessions_feature(fixture.composition, watch);
+    parts.games_page = games::install_games_feature(fixture.composition, library, watch);
+    units::apply_phone_server(fixture.composition);
+    ASSERT_TRUE(parts.phone);
+
+    GameHub& hub = fixture.make_hub();
+    ASSERT_TRUE(hub.start());
+    ASSERT_TRUE(test::wait_until([&] { return parts.phone->running() && !library.games().empty(); }, 10000));
+    EXPECT_EQ(parts.phone->port(), port);
+
+    QProcess browser;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PHONE_URL", QString::fromStdString("http://127.0.0.1:" + std::to_string(port)));
+    env.insert("PHONE_CODE", QString::fromStdString(parts.phone->code()));
+    env.insert("SCREENSHOT_DIR", QString::fromStdString(BIN_DIR + "/../tests/phone-screenshots"));
+    browser.setProcessEnvironment(env);
+    browser.setProcessChannelMode(QProcess::SeparateChannels);
+    std::string output;
+    QObject::connect(&browser, &QProcess::readyReadStandardOutput, [&] {
+        while (browser.canReadLine()) {
+            const std::string line = browser.readLine().trimmed().toStdString();
+            output += line + "\n";
+            if (line == "NEW_CODE") {
+                parts.phone->new_code(hub);
+                browser.write("done\n");
+            }
+        }
+    });
+    browser.start("node", {QString::fromStdString(SOURCE_DIR + "/tests/browser/phone_page.mjs")});
+    ASSERT_TRUE(browser.waitForStarted(10000));
+    test::wait_until([&] { return browser.state() == QProcess::NotRunning; }, 240000);
+    const std::string errors = browser.readAllStandardError().toStdString();
+    EXPECT_EQ(browser.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(browser.exitCode(), 0) << output << errors;
+    EXPECT_NE(output.find("DONE"), std::string::npos) << output << errors;
+
+    hub.on_close();
+    // The game, if the script left it running.
+    if (fixture.platform.processes) fixture.platform.processes->kill_image("helpergame.exe");
+}
+
+}  // namespace
+}  // namespace vopa

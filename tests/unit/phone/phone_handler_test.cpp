@@ -1,0 +1,385 @@
+// The phone companion's request handling without sockets: peer rule, login and its limits, sessions,
+// the routing table, the standard headers, the phone state and the actions.
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "hub/phone/phone_handler.h"
+#include "hub/phone/phone_pages.h"
+#include "hub/platform/linux/openssl_crypto.h"
+
+namespace vopa::phone {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr double NOW = 1'700'000'000;
+
+struct HandlerTest : ::testing::Test {
+    HandlerTest() { access.renew(); }
+
+    PhoneRequest get(const std::string& path, const std::string& peer = "192.168.1.20") const {
+        PhoneRequest request;
+        request.method = "GET";
+        request.path = path;
+        request.peer = peer;
+        return request;
+    }
+    PhoneRequest post(const std::string& path, const Json& body, const std::string& peer = "192.168.1.20") const {
+        PhoneRequest request = get(path, peer);
+        request.method = "POST";
+        request.body = body.dump();
+        return request;
+    }
+    PhoneRequest with_session(PhoneRequest request) const {
+        request.headers.emplace_back("Cookie", "theme=dark; VopaHubSession=" + access.token());
+        return request;
+    }
+    PhoneExchange run(const PhoneRequest& request, double now = NOW) const {
+        return handler.handle(request, snapshot, now);
+    }
+    static Json body(const PhoneExchange& exchange) { return Json::parse(exchange.response.body); }
+    PhoneExchange login(const std::string& pin, const std::string& peer = "192.168.1.20", double now = NOW) {
+        return run(post("/api/login", Json{{"pin", pin}}, peer), now);
+    }
+    std::string wrong_code() const { return access.code() == "000000" ? "000001" : "000000"; }
+
+    platform::OpenSslCrypto crypto;
+    PhoneAccess access{crypto};
+    std::vector<PhoneRoute> routes;
+    PhoneHandler handler{access, HandlerConfig{}, {}};
+    PhoneSnapshot snapshot;
+};
+
+TEST(PhonePeerRule, PrivateAddressesAreThoseNotGloballyReachable) {
+    struct Case {
+        const char* address;
+        bool is_private;
+    };
+    const std::vector<Case> cases = {
+        {"10.1.2.3", true},        {"172.16.0.1", true},     {"172.31.255.255", true}, {"172.32.0.1", false},
+        {"192.168.178.20", true},  {"127.0.0.1", true},      {"169.254.3.4", true},    {"100.64.0.1", false},
+        {"100.127.255.254", false}, {"8.8.8.8", false},      {"192.0.2.5", true},      {"::1", true},
+        {"fe80::1", true},         {"fd00::5", true},        {"2a00:1450::1", false},  {"::ffff:192.168.0.2", true},
+        {"::ffff:8.8.8.8", false}, {"not an address", false}, {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(is_private_address(c.address), c.is_private) << c.address;
+}
+
+TEST_F(HandlerTest, PublicPeersAreRefusedWithTheRoutesTextUnlessLanOnlyIsOff) {
+    for (const char* peer : {"100.64.10.1", "8.8.8.8"}) {
+        const PhoneExchange page = run(get("/", peer));
+        EXPECT_EQ(page.response.status, 403);
+        EXPECT_EQ(body(page)["error"], "Nur lokales Netzwerk erlaubt");
+        const PhoneExchange sent = login(access.code(), peer);
+        EXPECT_EQ(sent.response.status, 403);
+        EXPECT_EQ(body(sent)["error"], "Zugriff nicht erlaubt");
+    }
+    snapshot.lan_only = false;
+    EXPECT_EQ(run(get("/", "8.8.8.8")).response.status, 200);
+    EXPECT_EQ(login(access.code(), "8.8.8.8").response.status, 200);
+}
+
+TEST_F(HandlerTest, TheRightCodeGivesTheSessionCookieWhichOpensTheProtectedRoutes) {
+    EXPECT_EQ(run(get("/api/state")).response.status, 401);
+    EXPECT_EQ(body(run(get("/api/state")))["error"], "Nicht angemeldet");
+    EXPECT_THAT(run(get("/")).response.body, HasSubstr("Mit Hub-Code anmelden"));
+
+    const PhoneExchange wrong = login(wrong_code());
+    EXPECT_EQ(wrong.response.status, 401);
+    EXPECT_EQ(body(wrong)["error"], "Verbindungscode ist falsch.");
+    EXPECT_EQ(wrong.response.header("Set-Cookie"), "");
+
+    const PhoneExchange right = login("  " + access.code() + " ");
+    EXPECT_EQ(right.response.status, 200);
+    EXPECT_EQ(body(right), (Json{{"ok", true}}));
+    EXPECT_EQ(right.response.header("Set-Cookie"),
+              "VopaHubSession=" + access.token() + "; Path=/; HttpOnly; SameSite=Strict");
+    EXPECT_EQ(access.token().size(), 43U);
+
+    EXPECT_EQ(run(with_session(get("/api/state"))).response.status, 200);
+    EXPECT_THAT(run(with_session(get("/"))).response.body, HasSubstr("Dein Hub auf dem Handy"));
+}
+
+TEST_F(HandlerTest, ALoginThroughTheTunnelGetsASecureCookie) {
+    PhoneRequest request = post("/api/login", Json{{"pin", access.code()}}, "127.0.0.1");
+    request.headers.emplace_back("X-Forwarded-Proto", "HTTPS");
+    EXPECT_THAT(run(request).response.header("Set-Cookie"), HasSubstr("; Secure"));
+}
+
+TEST_F(HandlerTest, CodesThatAreNotPlainTextNeverMatch) {
+    for (const Json& pin : {Json(""), Json("١٢٣٤٥٦"), Json(nullptr), Json::array(), Json("ä" + access.code())}) {
+        EXPECT_EQ(run(post("/api/login", Json{{"pin", pin}}, "10.0.0." + std::to_string(pin.dump().size())))
+                      .response.status,
+                  401)
+            << pin.dump();
+    }
+    // A number is turned into text, as the page's input would send it.
+    if (access.code()[0] != '0') {
+        EXPECT_EQ(run(post("/api/login", Json{{"pin", std::stoi(access.code())}})).response.status, 200);
+    }
+    // Bodies that are no JSON object count as empty.
+    for (const std::string raw : {"[1,2]", "\"pin\"", "{broken", "\xff\xfe"}) {
+        PhoneRequest request = post("/api/login", Json::object(), "10.9.9.9");
+        request.body = raw;
+        EXPECT_EQ(run(request, NOW + 400).response.status, 401) << raw;
+    }
+}
+
+TEST_F(HandlerTest, EightWrongCodesFromOneClientBlockTheNinthEvenWhenRight) {
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(login(wrong_code(), "192.168.1.20", NOW + i).response.status, 401);
+    const PhoneExchange ninth = login(access.code(), "192.168.1.20", NOW + 10);
+    EXPECT_EQ(ninth.response.status, 429);
+    EXPECT_EQ(body(ninth)["error"], "Zu viele Code-Versuche. Bitte später erneut versuchen.");
+    // Another client is still served, and after 300 seconds this one is again.
+    EXPECT_EQ(login(access.code(), "192.168.1.21", NOW + 11).response.status, 200);
+    EXPECT_EQ(login(access.code(), "192.168.1.20", NOW + 301).response.status, 200);
+}
+
+TEST_F(HandlerTest, ARightCodeEmptiesTheClientsCount) {
+    for (int i = 0; i < 7; ++i) login(wrong_code(), "192.168.1.20", NOW + i);
+    EXPECT_EQ(login(access.code(), "192.168.1.20", NOW + 8).response.status, 200);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(login(wrong_code(), "192.168.1.20", NOW + 9 + i).response.status, 401);
+}
+
+TEST_F(HandlerTest, ThirtyFiveAttemptsAMinuteBlockEveryClient) {
+    for (int i = 0; i < 35; ++i) login(wrong_code(), "10.0.1." + std::to_string(i), NOW + i * 0.1);
+    EXPECT_EQ(login(access.code(), "10.0.2.1", NOW + 5).response.status, 429);
+    EXPECT_EQ(login(access.code(), "10.0.2.1", NOW + 61).response.status, 200);
+}
+
+TEST_F(HandlerTest, TheForwardedClientAddressCountsOnlyFromTheTunnel) {
+    // From the home network a changing header does not give new attempts.
+    for (int i = 0; i < 8; ++i) {
+        PhoneRequest request = post("/api/login", Json{{"pin", wrong_code()}}, "192.168.1.30");
+        request.headers.emplace_back("CF-Connecting-IP", "203.0.113." + std::to_string(i));
+        EXPECT_EQ(run(request).response.status, 401);
+    }
+    PhoneRequest ninth = post("/api/login", Json{{"pin", access.code()}}, "192.168.1.30");
+    ninth.headers.emplace_back("CF-Connecting-IP", "203.0.113.99");
+    EXPECT_EQ(run(ninth).response.status, 429);
+
+    // Through the tunnel (loopback) each forwarded address has its own count.
+    PhoneRequest tunnelled = post("/api/login", Json{{"pin", access.code()}}, "127.0.0.1");
+    tunnelled.headers.emplace_back("CF-Connecting-IP", " 198.51.100.7 ");
+    EXPECT_EQ(client_key(tunnelled), "198.51.100.7");
+    EXPECT_EQ(run(tunnelled).response.status, 200);
+    tunnelled.headers.back().second = "not-an-ip";
+    EXPECT_EQ(client_key(tunnelled), "127.0.0.1");
+}
+
+TEST_F(HandlerTest, AHundredWrongCodesMakeANewCodeAndTokenThatEndTheOldSessions) {
+    bool heard = false;
+    access.on_renewed_after_guessing([&heard] { heard = true; });
+    const PhoneRequest old_session = with_session(get("/api/state"));
+    const std::string old_code = access.code();
+    const std::string wrong = wrong_code();
+    // Spread over time and clients, as a patient guesser through the tunnel would send them.
+    for (int i = 0; i < 99; ++i) login(wrong, "10.3." + std::to_string(i) + ".1", NOW + i * 40.0);
+    EXPECT_EQ(access.code(), old_code);
+    EXPECT_FALSE(heard);
+    login(wrong, "10.4.0.1", NOW + 99 * 40.0);
+    EXPECT_TRUE(heard);
+    EXPECT_TRUE(access.renewed_after_guessing());
+    EXPECT_EQ(run(old_session, NOW + 99 * 40.0).response.status, 401);
+    access.renew();
+    EXPECT_FALSE(access.renewed_after_guessing());
+}
+
+TEST_F(HandlerTest, ANewCodeLogsOutPhonesWithTheOldCookie) {
+    const PhoneRequest old_session = with_session(get("/api/state"));
+    EXPECT_EQ(run(old_session).response.status, 200);
+    access.renew();
+    EXPECT_EQ(run(old_session).response.status, 401);
+}
+
+TEST_F(HandlerTest, BrokenCookieHeadersCarryNoCookies) {
+    for (const std::string& header : std::vector<std::string>{"VopaHubSession", "=x",
+                                                              "VopaHubSession=" + access.token() + "; bad name=1",
+                                                              "VopaHubSession=\"" + access.token()}) {
+        PhoneRequest request = get("/api/state");
+        request.headers.emplace_back("Cookie", header);
+        EXPECT_EQ(run(request).response.status, 401) << header;
+    }
+}
+
+TEST_F(HandlerTest, TrustedDeviceCookiesAskTheDeviceCheck) {
+    PhoneHandler trusting(access, HandlerConfig{{}, [](std::string_view cookie) { return cookie == "device-1"; }});
+    PhoneRequest request = get("/api/state");
+    request.headers.emplace_back("Cookie", "VopaHubTrusted=device-1");
+    EXPECT_EQ(trusting.handle(request, snapshot, NOW).response.status, 200);
+    EXPECT_EQ(run(request).response.status, 401);  // no devices without the check
+}
+
+TEST_F(HandlerTest, TheLoginLinkSetsTheCookieOnAnyPathButTheIconAndManifest) {
+    snapshot.icon_png = "\x89PNG";
+    PhoneRequest request = get("/api/state");
+    request.query.emplace("key", access.token());
+    const PhoneExchange link = run(request);
+    EXPECT_EQ(link.response.status, 302);
+    EXPECT_EQ(link.response.header("Location"), "/");
+    EXPECT_THAT(link.response.header("Set-Cookie"), HasSubstr("VopaHubSession=" + access.token()));
+    EXPECT_THAT(link.response.header("Set-Cookie"), Not(HasSubstr("Secure")));
+    EXPECT_EQ(link.response.body, "");
+
+    PhoneRequest icon = get("/icon.png");
+    icon.query.emplace("key", access.token());
+    EXPECT_EQ(run(icon).response.status, 200);
+    EXPECT_EQ(run(icon).response.body, "\x89PNG");
+    request.query = {{"key", "wrong"}};
+    EXPECT_EQ(run(request).response.status, 401);
+}
+
+TEST_F(HandlerTest, RoutesAnswerWithTheStandardHeaders) {
+    snapshot.icon_png = "png";
+    struct Case {
+        PhoneRequest request;
+        int status;
+        std::string content_type;
+        std::string cache;
+    };
+    const std::vector<Case> cases = {
+        {get("/api/ping"), 200, "application/json; charset=utf-8", "no-store"},
+        {get("/"), 200, "text/html; charset=utf-8", "no-store"},
+        {get("/icon.png"), 200, "image/png", "public, max-age=86400"},
+        {get("/manifest.webmanifest"), 200, "application/manifest+json", "no-store"},
+        {get("/index.html"), 404, "application/json; charset=utf-8", "no-store"},
+        {get("/pair"), 404, "application/json; charset=utf-8", "no-store"},
+        {post("/api/remote/input", Json::object()), 401, "application/json; charset=utf-8", "no-store"},
+        {post("/nothing", Json::object()), 404, "application/json; charset=utf-8", "no-store"},
+    };
+    for (const Case& c : cases) {
+        const PhoneExchange exchange = run(c.request);
+        const PhoneResponse& r = exchange.response;
+        EXPECT_EQ(r.status, c.status) << c.request.path;
+        EXPECT_EQ(r.header("Content-Type"), c.content_type) << c.request.path;
+        EXPECT_EQ(r.header("Cache-Control"), c.cache) << c.request.path;
+        EXPECT_EQ(r.header("Referrer-Policy"), "no-referrer");
+        EXPECT_EQ(r.header("X-Content-Type-Options"), "nosniff");
+        EXPECT_EQ(r.header("X-Frame-Options"), "DENY");
+        int content_types = 0;
+        for (const auto& header : r.headers) content_types += header.first == "Content-Type";
+        EXPECT_EQ(content_types, 1);
+    }
+    EXPECT_EQ(body(run(get("/index.html")))["error"], "Nicht gefunden");
+    EXPECT_EQ(body(run(get("/api/ping"))), (Json{{"ok", true}, {"name", "Vopa Game Hub"}, {"version", "1.0.0"}}));
+    EXPECT_EQ(body(run(get("/manifest.webmanifest")))["icons"][0]["sizes"], "512x512");
+    snapshot.icon_png.clear();
+    EXPECT_EQ(body(run(get("/icon.png")))["error"], "Icon nicht verfügbar");
+}
+
+TEST_F(HandlerTest, RegisteredRoutesKeepTheTablesLoginRule) {
+    int calls = 0;
+    const auto answer = [&calls](PhoneExchange& exchange) {
+        ++calls;
+        exchange.response = json_response(200, Json{{"ok", true}});
+    };
+    PhoneHandler extended(access, HandlerConfig{},
+                          {{"GET", "/api/remote/status", answer}, {"GET", "/extra", answer, false}});
+    EXPECT_EQ(extended.handle(get("/api/remote/status"), snapshot, NOW).response.status, 401);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(extended.handle(with_session(get("/api/remote/status")), snapshot, NOW).response.status, 200);
+    EXPECT_EQ(extended.handle(get("/extra"), snapshot, NOW).response.status, 200);
+    EXPECT_EQ(extended.handle(get("/extra", "8.8.8.8"), snapshot, NOW).response.status, 403);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(HandlerTest, TheStateListsTheSnapshotWithTheBuiltInEntries) {
+    snapshot.display_name = "<b>Mia</b>";
+    snapshot.games = {{"abc", "Portal", "Steam", true}};
+    snapshot.apps = {{"app1", "", "", false}};
+    snapshot.online_games = {Json{{"id", "g1"}, {"name", "Slope"}, {"url", "https://slope.io/"}}};
+    snapshot.web_library = Json::array({
+        Json{{"id", "n2"}, {"name", "Netflix again"}, {"kind", "movie"}, {"url", "https://www.netflix.com/"}},
+        Json{{"id", "v1"}, {"name", "Vimeo"}, {"kind", "video"}, {"url", "https://vimeo.com/"}},
+        Json{{"id", "v2"}, {"name", "Vimeo twice"}, {"kind", "video"}, {"url", "https://vimeo.com/"}},
+        Json{{"id", "x"}, {"name", "No address"}, {"kind", "anime"}},
+        Json{{"id", "y"}, {"name", "No address"}, {"kind", "anime"}},
+        Json{{"id", "w"}, {"name", "Game"}, {"kind", "web"}, {"url", "https://web.example/"}},
+    });
+    for (int i = 0; i < 500; ++i) snapshot.history.push_back(Json{{"title", "T" + std::to_string(i)}, {"duration", 3725}});
+    const Json state = body(run(with_session(get("/api/state"))));
+    EXPECT_EQ(state["display_name"], "<b>Mia</b>");
+    EXPECT_EQ(state["games"], Json::parse(R"([{"id":"abc","title":"Portal","launcher":"Steam","running":true}])"));
+    EXPECT_EQ(state["apps"][0]["name"], "App");
+    EXPECT_EQ(state["apps"][0]["source"], "App");
+    ASSERT_EQ(state["online_games"].size(), 2U);
+    EXPECT_EQ(state["online_games"][0]["id"], "crazygames-launcher");
+    EXPECT_EQ(state["online_games"][1]["description"], "");
+    std::vector<std::string> media;
+    for (const Json& entry : state["media"]) media.push_back(entry["id"]);
+    EXPECT_THAT(media, ::testing::ElementsAre("netflix", "primevideo", "disney", "ard", "zdf", "youtube", "twitch",
+                                              "crunchyroll", "anilist", "v1", "x", "y"));
+    ASSERT_EQ(state["history"].size(), 120U);
+    EXPECT_EQ(state["history"][0]["title"], "T380");
+    EXPECT_EQ(state["history"][119]["duration_text"], "1 Std. 2 Min.");
+    EXPECT_EQ(state["history"][0]["ended_at"], "");
+}
+
+TEST_F(HandlerTest, ActionsAnswerAtOnceAndQueueTheOperation) {
+    snapshot.games = {{"g1", "Portal", "Steam", false}};
+    snapshot.online_games = {Json{{"id", "slope"}, {"name", "Slope"}, {"url", "https://slope.io/"}}};
+    struct Case {
+        Json body;
+        int status;
+        std::string text;
+        bool queued;
+    };
+    const std::vector<Case> cases = {
+        {{{"action", "start_game"}, {"id", " g1 "}}, 200, "Spiel wird auf dem PC gestartet", true},
+        {{{"action", "stop_game"}, {"id", "g1"}}, 200, "Spiel wird auf dem PC gestoppt", true},
+        {{{"action", "start_game"}, {"id", "gone"}}, 400, "Spiel nicht gefunden", false},
+        {{{"action", "start_app"}, {"id", "a"}}, 400, "App nicht gefunden", false},
+        {{{"action", "start_online_pc"}, {"id", ""}, {"url", "https://slope.io/"}}, 200,
+         "Online-Spiel wird auf dem PC gestartet", true},
+        {{{"action", "start_online_pc"}, {"id", "other"}}, 400, "Online-Spiel nicht gefunden", false},
+        {{{"action", "start_online_pc"}, {"id", "crazygames-launcher"}}, 200, "CrazyGames wird auf dem PC gestartet", true},
+        {{{"action", "crazygames_pc"}}, 200, "CrazyGames wird auf dem PC gestartet", true},
+        {{{"action", "format_disk"}}, 400, "Aktion wird nicht unterstützt", false},
+    };
+    for (const Case& c : cases) {
+        const PhoneExchange exchange = run(with_session(post("/api/action", c.body)));
+        EXPECT_EQ(exchange.response.status, c.status) << c.body.dump();
+        EXPECT_EQ(body(exchange)[c.status == 200 ? "message" : "error"], c.text) << c.body.dump();
+        EXPECT_EQ(exchange.actions.size(), c.queued ? 1U : 0U) << c.body.dump();
+    }
+    EXPECT_EQ(run(post("/api/action", Json{{"action", "start_game"}, {"id", "g1"}})).response.status, 401);
+}
+
+TEST(PhonePages, TextsAreEscapedAndColoursFallBackToTheirDefaults) {
+    EXPECT_THAT(render_login_page("<script>x</script>"), HasSubstr("&lt;script&gt;x&lt;/script&gt;"));
+    EXPECT_THAT(render_login_page(), Not(HasSubstr("class=\"error\"")));
+    PageColours colours = default_page_colours();
+    colours[0] = "#102030";
+    colours[6] = "red;}body{display:none";
+    const std::string page = render_phone_page(colours);
+    EXPECT_THAT(page, HasSubstr("--bg:#102030;"));
+    EXPECT_THAT(page, HasSubstr("--accent:#8b5cf6;"));
+    EXPECT_THAT(page, HasSubstr("<meta name=\"theme-color\" content=\"#102030\">"));
+    EXPECT_THAT(page, Not(HasSubstr("/*{{")));
+    EXPECT_THAT(page, HasSubstr("function esc("));
+}
+
+TEST(PhoneTokens, CodesAreSixDigitsAndTokensUrlSafe) {
+    platform::OpenSslCrypto crypto;
+    for (int i = 0; i < 50; ++i) {
+        const std::string code = make_connection_code(crypto);
+        ASSERT_EQ(code.size(), 6U);
+        EXPECT_EQ(code.find_first_not_of("0123456789"), std::string::npos);
+        const std::string token = make_session_token(crypto, 40);
+        EXPECT_EQ(token.size(), 54U);
+        EXPECT_EQ(token.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(base64url("\xfb\xff"), "-_8");
+    EXPECT_EQ(body_bytes_to_read(std::string("-1")), 0U);
+    EXPECT_EQ(body_bytes_to_read(std::string("abc")), 0U);
+    EXPECT_EQ(body_bytes_to_read(std::string("99999999999999999999999")), BODY_LIMIT_BYTES);
+    EXPECT_EQ(body_bytes_to_read(std::string("12")), 12U);
+}
+
+}  // namespace
+}  // namespace vopa::phone

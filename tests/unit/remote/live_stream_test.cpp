@@ -1,0 +1,147 @@
+// The live stream: packets of length and PNG, one capture per interval for every phone, a slow phone
+// skipping to the newest frame, the stream's end when sharing stops, and the count of open streams.
+#include "hub/remote/live_stream.h"
+
+#include <condition_variable>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "hub/platform/fake/fake_screen_capture.h"
+#include "tests/support/wait.h"
+#include "tests/unit/remote/remote_test_support.h"
+
+namespace vopa::remote {
+namespace {
+
+using namespace std::chrono_literals;
+using vopa::test::wait_until;
+
+// What one phone received, cut into packets as the phone page does.
+struct Phone {
+    std::mutex mutex;
+    std::vector<std::uint8_t> bytes;
+    std::atomic<bool> leave{false};
+    // A slow phone's writes wait for credits the test hands out, one per write.
+    bool slow = false;
+    std::mutex gate_mutex;
+    std::condition_variable gate;
+    int credits = 0;
+
+    bool write(const std::uint8_t* data, std::size_t size) {
+        if (slow) {
+            std::unique_lock lock(gate_mutex);
+            gate.wait(lock, [&] { return credits > 0; });
+            --credits;
+        }
+        if (leave) return false;
+        std::lock_guard lock(mutex);
+        bytes.insert(bytes.end(), data, data + size);
+        return true;
+    }
+    void let_writes_through(int count) {
+        std::lock_guard lock(gate_mutex);
+        credits += count;
+        gate.notify_all();
+    }
+    std::vector<std::vector<std::uint8_t>> packets() {
+        std::lock_guard lock(mutex);
+        std::vector<std::vector<std::uint8_t>> frames;
+        std::size_t at = 0;
+        while (at + 4 <= bytes.size()) {
+            const std::size_t n = (std::size_t{bytes[at]} << 24) | (std::size_t{bytes[at + 1]} << 16) |
+                                  (std::size_t{bytes[at + 2]} << 8) | bytes[at + 3];
+            if (at + 4 + n > bytes.size()) break;
+            frames.emplace_back(bytes.begin() + static_cast<long>(at) + 4, bytes.begin() + static_cast<long>(at + 4 + n));
+            at += 4 + n;
+        }
+        return frames;
+    }
+};
+
+class LiveStreamTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        settings.set("remote_live_fps", 30);
+        share.start_sharing();
+    }
+    std::thread watch(Phone& phone) {
+        return std::thread([this, &phone] {
+            live.serve([&phone](const std::uint8_t* data, std::size_t size) { return phone.write(data, size); });
+        });
+    }
+
+    platform::FakeScreenCapture screen{{0, 0, 320, 200}, {0, 0, 320, 200}};
+    test::TestSettings settings;
+    ScreenShare share{screen, settings.reader()};
+    LiveStream live{share};
+};
+
+TEST_F(LiveStreamTest, PacketsCarryWholePngFramesAndBothPhonesShareEachCapture) {
+    Phone first, second;
+    std::thread a = watch(first), b = watch(second);
+    ASSERT_TRUE(wait_until([&] { return first.packets().size() >= 3 && second.packets().size() >= 3; }, 20s));
+    EXPECT_EQ(live.clients(), 2);
+    // Frames differ with each capture; both phones got frames from the same captures.
+    const auto frames = first.packets();
+    EXPECT_EQ(test::decode_png(frames[0]).size(), QSize(320, 200));
+    EXPECT_NE(frames[0], frames[1]);
+    const auto others = second.packets();
+    EXPECT_NE(std::find(others.begin(), others.end(), frames[2]), others.end());
+    EXPECT_LE(static_cast<std::uint64_t>(screen.captures()), live.frames_produced() + 1);
+
+    first.leave = second.leave = true;
+    a.join();
+    b.join();
+    EXPECT_EQ(live.clients(), 0);
+}
+
+// The number of the capture a frame came from (the synthetic screen puts it into the first pixel).
+int capture_number(const std::vector<std::uint8_t>& png) { return qBlue(test::decode_png(png).pixel(0, 0)); }
+
+TEST_F(LiveStreamTest, ASlowPhoneGetsTheNewestFrameNextAndNeverHoldsUpTheOthers) {
+    Phone slow, fast;
+    slow.slow = true;
+    std::thread a = watch(slow), b = watch(fast);
+    // The slow phone's first write blocks; meanwhile the producer goes on and the fast phone is served.
+    ASSERT_TRUE(wait_until([&] { return fast.packets().size() >= 5; }, 20s));
+    slow.let_writes_through(4);  // the packet it was sending, then one more
+    ASSERT_TRUE(wait_until([&] { return slow.packets().size() >= 2; }, 20s));
+    const auto received = slow.packets();
+    // The second packet is the newest frame, not the one after the first: the frames between were skipped.
+    EXPECT_GE(capture_number(received[1]) - capture_number(received[0]), 4);
+
+    slow.leave = fast.leave = true;
+    slow.let_writes_through(1000);
+    a.join();
+    b.join();
+}
+
+TEST_F(LiveStreamTest, StreamsEndWhenSharingStopsAndWhenTheHubCloses) {
+    Phone phone;
+    std::thread stream = watch(phone);
+    ASSERT_TRUE(wait_until([&] { return !phone.packets().empty(); }, 20s));
+    share.stop_sharing();
+    stream.join();  // within the stream's 2-second wait
+    EXPECT_EQ(live.clients(), 0);
+
+    share.start_sharing();
+    Phone again;
+    std::thread reopened = watch(again);
+    ASSERT_TRUE(wait_until([&] { return !again.packets().empty(); }, 20s));
+    live.stop();
+    reopened.join();
+    live.serve([](const std::uint8_t*, std::size_t) { return true; });  // returns at once after the stop
+}
+
+TEST_F(LiveStreamTest, NothingIsCapturedBeforeAPhoneWatches) {
+    EXPECT_EQ(live.frames_produced(), 0u);
+    EXPECT_EQ(screen.captures(), 0);
+    EXPECT_EQ(live.fps(), 30);
+    settings.set("remote_live_fps", "x");
+    EXPECT_EQ(live.fps(), 20);
+    EXPECT_EQ(packet_header(0x01020304), (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+}
+
+}  // namespace
+}  // namespace vopa::remote

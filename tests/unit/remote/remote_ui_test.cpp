@@ -1,0 +1,148 @@
+// The PC side of the remote screen: the consent dialogs' yes and no, the strip's state and buttons,
+// the badge while a phone watches or controls and its button that ends the sharing.
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "hub/platform/fake/fake_screen_capture.h"
+#include "hub/platform/fake/recording_input_injector.h"
+#include "hub/remote/remote_screen.h"
+#include "hub/remote/ui/remote_consent.h"
+#include "hub/remote/ui/sharing_strip.h"
+#include "hub/remote/ui/watch_badge.h"
+#include "tests/support/hub_fixture.h"
+
+namespace vopa::remote {
+namespace {
+
+// Answers the dialogs from a script and remembers what they said.
+class ScriptedDialogs final : public ConsentDialogs {
+  public:
+    explicit ScriptedDialogs(std::vector<bool>& answers, std::vector<std::string>& shown)
+        : answers_(answers), shown_(shown) {}
+    bool ask_yes_no(QWidget*, const std::string& title, const std::string&) override {
+        shown_.push_back(title);
+        const bool yes = !answers_.empty() && answers_.front();
+        if (!answers_.empty()) answers_.erase(answers_.begin());
+        return yes;
+    }
+    void inform(QWidget*, const std::string& title, const std::string& text) override {
+        shown_.push_back(title + ": " + text);
+    }
+
+  private:
+    std::vector<bool>& answers_;
+    std::vector<std::string>& shown_;
+};
+
+std::vector<std::string> button_texts(QWidget* widget) {
+    std::vector<std::string> texts;
+    for (const QPushButton* button : widget->findChildren<QPushButton*>())
+        texts.push_back(button->text().toStdString());
+    return texts;
+}
+
+class RemoteUiTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        f.write_settings(Json{{"setup_complete", true}});
+        hub = &f.make_hub();
+        ASSERT_TRUE(hub->start());
+        remote = std::make_unique<RemoteScreen>(
+            screen, injector, [this](std::string_view key) { return hub->settings().value(key); }, log);
+        consent = std::make_unique<RemoteConsent>(*hub, *remote, std::make_unique<ScriptedDialogs>(answers, shown));
+    }
+
+    test::HubFixture f;
+    GameHub* hub = nullptr;
+    platform::FakeScreenCapture screen;
+    platform::RecordingInputInjector injector;
+    RemoteSessionLog log{Json(), nullptr};
+    std::unique_ptr<RemoteScreen> remote;
+    std::vector<bool> answers;
+    std::vector<std::string> shown;
+    std::unique_ptr<RemoteConsent> consent;
+};
+
+TEST_F(RemoteUiTest, SharingAndControlNeedAYesEach) {
+    answers = {false};
+    consent->enable_remote_screen();
+    EXPECT_FALSE(remote->share().sharing());
+
+    consent->toggle_remote_control();
+    EXPECT_EQ(shown.back(), "Vopa Game Hub: Aktiviere zuerst die Bildschirmfreigabe.");
+
+    answers = {true, false, true};
+    consent->enable_remote_screen();
+    EXPECT_TRUE(remote->share().sharing());
+    EXPECT_EQ(hub->status_var().get(), "Handy-Bildschirmfreigabe ist aktiv");
+    consent->toggle_remote_control();
+    EXPECT_FALSE(remote->share().control());
+    consent->toggle_remote_control();
+    EXPECT_TRUE(remote->share().control());
+    EXPECT_EQ(hub->status_var().get(), "Handy-Steuerung ist freigegeben");
+    EXPECT_EQ(shown, (std::vector<std::string>{"Bildschirm freigeben",
+                                               "Vopa Game Hub: Aktiviere zuerst die Bildschirmfreigabe.",
+                                               "Bildschirm freigeben", "Handy-Steuerung erlauben",
+                                               "Handy-Steuerung erlauben"}));
+
+    consent->toggle_remote_control();  // locking asks nothing
+    EXPECT_FALSE(remote->share().control());
+    EXPECT_EQ(hub->status_var().get(), "Handy-Steuerung wurde gesperrt");
+    consent->disable_remote_screen();
+    EXPECT_FALSE(remote->share().sharing());
+    EXPECT_EQ(hub->status_var().get(), "Handy-Bildschirmfreigabe gestoppt");
+    EXPECT_EQ(log.periods().size(), 1u);
+}
+
+TEST_F(RemoteUiTest, StripShowsTheStateAndTheButtonsForIt) {
+    QWidget page;
+    auto state_of = [&](QFrame* strip) { return strip->findChild<QLabel*>("remote_state")->text().toStdString(); };
+    QFrame* off = build_sharing_strip(&page, *hub, *consent);
+    EXPECT_EQ(state_of(off), "AUS");
+    EXPECT_EQ(button_texts(off), (std::vector<std::string>{"Bildschirm freigeben"}));
+
+    remote->start_sharing();
+    QFrame* sharing = build_sharing_strip(&page, *hub, *consent);
+    EXPECT_EQ(state_of(sharing), "BILDSCHIRM AKTIV");
+    EXPECT_EQ(button_texts(sharing),
+              (std::vector<std::string>{"Steuerung erlauben", "Freigabe stoppen", "Primär", "Alle Monitore"}));
+
+    remote->set_control(true);
+    QFrame* control = build_sharing_strip(&page, *hub, *consent);
+    EXPECT_EQ(state_of(control), "STEUERUNG AKTIV");
+    EXPECT_EQ(button_texts(control).front(), "Steuerung sperren");
+
+    // The mode buttons save the setting.
+    control->findChildren<QPushButton*>().back()->click();
+    EXPECT_EQ(hub->settings().value("remote_screen_mode"), "all");
+    remote->frame_answer({});
+    const QFrame* shown_log = build_session_log(&page, *hub, log);
+    EXPECT_EQ(shown_log->findChildren<QLabel*>().size(), 2);
+}
+
+TEST_F(RemoteUiTest, BadgeTellsWatchingFromControllingAndEndsTheSharing) {
+    WatchBadge badge(*hub, *consent);
+    badge.update_state();
+    EXPECT_FALSE(badge.isVisible());
+
+    remote->start_sharing();
+    badge.update_state();
+    EXPECT_FALSE(badge.isVisible());  // nobody watches yet
+    remote->frame_answer({});
+    badge.update_state();
+    EXPECT_TRUE(badge.isVisible());
+    EXPECT_TRUE(badge.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(badge.findChild<QLabel*>()->text().toStdString(), "Handy sieht zu");
+    remote->set_control(true);
+    badge.update_state();
+    EXPECT_EQ(badge.findChild<QLabel*>()->text().toStdString(), "Handy steuert");
+
+    badge.stop_button()->click();
+    EXPECT_FALSE(remote->share().sharing());
+    EXPECT_FALSE(badge.isVisible());
+}
+
+}  // namespace
+}  // namespace vopa::remote
