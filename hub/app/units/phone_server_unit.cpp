@@ -34,6 +34,18 @@ phone::PhoneLinks links_of(HubParts& parts) {
             if (const games::Game* game = library.find(uid)) page->stop_game(*game);
         };
     }
+    apps::AppLibrary& apps = parts.app_library;
+    links.apps = [&apps] {
+        std::vector<phone::PhoneApp> list;
+        list.reserve(apps.apps().size());
+        for (std::size_t i = 0; i < apps.apps().size(); ++i) {
+            const apps::AppRecord& app = apps.apps()[i];
+            list.push_back({apps.uid_of(i), app.name, app.source, apps.is_running(i)});
+        }
+        return list;
+    };
+    links.start_app = [&apps](const std::string& uid) { apps.launch(uid); };
+    links.stop_app = [&apps](const std::string& uid) { apps.stop(uid); };
     links.history = [&watch] { return watch.history().entries(); };
     if (const std::shared_ptr<web::WebFeature> web = parts.web) {
         links.online_games = [web] { return web->online_games(); };

@@ -431,7 +431,7 @@
    <source>Block</source>
    <translation>Block</translation>
   </message>
-   <message>
+  <message>
    <source>Sortierung: </source>
    <translation>Sort: </translation>
   </message>
@@ -634,6 +634,8 @@
   <message>
    <source>im Heimnetz</source>
    <translation>in the home network</translation>
+  </message>
+  <message>
    <source>Trophäen / Achievements</source>
    <translation>Achievements</translation>
   </message>
@@ -660,6 +662,8 @@
   <message>
    <source>Keine Steam-Spiele erkannt.</source>
    <translation>No Steam games detected.</translation>
+  </message>
+  <message>
    <source>Deine Apps</source>
    <translation>Your Apps</translation>
   </message>
@@ -718,6 +722,16 @@
   <message>
    <source>Starten</source>
    <translation>Start</translation>
+  </message>
+  <message>
+   <source>Entfernen</source>
+   <translation>Remove</translation>
+  </message>
+  <message>
+   <source>Apps werden gescannt …</source>
+   <translation>Scanning apps …</translation>
+  </message>
+  <message>
    <source>Entdecken</source>
    <translation>Discover</translation>
   </message>
@@ -750,12 +764,6 @@
    <translation>▶ Start fullscreen</translation>
   </message>
   <message>
-   <source>Entfernen</source>
-   <translation>Remove</translation>
-  </message>
-  <message>
-   <source>Apps werden gescannt …</source>
-   <translation>Scanning apps …</translation>
    <source>Lokale Hub Games</source>
    <translation>Local Hub Games</translation>
   </message>
@@ -931,6 +939,14 @@
    <translation>EXE started:</translation>
   </message>
   <message>
+   <source> Ordner nicht lesbar</source>
+   <translation> folders could not be read</translation>
+  </message>
+  <message>
+   <source>Ordner nicht lesbar:</source>
+   <translation>Folder could not be read:</translation>
+  </message>
+  <message>
    <source>App-Scan fehlgeschlagen:</source>
    <translation>App scan failed:</translation>
   </message>
@@ -961,14 +977,6 @@
   <message>
    <source>Medienseite entfernt: </source>
    <translation>Media site removed: </translation>
-  </message>
-   <message>
-   <source> Ordner nicht lesbar</source>
-   <translation> folders could not be read</translation>
-  </message>
-  <message>
-   <source>Ordner nicht lesbar:</source>
-   <translation>Folder could not be read:</translation>
   </message>
  </context>
 </TS>

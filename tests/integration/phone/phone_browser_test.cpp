@@ -18,6 +18,7 @@
 
 #include "hub/app/hub_parts.h"
 #include "hub/app/units/units.h"
+#include "hub/apps/app_library.h"
 #include "hub/games/game_library.h"
 #include "hub/games/ui/games_feature.h"
 #include "hub/phone/ui/phone_feature.h"
@@ -84,7 +85,8 @@ TEST(PhoneBrowser, ALoggedInPhoneStartsAndStopsAGameUntilTheCodeChanges) {
     history.load();
     sessions::ProcessWatch watch(history, fixture.platform.processes.get(), fixture.window, sessions::system_clock());
     games::GameLibrary library(*fixture.folder, fixture.platform, fixture.window, {});
-    HubParts parts{watch, library};
+    apps::AppLibrary apps(*fixture.folder, fixture.platform, fixture.window, watch, {});
+    HubParts parts{watch, library, apps};
     fixture.composition.parts = &parts;
     sessions::install_sessions_feature(fixture.composition, watch);
     parts.games_page = games::install_games_feature(fixture.composition, library, watch);
