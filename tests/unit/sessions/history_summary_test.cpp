@@ -8,7 +8,7 @@
 namespace vopa::sessions {
 namespace {
 
-Json entry(Json title, Json duration, const char* ended) {
+[[maybe_unused]] Json entry(Json title, Json duration, const char* ended) {
     return Json{{"title", std::move(title)}, {"launcher", "Steam"}, {"duration", std::move(duration)},
                 {"kind", "game"},            {"ended_at", ended}};
 }
