@@ -71,7 +71,9 @@ void PhoneServer::start(const std::string& host, int port) {
     server->new_task_queue = [] { return new httplib::ThreadPool(SERVER_THREADS); };
     // cpp-httplib's default also sets SO_REUSEPORT, which would let a second hub bind the same port
     // and share its phones; a port in use must be a start failure instead.
-    server->set_socket_options([](socket_t sock) {
+    auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
+    server->set_socket_options([listening](socket_t sock) {
+        *listening = sock;
         int yes = 1;
 #ifdef _WIN32
         setsockopt(sock, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&yes), sizeof yes);
@@ -113,6 +115,12 @@ void PhoneServer::start(const std::string& host, int port) {
     });
     if (!server->bind_to_port(host.c_str(), port))
         throw std::runtime_error("Port " + std::to_string(port) + " auf " + host + " ist nicht verfügbar.");
+#ifndef _WIN32
+    // cpp-httplib listens with a queue of 5 connections: with every request on a connection of its
+    // own, a burst of phones overflows it and waits a second for the retried connect. A second listen()
+    // on the bound socket widens the queue (the system caps it at somaxconn).
+    if (*listening != INVALID_SOCKET) ::listen(*listening, LISTEN_BACKLOG);
+#endif
     port_ = port;
     httplib::Server* raw = server.get();
     server_ = std::move(server);

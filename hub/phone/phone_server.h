@@ -20,6 +20,8 @@ namespace vopa::phone {
 
 // Enough workers for long-lived streams beside the ordinary requests.
 inline constexpr std::size_t SERVER_THREADS = 64;
+// Connections waiting to be accepted (phones polling at once, each request on a connection of its own).
+inline constexpr int LISTEN_BACKLOG = 511;
 
 class PhoneServer {
   public:
