@@ -78,6 +78,7 @@ Json game_to_json(const Game& game) {
     out["update_target"] = game.update_target;
     out["source"] = game.source;
     out["size_bytes"] = game.size_bytes;
+    if (!game.added_at.empty()) out["added_at"] = game.added_at;
     return out;
 }
 
@@ -93,6 +94,8 @@ std::optional<Game> game_from_json(const Json& value) {
     auto size = read_size(value);
     if (!size) return std::nullopt;
     game.size_bytes = *size;
+    if (auto added = value.find("added_at"); added != value.end() && added->is_string())
+        game.added_at = added->get<std::string>();
     return game;
 }
 

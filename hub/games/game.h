@@ -27,6 +27,9 @@ struct Game {
     // Manifest, list or database path, "Registry Ubisoft <id>", "Windows Registry" or "Manueller Ordner".
     std::string source{};
     std::int64_t size_bytes = 0;
+    // When the hub first found the game (now_iso form); empty for games found before it kept this,
+    // which count as the oldest.
+    std::string added_at{};
 
     friend bool operator==(const Game&, const Game&) = default;
 };
@@ -35,9 +38,11 @@ struct Game {
 // It names the cover file and keys cards, sessions, cached achievements and the phone page's ids.
 std::string game_uid(const Game& game, const platform::Crypto& crypto, const platform::Environment& env);
 
+// `added_at` is written only when known, so records of older lists keep their shape.
 Json game_to_json(const Game& game);
 // Nothing when `value` cannot be read as a game: not an object, a text field holding something other
-// than text or null, or a `size_bytes` that is not a number.
+// than text or null, or a `size_bytes` that is not a number. An `added_at` that is no text reads as
+// unknown rather than spoiling the record.
 std::optional<Game> game_from_json(const Json& value);
 
 Json games_to_json(const std::vector<Game>& games);

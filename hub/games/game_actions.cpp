@@ -69,25 +69,23 @@ ActionOutcome GameActions::stop(const Game& game, bool name_when_pathless) const
     return outcome;
 }
 
+std::string update_target_of(const Game& game, const LauncherMap& launchers) {
+    if (game.launcher == STEAM) return "steam://open/downloads";
+    // The Epic launcher updates, then starts the game.
+    if (game.launcher == EPIC && !game.launch_target.empty()) return game.launch_target;
+    if (game.launcher == UBISOFT && !game.app_id.empty()) return "uplay://launch/" + game.app_id + "/0";
+    // Their URI: the launcher updates, then starts the game.
+    if ((game.launcher == HEROIC || game.launcher == LUTRIS) && !game.update_target.empty())
+        return game.update_target;
+    if (const std::string& launcher = launchers.path(game.launcher); !launcher.empty()) return launcher;
+    return game.update_target;
+}
+
 ActionOutcome GameActions::update(const Game& game) const {
     ActionOutcome outcome;
     try {
-        std::string target;
-        if (game.launcher == STEAM) {
-            target = "steam://open/downloads";
-        } else if (game.launcher == EPIC && !game.launch_target.empty()) {
-            target = game.launch_target;  // the Epic launcher updates, then starts the game
-        } else if (game.launcher == UBISOFT && !game.app_id.empty()) {
-            target = "uplay://launch/" + game.app_id + "/0";
-        } else if ((game.launcher == HEROIC || game.launcher == LUTRIS) && !game.update_target.empty()) {
-            target = game.update_target;  // their URI: the launcher updates, then starts the game
-        } else if (const std::string& launcher = launchers_.path(game.launcher); !launcher.empty()) {
-            target = launcher;
-        } else if (!game.update_target.empty()) {
-            target = game.update_target;
-        } else {
-            throw std::runtime_error("Launcher nicht erkannt");
-        }
+        const std::string target = update_target_of(game, launchers_);
+        if (target.empty()) throw std::runtime_error("Launcher nicht erkannt");
         start_target(shell_, target);
         outcome.status = "Update/Launcher für " + game.title + " geöffnet";
     } catch (const std::exception& error) {

@@ -19,6 +19,10 @@ struct ActionOutcome {
     bool refresh_soon = false;  // Stop ran: one process refresh shortly after
 };
 
+// What Update opens for a game: the launcher's downloads page, its own update URI or the launcher
+// program; empty when nothing would update it (the card then offers no Update).
+std::string update_target_of(const Game& game, const LauncherMap& launchers);
+
 class GameActions {
   public:
     // `processes` may be null on a system without a process table: Stop then reports its failure.

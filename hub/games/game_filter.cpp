@@ -65,19 +65,29 @@ std::string_view game_order_key(GameOrder order) {
     return GAME_ORDERS[0].key;
 }
 
-void order_games(std::vector<std::size_t>& shown, GameOrder order, const TotalsOf& totals_of) {
+void order_games(std::vector<std::size_t>& shown, GameOrder order, const TotalsOf& totals_of,
+                 const AddedOf& added_of) {
     if (order == GameOrder::name) return;
+    // Each game's key is looked up once; games without one (never played, finding unknown) go last.
     struct Keyed {
         std::size_t index;
         const sessions::PlayTotals* totals;
+        std::optional<std::time_t> added;
+        bool keyed() const { return added.has_value() || (totals != nullptr && totals->sessions > 0); }
     };
     std::vector<Keyed> keyed;
     keyed.reserve(shown.size());
-    for (std::size_t index : shown) keyed.push_back({index, totals_of(index)});
-    const auto played = [](const Keyed& item) { return item.totals != nullptr && item.totals->sessions > 0; };
-    std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
-        if (played(a) != played(b)) return played(a);
-        if (!played(a)) return false;
+    for (std::size_t index : shown) {
+        if (order == GameOrder::recently_added) {
+            keyed.push_back({index, nullptr, added_of ? added_of(index) : std::nullopt});
+        } else {
+            keyed.push_back({index, totals_of(index), std::nullopt});
+        }
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [order](const Keyed& a, const Keyed& b) {
+        if (a.keyed() != b.keyed()) return a.keyed();
+        if (!a.keyed()) return false;
+        if (order == GameOrder::recently_added) return *a.added > *b.added;
         if (order == GameOrder::last_played) return a.totals->last_played > b.totals->last_played;
         return a.totals->seconds > b.totals->seconds;
     });

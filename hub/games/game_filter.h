@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,7 @@ std::vector<std::size_t> filter_games(const std::vector<Game>& games, std::strin
                                       std::string_view query, const std::vector<std::string>& keys = {});
 
 // The orders of the list; the choice is stored under GAME_ORDER_SETTING by its key.
-enum class GameOrder { name, last_played, play_time };
+enum class GameOrder { name, last_played, play_time, recently_added };
 inline constexpr std::string_view GAME_ORDER_SETTING = "games_order";
 struct GameOrderEntry {
     GameOrder order;
@@ -50,16 +51,27 @@ inline constexpr GameOrderEntry GAME_ORDERS[] = {
     {GameOrder::name, "name", "Name"},
     {GameOrder::last_played, "last_played", "Zuletzt gespielt"},
     {GameOrder::play_time, "play_time", "Spielzeit"},
+    {GameOrder::recently_added, "recently_added", "Zuletzt hinzugefügt"},
 };
 // The order stored under `key`; the name order for anything else.
 GameOrder game_order_from(std::string_view key);
 std::string_view game_order_key(GameOrder order);
 
+// How the page shows the games, stored under GAMES_VIEW_SETTING: "list" (anything else) or "grid".
+enum class GamesView { list, grid };
+inline constexpr std::string_view GAMES_VIEW_SETTING = "games_view";
+inline GamesView games_view_from(std::string_view key) { return key == "grid" ? GamesView::grid : GamesView::list; }
+inline std::string_view games_view_key(GamesView view) { return view == GamesView::grid ? "grid" : "list"; }
+
 // The play totals of the game at a position of the list; null when it was never played.
 using TotalsOf = std::function<const sessions::PlayTotals*(std::size_t game_index)>;
-// Orders the shown positions: the name order is the list's own; the others put the most recently or
-// the longest played first and keep games never played after them, in the list's order.
-void order_games(std::vector<std::size_t>& shown, GameOrder order, const TotalsOf& totals_of);
+// Orders the shown positions: the name order is the list's own; the played orders put the most
+// recently or the longest played first and keep games never played after them, in the list's order;
+// the added order puts the games found last first and games whose finding is unknown after them, in
+// the list's order.
+using AddedOf = std::function<std::optional<std::time_t>(std::size_t game_index)>;
+void order_games(std::vector<std::size_t>& shown, GameOrder order, const TotalsOf& totals_of,
+                 const AddedOf& added_of = {});
 
 // The card's play line: "3 Std. 12 Min. gespielt • zuletzt heute 12:55" ("Noch nie gespielt" when the
 // history holds no session); English with `english`.

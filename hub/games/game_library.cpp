@@ -2,9 +2,11 @@
 #include "hub/games/game_library.h"
 
 #include <thread>
+#include <unordered_map>
 
 #include "common/log.h"
 #include "hub/foundation/paths.h"
+#include "hub/foundation/time_format.h"
 #include "hub/games/game_filter.h"
 #include "hub/games/game_scanner.h"
 #include "hub/games/games_texts.h"
@@ -42,19 +44,23 @@ GameLibrary::GameLibrary(DataFolder& folder, const platform::Platform& platform,
       platform_(platform),
       window_(std::move(window)),
       scan_(std::move(scan)),
-      launchers_(LauncherMap::all_empty()) {}
+      launchers_(LauncherMap::all_empty()),
+      now_([] { return now_iso(); }) {}
 
 void GameLibrary::set_games(std::vector<Game> games) {
     games_ = std::move(games);
     uids_.clear();
     search_keys_.clear();
+    added_times_.clear();
     tracked_.clear();
     uids_.reserve(games_.size());
     search_keys_.reserve(games_.size());
+    added_times_.reserve(games_.size());
     tracked_.reserve(games_.size());
     for (const Game& game : games_) {
         uids_.push_back(uid_of(game));
         search_keys_.push_back(search_key(game));
+        added_times_.push_back(game.added_at.empty() ? std::nullopt : parse_iso(game.added_at));
         tracked_.push_back(sessions::tracked_program(uids_.back(), game.title, game.launcher, game.exe_path));
     }
 }
@@ -68,6 +74,21 @@ const Game* GameLibrary::find(const std::string& uid) const {
         if (uids_[i] == uid) return &games_[i];
     }
     return nullptr;
+}
+
+void GameLibrary::stamp_added(std::vector<Game>& found) const {
+    std::unordered_map<std::string, const std::string*> known;
+    known.reserve(games_.size());
+    for (std::size_t i = 0; i < games_.size(); ++i)
+        known.emplace(uids_[i], &games_[i].added_at);
+    const std::string now = now_();
+    for (Game& game : found) {
+        if (const auto it = known.find(uid_of(game)); it != known.end()) {
+            if (game.added_at.empty()) game.added_at = *it->second;
+        } else if (game.added_at.empty()) {
+            game.added_at = now;
+        }
+    }
 }
 
 void GameLibrary::changed() {
@@ -132,6 +153,7 @@ void GameLibrary::finish_scan(std::uint64_t ticket, std::optional<ScanResult> re
         end.status = std::string(texts::SCAN_FAILED) + end.error;
     } else {
         launchers_ = launcher_map_from_json(result->launchers);
+        stamp_added(*found);
         set_games(std::move(*found));
         save_games_cache(folder_, games_);
         end.ok = true;
@@ -155,7 +177,9 @@ bool GameLibrary::add_folder_games(const std::string& folder) {
     for (Game& game : scanner.scan_manual_folders())
         merged.push_back(std::move(game));
     if (!scanner.unreadable_folders().empty()) return false;
-    set_games(dedupe(std::move(merged), *platform_.environment));
+    merged = dedupe(std::move(merged), *platform_.environment);
+    stamp_added(merged);
+    set_games(std::move(merged));
     save_games_cache(folder_, games_);
     changed();
     return true;

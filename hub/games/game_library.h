@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,11 +78,16 @@ class GameLibrary {
     const std::string& uid_of(std::size_t index) const { return uids_[index]; }
     const std::vector<std::string>& uids() const { return uids_; }
     const std::vector<std::string>& search_keys() const { return search_keys_; }
+    // When each game was first found (parsed `added_at`; nothing when unknown), in list order.
+    const std::vector<std::optional<std::time_t>>& added_times() const { return added_times_; }
     // The games as the process watch tracks them, in list order.
     const std::vector<sessions::TrackedProgram>& tracked() const { return tracked_; }
     // The game with this uid, or null.
     const Game* find(const std::string& uid) const;
     std::string uid_of(const Game& game) const;
+
+    // The clock that stamps `added_at` on games a scan or an added folder brings (tests fix it).
+    void set_clock(std::function<std::string()> now) { now_ = std::move(now); }
 
     // Called on the window thread whenever the list was replaced.
     void on_changed(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
@@ -90,6 +96,8 @@ class GameLibrary {
     void finish_scan(std::uint64_t ticket, std::optional<ScanResult> result, const std::string& error,
                      const ScanDone& done);
     void changed();
+    // Games already in the list keep their `added_at` (also when unknown); the others get now.
+    void stamp_added(std::vector<Game>& found) const;
 
     DataFolder& folder_;
     const platform::Platform& platform_;
@@ -98,6 +106,7 @@ class GameLibrary {
     std::vector<Game> games_;
     std::vector<std::string> uids_;
     std::vector<std::string> search_keys_;
+    std::vector<std::optional<std::time_t>> added_times_;
     std::vector<sessions::TrackedProgram> tracked_;
     LauncherMap launchers_;
     std::string first_scan_status_;
@@ -105,6 +114,7 @@ class GameLibrary {
     std::uint64_t last_ticket_ = 0;
     bool scanned_ = false;
     std::vector<std::function<void()>> listeners_;
+    std::function<std::string()> now_;
     Lifetime lifetime_;  // last: answers of scans see the library gone before its members are
 };
 

@@ -37,6 +37,9 @@ inline std::string scan_done(std::size_t games) {
 }
 // The list's order chooser: the prefix before each order's name.
 inline constexpr std::string_view ORDER_PREFIX = "Sortierung: ";
+// The view toggle: the card list or the cover grid.
+inline constexpr std::string_view VIEW_LIST = "Liste";
+inline constexpr std::string_view VIEW_GRID = "Raster";
 
 // Appended to the scan's closing status.
 inline std::string unreadable_folders(std::size_t folders) {

@@ -55,6 +55,15 @@ QString choice_list(const Palette& palette) {
              qstr(palette[Colour::ACCENT]));
 }
 
+QString menu(const Palette& palette) {
+    return QString(
+               "QMenu{color:%1;background:%2;border:1px solid %3;padding:4px;}"
+               "QMenu::item{padding:6px 18px;}"
+               "QMenu::item:selected{background:%4;color:white;}")
+        .arg(qstr(palette[Colour::TEXT]), qstr(palette[Colour::PANEL_2]), qstr(palette[Colour::BORDER]),
+             qstr(palette[Colour::ACCENT]));
+}
+
 QString line_edit(std::string_view text_colour, std::string_view background, std::string_view padding) {
     return QString("QLineEdit{color:%1;background:%2;border:none;padding:%3;}")
         .arg(qstr(text_colour), qstr(background), qstr(padding));

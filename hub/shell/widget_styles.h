@@ -22,6 +22,8 @@ QString sidebar_entry(const Palette& palette, bool current = false);
 QString choice_box(const Palette& palette);
 // A drop-down choice on PANEL_2; the open list marks the current row in ACCENT.
 QString choice_list(const Palette& palette);
+// A popup menu on PANEL_2; the entry under the pointer in ACCENT.
+QString menu(const Palette& palette);
 // A one-line text field without a border.
 QString line_edit(std::string_view text_colour, std::string_view background, std::string_view padding);
 

@@ -206,6 +206,24 @@ void GamesPage::recolour_filters() {
     }
 }
 
+void GamesPage::recolour_view_buttons() {
+    const Palette& palette = hub_->palette();
+    for (const auto& [view, button] : view_buttons_) {
+        if (!button) continue;
+        button->setStyleSheet(
+            styles::flat_button(view == view_ ? palette[Colour::ACCENT] : palette[Colour::PANEL_2],
+                                palette[Colour::TEXT], palette[Colour::ACCENT_HOVER], "white", "6px 9px"));
+    }
+}
+
+void GamesPage::set_view(GamesView view) {
+    if (hub_ != nullptr) hub_->settings().set(GAMES_VIEW_SETTING, std::string(games_view_key(view)));
+    if (view == view_) return;
+    view_ = view;
+    // The page is built anew around the other view; the search, filter, order and place stay.
+    if (shown()) hub_->show_page("games");
+}
+
 void GamesPage::set_order(GameOrder order) {
     order_ = order;
     if (hub_ != nullptr) hub_->settings().set(GAME_ORDER_SETTING, std::string(game_order_key(order)));
@@ -227,7 +245,10 @@ void GamesPage::apply_filter() {
     if (!list_) return;
     play_stats_.refresh(watch_.history());
     filtered_ = filter_games(library_.games(), selected_launcher_, search_text_, library_.search_keys());
-    order_games(filtered_, order_, [this](std::size_t index) { return totals_of(index); });
+    const auto& added = library_.added_times();
+    order_games(
+        filtered_, order_, [this](std::size_t index) { return totals_of(index); },
+        [&added](std::size_t index) { return index < added.size() ? added[index] : std::nullopt; });
     count_text_ = games::count_text(filtered_.size());
     if (count_label_) count_label_->setText(qstr(hub_ != nullptr ? hub_->text(count_text_) : count_text_));
     render();
@@ -336,17 +357,40 @@ void GamesPage::build(GameHub& hub) {
         set_order(game_order_from(order_box->itemData(row).toString().toStdString()));
     });
     filters->addWidget(order_box);
+    // The view toggle: cards or covers.
+    view_ = games_view_from(hub.settings().text(GAMES_VIEW_SETTING));
+    view_buttons_.clear();
+    for (const auto& [view, label] : {std::pair{GamesView::list, texts::VIEW_LIST}, std::pair{GamesView::grid, texts::VIEW_GRID}}) {
+        auto* button = new QPushButton(button_text(hub.text(label)), page);
+        button->setObjectName(qstr("view_" + std::string(games_view_key(view))));
+        button->setFont(ui_font(8, true));
+        button->setFlat(true);
+        button->setCursor(Qt::PointingHandCursor);
+        QObject::connect(button, &QPushButton::clicked, button, [this, view] { set_view(view); });
+        filters->addWidget(button);
+        view_buttons_.emplace_back(view, button);
+    }
     layout->addLayout(filters);
     recolour_filters();
+    recolour_view_buttons();
 
     // The card list, or the empty box in its place.
     auto* list_margins = new QVBoxLayout;
     list_margins->setContentsMargins(18, 0, 18, 8);
-    auto* list = new GameCardList(page, palette, &hub.ui_busy(), card_texts(hub));
-    list->setObjectName("games_list");
+    GameView* list = nullptr;
+    if (view_ == GamesView::grid) {
+        list = new GameCoverGrid(page, palette, &hub.ui_busy(), card_texts(hub));
+        list->setObjectName("games_grid");
+    } else {
+        list = new GameCardList(page, palette, &hub.ui_busy(), card_texts(hub));
+        list->setObjectName("games_list");
+    }
     list->set_on_action([this](std::size_t index, CardAction action) { on_card_action(index, action); });
     list->set_cover_source([this](std::size_t index) { return card_cover(index); });
     list->set_play_line_source([this](std::size_t index) { return card_play_line(index); });
+    list->set_update_source([this](std::size_t index) {
+        return index < library_.games().size() && !update_target_of(library_.games()[index], library_.launchers()).empty();
+    });
     QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [this, list] {
         if (list == list_) list_position_ = list->position();
     });
@@ -398,7 +442,7 @@ void GamesPage::on_snapshot(bool cards_may_change) {
     if (!list_ || !cards_may_change) return;
     // A session that ended changed the history: new totals, and a new order when the list is ordered by them.
     if (!play_stats_.current(watch_.history())) {
-        if (order_ != GameOrder::name) {
+        if (order_ == GameOrder::last_played || order_ == GameOrder::play_time) {
             apply_filter();
             return;
         }

@@ -19,6 +19,7 @@
 #include "hub/games/game_library.h"
 #include "hub/games/ui/cover_art.h"
 #include "hub/games/ui/game_card_list.h"
+#include "hub/games/ui/game_cover_grid.h"
 #include "hub/sessions/play_stats.h"
 #include "hub/sessions/process_watch.h"
 
@@ -81,7 +82,14 @@ class GamesPage {
     const std::vector<std::size_t>& filtered_games() const { return filtered_; }
     const std::string& selected_launcher() const { return selected_launcher_; }
     const std::string& count_text() const { return count_text_; }
-    GameCardList* card_list() const { return list_; }
+    // The view that shows the games now, and the same as the card list or the cover grid (null when
+    // the other one is shown).
+    GameView* game_view() const { return list_; }
+    GameCardList* card_list() const { return dynamic_cast<GameCardList*>(list_.data()); }
+    GameCoverGrid* cover_grid() const { return dynamic_cast<GameCoverGrid*>(list_.data()); }
+    // Shows the games as cards or covers and remembers the choice in the settings.
+    void set_view(GamesView view);
+    GamesView view() const { return view_; }
     // Cover pictures: the artwork worker, its answers and the pictures kept for display. Made on
     // first use, once the window's settings exist.
     CoverArt& covers();
@@ -106,6 +114,7 @@ class GamesPage {
     void on_card_action(std::size_t game_index, CardAction action);
     void on_snapshot(bool cards_may_change);
     void recolour_filters();
+    void recolour_view_buttons();
     const QPixmap* card_cover(std::size_t game_index);
     const sessions::PlayTotals* totals_of(std::size_t game_index) const;
 
@@ -117,6 +126,7 @@ class GamesPage {
     std::string selected_launcher_ = "Alle";
     std::string search_text_;
     GameOrder order_ = GameOrder::name;
+    GamesView view_ = GamesView::list;
     // What the history says about each game; rebuilt only when the history changed.
     sessions::PlayStats play_stats_;
     std::string count_text_;
@@ -127,10 +137,11 @@ class GamesPage {
     // cover is asked for again only after the next render.
     std::unordered_set<std::string> covers_bound_;
 
-    QPointer<GameCardList> list_;
+    QPointer<GameView> list_;
     QPointer<QWidget> empty_box_;
     QPointer<QLabel> count_label_;
     std::vector<std::pair<std::string, QPointer<QPushButton>>> filter_buttons_;
+    std::vector<std::pair<GamesView, QPointer<QPushButton>>> view_buttons_;
 };
 
 }  // namespace vopa::games

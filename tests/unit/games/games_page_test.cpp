@@ -301,14 +301,20 @@ TEST_F(GamesPageTest, RefreshMarksCardsOnlyWhileIdleAndPlayStopWork) {
     EXPECT_EQ(hub->status_var().get(), "Alpha läuft bereits");
     EXPECT_THAT(shell->opened, IsEmpty());
 
-    // Stop ends the game and a refresh 0.7 s later marks the card ready again.
+    // Only the running game's card offers Stop.
+    EXPECT_FALSE(list()->button_rect(0, CardAction::Stop).isEmpty());
+    EXPECT_TRUE(list()->button_rect(1, CardAction::Stop).isEmpty());
+
+    // Stop ends the game and a refresh 0.7 s later marks the card ready again, without its Stop.
     click(0, CardAction::Stop);
     EXPECT_EQ(processes->killed_images().size(), 1u);
     EXPECT_EQ(hub->status_var().get(), "Alpha wurde gestoppt");
     ASSERT_TRUE(wait_until([&] { return !list()->running(0); }, 3000));
+    EXPECT_TRUE(list()->button_rect(0, CardAction::Stop).isEmpty());
     EXPECT_EQ(f.history->entries().size(), 1u);
 
-    click(1, CardAction::Stop);
+    // Stop still answers the phone page for a game without a program.
+    games->stop_game(library_games()[1]);
     EXPECT_THAT(warnings, ElementsAre("Für dieses Spiel wurde keine eindeutige EXE erkannt."));
 
     click(0, CardAction::Play);
@@ -318,7 +324,7 @@ TEST_F(GamesPageTest, RefreshMarksCardsOnlyWhileIdleAndPlayStopWork) {
     click(1, CardAction::Exe);
     EXPECT_THAT(errors, ElementsAre("EXE konnte nicht gestartet werden.\n\nKeine EXE erkannt"));
 
-    click(0, CardAction::Stop);
+    games->stop_game(library_games()[0]);
     EXPECT_EQ(hub->status_var().get(), "Alpha lief nicht");
 
     // Closing the hub writes no time for a Play no snapshot saw running.
