@@ -827,6 +827,18 @@
    <source>Dieser Link wurde nicht eindeutig als Online-Spiel erkannt. Normale Webseiten werden nicht automatisch als Spiel gespeichert.</source>
    <translation>This link was not clearly recognised as an online game. Regular websites are not saved as games automatically.</translation>
   </message>
+  <message>
+   <source>Zuletzt hinzugefügt</source>
+   <translation>Recently added</translation>
+  </message>
+  <message>
+   <source>Liste</source>
+   <translation>List</translation>
+  </message>
+  <message>
+   <source>Raster</source>
+   <translation>Grid</translation>
+  </message>
  </context>
  <context>
   <name>vopa-phrases</name>

@@ -1,6 +1,8 @@
 // The history page.
 #include "hub/sessions/ui/history_page.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,9 +11,9 @@
 #include "hub/foundation/time_format.h"
 #include "hub/i18n/translator.h"
 #include "hub/sessions/history_summary.h"
+#include "hub/sessions/ui/history_list.h"
 #include "hub/sessions/ui/sessions_texts.h"
 #include "hub/shell/game_hub.h"
-#include "hub/shell/scroll_frame.h"
 #include "hub/shell/style.h"
 #include "hub/shell/widget_styles.h"
 #include "hub/theme/live_theme.h"
@@ -75,27 +77,14 @@ QFrame* total_box(GameHub& hub, QWidget* parent, const HistorySummary& summary) 
     return box;
 }
 
-QFrame* entry_row(QWidget* parent, const Palette& palette, const Json& entry, const std::string& unknown,
-                  std::time_t now, bool english) {
-    auto* row = new QFrame(parent);
-    row->setObjectName("history_row");
-    theme::make_outlined_card(row, palette);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(12, 10, 12, 10);
-    std::string title = text_of(entry, "title");
-    if (title.empty()) title = unknown;
-    auto* title_label = new QLabel(qstr(title), row);
-    title_label->setFont(ui_font(10, true));
-    title_label->setStyleSheet(styles::text(palette[Colour::TEXT]));
+HistoryList::Row entry_row(const Json& entry, const std::string& unknown, std::time_t now, bool english) {
+    HistoryList::Row row;
+    row.title = text_of(entry, "title");
+    if (row.title.empty()) row.title = unknown;
     std::string when = text_of(entry, "ended_at");
     if (when.empty()) when = text_of(entry, "started_at");
-    when = fmt_when(when, now, english);
-    auto* detail = new QLabel(
-        qstr(text_of(entry, "launcher") + "  •  " + fmt_duration(duration_of(entry)) + "  •  " + when), row);
-    detail->setFont(ui_font(8));
-    detail->setStyleSheet(styles::text(palette[Colour::MUTED]));
-    layout->addWidget(title_label, 1);
-    layout->addWidget(detail);
+    row.detail = text_of(entry, "launcher") + "  •  " + fmt_duration(duration_of(entry)) + "  •  " +
+                 fmt_when(when, now, english);
     return row;
 }
 
@@ -108,36 +97,33 @@ void build_history_page(GameHub& hub, const History& history) {
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* margins = new QVBoxLayout;
     margins->setContentsMargins(18, 0, 18, 10);
-    auto* frame = new ScrollFrame(page, &hub.ui_busy(), palette[Colour::BG]);
-    frame->setObjectName("history_list");
-    margins->addWidget(frame, 1);
+    margins->setSpacing(0);
     layout->addLayout(margins, 1);
 
-    auto* column = new QVBoxLayout(frame->inner());
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     const Json& entries = history.entries();
     if (entries.empty()) {
-        auto* none = new QLabel(qstr(hub.text(texts::NO_HISTORY)), frame->inner());
+        auto* none = new QLabel(qstr(hub.text(texts::NO_HISTORY)), page);
         none->setObjectName("history_empty");
         none->setFont(ui_font(11));
         none->setStyleSheet(styles::text(palette[Colour::MUTED], palette[Colour::BG]));
         none->setContentsMargins(0, 40, 0, 40);
-        column->addWidget(none);
-        column->addStretch(1);
+        margins->addWidget(none, 0, Qt::AlignTop);
+        margins->addStretch(1);
         return;
     }
     const std::time_t now = std::time(nullptr);
     const bool english = i18n::active_language() == "en";
-    add_with_margins(column, total_box(hub, frame->inner(), summarize_history(entries, now)), 8, 6);
+    add_with_margins(margins, total_box(hub, page, summarize_history(entries, now)), 8, 6);
     const std::string unknown = hub.text(texts::UNKNOWN_TITLE);
-    std::size_t shown = 0;
-    for (auto it = entries.rbegin(); it != entries.rend() && shown < HISTORY_PAGE_ROWS; ++it, ++shown)
-        add_with_margins(column,
-                         entry_row(frame->inner(), palette, it->is_object() ? *it : Json::object(), unknown,
-                                   now, english),
-                         8, 4);
-    column->addStretch(1);
+    std::vector<HistoryList::Row> rows;
+    rows.reserve(std::min(entries.size(), HISTORY_PAGE_ROWS));
+    for (auto it = entries.rbegin(); it != entries.rend() && rows.size() < HISTORY_PAGE_ROWS; ++it)
+        rows.push_back(entry_row(it->is_object() ? *it : Json::object(), unknown, now, english));
+    // The rows are painted in one widget; the page does not change while it is shown.
+    auto* list = new HistoryList(page, palette, &hub.ui_busy(), std::move(rows));
+    list->setObjectName("history_list");
+    margins->addSpacing(HistoryList::ROW_GAP);
+    margins->addWidget(list, 1);
 }
 
 }  // namespace vopa::sessions

@@ -111,6 +111,20 @@ TEST(GameCache, OneUnreadableElementDiscardsTheWholeList) {
     EXPECT_TRUE(games_from_json(Json::object())->empty());
 }
 
+TEST(GameCache, AddedAtIsKeptWhenKnownAndNeverSpoilsARecord) {
+    Game dated{.title = "A", .launcher = "Steam", .install_dir = "/a", .added_at = "2026-03-01T10:00:00+01:00"};
+    const Json stored = game_to_json(dated);
+    EXPECT_EQ(stored.size(), 10u);
+    EXPECT_EQ(std::prev(stored.end()).key(), "added_at") << "after the older fields";
+    EXPECT_EQ(game_from_json(stored), dated);
+    // Older records have none and keep their nine fields; a date that is no text reads as unknown.
+    EXPECT_FALSE(game_to_json(Game{.title = "B"}).contains("added_at"));
+    Json odd = stored;
+    odd["added_at"] = 17;
+    ASSERT_TRUE(game_from_json(odd));
+    EXPECT_EQ(game_from_json(odd)->added_at, "");
+}
+
 TEST(GameCache, StoreRoundTripAndBrokenStoreGivesEmptyList) {
     test::TempDir dir;
     platform::FakeSecretProtector secrets;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text.h"
+#include "hub/foundation/time_format.h"
 #include "hub/games/first_scan.h"
 #include "hub/games/game_actions.h"
 #include "hub/games/game_filter.h"
@@ -250,12 +251,17 @@ TEST_F(ActionsFixture, UpdateOpensTheFirstRuleThatApplies) {
         auto outcome = actions.update(c.game);
         EXPECT_EQ(outcome.status, "Update/Launcher für " + c.game.title + " geöffnet");
         EXPECT_THAT(shell.opened, ElementsAre(c.opened)) << c.game.title;
+        EXPECT_EQ(update_target_of(c.game, launchers), c.opened) << "the card offers what Update opens";
     }
     launchers.set("GOG Galaxy", "");
     shell.opened.clear();
     auto outcome = actions.update(Game{"Witcher", "GOG Galaxy", "/g"});
     EXPECT_EQ(outcome.error, "Launcher konnte nicht geöffnet werden.\n\nLauncher nicht erkannt");
     EXPECT_THAT(shell.opened, IsEmpty());
+    // Nothing would update these, so their cards offer no Update.
+    EXPECT_EQ(update_target_of(Game{"Witcher", "GOG Galaxy", "/g"}, launchers), "");
+    EXPECT_EQ(update_target_of(Game{"Own", "Manuell", "/g", "/g/own.exe"}, launchers), "");
+    EXPECT_EQ(update_target_of(Game{"Anno", "Ubisoft Connect", "/g"}, launchers), "") << "no install id";
 }
 
 TEST_F(ActionsFixture, FolderAndExe) {
@@ -290,15 +296,22 @@ TEST(GameOrders, PlayedGamesFirstByTheChosenTotalNeverPlayedAfterInListOrder) {
         {GameOrder::name, {0, 1, 2, 3, 4}},
         {GameOrder::last_played, {2, 4, 0, 1, 3}},
         {GameOrder::play_time, {0, 4, 2, 1, 3}},  // equal totals keep the name order
+        // 2 has no date (found before dates were kept), 4 one that is no date: both count as oldest.
+        // 0 and 3 name the same moment in two offsets and keep the name order.
+        {GameOrder::recently_added, {1, 0, 3, 2, 4}},
     };
+    const std::vector<std::string> added = {"2026-03-01T10:00:00+01:00", "2026-03-05T08:00:00+01:00", "",
+                                            "2026-03-01T09:00:00+00:00", "gestern"};
+    const AddedOf added_of = [&](std::size_t index) { return parse_iso(added[index]); };
     for (const auto& c : cases) {
         std::vector<std::size_t> shown = {0, 1, 2, 3, 4};
-        order_games(shown, c.order, totals_of);
+        order_games(shown, c.order, totals_of, added_of);
         EXPECT_EQ(shown, c.expected) << game_order_key(c.order);
     }
     EXPECT_EQ(game_order_from("play_time"), GameOrder::play_time);
     EXPECT_EQ(game_order_from("PLAY_TIME"), GameOrder::name);
     EXPECT_EQ(game_order_from(""), GameOrder::name);
+    EXPECT_EQ(game_order_from("recently_added"), GameOrder::recently_added);
 }
 
 TEST(GameOrders, PlayLineInBothLanguages) {

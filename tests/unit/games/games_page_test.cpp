@@ -14,9 +14,10 @@
 
 #include "hub/foundation/json_store.h"
 #include "hub/foundation/time_format.h"
+#include "hub/sessions/ui/history_list.h"
 #include "hub/shell/setup_dialogs.h"
 #include "hub/shell/ui_busy.h"
-#include "tests/support/games_hub_fixture.h"
+#include "tests/unit/games/games_page_fixture.h"
 #include "tests/support/qt_helpers.h"
 
 namespace vopa::games {
@@ -25,67 +26,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using vopa::test::wait_until;
-
-struct RecordingDialogs final : GamesDialogs {
-    std::vector<std::string>* errors;
-    std::vector<std::string>* warnings;
-    bool yes = true;
-    std::optional<std::string> folder;
-    RecordingDialogs(std::vector<std::string>* e, std::vector<std::string>* w) : errors(e), warnings(w) {}
-    bool ask_yes_no(QWidget*, const std::string&) override { return yes; }
-    std::optional<std::string> choose_folder(QWidget*, const std::string&) override { return folder; }
-    void error(QWidget*, const std::string& text) override { errors->push_back(text); }
-    void warning(QWidget*, const std::string& text) override { warnings->push_back(text); }
-};
-
-struct GamesPageTest : ::testing::Test {
-    vopa::test::GamesHubFixture f;
-    platform::FakeProcessTable* processes = f.processes;
-    platform::FakeShell* shell = f.shell;
-    std::vector<std::string> errors, warnings;
-    GameHub* hub = nullptr;
-    GamesPage* games = nullptr;
-    RecordingDialogs* dialogs = nullptr;
-
-    Json game(const std::string& title, const std::string& launcher, const std::string& folder,
-              const std::string& exe, const std::string& target = "") {
-        return Json{{"title", title},        {"launcher", launcher},
-                    {"install_dir", folder}, {"exe_path", exe},
-                    {"app_id", ""},          {"launch_target", target},
-                    {"update_target", ""},   {"source", "Manueller Ordner"},
-                    {"size_bytes", 0}};
-    }
-    std::string folder(const std::string& name) {
-        std::filesystem::create_directories(f.temp / name);
-        return (f.temp / name).string();
-    }
-
-    void start(const Json& cache,
-               Json settings = Json{{"setup_complete", true}, {"scan_permission", false}}) {
-        f.install();
-        f.write_settings(settings);
-        if (!cache.is_null()) test::write_file(f.folder->path(CACHE_FILE), cache.dump());
-        hub = &f.make_hub();
-        games = f.page.get();
-        auto recording = std::make_unique<RecordingDialogs>(&errors, &warnings);
-        dialogs = recording.get();
-        games->set_dialogs(std::move(recording));
-        ASSERT_TRUE(hub->start());
-        ASSERT_TRUE(wait_until([&] { return hub->status_var().get() != "Bereit"; }));
-    }
-    GameCardList* list() { return games->card_list(); }
-    std::string count() { return hub->page()->findChild<QLabel*>("games_count")->text().toStdString(); }
-    const std::vector<Game>& library_games() { return f.library->games(); }
-    void click(std::size_t card, CardAction action) {
-        const QPoint at = list()->button_rect(card, action).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, list()->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, list()->viewport()->mapToGlobal(at),
-                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(list()->viewport(), &press);
-        QApplication::sendEvent(list()->viewport(), &release);
-    }
-};
 
 TEST_F(GamesPageTest, StoredListDropsDeletedFoldersAndFiltersWithCount) {
     Json cache = Json::array();
@@ -382,15 +322,29 @@ TEST_F(GamesPageTest, HistoryPageShowsTheNewest250AndTotalsAll) {
     start(Json::array());
     hub->show_page("history");
     EXPECT_NE(hub->findChild<QLabel*>("history_empty"), nullptr);
-    for (int i = 0; i < 300; ++i)
-        f.history->add("Entry " + std::to_string(i), "Steam", 60);
+    EXPECT_EQ(hub->findChild<sessions::HistoryList*>("history_list"), nullptr);
+    // The most the history keeps: the page is built from all of them, painted rows for the newest.
+    for (int i = 0; i < 2000; ++i)
+        f.history->add("Entry " + std::to_string(i), i % 2 ? "Steam" : "App", 60);
+    hub->resize(1200, 800);
+    hub->show();
     hub->show_page("history");
     QWidget* page = hub->page();
-    EXPECT_EQ(page->findChildren<QFrame*>("history_row").size(), 250);
     EXPECT_EQ(page->findChild<QFrame*>("history_total")->findChild<QLabel*>()->text().toStdString(),
-              "Gesamte erfasste Nutzungszeit: 5 Std. 0 Min.");
-    const auto rows = page->findChildren<QFrame*>("history_row");
-    EXPECT_EQ(rows.front()->findChild<QLabel*>()->text().toStdString(), "Entry 299") << "newest first";
+              "Gesamte erfasste Nutzungszeit: 33 Std. 20 Min.");
+    auto* list = page->findChild<sessions::HistoryList*>("history_list");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->row_count(), 250u);
+    EXPECT_EQ(list->row(0).title, "Entry 1999") << "newest first";
+    EXPECT_THAT(list->row(0).detail, ::testing::StartsWith("Steam  •  1 Min. 0 Sek.  •  heute "));
+    EXPECT_EQ(list->row(249).title, "Entry 1750");
+    EXPECT_TRUE(page->findChildren<QLabel*>().size() < 10) << "no widget per entry";
+
+    // Scrolling to the end shows the last row whole.
+    ASSERT_TRUE(wait_until([&] { return list->viewport()->height() > 100; }));
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    EXPECT_LE(list->row_rect(249).bottom(), list->viewport()->height());
+    EXPECT_GE(list->row_rect(249).top(), 0);
 }
 
 }  // namespace
