@@ -1,5 +1,9 @@
-// The games page with 5,000 games: building the page (header, filters, list, first paint), one
-// search keystroke up to the repainted list, and scrolling with cover files on disk. Runs offscreen.
+// The games page with 10,000 games: building the page (header, filters, list, first paint), one
+// search keystroke up to the repainted list or grid, and scrolling with cover files on disk; and the
+// start of a hub with 2,000 stored games up to the first painted cards. Runs offscreen.
+#include <chrono>
+#include <fstream>
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -7,7 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "hub/foundation/constants.h"
 #include "tests/support/games_hub_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -39,7 +45,10 @@ struct PageSetup {
         hub = &f.make_hub();
         hub->start();
         games = f.page.get();
-        f.library->set_games(library(5000));
+        // The stored (empty) list is read once, LOAD_DELAY_MS after the start; the games come after it.
+        while (hub->status_var().get() == "Bereit")
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        f.library->set_games(library(10000));
         hub->resize(1440, 860);
         QApplication::processEvents();
     }
@@ -58,8 +67,10 @@ void BM_BuildGamesPage(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildGamesPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// `arg`: 0 the card list, 1 the cover grid.
 void BM_SearchKeystroke(benchmark::State& state) {
     PageSetup setup;
+    setup.hub->settings().set(std::string(GAMES_VIEW_SETTING), state.range(0) != 0 ? "grid" : "list");
     setup.hub->show_page("games");
     QApplication::processEvents();
     auto* field = setup.hub->page()->findChild<QLineEdit*>("games_search");
@@ -71,11 +82,11 @@ void BM_SearchKeystroke(benchmark::State& state) {
     for (auto _ : state) {
         field->setText(texts[next]);
         next ^= 1;
-        setup.games->card_list()->viewport()->repaint();
+        setup.games->game_view()->viewport()->repaint();
     }
     state.counters["shown"] = static_cast<double>(setup.games->filtered_games().size());
 }
-BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Scrolls one card further per step, so each step brings one card into view whose cover is read from
 // disk and shrunk (covers on disk for every game, as after the first visits). `arg`: covers on or off.
@@ -108,6 +119,51 @@ void BM_ScrollOneCard(benchmark::State& state) {
 }
 // Fewer steps than cards: every step meets a card that has not been drawn yet.
 BENCHMARK(BM_ScrollOneCard)->Arg(0)->Arg(1)->Iterations(3000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Counts paints of a game view that show cards.
+struct FirstPaint : QObject {
+    bool seen = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen) {
+            auto* view = dynamic_cast<GameView*>(watched->parent());
+            if (view != nullptr && view->viewport() == watched && view->card_count() > 0) seen = true;
+        }
+        return false;
+    }
+};
+
+// From making the window (settings read, stores loaded, shell built) to the first paint of the card
+// list with the stored games: 2,000 games in "games_cache.json", their folders on disk, no scan. The
+// stored list is read LOAD_DELAY_MS after the window is built, as at every start.
+void BM_StartToFirstCards(benchmark::State& state) {
+    vopa::test::TempDir games_root;
+    Json cache = Json::array();
+    for (const Game& game : library(2000)) {
+        Game stored = game;
+        stored.install_dir = (games_root.path() / std::to_string(cache.size())).string();
+        std::filesystem::create_directories(stored.install_dir);
+        cache.push_back(game_to_json(stored));
+    }
+    const std::string cache_text = cache.dump();
+    for (auto _ : state) {
+        vopa::test::GamesHubFixture f;
+        f.folder->ensure_exists();
+        std::ofstream(f.folder->path(CACHE_FILE)) << cache_text;
+        f.write_settings(Json{{"setup_complete", true}, {"scan_permission", false}});
+        FirstPaint watch;
+        qApp->installEventFilter(&watch);
+        const auto started = std::chrono::steady_clock::now();
+        f.install();
+        GameHub& hub = f.make_hub();
+        hub.start();
+        while (!watch.seen) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const auto painted = std::chrono::steady_clock::now();
+        qApp->removeEventFilter(&watch);
+        state.SetIterationTime(std::chrono::duration<double>(painted - started).count());
+        state.counters["cards"] = static_cast<double>(f.page->game_view()->card_count());
+    }
+}
+BENCHMARK(BM_StartToFirstCards)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

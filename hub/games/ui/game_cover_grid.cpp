@@ -84,22 +84,19 @@ void GameCoverGrid::paint_card(QPainter& painter, std::size_t card, const QRect&
                                  cover.top() + (cover.height() - size.height()) / 2, size.width(), size.height()),
                            *art);
     } else {
-        // A placeholder that still tells the games apart: the title, large, on the panel colour.
+        // A placeholder that still tells the games apart: the title, large, on the panel colour (no
+        // glyph: colour emoji are the dearest thing to draw, and a grid shows many placeholders).
         painter.fillRect(cover, qcolor(palette_[Colour::PANEL_2]));
-        painter.setFont(glyph_font(16));
-        painter.setPen(qcolor(palette_[Colour::MUTED]));
-        painter.drawText(cover.adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("🎮"));
         const QFont title_font = ui_font(12, true);
+        const QFontMetrics metrics(title_font);
+        const QRect text_box = cover.adjusted(PAD + 2, 8, -PAD - 2, -8);
+        // As many lines as fit; a longer title is cut short with an ellipsis rather than clipped.
+        const int lines = std::max(1, text_box.height() / metrics.lineSpacing());
+        QString title = qstr(game.title);
+        const int room = text_box.width() * lines - metrics.averageCharWidth() * 3 * lines;
+        if (metrics.horizontalAdvance(title) > room) title = metrics.elidedText(title, Qt::ElideRight, room);
         painter.setFont(title_font);
         painter.setPen(qcolor(palette_[Colour::TEXT]));
-        const QRect text_box = cover.adjusted(PAD + 2, 34, -PAD - 2, -8);
-        const QFontMetrics metrics(title_font);
-        // At most as many lines as fit; the last one elided.
-        QString title = qstr(game.title);
-        const int lines = std::max(1, text_box.height() / metrics.lineSpacing());
-        const QRect needed = metrics.boundingRect(text_box, Qt::TextWordWrap | Qt::AlignCenter, title);
-        if (needed.height() > text_box.height())
-            title = metrics.elidedText(title, Qt::ElideRight, text_box.width() * lines - metrics.averageCharWidth() * 4);
         painter.drawText(text_box, Qt::AlignCenter | Qt::TextWordWrap, title);
     }
     painter.restore();
