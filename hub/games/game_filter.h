@@ -60,8 +60,12 @@ std::string_view game_order_key(GameOrder order);
 // How the page shows the games, stored under GAMES_VIEW_SETTING: "list" (anything else) or "grid".
 enum class GamesView { list, grid };
 inline constexpr std::string_view GAMES_VIEW_SETTING = "games_view";
-inline GamesView games_view_from(std::string_view key) { return key == "grid" ? GamesView::grid : GamesView::list; }
-inline std::string_view games_view_key(GamesView view) { return view == GamesView::grid ? "grid" : "list"; }
+inline GamesView games_view_from(std::string_view key) {
+    return key == "grid" ? GamesView::grid : GamesView::list;
+}
+inline std::string_view games_view_key(GamesView view) {
+    return view == GamesView::grid ? "grid" : "list";
+}
 
 // The play totals of the game at a position of the list; null when it was never played.
 using TotalsOf = std::function<const sessions::PlayTotals*(std::size_t game_index)>;

@@ -77,7 +77,8 @@ void GameCardList::paint_card(QPainter& painter, std::size_t card, const QRect& 
 
     // Body: title and running label, launcher line, install folder, play line.
     const int body_left = cover.right() + 1 + BODY_MARGIN_X;
-    const int body_right = (buttons.empty() ? rect.right() - ACTION_MARGIN : buttons.front().rect.left()) - BODY_MARGIN_X;
+    const int body_right =
+        (buttons.empty() ? rect.right() - ACTION_MARGIN : buttons.front().rect.left()) - BODY_MARGIN_X;
     if (body_right <= body_left) return;
     const QFont status_font = ui_font(8, true);
     const QString status = qstr(is_running ? texts_.running : texts_.ready);

@@ -80,9 +80,10 @@ void GameCoverGrid::paint_card(QPainter& painter, std::size_t card, const QRect&
         painter.fillRect(cover, qcolor(COVER_BACKGROUND));
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QSize size = art->size().scaled(cover.size(), Qt::KeepAspectRatioByExpanding);
-        painter.drawPixmap(QRect(cover.left() + (cover.width() - size.width()) / 2,
-                                 cover.top() + (cover.height() - size.height()) / 2, size.width(), size.height()),
-                           *art);
+        painter.drawPixmap(
+            QRect(cover.left() + (cover.width() - size.width()) / 2,
+                  cover.top() + (cover.height() - size.height()) / 2, size.width(), size.height()),
+            *art);
     } else {
         // A placeholder that still tells the games apart: the title, large, on the panel colour (no
         // glyph: colour emoji are the dearest thing to draw, and a grid shows many placeholders).
@@ -125,7 +126,8 @@ void GameCoverGrid::paint_card(QPainter& painter, std::size_t card, const QRect&
     const QFontMetrics title_metrics(title_font);
     painter.setFont(title_font);
     painter.setPen(qcolor(palette_[Colour::TEXT]));
-    painter.drawText(QRect(text_left, y, text_width, title_metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRect(text_left, y, text_width, title_metrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
                      title_metrics.elidedText(qstr(game.title), Qt::ElideRight, text_width));
     y += title_metrics.height() + 3;
     const QFont line_font = ui_font(8);

@@ -99,8 +99,12 @@ void GameView::keyPressEvent(QKeyEvent* event) {
     const int last = static_cast<int>(shown_.size()) - 1;
     const int at = selected_;
     switch (event->key()) {
-        case Qt::Key_Down: select_card(at < 0 ? 0 : at + per_row); break;
-        case Qt::Key_Up: select_card(at < 0 ? 0 : at - per_row); break;
+        case Qt::Key_Down:
+            select_card(at < 0 ? 0 : at + per_row);
+            break;
+        case Qt::Key_Up:
+            select_card(at < 0 ? 0 : at - per_row);
+            break;
         case Qt::Key_Right:
             if (per_row == 1) return QAbstractScrollArea::keyPressEvent(event);
             select_card(at + 1);
@@ -109,15 +113,26 @@ void GameView::keyPressEvent(QKeyEvent* event) {
             if (per_row == 1) return QAbstractScrollArea::keyPressEvent(event);
             select_card(at < 0 ? 0 : at - 1);
             break;
-        case Qt::Key_PageDown: select_card(at + page); break;
-        case Qt::Key_PageUp: select_card(at - page); break;
-        case Qt::Key_Home: select_card(0); break;
-        case Qt::Key_End: select_card(last); break;
+        case Qt::Key_PageDown:
+            select_card(at + page);
+            break;
+        case Qt::Key_PageUp:
+            select_card(at - page);
+            break;
+        case Qt::Key_Home:
+            select_card(0);
+            break;
+        case Qt::Key_End:
+            select_card(last);
+            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (selected_ >= 0 && selected_ <= last) act(static_cast<std::size_t>(selected_), CardAction::Play);
+            if (selected_ >= 0 && selected_ <= last)
+                act(static_cast<std::size_t>(selected_), CardAction::Play);
             break;
-        default: QAbstractScrollArea::keyPressEvent(event); return;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
     }
     event->accept();
 }
@@ -305,7 +320,8 @@ void GameView::paint_buttons(QPainter& painter, std::size_t card, const std::vec
                                                            : BUTTON_PRESSED;
         painter.fillRect(button.rect, qcolor(background));
         painter.setPen(down ? QColor(Qt::white) : qcolor(palette_[Colour::TEXT]));
-        painter.drawText(button.rect, Qt::AlignCenter, qstr(texts_.buttons[static_cast<std::size_t>(button.action)]));
+        painter.drawText(button.rect, Qt::AlignCenter,
+                         qstr(texts_.buttons[static_cast<std::size_t>(button.action)]));
     }
 }
 

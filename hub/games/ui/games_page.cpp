@@ -360,7 +360,8 @@ void GamesPage::build(GameHub& hub) {
     // The view toggle: cards or covers.
     view_ = games_view_from(hub.settings().text(GAMES_VIEW_SETTING));
     view_buttons_.clear();
-    for (const auto& [view, label] : {std::pair{GamesView::list, texts::VIEW_LIST}, std::pair{GamesView::grid, texts::VIEW_GRID}}) {
+    for (const auto& [view, label] :
+         {std::pair{GamesView::list, texts::VIEW_LIST}, std::pair{GamesView::grid, texts::VIEW_GRID}}) {
         auto* button = new QPushButton(button_text(hub.text(label)), page);
         button->setObjectName(qstr("view_" + std::string(games_view_key(view))));
         button->setFont(ui_font(8, true));
@@ -389,7 +390,8 @@ void GamesPage::build(GameHub& hub) {
     list->set_cover_source([this](std::size_t index) { return card_cover(index); });
     list->set_play_line_source([this](std::size_t index) { return card_play_line(index); });
     list->set_update_source([this](std::size_t index) {
-        return index < library_.games().size() && !update_target_of(library_.games()[index], library_.launchers()).empty();
+        const auto& all = library_.games();
+        return index < all.size() && !update_target_of(all[index], library_.launchers()).empty();
     });
     QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [this, list] {
         if (list == list_) list_position_ = list->position();

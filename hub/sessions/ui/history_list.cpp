@@ -72,7 +72,8 @@ void HistoryList::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::Antialiasing);
     const int scroll = verticalScrollBar()->value();
     const int first = std::max(0, (scroll + event->rect().top()) / row_height());
-    const int last = std::min(static_cast<int>(rows_.size()) - 1, (scroll + event->rect().bottom()) / row_height());
+    const int last =
+        std::min(static_cast<int>(rows_.size()) - 1, (scroll + event->rect().bottom()) / row_height());
     const QFont title_font = ui_font(10, true);
     const QFont detail_font = ui_font(8);
     const QFontMetrics title_metrics(title_font);
@@ -101,7 +102,8 @@ void HistoryList::paintEvent(QPaintEvent* event) {
         const int title_width = std::max(0, inner.width() - detail_width - PAD_X);
         painter.setFont(title_font);
         painter.setPen(qcolor(palette_[Colour::TEXT]));
-        painter.drawText(QRect(inner.left(), inner.top(), title_width, inner.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRect(inner.left(), inner.top(), title_width, inner.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter,
                          title_metrics.elidedText(qstr(row.title), Qt::ElideRight, title_width));
     }
 }

@@ -26,7 +26,8 @@ using vopa::test::wait_until;
 
 std::vector<std::string> menu_texts(QMenu* menu) {
     std::vector<std::string> texts;
-    for (QAction* action : menu->actions()) texts.push_back(action->text().toStdString());
+    for (QAction* action : menu->actions())
+        texts.push_back(action->text().toStdString());
     return texts;
 }
 
@@ -52,10 +53,12 @@ TEST_F(GameViewsTest, RecentlyAddedPutsNewGamesFirstAndScansStampOnlyNewOnes) {
     cache.back()["added_at"] = "2026-03-01T10:00:00+01:00";
     std::atomic<bool> release = false;
     f.scan = [&](const Json&, const ScanProgress&) {
-        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ScanResult result;
         // What a scan finds carries no dates; the fourth game is new.
-        for (const auto& [name, dir] : {std::pair{"Alpha", "alpha"}, {"Beta", "beta"}, {"Gamma", "gamma"}, {"Delta", "delta"}})
+        for (const auto& [name, dir] :
+             {std::pair{"Alpha", "alpha"}, {"Beta", "beta"}, {"Gamma", "gamma"}, {"Delta", "delta"}})
             result.games.push_back(game(name, "Manuell", folder(dir), ""));
         return result;
     };
@@ -65,7 +68,8 @@ TEST_F(GameViewsTest, RecentlyAddedPutsNewGamesFirstAndScansStampOnlyNewOnes) {
     ASSERT_TRUE(wait_until([&] { return !f.library->scanning() && library_games().size() == 4u; }));
 
     std::vector<std::string> added;
-    for (const Game& game : library_games()) added.push_back(game.added_at);
+    for (const Game& game : library_games())
+        added.push_back(game.added_at);
     EXPECT_THAT(added, ElementsAre("2026-01-02T10:00:00+01:00", "", "2026-03-01T10:00:00+01:00",
                                    "2026-06-01T12:00:00+02:00"));
     const Json stored = load_json(f.folder->path(CACHE_FILE), nullptr);
@@ -124,7 +128,8 @@ TEST_F(GameViewsTest, GridToggleIsRememberedAndTilesAreHitWhereTheyArePainted) {
 
     // A double click on a tile's cover plays; on a button only the button acts.
     shell->opened.clear();
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->card_rect(2).topLeft() + QPoint(20, 20));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       grid->card_rect(2).topLeft() + QPoint(20, 20));
     EXPECT_THAT(shell->opened, ElementsAre("steam://rungameid/02"));
 
     // The keyboard walks the tiles in rows.
@@ -158,7 +163,8 @@ TEST_F(GameViewsTest, GridToggleIsRememberedAndTilesAreHitWhereTheyArePainted) {
 
 TEST_F(GameViewsTest, ActionRowAndMenuOfferOnlyWhatCanBeDone) {
     Json cache = Json::array();
-    cache.push_back(game("Alpha", "Steam", folder("alpha"), (f.temp / "alpha/Alpha.exe").string(), "steam://rungameid/1"));
+    cache.push_back(game("Alpha", "Steam", folder("alpha"), (f.temp / "alpha/Alpha.exe").string(),
+                         "steam://rungameid/1"));
     cache.push_back(game("Witcher", "GOG Galaxy", folder("witcher"), ""));  // GOG Galaxy is not installed
     start(cache);
     hub->resize(1200, 800);
@@ -169,8 +175,10 @@ TEST_F(GameViewsTest, ActionRowAndMenuOfferOnlyWhatCanBeDone) {
     EXPECT_TRUE(list()->button_rect(1, CardAction::Update).isEmpty()) << "nothing would update it";
     // The row stays right-aligned: the card without Update keeps its other buttons at the edge.
     EXPECT_EQ(list()->button_rect(0, CardAction::Exe).left(), list()->button_rect(1, CardAction::Exe).left());
-    EXPECT_EQ(list()->button_rect(0, CardAction::Folder).left(), list()->button_rect(1, CardAction::Folder).left());
-    EXPECT_EQ(menu_texts(list()->open_menu(1, QPoint(0, 0))), (std::vector<std::string>{"Spielen", "Ordner", "EXE"}));
+    EXPECT_EQ(list()->button_rect(0, CardAction::Folder).left(),
+              list()->button_rect(1, CardAction::Folder).left());
+    EXPECT_EQ(menu_texts(list()->open_menu(1, QPoint(0, 0))),
+              (std::vector<std::string>{"Spielen", "Ordner", "EXE"}));
 
     processes->set_running({"alpha.exe"});
     f.watch->refresh();
