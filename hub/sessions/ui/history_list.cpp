@@ -91,14 +91,16 @@ void HistoryList::paintEvent(QPaintEvent* event) {
             painter.fillRect(QRect(rect.left() + 1, rect.top() + 7, 3, rect.height() - 14),
                              qcolor(palette_[Colour::ACCENT]));
         const QRect inner = rect.adjusted(PAD_X, 0, -PAD_X, 0);
-        // The detail keeps its whole width; a long title gives way.
-        const QString detail = qstr(row.detail);
-        const int detail_width = std::min(detail_metrics.horizontalAdvance(detail), inner.width() / 2);
+        // The detail keeps its whole width (with room for glyphs a fallback font draws wider than
+        // measured) up to half the row; a long title gives way.
+        QString detail = qstr(row.detail);
+        const int wanted = detail_metrics.horizontalAdvance(detail) + 8;
+        const int detail_width = std::min(wanted, inner.width() / 2);
+        if (wanted > detail_width) detail = detail_metrics.elidedText(detail, Qt::ElideLeft, detail_width);
         painter.setFont(detail_font);
         painter.setPen(qcolor(palette_[Colour::MUTED]));
         painter.drawText(QRect(inner.right() - detail_width + 1, inner.top(), detail_width, inner.height()),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         detail_metrics.elidedText(detail, Qt::ElideLeft, detail_width));
+                         Qt::AlignRight | Qt::AlignVCenter, detail);
         const int title_width = std::max(0, inner.width() - detail_width - PAD_X);
         painter.setFont(title_font);
         painter.setPen(qcolor(palette_[Colour::TEXT]));
