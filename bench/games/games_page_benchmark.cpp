@@ -39,7 +39,7 @@ struct PageSetup {
     GameHub* hub = nullptr;
     GamesPage* games = nullptr;
 
-    PageSetup() {
+    explicit PageSetup(int games_count = 10000) {
         f.install();
         f.write_settings(Json{{"setup_complete", true}, {"scan_permission", false}});
         hub = &f.make_hub();
@@ -48,7 +48,7 @@ struct PageSetup {
         // The stored (empty) list is read once, LOAD_DELAY_MS after the start; the games come after it.
         while (hub->status_var().get() == "Bereit")
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        f.library->set_games(library(10000));
+        f.library->set_games(library(games_count));
         hub->resize(1440, 860);
         QApplication::processEvents();
     }
@@ -67,9 +67,9 @@ void BM_BuildGamesPage(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildGamesPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// `arg`: 0 the card list, 1 the cover grid.
+// Args: 0 the card list, 1 the cover grid; the number of games.
 void BM_SearchKeystroke(benchmark::State& state) {
-    PageSetup setup;
+    PageSetup setup(static_cast<int>(state.range(1)));
     setup.hub->settings().set(std::string(GAMES_VIEW_SETTING), state.range(0) != 0 ? "grid" : "list");
     setup.hub->show_page("games");
     QApplication::processEvents();
@@ -86,7 +86,13 @@ void BM_SearchKeystroke(benchmark::State& state) {
     }
     state.counters["shown"] = static_cast<double>(setup.games->filtered_games().size());
 }
-BENCHMARK(BM_SearchKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchKeystroke)
+    ->Args({0, 1000})
+    ->Args({0, 10000})
+    ->Args({1, 1000})
+    ->Args({1, 10000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Scrolls one card further per step, so each step brings one card into view whose cover is read from
 // disk and shrunk (covers on disk for every game, as after the first visits). `arg`: covers on or off.
