@@ -13,6 +13,17 @@
 
 namespace vopa {
 
+bool wheel_scroll(QAbstractScrollArea& area, QWheelEvent& event, UiBusy* busy) {
+    event.accept();
+    const int delta = event.angleDelta().y();
+    if (delta == 0) return false;
+    if (busy != nullptr) busy->hold(WheelCoalescer::IDLE_MS);
+    QScrollBar* bar = area.verticalScrollBar();
+    const int unit_pixels = std::max(1, area.viewport()->height() / 10);
+    bar->setValue(bar->value() - delta / 120 * unit_pixels * 3);
+    return true;
+}
+
 ScrollFrame::ScrollFrame(QWidget* parent, UiBusy* busy, std::string_view background)
     : QScrollArea(parent), inner_(new QWidget), busy_(busy) {
     setFrameShape(QFrame::NoFrame);

@@ -13,6 +13,10 @@ namespace vopa {
 
 class UiBusy;
 
+// Wheel scrolling of a painted list: three tenths of the visible height per notch, the window busy
+// while the wheel turns (see WheelCoalescer::IDLE_MS). False for a wheel event without a vertical turn.
+bool wheel_scroll(QAbstractScrollArea& area, QWheelEvent& event, UiBusy* busy);
+
 class ScrollFrame : public QScrollArea {
   public:
     ScrollFrame(QWidget* parent, UiBusy* busy, std::string_view background);

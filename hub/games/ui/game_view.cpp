@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "hub/shell/scroll_frame.h"
 #include "hub/shell/shell_rules.h"
 #include "hub/shell/style.h"
 #include "hub/shell/ui_busy.h"
@@ -326,12 +327,7 @@ void GameView::paint_buttons(QPainter& painter, std::size_t card, const std::vec
 }
 
 void GameView::wheelEvent(QWheelEvent* event) {
-    event->accept();
-    const int delta = event->angleDelta().y();
-    if (delta == 0) return;
-    if (busy_ != nullptr) busy_->hold(WheelCoalescer::IDLE_MS);
-    const int unit_pixels = std::max(1, viewport()->height() / 10);
-    verticalScrollBar()->setValue(verticalScrollBar()->value() - delta / 120 * unit_pixels * 3);
+    if (!wheel_scroll(*this, *event, busy_)) return;
     // Keep the hover mark on whatever card is under the pointer now.
     const Hit hit = hit_at(viewport()->mapFromGlobal(QCursor::pos()));
     if (!(hit == hover_)) {

@@ -10,9 +10,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "hub/shell/shell_rules.h"
+#include "hub/shell/scroll_frame.h"
 #include "hub/shell/style.h"
-#include "hub/shell/ui_busy.h"
 
 namespace vopa::sessions {
 
@@ -111,12 +110,7 @@ void HistoryList::paintEvent(QPaintEvent* event) {
 }
 
 void HistoryList::wheelEvent(QWheelEvent* event) {
-    event->accept();
-    const int delta = event->angleDelta().y();
-    if (delta == 0) return;
-    if (busy_ != nullptr) busy_->hold(WheelCoalescer::IDLE_MS);
-    const int unit_pixels = std::max(1, viewport()->height() / 10);
-    verticalScrollBar()->setValue(verticalScrollBar()->value() - delta / 120 * unit_pixels * 3);
+    if (!wheel_scroll(*this, *event, busy_)) return;
     const int hit = row_at(viewport()->mapFromGlobal(QCursor::pos()));
     if (hit != hover_) {
         hover_ = hit;
