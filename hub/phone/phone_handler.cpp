@@ -88,18 +88,27 @@ PhoneHandler::PhoneHandler(PhoneAccess& access, HandlerConfig config, std::vecto
     if (!config_.normalize_url) config_.normalize_url = [](std::string_view url) { return std::string(url); };
 }
 
-bool PhoneHandler::authenticated(const PhoneRequest& request) const {
+PhoneLogin PhoneHandler::login_of(const PhoneRequest& request) const {
+    PhoneLogin login;
+    login.tunnel = through_tunnel(request);
     const auto header = request.header("Cookie");
-    if (!header) return false;
+    if (!header) return login;
     const auto cookies = parse_cookies(*header);
-    if (!cookies) return false;
+    if (!cookies) return login;
     if (const auto session = cookies->find(std::string(SESSION_COOKIE));
-        session != cookies->end() && access_.token_matches(session->second))
-        return true;
+        session != cookies->end() && access_.token_matches(session->second)) {
+        login.authenticated = true;
+        return login;
+    }
     if (const auto trusted = cookies->find(std::string(TRUSTED_COOKIE));
-        trusted != cookies->end() && !trusted->second.empty() && config_.trusted_device)
-        return config_.trusted_device(trusted->second);
-    return false;
+        trusted != cookies->end() && !trusted->second.empty() && config_.trusted_device) {
+        if (std::optional<std::string> name = config_.trusted_device(trusted->second)) {
+            login.authenticated = true;
+            login.trusted_device = true;
+            login.device_name = std::move(*name);
+        }
+    }
+    return login;
 }
 
 const PhoneRoute* PhoneHandler::registered(std::string_view method, std::string_view path) const {
@@ -122,7 +131,7 @@ std::string PhoneHandler::state_text(const PhoneSnapshot& snapshot) const {
 }
 
 PhoneExchange PhoneHandler::handle(const PhoneRequest& request, const PhoneSnapshot& snapshot, double now) const {
-    PhoneExchange exchange(request, snapshot, now, authenticated(request));
+    PhoneExchange exchange(request, snapshot, now, login_of(request));
     answer(exchange);
     add_standard_headers(exchange.response);
     return exchange;
@@ -170,10 +179,9 @@ void PhoneHandler::answer(PhoneExchange& exchange) const {
                 if (exchange.snapshot.icon_png.empty()) {
                     response = error_response(404, texts::ICON_MISSING);
                 } else {
-                    response = PhoneResponse{200,
-                                             {{"Content-Type", "image/png"},
-                                              {"Cache-Control", "public, max-age=86400"}},
-                                             exchange.snapshot.icon_png};
+                    response = PhoneResponse{};
+                    response.headers = {{"Content-Type", "image/png"}, {"Cache-Control", "public, max-age=86400"}};
+                    response.body = exchange.snapshot.icon_png;
                 }
                 return;
             case Answer::MANIFEST:
@@ -193,7 +201,8 @@ void PhoneHandler::answer(PhoneExchange& exchange) const {
                                                       ? render_phone_page(default_page_colours())
                                                       : exchange.snapshot.phone_page);
                 } else {
-                    response = html_response(200, render_login_page());
+                    response = html_response(200, exchange.snapshot.login_page.empty() ? render_login_page()
+                                                                                       : exchange.snapshot.login_page);
                 }
                 return;
             case Answer::LOGIN: {

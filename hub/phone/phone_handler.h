@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,9 @@ inline constexpr std::string_view TRUSTED_COOKIE = "VopaHubTrusted";
 
 struct HandlerConfig {
     UrlNormalizer normalize_url;
-    // Whether a trusted-device cookie belongs to a device the PC confirmed (constant-time digest
-    // comparison is the checker's duty); empty: no device is trusted.
-    std::function<bool(std::string_view cookie)> trusted_device;
+    // The name of the trusted device a `VopaHubTrusted` cookie belongs to, or nothing (constant-time
+    // digest comparison is the checker's duty); empty: no device is trusted.
+    std::function<std::optional<std::string>(std::string_view cookie)> trusted_device;
 };
 
 class PhoneHandler {
@@ -33,7 +34,7 @@ class PhoneHandler {
 
     PhoneExchange handle(const PhoneRequest& request, const PhoneSnapshot& snapshot, double now) const;
 
-    bool authenticated(const PhoneRequest& request) const;
+    PhoneLogin login_of(const PhoneRequest& request) const;
 
   private:
     void answer(PhoneExchange& exchange) const;

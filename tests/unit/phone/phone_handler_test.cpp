@@ -207,11 +207,19 @@ TEST_F(HandlerTest, BrokenCookieHeadersCarryNoCookies) {
 }
 
 TEST_F(HandlerTest, TrustedDeviceCookiesAskTheDeviceCheck) {
-    PhoneHandler trusting(access, HandlerConfig{{}, [](std::string_view cookie) { return cookie == "device-1"; }});
+    PhoneHandler trusting(access, HandlerConfig{{}, [](std::string_view cookie) -> std::optional<std::string> {
+                              if (cookie == "device-1") return "QR-Handy";
+                              return std::nullopt;
+                          }});
     PhoneRequest request = get("/api/state");
     request.headers.emplace_back("Cookie", "VopaHubTrusted=device-1");
-    EXPECT_EQ(trusting.handle(request, snapshot, NOW).response.status, 200);
+    const PhoneExchange trusted = trusting.handle(request, snapshot, NOW);
+    EXPECT_EQ(trusted.response.status, 200);
+    EXPECT_TRUE(trusted.login.trusted_device);
+    EXPECT_EQ(trusted.login.device_name, "QR-Handy");
     EXPECT_EQ(run(request).response.status, 401);  // no devices without the check
+    request.headers.back().second = "VopaHubTrusted=device-2";
+    EXPECT_EQ(trusting.handle(request, snapshot, NOW).response.status, 401);
 }
 
 TEST_F(HandlerTest, TheLoginLinkSetsTheCookieOnAnyPathButTheIconAndManifest) {
