@@ -134,6 +134,8 @@
     document.querySelectorAll(".tab, .nav").forEach(function (b) {
       b.classList.toggle("active", b.getAttribute("data-tab") === tab);
     });
+    // Sections with work of their own (the PC screen) start and stop with their tab.
+    document.dispatchEvent(new CustomEvent("vopa:tab", { detail: tab }));
   }
 
   function act(btn) {
@@ -166,6 +168,7 @@
     if (target.hasAttribute("data-tab")) { showTab(target.getAttribute("data-tab")); return; }
     if (target.hasAttribute("data-action")) act(target);
   });
+  window.vopaToast = toast;
   $("search").addEventListener("input", render);
   showTab(activeTab);
   poll();
