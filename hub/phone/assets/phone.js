@@ -118,11 +118,19 @@
       function () { return "Fehler"; });
   }
 
+  // The hub answers 304 when the state is the one this page has already (its entity tag).
+  var stateTag = "";
   function poll() {
-    return fetch("/api/state", { credentials: "same-origin", cache: "no-store" }).then(function (answer) {
+    var headers = stateTag ? { "If-None-Match": stateTag } : {};
+    return fetch("/api/state", { credentials: "same-origin", cache: "no-store", headers: headers }).then(function (answer) {
       if (answer.status === 401) { window.location.reload(); return; }
+      if (answer.status === 304) return;
       if (!answer.ok) { return failure(answer).then(toast); }
-      return answer.json().then(function (data) { state = data; render(); });
+      return answer.json().then(function (data) {
+        state = data;
+        stateTag = answer.headers.get("ETag") || "";
+        render();
+      });
     }, function () { toast("Fehler"); });
   }
 
