@@ -82,6 +82,8 @@ struct Composition {
     std::vector<PhoneRoute> phone_routes;
     // Each layer may rewrite the phone page's markup produced by the layers inside it.
     Hook<std::string(GameHub&)> phone_page_markup;
+    // The same for the login page phones see before they are logged in.
+    Hook<std::string(GameHub&)> phone_login_markup;
 
     // Registers a page; an existing key is replaced in place, keeping its sidebar position.
     void add_page(PageEntry entry) {

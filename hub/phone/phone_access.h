@@ -24,6 +24,14 @@ inline constexpr std::size_t ATTEMPTS_OVERALL = 35;
 // guesser through a public tunnel try every code within days.
 inline constexpr std::size_t FAILURES_BEFORE_NEW_CODE = 100;
 
+// How one request is logged in.
+struct PhoneLogin {
+    bool authenticated = false;   // the session cookie or a trusted device's cookie
+    bool trusted_device = false;  // through a trusted device's cookie
+    std::string device_name;      // that device's name
+    bool tunnel = false;          // the request came through the tunnel tool
+};
+
 // The code as six digits with leading zeros, uniformly drawn from the random source.
 std::string make_connection_code(const platform::Crypto& crypto);
 // `bytes` random bytes in URL-safe Base64 without padding.

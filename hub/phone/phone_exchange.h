@@ -1,8 +1,10 @@
 // One request to the phone companion while it is being answered: what the route handlers of units see.
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include "hub/phone/phone_access.h"
 #include "hub/phone/phone_actions.h"
 #include "hub/phone/phone_http.h"
 #include "hub/phone/phone_state.h"
@@ -12,13 +14,15 @@ namespace vopa {
 class PhoneExchange {
   public:
     PhoneExchange(const phone::PhoneRequest& request, const phone::PhoneSnapshot& snapshot, double now,
-                  bool authenticated)
-        : request(request), snapshot(snapshot), now(now), authenticated(authenticated) {}
+                  phone::PhoneLogin login)
+        : request(request), snapshot(snapshot), now(now), login(std::move(login)),
+          authenticated(this->login.authenticated) {}
 
     const phone::PhoneRequest& request;
     const phone::PhoneSnapshot& snapshot;
-    const double now;            // seconds since 1970
-    const bool authenticated;    // session or trusted-device cookie
+    const double now;  // seconds since 1970
+    const phone::PhoneLogin login;
+    const bool authenticated;  // session or trusted-device cookie
     phone::PhoneResponse response = phone::error_response(404, "Nicht gefunden");
     // Hub operations to run on the window thread once the answer has gone out, in this order.
     std::vector<phone::PhoneAction> actions;

@@ -3,6 +3,8 @@
 #include "hub/phone/phone_handler.h"
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
 
 #include "hub/phone/phone_pages.h"
 #include "hub/phone/phone_texts.h"
@@ -71,6 +73,18 @@ std::string pin_text(const Json& body) {
     return found->dump();
 }
 
+// A strong entity tag from the text's 64-bit FNV-1a hash.
+std::string entity_tag(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    char tag[20];
+    std::snprintf(tag, sizeof tag, "\"%016llx\"", static_cast<unsigned long long>(hash));
+    return tag;
+}
+
 Json manifest() {
     return Json{{"name", "Vopa Game Hub"},
                 {"short_name", "Vopa Hub"},
@@ -88,18 +102,27 @@ PhoneHandler::PhoneHandler(PhoneAccess& access, HandlerConfig config, std::vecto
     if (!config_.normalize_url) config_.normalize_url = [](std::string_view url) { return std::string(url); };
 }
 
-bool PhoneHandler::authenticated(const PhoneRequest& request) const {
+PhoneLogin PhoneHandler::login_of(const PhoneRequest& request) const {
+    PhoneLogin login;
+    login.tunnel = through_tunnel(request);
     const auto header = request.header("Cookie");
-    if (!header) return false;
+    if (!header) return login;
     const auto cookies = parse_cookies(*header);
-    if (!cookies) return false;
+    if (!cookies) return login;
     if (const auto session = cookies->find(std::string(SESSION_COOKIE));
-        session != cookies->end() && access_.token_matches(session->second))
-        return true;
+        session != cookies->end() && access_.token_matches(session->second)) {
+        login.authenticated = true;
+        return login;
+    }
     if (const auto trusted = cookies->find(std::string(TRUSTED_COOKIE));
-        trusted != cookies->end() && !trusted->second.empty() && config_.trusted_device)
-        return config_.trusted_device(trusted->second);
-    return false;
+        trusted != cookies->end() && !trusted->second.empty() && config_.trusted_device) {
+        if (std::optional<std::string> name = config_.trusted_device(trusted->second)) {
+            login.authenticated = true;
+            login.trusted_device = true;
+            login.device_name = std::move(*name);
+        }
+    }
+    return login;
 }
 
 const PhoneRoute* PhoneHandler::registered(std::string_view method, std::string_view path) const {
@@ -109,20 +132,25 @@ const PhoneRoute* PhoneHandler::registered(std::string_view method, std::string_
     return nullptr;
 }
 
-std::string PhoneHandler::state_text(const PhoneSnapshot& snapshot) const {
+PhoneHandler::StateText PhoneHandler::state_text(const PhoneSnapshot& snapshot) const {
+    const auto build = [&] {
+        auto text = std::make_shared<const std::string>(
+            phone_state(snapshot, config_.normalize_url).dump(-1, ' ', false, Json::error_handler_t::replace));
+        std::string etag = entity_tag(*text);
+        return StateText{std::move(text), std::move(etag)};
+    };
     // Snapshots that never went through a board (generation 0) are built every time.
-    if (snapshot.generation == 0)
-        return phone_state(snapshot, config_.normalize_url).dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (snapshot.generation == 0) return build();
     std::lock_guard lock(state_mutex_);
-    if (state_generation_ != snapshot.generation) {
-        state_text_ = phone_state(snapshot, config_.normalize_url).dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (state_generation_ != snapshot.generation || !state_text_.text) {
+        state_text_ = build();
         state_generation_ = snapshot.generation;
     }
     return state_text_;
 }
 
 PhoneExchange PhoneHandler::handle(const PhoneRequest& request, const PhoneSnapshot& snapshot, double now) const {
-    PhoneExchange exchange(request, snapshot, now, authenticated(request));
+    PhoneExchange exchange(request, snapshot, now, login_of(request));
     answer(exchange);
     add_standard_headers(exchange.response);
     return exchange;
@@ -170,20 +198,29 @@ void PhoneHandler::answer(PhoneExchange& exchange) const {
                 if (exchange.snapshot.icon_png.empty()) {
                     response = error_response(404, texts::ICON_MISSING);
                 } else {
-                    response = PhoneResponse{200,
-                                             {{"Content-Type", "image/png"},
-                                              {"Cache-Control", "public, max-age=86400"}},
-                                             exchange.snapshot.icon_png};
+                    response = PhoneResponse{};
+                    response.headers = {{"Content-Type", "image/png"}, {"Cache-Control", "public, max-age=86400"}};
+                    response.body = exchange.snapshot.icon_png;
                 }
                 return;
             case Answer::MANIFEST:
                 response = json_response(200, manifest());
                 response.set_header("Content-Type", "application/manifest+json");
                 return;
-            case Answer::STATE:
-                response = json_response(200, Json::object());
-                response.body = state_text(exchange.snapshot);
+            case Answer::STATE: {
+                // A phone that has this state already gets 304 without the body.
+                const StateText state = state_text(exchange.snapshot);
+                const auto known = request.header("If-None-Match");
+                if (known && *known == state.etag) {
+                    response = PhoneResponse{};
+                    response.status = 304;
+                } else {
+                    response = json_response(200, Json::object());
+                    response.body = *state.text;
+                }
+                response.headers.emplace_back("ETag", state.etag);
                 return;
+            }
             case Answer::PING:
                 response = json_response(200, Json{{"ok", true}, {"name", "Vopa Game Hub"}, {"version", exchange.snapshot.version}});
                 return;
@@ -193,7 +230,8 @@ void PhoneHandler::answer(PhoneExchange& exchange) const {
                                                       ? render_phone_page(default_page_colours())
                                                       : exchange.snapshot.phone_page);
                 } else {
-                    response = html_response(200, render_login_page());
+                    response = html_response(200, exchange.snapshot.login_page.empty() ? render_login_page()
+                                                                                       : exchange.snapshot.login_page);
                 }
                 return;
             case Answer::LOGIN: {

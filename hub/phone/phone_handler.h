@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +24,9 @@ inline constexpr std::string_view TRUSTED_COOKIE = "VopaHubTrusted";
 
 struct HandlerConfig {
     UrlNormalizer normalize_url;
-    // Whether a trusted-device cookie belongs to a device the PC confirmed (constant-time digest
-    // comparison is the checker's duty); empty: no device is trusted.
-    std::function<bool(std::string_view cookie)> trusted_device;
+    // The name of the trusted device a `VopaHubTrusted` cookie belongs to, or nothing (constant-time
+    // digest comparison is the checker's duty); empty: no device is trusted.
+    std::function<std::optional<std::string>(std::string_view cookie)> trusted_device;
 };
 
 class PhoneHandler {
@@ -33,21 +35,26 @@ class PhoneHandler {
 
     PhoneExchange handle(const PhoneRequest& request, const PhoneSnapshot& snapshot, double now) const;
 
-    bool authenticated(const PhoneRequest& request) const;
+    PhoneLogin login_of(const PhoneRequest& request) const;
 
   private:
     void answer(PhoneExchange& exchange) const;
     const PhoneRoute* registered(std::string_view method, std::string_view path) const;
 
-    // The state's JSON text of the latest published snapshot: built once, shared by every poll.
-    std::string state_text(const PhoneSnapshot& snapshot) const;
+    // The state's JSON text of the latest published snapshot and its entity tag: built once, shared
+    // by every poll. The tag follows the text, so a snapshot published again unchanged keeps it.
+    struct StateText {
+        std::shared_ptr<const std::string> text;
+        std::string etag;
+    };
+    StateText state_text(const PhoneSnapshot& snapshot) const;
 
     PhoneAccess& access_;
     HandlerConfig config_;
     std::vector<PhoneRoute> routes_;
     mutable std::mutex state_mutex_;
     mutable std::uint64_t state_generation_ = 0;
-    mutable std::string state_text_;
+    mutable StateText state_text_;
 };
 
 }  // namespace vopa::phone

@@ -261,6 +261,10 @@ std::string client_key(const PhoneRequest& request) {
     return request.peer;
 }
 
+bool through_tunnel(const PhoneRequest& request) {
+    return is_loopback_address(request.peer) && request.header("CF-Connecting-IP").has_value();
+}
+
 bool equal_in_constant_time(std::string_view a, std::string_view b) {
     // The length of the expected value is no secret; the comparison runs over the longer text.
     const std::size_t length = a.size() > b.size() ? a.size() : b.size();

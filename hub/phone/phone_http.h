@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,10 +31,16 @@ struct PhoneRequest {
     std::string query_value(std::string_view name) const;
 };
 
+// Writes bytes of a streamed body to the phone's connection; false when the connection is gone.
+using BodyWriter = std::function<bool(const char* data, std::size_t size)>;
+
 struct PhoneResponse {
     int status = 200;
     std::vector<std::pair<std::string, std::string>> headers;  // in sending order
     std::string body;
+    // A body without a length, written after the headers until this returns (the connection then
+    // closes); when set, `body` is not sent.
+    std::function<void(const BodyWriter&)> stream;
 
     std::string header(std::string_view name) const;
     void set_header(std::string name, std::string value);  // replaces one of the same name
@@ -62,6 +69,10 @@ bool is_ip_address(std::string_view text);
 // The rate limits' client key: `CF-Connecting-IP` (trimmed, a valid address) when the connection
 // comes from the loopback address, where the tunnel tool connects from; otherwise the peer.
 std::string client_key(const PhoneRequest& request);
+
+// Whether the request came through the tunnel tool: from the loopback address with the client's
+// address in `CF-Connecting-IP`.
+bool through_tunnel(const PhoneRequest& request);
 
 // Whether a and b are equal, in time independent of where they differ.
 bool equal_in_constant_time(std::string_view a, std::string_view b);

@@ -39,7 +39,16 @@ void send(const PhoneResponse& answer, httplib::Response& res) {
             res.headers.emplace(name, value);
         }
     }
-    if (answer.status == 302 && answer.body.empty()) return;
+    if (answer.stream) {
+        // No length: the body ends when the stream does and the connection closes.
+        res.set_content_provider(content_type, [stream = answer.stream](std::size_t, httplib::DataSink& sink) {
+            stream([&sink](const char* data, std::size_t size) { return sink.is_writable() && sink.write(data, size); });
+            sink.done();
+            return true;
+        });
+        return;
+    }
+    if ((answer.status == 302 || answer.status == 304) && answer.body.empty()) return;
     res.set_content(answer.body, content_type);
 }
 

@@ -43,6 +43,7 @@ struct PhoneSnapshot {
     Json web_library = Json::array();  // the web library's entries (media sites among them)
     Json history = Json::array();      // the newest history records, oldest first
     std::string phone_page;            // the phone page's markup for the current theme
+    std::string login_page;            // the login page's markup; empty: the plain login page
     std::string icon_png;              // the hub icon's bytes; empty when it cannot be read
 };
 

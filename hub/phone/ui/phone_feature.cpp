@@ -1,6 +1,10 @@
 // The phone companion in the hub window.
 #include "hub/phone/ui/phone_feature.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
@@ -118,6 +122,7 @@ class HubPhoneFeature final : public PhoneFeature {
             }
         }
         snapshot->icon_png = icon_png_;
+        snapshot->login_page = composition_.phone_login_markup.run([](GameHub&) { return render_login_page(); }, hub);
         snapshot->phone_page = composition_.phone_page_markup.run(
             [](GameHub& inner) {
                 const Palette& palette = inner.palette();
@@ -127,6 +132,28 @@ class HubPhoneFeature final : public PhoneFeature {
             },
             hub);
         board_.publish(std::move(snapshot));
+    }
+
+    void rotate_access(GameHub& hub, std::size_t token_bytes) override {
+        ensure_core(hub);
+        access_->renew(token_bytes);
+        if (!running()) access_->clear_code();
+    }
+
+    void add_page_section(int order, PageSection build) override {
+        const auto place = std::upper_bound(sections_.begin(), sections_.end(), order,
+                                            [](int value, const auto& section) { return value < section.first; });
+        sections_.insert(place, {order, std::move(build)});
+    }
+
+    void set_trusted_device_check(TrustedDeviceCheck check) override { trusted_check_ = std::move(check); }
+    void set_public_address_source(std::function<std::string()> source) override {
+        public_address_ = std::move(source);
+    }
+    std::string public_address() const override { return public_address_ ? public_address_() : std::string(); }
+
+    void rebuild_if_shown(GameHub& hub) override {
+        if (hub.current_page() == "mobile") hub.show_page("mobile");
     }
 
     bool running() const override { return server_ && server_->running(); }
@@ -141,7 +168,9 @@ class HubPhoneFeature final : public PhoneFeature {
     void ensure_core(GameHub& hub) {
         if (access_) return;
         access_ = std::make_unique<PhoneAccess>(*hub.services().platform.crypto);
-        handler_ = std::make_unique<PhoneHandler>(*access_, HandlerConfig{links_.normalize_url, {}},
+        TrustedDeviceCheck trusted;
+        if (trusted_check_) trusted = [this](std::string_view cookie) { return trusted_check_(cookie); };
+        handler_ = std::make_unique<PhoneHandler>(*access_, HandlerConfig{links_.normalize_url, std::move(trusted)},
                                                   composition_.phone_routes);
         icon_png_ = read_icon(hub.services().program_folder);
         const SharedWindowQueue window = hub.services().window;
@@ -204,10 +233,6 @@ class HubPhoneFeature final : public PhoneFeature {
         }
     }
 
-    void rebuild_if_shown(GameHub& hub) {
-        if (hub.current_page() == "mobile") hub.show_page("mobile");
-    }
-
     Composition& composition_;
     PhoneLinks links_;
     SnapshotBoard board_;
@@ -219,6 +244,9 @@ class HubPhoneFeature final : public PhoneFeature {
     QPointer<QTimer> publish_timer_;
     std::string url_;
     std::string icon_png_;
+    std::vector<std::pair<int, PageSection>> sections_;  // by order
+    TrustedDeviceCheck trusted_check_;
+    std::function<std::string()> public_address_;
     Lifetime lifetime_;
 };
 
@@ -309,6 +337,9 @@ void HubPhoneFeature::build_page(GameHub& hub) {
         }
     }
     column->addWidget(home);
+    for (const auto& [order, section] : sections_) {
+        if (QWidget* part = section(hub, frame->inner())) column->addWidget(part);
+    }
     column->addStretch(1);
 }
 

@@ -3,10 +3,16 @@
 // phone's actions run on the window thread, and the desktop page "mobile" with its sidebar entry.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "hub/phone/phone_links.h"
+
+class QWidget;
 
 namespace vopa {
 struct Composition;
@@ -14,6 +20,18 @@ class GameHub;
 }  // namespace vopa
 
 namespace vopa::phone {
+
+// Builds one part of the desktop page "mobile" inside `parent`; nullptr: the part shows nothing now.
+using PageSection = std::function<QWidget*(GameHub& hub, QWidget* parent)>;
+// Section orders below the home-network box, top to bottom.
+inline constexpr int SECTION_CLOUD = 20;
+inline constexpr int SECTION_CLOUD_PROTECTION = 30;
+inline constexpr int SECTION_PAIRING = 40;
+inline constexpr int SECTION_SHARING = 50;
+inline constexpr int SECTION_SHARING_LOG = 60;
+
+// The name of the trusted device a `VopaHubTrusted` cookie belongs to, or nothing.
+using TrustedDeviceCheck = std::function<std::optional<std::string>(std::string_view cookie)>;
 
 class PhoneFeature {
   public:
@@ -30,6 +48,21 @@ class PhoneFeature {
     virtual std::string code() const = 0;
     virtual std::string url() const = 0;
     virtual int port() const = 0;
+
+    // A new code, a session token of `token_bytes` and an empty attempt log, whether or not the server
+    // runs: every phone logged in with the code is logged out (trusted devices stay).
+    virtual void rotate_access(GameHub& hub, std::size_t token_bytes) = 0;
+
+    // What other features add; called while the units install, before the server first starts.
+    virtual void add_page_section(int order, PageSection build) = 0;
+    virtual void set_trusted_device_check(TrustedDeviceCheck check) = 0;
+    // The tunnel's public address ("" while it is offline).
+    virtual void set_public_address_source(std::function<std::string()> source) = 0;
+    // The tunnel's public address when it is online, else "".
+    virtual std::string public_address() const = 0;
+
+    // Builds the desktop page "mobile" again when it is the current page.
+    virtual void rebuild_if_shown(GameHub& hub) = 0;
 };
 
 // Returns the feature, which lives as long as the composition's hooks.
