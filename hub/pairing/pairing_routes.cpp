@@ -77,10 +77,10 @@ void answer_pair_link(PairingBook& book, PhoneExchange& exchange) {
                                  {"Referrer-Policy", "no-referrer"}};
 }
 
-std::vector<PhoneRoute> pairing_routes(std::function<PairingBook*()> book) {
+std::vector<PhoneRoute> pairing_routes(std::function<std::shared_ptr<PairingBook>()> book) {
     const auto route = [book](void (*answer)(PairingBook&, PhoneExchange&)) {
         return [book, answer](PhoneExchange& exchange) {
-            if (PairingBook* current = book()) answer(*current, exchange);
+            if (const std::shared_ptr<PairingBook> current = book()) answer(*current, exchange);
         };
     };
     return {{"POST", "/api/pair/request", route(answer_pair_request), false},

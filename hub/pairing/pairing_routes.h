@@ -2,6 +2,8 @@
 // login page with its pairing button and box.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +28,7 @@ void answer_pair_status(PairingBook& book, PhoneExchange& exchange);
 void answer_pair_link(PairingBook& book, PhoneExchange& exchange);
 
 // The three routes for the phone companion's routing table, answered by `book` while it is set.
-std::vector<PhoneRoute> pairing_routes(std::function<PairingBook*()> book);
+std::vector<PhoneRoute> pairing_routes(std::function<std::shared_ptr<PairingBook>()> book);
 
 // The login page markup with the pairing button, box and script in place of its marker.
 std::string with_pairing_markup(std::string page);

@@ -198,7 +198,7 @@ struct RoutesTest : BookTest {
         access.renew();
         handler = std::make_unique<phone::PhoneHandler>(
             access, phone::HandlerConfig{{}, [this](std::string_view cookie) { return devices.check(cookie); }},
-            pairing_routes([this] { return &book; }));
+            pairing_routes([this] { return std::shared_ptr<PairingBook>(std::shared_ptr<PairingBook>(), &book); }));
     }
     phone::PhoneRequest request(const std::string& method, const std::string& path,
                                 const std::string& peer = "192.168.1.20") const {
