@@ -68,6 +68,7 @@ QDialog* open_qr_window(GameHub& hub, const QrMatrix& matrix, const std::string&
     auto* window = new QDialog(&hub);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("pairing_qr_window");
+    window->setProperty("link", qstr(link));  // for whoever drives the window from outside
     window->setWindowTitle(qstr(hub.text(texts::QR_TITLE)));
     window->setAutoFillBackground(true);
     paint_background(window, palette[Colour::BG]);
