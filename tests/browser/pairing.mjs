@@ -80,12 +80,14 @@ try {
   check((await page.title()) !== LOGIN_TITLE, "after a hub restart the phone page stays");
 
   // A QR link pairs a second phone once; the second use shows the login page with 410.
-  const link = await ask("QR");
+  // The link names the PC's home-network address; the test's phones reach the same server on loopback.
+  const shown = new URL(await ask("QR"));
+  check(shown.pathname === "/pair" && /^[A-Za-z0-9_-]{38}$/.test(shown.searchParams.get("token")), "the QR link");
+  const link = url + shown.pathname + shown.search;
   const second = await phoneContext(browser);
   const qrPage = await second.newPage();
   const first = await qrPage.goto(link);
-  // The link names the PC's home-network address, which reaches the same server.
-  check(new URL(first.url()).pathname === "/" && first.status() === 200, "the QR link leads to the hub");
+  check(first.url() === url + "/" && first.status() === 200, "the QR link leads to the hub");
   await qrPage.waitForSelector("text=Dein Hub auf dem Handy");
   check((await qrPage.title()) !== LOGIN_TITLE, "the QR link logged the phone in");
   const third = await phoneContext(browser);
