@@ -63,11 +63,12 @@ void answer_pair_status(PairingBook& book, PhoneExchange& exchange) {
     }
 }
 
-void answer_pair_link(PairingBook& book, PhoneExchange& exchange) {
+void answer_pair_link(PairingBook& book, PhoneExchange& exchange, const std::string& expired_page) {
     const std::optional<std::string> token =
         book.redeem_qr_token(exchange.request.query_value("token"), exchange.now);
     if (!token) {
-        exchange.response = phone::html_response(410, pairing_login_page(texts::QR_EXPIRED));
+        exchange.response =
+            phone::html_response(410, expired_page.empty() ? pairing_login_page(texts::QR_EXPIRED) : expired_page);
         return;
     }
     exchange.response = phone::PhoneResponse{};
@@ -77,15 +78,19 @@ void answer_pair_link(PairingBook& book, PhoneExchange& exchange) {
                                  {"Referrer-Policy", "no-referrer"}};
 }
 
-std::vector<PhoneRoute> pairing_routes(std::function<std::shared_ptr<PairingBook>()> book) {
-    const auto route = [book](void (*answer)(PairingBook&, PhoneExchange&)) {
+std::vector<PhoneRoute> pairing_routes(std::function<std::shared_ptr<PairingBook>()> book,
+                                       std::function<std::string()> expired_page) {
+    const auto route = [book](std::function<void(PairingBook&, PhoneExchange&)> answer) {
         return [book, answer](PhoneExchange& exchange) {
             if (const std::shared_ptr<PairingBook> current = book()) answer(*current, exchange);
         };
     };
     return {{"POST", "/api/pair/request", route(answer_pair_request), false},
             {"GET", "/api/pair/status", route(answer_pair_status), false},
-            {"GET", "/pair", route(answer_pair_link), false}};
+            {"GET", "/pair", route([expired_page](PairingBook& current, PhoneExchange& exchange) {
+                 answer_pair_link(current, exchange, expired_page ? expired_page() : std::string());
+             }),
+             false}};
 }
 
 std::string with_pairing_markup(std::string page) {

@@ -25,10 +25,13 @@ std::string trusted_cookie(const std::string& token, bool secure);
 // POST /api/pair/request, GET /api/pair/status, GET /pair.
 void answer_pair_request(PairingBook& book, PhoneExchange& exchange);
 void answer_pair_status(PairingBook& book, PhoneExchange& exchange);
-void answer_pair_link(PairingBook& book, PhoneExchange& exchange);
+// `expired_page`: the 410 page for used and expired links ("": the login page with the error).
+void answer_pair_link(PairingBook& book, PhoneExchange& exchange, const std::string& expired_page = {});
 
-// The three routes for the phone companion's routing table, answered by `book` while it is set.
-std::vector<PhoneRoute> pairing_routes(std::function<std::shared_ptr<PairingBook>()> book);
+// The three routes for the phone companion's routing table, answered by `book` while it is set;
+// `expired_page` makes the 410 page of GET /pair (empty: the login page with the error).
+std::vector<PhoneRoute> pairing_routes(std::function<std::shared_ptr<PairingBook>()> book,
+                                       std::function<std::string()> expired_page = nullptr);
 
 // The login page markup with the pairing button, box and script in place of its marker.
 std::string with_pairing_markup(std::string page);

@@ -19,6 +19,7 @@
 #include "hub/phone/ui/phone_feature.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/style.h"
+#include "hub/theme/theme_values.h"
 
 namespace vopa::pairing {
 
@@ -215,10 +216,14 @@ std::shared_ptr<PairingFeature> install_pairing_feature(Composition& composition
                                                         std::unique_ptr<PairingDialogs> dialogs) {
     auto feature = std::make_shared<PairingFeature>(phone, std::move(dialogs));
     const std::weak_ptr<PairingFeature> weak = feature;
-    for (PhoneRoute& route : pairing_routes([weak]() -> std::shared_ptr<PairingBook> {
-             const auto alive = weak.lock();
-             return alive ? alive->book() : nullptr;
-         }))
+    // The page for used and expired QR links gets the hub's page styling (hidden scrollbars).
+    const auto expired_page = [] { return theme::style_expired_qr_page(pairing_login_page(texts::QR_EXPIRED)); };
+    for (PhoneRoute& route : pairing_routes(
+             [weak]() -> std::shared_ptr<PairingBook> {
+                 const auto alive = weak.lock();
+                 return alive ? alive->book() : nullptr;
+             },
+             expired_page))
         composition.phone_routes.push_back(std::move(route));
     phone.set_trusted_device_check([weak](std::string_view cookie) -> std::optional<std::string> {
         const auto alive = weak.lock();
