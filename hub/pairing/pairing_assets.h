@@ -1,5 +1,5 @@
-// The login page's pairing part from assets/, embedded when the program is built (pairing_assets.cpp is
-// written by cmake/embed_files.cmake).
+// The login page's pairing part from assets/, embedded when the program is built (vopa_embed_files in
+// cmake/embedding.cmake).
 #pragma once
 
 #include <string_view>
