@@ -16,7 +16,8 @@ bool came_as_https(const phone::PhoneRequest& request) {
     const auto proto = request.header("X-Forwarded-Proto");
     if (!proto || proto->size() != 5) return false;
     std::string lower;
-    for (char c : *proto) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : *proto)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower == "https";
 }
 
@@ -28,8 +29,8 @@ void replace_marker(std::string& text, std::string_view marker, std::string_view
 }  // namespace
 
 std::string trusted_cookie(const std::string& token, bool secure) {
-    std::string cookie = std::string(phone::TRUSTED_COOKIE) + "=" + token +
-                         "; Path=/; Max-Age=" + std::to_string(static_cast<long long>(TRUSTED_COOKIE_MAX_AGE_S)) +
+    std::string cookie = std::string(phone::TRUSTED_COOKIE) + "=" + token + "; Path=/; Max-Age=" +
+                         std::to_string(static_cast<long long>(TRUSTED_COOKIE_MAX_AGE_S)) +
                          "; HttpOnly; SameSite=Strict";
     if (secure) cookie += "; Secure";
     return cookie;
@@ -41,9 +42,10 @@ void answer_pair_request(PairingBook& book, PhoneExchange& exchange) {
         exchange.response = phone::error_response(429, texts::TOO_MANY_REQUESTS);
         return;
     }
-    exchange.response = phone::json_response(
-        200, Json{{"ok", true}, {"request_id", requested.id}, {"code", requested.code},
-                  {"expires", static_cast<int>(REQUEST_LIFETIME_S)}});
+    exchange.response = phone::json_response(200, Json{{"ok", true},
+                                                       {"request_id", requested.id},
+                                                       {"code", requested.code},
+                                                       {"expires", static_cast<int>(REQUEST_LIFETIME_S)}});
 }
 
 void answer_pair_status(PairingBook& book, PhoneExchange& exchange) {
@@ -54,11 +56,12 @@ void answer_pair_status(PairingBook& book, PhoneExchange& exchange) {
             return;
         case PairingBook::Status::PAIRED:
             exchange.response = phone::json_response(200, Json{{"ok", true}, {"paired", true}});
-            exchange.response.headers.emplace_back("Set-Cookie",
-                                                   trusted_cookie(status.token, came_as_https(exchange.request)));
+            exchange.response.headers.emplace_back(
+                "Set-Cookie", trusted_cookie(status.token, came_as_https(exchange.request)));
             return;
         case PairingBook::Status::PENDING:
-            exchange.response = phone::json_response(200, Json{{"ok", true}, {"pending", true}, {"expires", status.seconds}});
+            exchange.response =
+                phone::json_response(200, Json{{"ok", true}, {"pending", true}, {"expires", status.seconds}});
             return;
     }
 }
@@ -67,8 +70,8 @@ void answer_pair_link(PairingBook& book, PhoneExchange& exchange, const std::str
     const std::optional<std::string> token =
         book.redeem_qr_token(exchange.request.query_value("token"), exchange.now);
     if (!token) {
-        exchange.response =
-            phone::html_response(410, expired_page.empty() ? pairing_login_page(texts::QR_EXPIRED) : expired_page);
+        exchange.response = phone::html_response(
+            410, expired_page.empty() ? pairing_login_page(texts::QR_EXPIRED) : expired_page);
         return;
     }
     exchange.response = phone::PhoneResponse{};

@@ -39,9 +39,11 @@ inline constexpr std::string_view REVOKE_ONE = "Widerrufen";
 
 // Approval by code.
 inline constexpr std::string_view APPROVE_TITLE = "Handy koppeln";
-inline constexpr std::string_view APPROVE_PROMPT = "Gib den 6-stelligen Code ein, der auf deinem Handy angezeigt wird:";
+inline constexpr std::string_view APPROVE_PROMPT =
+    "Gib den 6-stelligen Code ein, der auf deinem Handy angezeigt wird:";
 inline constexpr std::string_view APPROVE_WRONG = "Der Handy-Code ist falsch oder bereits abgelaufen.";
-inline constexpr std::string_view APPROVED_STATUS = "Handy erfolgreich als vertrauenswürdiges Gerät bestätigt";
+inline constexpr std::string_view APPROVED_STATUS =
+    "Handy erfolgreich als vertrauenswürdiges Gerät bestätigt";
 inline constexpr std::string_view APPROVED = "Handy bestätigt.";
 inline constexpr std::string_view APPROVED_NOTE =
     "Der Browser meldet sich jetzt automatisch an und bleibt als vertrauenswürdiges Gerät gespeichert.";
@@ -60,7 +62,8 @@ inline constexpr std::string_view QR_UNAVAILABLE = "QR-Modul konnte nicht gelade
 inline constexpr std::string_view NO_DEVICES = "Es sind keine dauerhaft angemeldeten Geräte gespeichert.";
 inline constexpr std::string_view REVOKE_TITLE = "Gespeicherte Handys abmelden";
 inline constexpr std::string_view REVOKE_QUESTION = " vertrauenswürdige(s) Gerät(e) wirklich löschen?";
-inline constexpr std::string_view REVOKE_NOTE = "Diese Geräte müssen danach wieder per Code oder QR gekoppelt werden.";
+inline constexpr std::string_view REVOKE_NOTE =
+    "Diese Geräte müssen danach wieder per Code oder QR gekoppelt werden.";
 inline constexpr std::string_view REVOKED_STATUS = "Gespeicherte Handy-Anmeldungen wurden widerrufen";
 inline constexpr std::string_view REVOKE_ONE_TITLE = "Gerät abmelden";
 inline constexpr std::string_view REVOKE_ONE_QUESTION = "Dieses Gerät wirklich abmelden?";

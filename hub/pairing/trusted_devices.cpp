@@ -16,8 +16,8 @@ std::string text_of(const Json& record, const char* key) {
 }
 
 TrustedDevice device_of(const Json& record) {
-    return {text_of(record, "id"), text_of(record, "name"), text_of(record, "token_hash"), text_of(record, "created"),
-            text_of(record, "last_used")};
+    return {text_of(record, "id"), text_of(record, "name"), text_of(record, "token_hash"),
+            text_of(record, "created"), text_of(record, "last_used")};
 }
 
 }  // namespace
@@ -29,7 +29,8 @@ std::string cut_to_characters(std::string_view text, std::size_t limit) {
         if (characters == limit) return std::string(text.substr(0, i));
         ++characters;
         ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            ++i;
     }
     return std::string(text);
 }
@@ -40,8 +41,11 @@ std::string new_device_id(const platform::Crypto& crypto) {
     return uuid.substr(0, 12);
 }
 
-TrustedDevices::TrustedDevices(const platform::Crypto& crypto, DeviceClock clock, Json stored, SaveRequest save)
-    : crypto_(crypto), clock_(std::move(clock)), save_(std::move(save)),
+TrustedDevices::TrustedDevices(const platform::Crypto& crypto, DeviceClock clock, Json stored,
+                               SaveRequest save)
+    : crypto_(crypto),
+      clock_(std::move(clock)),
+      save_(std::move(save)),
       stored_(stored.is_array() ? std::move(stored) : Json::array()) {}
 
 std::string TrustedDevices::hash_of(std::string_view token) const {
@@ -87,7 +91,8 @@ std::string TrustedDevices::add_locked(std::string_view token, std::string_view 
     }
     Json list = Json::array();
     const std::size_t first = kept.size() > MAX_DEVICES - 1 ? kept.size() - (MAX_DEVICES - 1) : 0;
-    for (std::size_t i = first; i < kept.size(); ++i) list.push_back(std::move(kept[i]));
+    for (std::size_t i = first; i < kept.size(); ++i)
+        list.push_back(std::move(kept[i]));
     const std::string id = new_device_id(crypto_);
     list.push_back(Json{{"id", id}, {"name", cut}, {"token_hash", hash}, {"created", clock_.iso()}});
     stored_ = std::move(list);

@@ -27,9 +27,11 @@ namespace {
 
 class MessageBoxDialogs final : public PairingDialogs {
   public:
-    std::optional<std::string> ask_text(QWidget* parent, const std::string& title, const std::string& prompt) override {
+    std::optional<std::string> ask_text(QWidget* parent, const std::string& title,
+                                        const std::string& prompt) override {
         bool ok = false;
-        const QString answer = QInputDialog::getText(parent, qstr(title), qstr(prompt), QLineEdit::Normal, {}, &ok);
+        const QString answer =
+            QInputDialog::getText(parent, qstr(title), qstr(prompt), QLineEdit::Normal, {}, &ok);
         if (!ok) return std::nullopt;
         return answer.toStdString();
     }
@@ -53,12 +55,14 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-std::unique_ptr<PairingDialogs> message_box_dialogs() { return std::make_unique<MessageBoxDialogs>(); }
+std::unique_ptr<PairingDialogs> message_box_dialogs() {
+    return std::make_unique<MessageBoxDialogs>();
+}
 
 struct PairingFeature::Runtime {
     Runtime(const platform::Crypto& crypto, Json stored, TrustedDevices::SaveRequest save)
-        : devices(std::make_shared<TrustedDevices>(
-              crypto, DeviceClock{now_iso, phone::wall_clock_seconds}, std::move(stored), std::move(save))),
+        : devices(std::make_shared<TrustedDevices>(crypto, DeviceClock{now_iso, phone::wall_clock_seconds},
+                                                   std::move(stored), std::move(save))),
           book(std::make_shared<PairingBook>(*devices)) {}
     std::shared_ptr<TrustedDevices> devices;
     std::shared_ptr<PairingBook> book;
@@ -70,7 +74,9 @@ PairingFeature::PairingFeature(phone::PhoneFeature& phone, std::unique_ptr<Pairi
 
 PairingFeature::~PairingFeature() = default;
 
-std::shared_ptr<PairingFeature::Runtime> PairingFeature::runtime() const { return std::atomic_load(&runtime_); }
+std::shared_ptr<PairingFeature::Runtime> PairingFeature::runtime() const {
+    return std::atomic_load(&runtime_);
+}
 
 std::shared_ptr<PairingBook> PairingFeature::book() const {
     const auto current = runtime();
@@ -94,19 +100,20 @@ void PairingFeature::start(GameHub& hub) {
     // Handler threads ask for saves; the settings are written on the window thread, from the list as
     // it is then, so a save that comes late still writes the newest list.
     auto holder = std::make_shared<std::weak_ptr<Runtime>>();
-    auto current = std::make_shared<Runtime>(
-        *hub.services().platform.crypto, hub.settings().value("trusted_devices"),
-        [this, holder, window = window_, alive = lifetime_.token()] {
-            const std::shared_ptr<Runtime> owner = holder->lock();
-            if (!owner) return;
-            owner->unsaved = true;
-            window->post([this, holder, alive] {
-                const std::shared_ptr<Runtime> still = holder->lock();
-                if (alive.expired() || !still || still != runtime() || !hub_) return;
-                save(*hub_);
-                phone_.rebuild_if_shown(*hub_);
-            });
-        });
+    auto current =
+        std::make_shared<Runtime>(*hub.services().platform.crypto, hub.settings().value("trusted_devices"),
+                                  [this, holder, window = window_, alive = lifetime_.token()] {
+                                      const std::shared_ptr<Runtime> owner = holder->lock();
+                                      if (!owner) return;
+                                      owner->unsaved = true;
+                                      window->post([this, holder, alive] {
+                                          const std::shared_ptr<Runtime> still = holder->lock();
+                                          if (alive.expired() || !still || still != runtime() || !hub_)
+                                              return;
+                                          save(*hub_);
+                                          phone_.rebuild_if_shown(*hub_);
+                                      });
+                                  });
     *holder = current;
     std::atomic_store(&runtime_, current);
 }
@@ -141,7 +148,8 @@ void PairingFeature::approve_mobile_pair_code(GameHub& hub) {
     }
     save(hub);
     hub.status_var().set(hub.text(texts::APPROVED_STATUS));
-    dialogs_->inform(&hub, std::string(APP_NAME), hub.text(texts::APPROVED) + "\n\n" + hub.text(texts::APPROVED_NOTE));
+    dialogs_->inform(&hub, std::string(APP_NAME),
+                     hub.text(texts::APPROVED) + "\n\n" + hub.text(texts::APPROVED_NOTE));
     phone_.rebuild_if_shown(hub);
 }
 
@@ -149,7 +157,8 @@ void PairingFeature::show_mobile_pair_qr(GameHub& hub) {
     const auto current = runtime();
     if (!current) return;
     std::string base = phone_.public_address();
-    while (!base.empty() && base.back() == '/') base.pop_back();
+    while (!base.empty() && base.back() == '/')
+        base.pop_back();
     if (base.empty()) {
         if (!phone_.running() && !phone_.start_mobile_web_hub(hub, false)) return;
         base = phone_.url();
@@ -176,8 +185,8 @@ void PairingFeature::revoke_trusted_mobile_devices(GameHub& hub) {
         dialogs_->inform(&hub, std::string(APP_NAME), hub.text(texts::NO_DEVICES));
         return;
     }
-    const std::string question = std::to_string(count) + hub.text(texts::REVOKE_QUESTION) + "\n\n" +
-                                 hub.text(texts::REVOKE_NOTE);
+    const std::string question =
+        std::to_string(count) + hub.text(texts::REVOKE_QUESTION) + "\n\n" + hub.text(texts::REVOKE_NOTE);
     if (!dialogs_->ask_yes_no(&hub, hub.text(texts::REVOKE_TITLE), question)) return;
     current->devices->clear();
     save(hub);
@@ -205,11 +214,12 @@ void PairingFeature::revoke_trusted_device(GameHub& hub, const std::string& id) 
 QWidget* PairingFeature::build_section(GameHub& hub, QWidget* parent) {
     const auto current = runtime();
     if (!current) return nullptr;
-    return build_pairing_section(parent, hub, current->devices->devices(),
-                                 PairingButtons{[this, &hub] { approve_mobile_pair_code(hub); },
-                                                [this, &hub] { show_mobile_pair_qr(hub); },
-                                                [this, &hub] { revoke_trusted_mobile_devices(hub); },
-                                                [this, &hub](const std::string& id) { revoke_trusted_device(hub, id); }});
+    return build_pairing_section(
+        parent, hub, current->devices->devices(),
+        PairingButtons{[this, &hub] { approve_mobile_pair_code(hub); },
+                       [this, &hub] { show_mobile_pair_qr(hub); },
+                       [this, &hub] { revoke_trusted_mobile_devices(hub); },
+                       [this, &hub](const std::string& id) { revoke_trusted_device(hub, id); }});
 }
 
 std::shared_ptr<PairingFeature> install_pairing_feature(Composition& composition, phone::PhoneFeature& phone,
@@ -217,7 +227,9 @@ std::shared_ptr<PairingFeature> install_pairing_feature(Composition& composition
     auto feature = std::make_shared<PairingFeature>(phone, std::move(dialogs));
     const std::weak_ptr<PairingFeature> weak = feature;
     // The page for used and expired QR links gets the hub's page styling (hidden scrollbars).
-    const auto expired_page = [] { return theme::style_expired_qr_page(pairing_login_page(texts::QR_EXPIRED)); };
+    const auto expired_page = [] {
+        return theme::style_expired_qr_page(pairing_login_page(texts::QR_EXPIRED));
+    };
     for (PhoneRoute& route : pairing_routes(
              [weak]() -> std::shared_ptr<PairingBook> {
                  const auto alive = weak.lock();
@@ -229,11 +241,11 @@ std::shared_ptr<PairingFeature> install_pairing_feature(Composition& composition
         const auto alive = weak.lock();
         return alive ? alive->check(cookie) : std::nullopt;
     });
-    composition.phone_login_markup.wrap("pairing", [](const auto& next, GameHub& hub) {
-        return with_pairing_markup(next(hub));
+    composition.phone_login_markup.wrap(
+        "pairing", [](const auto& next, GameHub& hub) { return with_pairing_markup(next(hub)); });
+    phone.add_page_section(phone::SECTION_PAIRING, [feature](GameHub& hub, QWidget* parent) {
+        return feature->build_section(hub, parent);
     });
-    phone.add_page_section(phone::SECTION_PAIRING,
-                           [feature](GameHub& hub, QWidget* parent) { return feature->build_section(hub, parent); });
     composition.start_sequence.wrap("pairing", [feature](const auto& next, GameHub& hub) {
         next(hub);
         feature->start(hub);

@@ -32,7 +32,8 @@ class PairingDialogs {
   public:
     virtual ~PairingDialogs() = default;
     // The text typed, or nothing when cancelled.
-    virtual std::optional<std::string> ask_text(QWidget* parent, const std::string& title, const std::string& prompt) = 0;
+    virtual std::optional<std::string> ask_text(QWidget* parent, const std::string& title,
+                                                const std::string& prompt) = 0;
     virtual bool ask_yes_no(QWidget* parent, const std::string& title, const std::string& text) = 0;
     virtual void inform(QWidget* parent, const std::string& title, const std::string& text) = 0;
     virtual void error(QWidget* parent, const std::string& title, const std::string& text) = 0;

@@ -53,8 +53,9 @@ QFrame* build_strip(QWidget* parent, GameHub& hub, std::size_t count, const Pair
 
     auto* left = new QVBoxLayout();
     left->setSpacing(2);
-    auto* title = plain_label(strip, hub.text(texts::STRIP_LABEL) + std::to_string(count) + hub.text(texts::DEVICE_COUNT),
-                              ui_font(9, true), palette[Colour::TEXT]);
+    auto* title = plain_label(
+        strip, hub.text(texts::STRIP_LABEL) + std::to_string(count) + hub.text(texts::DEVICE_COUNT),
+        ui_font(9, true), palette[Colour::TEXT]);
     title->setObjectName("pairing_count");
     left->addWidget(title);
     auto* note = plain_label(strip, hub.text(texts::STRIP_NOTE), ui_font(8), palette[Colour::MUTED]);
@@ -63,14 +64,16 @@ QFrame* build_strip(QWidget* parent, GameHub& hub, std::size_t count, const Pair
     left->addWidget(note);
     row->addLayout(left, 1);
 
-    QPushButton* enter = flat_button(strip, hub.text(texts::ENTER_CODE), palette[Colour::PANEL_2], palette[Colour::TEXT],
-                                     buttons.enter_code);
+    QPushButton* enter = flat_button(strip, hub.text(texts::ENTER_CODE), palette[Colour::PANEL_2],
+                                     palette[Colour::TEXT], buttons.enter_code);
     enter->setObjectName("pairing_enter_code");
     row->addWidget(enter);
-    QPushButton* qr = flat_button(strip, hub.text(texts::SHOW_QR), palette[Colour::ACCENT], WHITE, buttons.show_qr);
+    QPushButton* qr =
+        flat_button(strip, hub.text(texts::SHOW_QR), palette[Colour::ACCENT], WHITE, buttons.show_qr);
     qr->setObjectName("pairing_show_qr");
     row->addWidget(qr);
-    QPushButton* revoke = flat_button(strip, hub.text(texts::REVOKE_ALL), REVOKE_BACKGROUND, WHITE, buttons.revoke_all);
+    QPushButton* revoke =
+        flat_button(strip, hub.text(texts::REVOKE_ALL), REVOKE_BACKGROUND, WHITE, buttons.revoke_all);
     revoke->setObjectName("pairing_revoke_all");
     row->addWidget(revoke);
     return strip;
@@ -87,7 +90,8 @@ QFrame* build_list(QWidget* parent, GameHub& hub, const std::vector<TrustedDevic
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(14, 10, 14, 10);
     column->setSpacing(6);
-    column->addWidget(plain_label(card, hub.text(texts::LIST_TITLE), ui_font(9, true), palette[Colour::TEXT]));
+    column->addWidget(
+        plain_label(card, hub.text(texts::LIST_TITLE), ui_font(9, true), palette[Colour::TEXT]));
     if (devices.empty())
         column->addWidget(plain_label(card, hub.text(texts::LIST_EMPTY), ui_font(8), palette[Colour::MUTED]));
     // Newest first: the phone just paired is the one the user looks for.
@@ -105,15 +109,16 @@ QFrame* build_list(QWidget* parent, GameHub& hub, const std::vector<TrustedDevic
         const std::string used =
             device.last_used.empty() ? hub.text(texts::NEVER_USED) : fmt_when(device.last_used, now, english);
         auto* when = plain_label(entry,
-                                 hub.text(texts::PAIRED_ON) + fmt_when(device.created, now, english) + "  •  " +
-                                     hub.text(texts::LAST_USED) + used,
+                                 hub.text(texts::PAIRED_ON) + fmt_when(device.created, now, english) +
+                                     "  •  " + hub.text(texts::LAST_USED) + used,
                                  ui_font(8), palette[Colour::MUTED]);
         when->setObjectName("pairing_device_when");
         text->addWidget(when);
         row->addLayout(text, 1);
         const std::string id = device.id;
-        QPushButton* revoke = flat_button(entry, hub.text(texts::REVOKE_ONE), palette[Colour::PANEL_2],
-                                          palette[Colour::TEXT], [revoke_one = buttons.revoke_one, id] { revoke_one(id); });
+        QPushButton* revoke =
+            flat_button(entry, hub.text(texts::REVOKE_ONE), palette[Colour::PANEL_2], palette[Colour::TEXT],
+                        [revoke_one = buttons.revoke_one, id] { revoke_one(id); });
         revoke->setObjectName("pairing_revoke_one");
         row->addWidget(revoke);
         column->addWidget(entry);

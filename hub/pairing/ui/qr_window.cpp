@@ -61,7 +61,9 @@ QPushButton* window_button(QWidget* parent, const std::string& text, std::string
 
 }  // namespace
 
-int qr_cell_size(int modules) { return modules <= 0 ? 8 : std::max(4, std::min(8, 360 / modules)); }
+int qr_cell_size(int modules) {
+    return modules <= 0 ? 8 : std::max(4, std::min(8, 360 / modules));
+}
 
 QDialog* open_qr_window(GameHub& hub, const QrMatrix& matrix, const std::string& link) {
     const Palette& palette = hub.palette();
@@ -97,9 +99,11 @@ QDialog* open_qr_window(GameHub& hub, const QrMatrix& matrix, const std::string&
     column->addSpacing(14);
 
     auto* row = new QHBoxLayout();
-    QPushButton* copy = window_button(window, hub.text(texts::COPY_LINK), palette[Colour::PANEL_2], palette[Colour::TEXT]);
+    QPushButton* copy =
+        window_button(window, hub.text(texts::COPY_LINK), palette[Colour::PANEL_2], palette[Colour::TEXT]);
     copy->setObjectName("pairing_copy_link");
-    QObject::connect(copy, &QPushButton::clicked, window, [&hub, link] { phone::copy_to_clipboard(hub, link); });
+    QObject::connect(copy, &QPushButton::clicked, window,
+                     [&hub, link] { phone::copy_to_clipboard(hub, link); });
     row->addWidget(copy);
     row->addStretch(1);
     QPushButton* close = window_button(window, hub.text(texts::CLOSE), palette[Colour::ACCENT], WHITE);

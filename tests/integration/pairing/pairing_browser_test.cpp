@@ -158,9 +158,11 @@ TEST(PairingBrowser, APhonePairsByCodeStaysInAcrossNewCodesAndRestartsUntilRevok
     EXPECT_EQ(browser.exitCode(), 0) << output << errors;
     EXPECT_NE(output.find("DONE"), std::string::npos) << output << errors;
     EXPECT_NE(answers.seen.find("Handy bestätigt."), std::string::npos) << answers.seen;
-    EXPECT_NE(answers.seen.find("2 vertrauenswürdige(s) Gerät(e) wirklich löschen?"), std::string::npos) << answers.seen;
-    EXPECT_EQ(fixture.folder->load_json(fixture.folder->path(SETTINGS_FILE), Json::object())["trusted_devices"],
-              Json::array());
+    EXPECT_NE(answers.seen.find("2 vertrauenswürdige(s) Gerät(e) wirklich löschen?"), std::string::npos)
+        << answers.seen;
+    EXPECT_EQ(
+        fixture.folder->load_json(fixture.folder->path(SETTINGS_FILE), Json::object())["trusted_devices"],
+        Json::array());
     hub->on_close();
 }
 

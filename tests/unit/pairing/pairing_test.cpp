@@ -57,13 +57,15 @@ TEST_F(DevicesTest, AddedDevicesKeepOnlyTheHashAndTheCheckFindsTheirName) {
 
     EXPECT_EQ(devices.check("token-a"), "Mias Handy");
     EXPECT_EQ(devices.check("token-b"), "Handy");
-    for (const char* wrong : {"", "token-c", "token-a ", "TOKEN-A"}) EXPECT_FALSE(devices.check(wrong)) << wrong;
+    for (const char* wrong : {"", "token-c", "token-a ", "TOKEN-A"})
+        EXPECT_FALSE(devices.check(wrong)) << wrong;
 }
 
 TEST_F(DevicesTest, NamesAreCutToSixtyFourCharactersNeverInsideOne) {
     TrustedDevices devices = make();
     std::string name = "Handy-Code • ";
-    for (int i = 0; i < 70; ++i) name += "ä";
+    for (int i = 0; i < 70; ++i)
+        name += "ä";
     devices.add("t", name);
     const std::string stored = devices.devices().at(0).name;
     EXPECT_EQ(stored, cut_to_characters(name, 64));
@@ -71,7 +73,9 @@ TEST_F(DevicesTest, NamesAreCutToSixtyFourCharactersNeverInsideOne) {
 }
 
 TEST_F(DevicesTest, TheTwentyFirstDeviceDropsTheOldestAndJunkGoesOnlyWhenOneIsAdded) {
-    const Json junk = Json::array({"junk", 5, nullptr, Json{{"id", "old"}, {"name", "Alt"}, {"token_hash", sha256_hex(crypto, "again")}}});
+    const Json junk =
+        Json::array({"junk", 5, nullptr,
+                     Json{{"id", "old"}, {"name", "Alt"}, {"token_hash", sha256_hex(crypto, "again")}}});
     TrustedDevices devices = make(junk);
     EXPECT_EQ(devices.count(), 1u);
     EXPECT_EQ(devices.check("again"), "Alt");
@@ -82,7 +86,8 @@ TEST_F(DevicesTest, TheTwentyFirstDeviceDropsTheOldestAndJunkGoesOnlyWhenOneIsAd
     EXPECT_EQ(devices.stored().size(), 1u);
     EXPECT_EQ(devices.check("again"), "Neu");
 
-    for (int i = 0; i < 20; ++i) devices.add("token-" + std::to_string(i), "Gerät " + std::to_string(i));
+    for (int i = 0; i < 20; ++i)
+        devices.add("token-" + std::to_string(i), "Gerät " + std::to_string(i));
     const std::vector<TrustedDevice> list = devices.devices();
     ASSERT_EQ(list.size(), 20u);
     EXPECT_EQ(list.front().name, "Gerät 0");
@@ -188,7 +193,8 @@ TEST_F(BookTest, HandlerThreadsPairingWhileTheWindowChecksKeepTheListWhole) {
             }
         });
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
     EXPECT_EQ(devices.count(), 20u);
 }
 
@@ -197,8 +203,10 @@ struct RoutesTest : BookTest {
     RoutesTest() {
         access.renew();
         handler = std::make_unique<phone::PhoneHandler>(
-            access, phone::HandlerConfig{{}, [this](std::string_view cookie) { return devices.check(cookie); }},
-            pairing_routes([this] { return std::shared_ptr<PairingBook>(std::shared_ptr<PairingBook>(), &book); }));
+            access,
+            phone::HandlerConfig{{}, [this](std::string_view cookie) { return devices.check(cookie); }},
+            pairing_routes(
+                [this] { return std::shared_ptr<PairingBook>(std::shared_ptr<PairingBook>(), &book); }));
     }
     phone::PhoneRequest request(const std::string& method, const std::string& path,
                                 const std::string& peer = "192.168.1.20") const {
@@ -208,7 +216,9 @@ struct RoutesTest : BookTest {
         r.peer = peer;
         return r;
     }
-    PhoneExchange run(const phone::PhoneRequest& r, double now = NOW) { return handler->handle(r, snapshot, now); }
+    PhoneExchange run(const phone::PhoneRequest& r, double now = NOW) {
+        return handler->handle(r, snapshot, now);
+    }
     static Json body(const PhoneExchange& e) { return Json::parse(e.response.body); }
     static std::string trusted_value(const PhoneExchange& e) {
         const std::string cookie = e.response.header("Set-Cookie");
@@ -256,7 +266,8 @@ TEST_F(RoutesTest, PhoneCodePairingFromRequestToATrustedPhonePage) {
 }
 
 TEST_F(RoutesTest, TheSixthRequestGets429AndUnknownIdsGet410) {
-    for (int i = 0; i < 5; ++i) ASSERT_EQ(run(request("POST", "/api/pair/request")).response.status, 200);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(run(request("POST", "/api/pair/request")).response.status, 200);
     const PhoneExchange refused = run(request("POST", "/api/pair/request"));
     EXPECT_EQ(refused.response.status, 429);
     EXPECT_EQ(body(refused)["error"], "Zu viele Kopplungsanfragen. Bitte kurz warten.");
@@ -306,7 +317,8 @@ TEST_F(RoutesTest, PublicPeersAreRefusedBeforeAnythingIsCounted) {
 TEST(QrCode, AKnownLinkGivesTheSmallestVersionMWithItsQuietZone) {
     // A home-network link with its 38-character token is 76 bytes: version 5 at level M (37 × 37
     // modules; version 4 holds 62 bytes), plus 4 light modules on each side.
-    const std::string link = "http://192.168.178.20:8767/pair?token=" + std::string(23, 'A') + "bcdefghijklmn-_";
+    const std::string link =
+        "http://192.168.178.20:8767/pair?token=" + std::string(23, 'A') + "bcdefghijklmn-_";
     ASSERT_EQ(link.size(), 76u);
     const QrResult result = encode_qr(link);
     ASSERT_TRUE(result.ok) << result.error;

@@ -34,7 +34,8 @@ class ScriptedDialogs final : public PairingDialogs {
   public:
     ScriptedDialogs(std::deque<std::string>& answers, std::vector<std::string>& shown)
         : answers_(answers), shown_(shown) {}
-    std::optional<std::string> ask_text(QWidget*, const std::string& title, const std::string& prompt) override {
+    std::optional<std::string> ask_text(QWidget*, const std::string& title,
+                                        const std::string& prompt) override {
         shown_.push_back(title + ": " + prompt);
         if (answers_.empty()) return std::nullopt;
         std::string answer = answers_.front();
@@ -66,7 +67,8 @@ class PairingUiTest : public ::testing::Test {
                               {"mobile_web_port", test::free_loopback_port()},
                               {"trusted_devices", trusted}});
         phone = phone::install_phone_feature(f.composition, phone::PhoneLinks{});
-        feature = install_pairing_feature(f.composition, *phone, std::make_unique<ScriptedDialogs>(answers, shown));
+        feature =
+            install_pairing_feature(f.composition, *phone, std::make_unique<ScriptedDialogs>(answers, shown));
         hub = &f.make_hub();
         ASSERT_TRUE(hub->start());
         hub->show_page("mobile");
@@ -75,12 +77,15 @@ class PairingUiTest : public ::testing::Test {
         if (hub) hub->on_close();
     }
 
-    Json stored_devices() const { return f.folder->load_json(f.folder->path(SETTINGS_FILE), Json::object())["trusted_devices"]; }
+    Json stored_devices() const {
+        return f.folder->load_json(f.folder->path(SETTINGS_FILE), Json::object())["trusted_devices"];
+    }
     QWidget* section() const { return hub->page()->findChild<QWidget*>("pairing_section"); }
     std::vector<QWidget*> rows() const {
         std::vector<QWidget*> found;
         for (QWidget* row : hub->page()->findChildren<QWidget*>()) {
-            if (row->objectName().startsWith("pairing_device_") && row->findChild<QPushButton*>("pairing_revoke_one"))
+            if (row->objectName().startsWith("pairing_device_") &&
+                row->findChild<QPushButton*>("pairing_revoke_one"))
                 found.push_back(row);
         }
         return found;
@@ -98,19 +103,24 @@ class PairingUiTest : public ::testing::Test {
     std::vector<std::string> shown;
 };
 
-Json record(const std::string& id, const std::string& name, const std::string& hash, const std::string& created) {
+Json record(const std::string& id, const std::string& name, const std::string& hash,
+            const std::string& created) {
     return Json{{"id", id}, {"name", name}, {"token_hash", hash}, {"created", created}};
 }
 
 TEST_F(PairingUiTest, TheListShowsEachDeviceAndItsButtonRevokesOnlyThatOne) {
-    start(Json::array({"junk", record("aaaaaaaaaaaa", "<b>QR-Handy</b>", std::string(64, 'a'), "2026-01-02T10:00:00+01:00"),
-                       record("bbbbbbbbbbbb", "Handy-Code • 192.168.1.7", std::string(64, 'b'), "2026-02-03T11:00:00+01:00")}));
+    start(Json::array(
+        {"junk", record("aaaaaaaaaaaa", "<b>QR-Handy</b>", std::string(64, 'a'), "2026-01-02T10:00:00+01:00"),
+         record("bbbbbbbbbbbb", "Handy-Code • 192.168.1.7", std::string(64, 'b'),
+                "2026-02-03T11:00:00+01:00")}));
     ASSERT_NE(section(), nullptr);
     EXPECT_EQ(count_text(), "📱 HANDY-ANMELDUNG  •  2 vertrauenswürdige(s) Gerät(e)");
     std::vector<std::string> buttons;
-    for (const QPushButton* button : hub->page()->findChild<QWidget*>("pairing_strip")->findChildren<QPushButton*>())
+    for (const QPushButton* button :
+         hub->page()->findChild<QWidget*>("pairing_strip")->findChildren<QPushButton*>())
         buttons.push_back(button->text().toStdString());
-    EXPECT_EQ(buttons, (std::vector<std::string>{"Handy-Code eingeben", "QR-Code anzeigen", "Gespeicherte Geräte löschen"}));
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Handy-Code eingeben", "QR-Code anzeigen",
+                                                 "Gespeicherte Geräte löschen"}));
 
     std::vector<QWidget*> list = rows();
     ASSERT_EQ(list.size(), 2u);
@@ -149,11 +159,14 @@ TEST_F(PairingUiTest, ATypedPhoneCodeTrustsThatPhoneAndAWrongOneSaysSo) {
 
     answers = {" " + requested.code + " "};
     click("pairing_enter_code");
-    EXPECT_EQ(shown[shown.size() - 2], "Handy koppeln: Gib den 6-stelligen Code ein, der auf deinem Handy angezeigt wird:");
-    EXPECT_EQ(shown.back(), "Vopa Game Hub: Handy bestätigt.\n\nDer Browser meldet sich jetzt automatisch an und bleibt "
-                            "als vertrauenswürdiges Gerät gespeichert.");
+    EXPECT_EQ(shown[shown.size() - 2],
+              "Handy koppeln: Gib den 6-stelligen Code ein, der auf deinem Handy angezeigt wird:");
+    EXPECT_EQ(shown.back(),
+              "Vopa Game Hub: Handy bestätigt.\n\nDer Browser meldet sich jetzt automatisch an und bleibt "
+              "als vertrauenswürdiges Gerät gespeichert.");
     EXPECT_EQ(hub->status_var().get(), "Handy erfolgreich als vertrauenswürdiges Gerät bestätigt");
-    EXPECT_EQ(count_text(), "📱 HANDY-ANMELDUNG  •  1 vertrauenswürdige(s) Gerät(e)") << "the page was rebuilt";
+    EXPECT_EQ(count_text(), "📱 HANDY-ANMELDUNG  •  1 vertrauenswürdige(s) Gerät(e)")
+        << "the page was rebuilt";
     const Json stored = stored_devices();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["name"], "Handy-Code • 192.168.1.7");
@@ -166,8 +179,9 @@ TEST_F(PairingUiTest, ATypedPhoneCodeTrustsThatPhoneAndAWrongOneSaysSo) {
 
     answers = {"no"};
     click("pairing_revoke_all");
-    EXPECT_EQ(shown.back(), "Gespeicherte Handys abmelden: 1 vertrauenswürdige(s) Gerät(e) wirklich löschen?\n\n"
-                            "Diese Geräte müssen danach wieder per Code oder QR gekoppelt werden.");
+    EXPECT_EQ(shown.back(),
+              "Gespeicherte Handys abmelden: 1 vertrauenswürdige(s) Gerät(e) wirklich löschen?\n\n"
+              "Diese Geräte müssen danach wieder per Code oder QR gekoppelt werden.");
     EXPECT_EQ(stored_devices().size(), 1u);
     answers = {"yes"};
     click("pairing_revoke_all");
@@ -195,7 +209,8 @@ TEST_F(PairingUiTest, TheQrButtonStartsTheServerAndShowsTheLinkAsACrispCode) {
     EXPECT_EQ(view->size(), QSize(qr.matrix.size * cell, qr.matrix.size * cell));
     const QImage image = view->grab().toImage();
     EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
-    EXPECT_EQ(image.pixelColor(4 * cell, 4 * cell), QColor(Qt::black)) << "the finder pattern after the quiet zone";
+    EXPECT_EQ(image.pixelColor(4 * cell, 4 * cell), QColor(Qt::black))
+        << "the finder pattern after the quiet zone";
 
     window->findChild<QPushButton*>("pairing_close_qr")->click();
     EXPECT_TRUE(test::wait_until([&] { return feature->qr_window() == nullptr; }));
