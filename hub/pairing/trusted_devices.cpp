@@ -15,6 +15,14 @@ std::string text_of(const Json& record, const char* key) {
     return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// A device record: a map with its token's digest. Anything else in the stored list is left as it is
+// until a device is added.
+bool is_record(const Json& entry) {
+    if (!entry.is_object()) return false;
+    const auto hash = entry.find("token_hash");
+    return hash != entry.end() && hash->is_string();
+}
+
 TrustedDevice device_of(const Json& record) {
     return {text_of(record, "id"), text_of(record, "name"), text_of(record, "token_hash"),
             text_of(record, "created"), text_of(record, "last_used")};
@@ -62,7 +70,7 @@ std::optional<std::string> TrustedDevices::check(std::string_view cookie) {
         // Every record is compared, so the time taken does not tell which one (if any) matched.
         Json* match = nullptr;
         for (Json& record : stored_) {
-            if (!record.is_object()) continue;
+            if (!is_record(record)) continue;
             const bool equal = phone::equal_in_constant_time(digest, text_of(record, "token_hash"));
             if (equal && match == nullptr) match = &record;
         }
@@ -87,7 +95,7 @@ std::string TrustedDevices::add_locked(std::string_view token, std::string_view 
     const std::string hash = hash_of(token);
     Json kept = Json::array();
     for (const Json& record : stored_) {
-        if (record.is_object() && text_of(record, "token_hash") != hash) kept.push_back(record);
+        if (is_record(record) && text_of(record, "token_hash") != hash) kept.push_back(record);
     }
     Json list = Json::array();
     const std::size_t first = kept.size() > MAX_DEVICES - 1 ? kept.size() - (MAX_DEVICES - 1) : 0;
@@ -113,7 +121,7 @@ bool TrustedDevices::remove(std::string_view id) {
     {
         std::lock_guard lock(mutex_);
         const auto found = std::find_if(stored_.begin(), stored_.end(), [id](const Json& record) {
-            return record.is_object() && text_of(record, "id") == id;
+            return is_record(record) && text_of(record, "id") == id;
         });
         if (found == stored_.end()) return false;
         stored_.erase(found);
@@ -135,7 +143,7 @@ std::vector<TrustedDevice> TrustedDevices::devices() const {
     std::lock_guard lock(mutex_);
     std::vector<TrustedDevice> list;
     for (const Json& record : stored_) {
-        if (record.is_object()) list.push_back(device_of(record));
+        if (is_record(record)) list.push_back(device_of(record));
     }
     return list;
 }
@@ -143,7 +151,7 @@ std::vector<TrustedDevice> TrustedDevices::devices() const {
 std::size_t TrustedDevices::count() const {
     std::lock_guard lock(mutex_);
     return static_cast<std::size_t>(
-        std::count_if(stored_.begin(), stored_.end(), [](const Json& record) { return record.is_object(); }));
+        std::count_if(stored_.begin(), stored_.end(), [](const Json& record) { return is_record(record); }));
 }
 
 Json TrustedDevices::stored() const {

@@ -74,12 +74,12 @@ TEST_F(DevicesTest, NamesAreCutToSixtyFourCharactersNeverInsideOne) {
 
 TEST_F(DevicesTest, TheTwentyFirstDeviceDropsTheOldestAndJunkGoesOnlyWhenOneIsAdded) {
     const Json junk =
-        Json::array({"junk", 5, nullptr,
+        Json::array({"junk", 5, nullptr, Json{{"name", "ohne Hash"}}, Json{{"token_hash", 7}},
                      Json{{"id", "old"}, {"name", "Alt"}, {"token_hash", sha256_hex(crypto, "again")}}});
     TrustedDevices devices = make(junk);
     EXPECT_EQ(devices.count(), 1u);
     EXPECT_EQ(devices.check("again"), "Alt");
-    EXPECT_EQ(devices.stored().size(), 4u) << "junk stays while nothing is added";
+    EXPECT_EQ(devices.stored().size(), 6u) << "junk stays while nothing is added";
 
     // Pairing the same token again replaces its record.
     devices.add("again", "Neu");
