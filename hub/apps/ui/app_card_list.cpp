@@ -44,22 +44,16 @@ std::string shown_target(const std::string& target) {
 }
 
 AppCardList::AppCardList(QWidget* parent, const Palette& palette, UiBusy* busy, AppCardTexts texts)
-    : QAbstractScrollArea(parent), palette_(palette), busy_(busy), texts_(std::move(texts)) {
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setMouseTracking(true);
-    viewport()->setAutoFillBackground(false);
-    paint_background(this, palette_[Colour::BG]);
+    : PaintedList(parent, palette[Colour::BG], busy), palette_(palette), texts_(std::move(texts)) {
     const QFontMetrics metrics(ui_font(8, true));
     for (std::size_t i = 0; i < texts_.buttons.size(); ++i)
         button_widths_[i] = metrics.horizontalAdvance(qstr(texts_.buttons[i])) + 2 * BUTTON_PAD_X;
     button_height_ = metrics.height() + 2 * BUTTON_PAD_Y;
     heading_height_ = HEADING_ABOVE + QFontMetrics(ui_font(12, true)).height() + HEADING_BELOW;
-    verticalScrollBar()->setSingleStep((CARD_HEIGHT + 2 * CARD_GAP) / 3);
 }
 
-void AppCardList::set_rows(const std::vector<AppRecord>* apps, std::vector<AppRow> rows, std::vector<bool> running) {
+void AppCardList::set_rows(const std::vector<AppRecord>* apps, std::vector<AppRow> rows,
+                           std::vector<bool> running) {
     apps_ = apps;
     rows_ = std::move(rows);
     running_ = std::move(running);
@@ -91,30 +85,9 @@ bool AppCardList::row_visible(std::size_t row) const {
 
 void AppCardList::update_app(std::size_t app_index) {
     for (std::size_t row = 0; row < rows_.size(); ++row) {
-        if (rows_[row].app_index == static_cast<int>(app_index) && row_visible(row)) update_row(static_cast<int>(row));
+        if (rows_[row].app_index == static_cast<int>(app_index) && row_visible(row))
+            update_row(static_cast<int>(row));
     }
-}
-
-double AppCardList::position() const {
-    const int height = content_height();
-    if (height <= 0) return 0.0;
-    return std::clamp(static_cast<double>(verticalScrollBar()->value()) / height, 0.0, 1.0);
-}
-
-void AppCardList::restore(double fraction) {
-    fraction = std::clamp(fraction, 0.0, 1.0);
-    QPointer<AppCardList> self(this);
-    const int value_now = verticalScrollBar()->value();
-    QTimer::singleShot(0, this, [self, fraction, value_now] {
-        if (!self || self->verticalScrollBar()->value() != value_now) return;
-        self->update_scrollbar();
-        self->verticalScrollBar()->setValue(static_cast<int>(fraction * self->content_height()));
-    });
-}
-
-void AppCardList::update_scrollbar() {
-    verticalScrollBar()->setPageStep(viewport()->height());
-    verticalScrollBar()->setRange(0, std::max(0, content_height() - viewport()->height()));
 }
 
 void AppCardList::resizeEvent(QResizeEvent* event) {
@@ -169,7 +142,8 @@ AppCardList::Hit AppCardList::hit_at(const QPoint& point) const {
     if (!card.contains(point)) return {};
     const auto buttons = button_rects(card);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].contains(point) && button_enabled(row, i)) return {static_cast<int>(row), static_cast<int>(i)};
+        if (buttons[i].contains(point) && button_enabled(row, i))
+            return {static_cast<int>(row), static_cast<int>(i)};
     }
     return {static_cast<int>(row), -1};
 }
@@ -209,22 +183,25 @@ void AppCardList::paint_card(QPainter& painter, std::size_t row, const QRect& re
     const bool running = running_[row];
 
     // A plain panel without hover look, the accent strip on its left edge.
-    const qreal radius = std::min<qreal>(palette_.corner_radius(), std::min(rect.width(), rect.height()) / 2.0);
+    const qreal radius =
+        std::min<qreal>(palette_.corner_radius(), std::min(rect.width(), rect.height()) / 2.0);
     QPainterPath frame;
     frame.addRoundedRect(QRectF(rect), radius, radius);
     painter.fillPath(frame, qcolor(palette_[Colour::PANEL]));
     painter.save();
     painter.setClipPath(frame);
-    painter.fillRect(QRect(rect.left(), rect.top(), STRIP_WIDTH, rect.height()), qcolor(palette_[Colour::ACCENT]));
+    painter.fillRect(QRect(rect.left(), rect.top(), STRIP_WIDTH, rect.height()),
+                     qcolor(palette_[Colour::ACCENT]));
     painter.restore();
 
     // Icon box: the icon once it is there, the puzzle glyph until then.
     const QRect box(rect.left() + STRIP_WIDTH + ICON_LEFT, rect.top() + 10, ICON_BOX, ICON_BOX);
     painter.fillRect(box, qcolor(ICON_BACKGROUND));
-    const QPixmap* icon = icon_source_ ? icon_source_(static_cast<std::size_t>(rows_[row].app_index)) : nullptr;
+    const QPixmap* icon =
+        icon_source_ ? icon_source_(static_cast<std::size_t>(rows_[row].app_index)) : nullptr;
     if (icon != nullptr && !icon->isNull()) {
-        painter.drawPixmap(box.left() + (box.width() - icon->width()) / 2, box.top() + (box.height() - icon->height()) / 2,
-                           *icon);
+        painter.drawPixmap(box.left() + (box.width() - icon->width()) / 2,
+                           box.top() + (box.height() - icon->height()) / 2, *icon);
     } else {
         QFont emoji = ui_font(25);
         emoji.setFamilies({QStringLiteral("Segoe UI Emoji"), QStringLiteral("Noto Color Emoji")});
@@ -238,14 +215,15 @@ void AppCardList::paint_card(QPainter& painter, std::size_t row, const QRect& re
     painter.setFont(ui_font(8, true));
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const bool enabled = button_enabled(row, i);
-        const bool pressed = pressed_.row == static_cast<int>(row) && pressed_.button == static_cast<int>(i) &&
-                             hover_ == pressed_;
+        const bool pressed = pressed_.row == static_cast<int>(row) &&
+                             pressed_.button == static_cast<int>(i) && hover_ == pressed_;
         std::string_view background = palette_[Colour::PANEL_2];
         if (i == 0) background = palette_[Colour::ACCENT];
         if (i == 1 && running && enabled) background = DANGER_BUTTON;
         if (pressed) background = i == 0 ? std::string_view(palette_[Colour::ACCENT_HOVER]) : BUTTON_PRESSED;
         painter.fillRect(buttons[i], qcolor(background));
-        painter.setPen(pressed ? QColor(Qt::white) : qcolor(palette_[enabled ? Colour::TEXT : Colour::MUTED]));
+        painter.setPen(pressed ? QColor(Qt::white)
+                               : qcolor(palette_[enabled ? Colour::TEXT : Colour::MUTED]));
         painter.drawText(buttons[i], Qt::AlignCenter, qstr(texts_.buttons[i]));
     }
 
@@ -260,7 +238,8 @@ void AppCardList::paint_card(QPainter& painter, std::size_t row, const QRect& re
     const QFont name_font = ui_font(12, true);
     const QFontMetrics name_metrics(name_font);
     int y = rect.top() + BODY_MARGIN_Y;
-    const QRect name_rect(body_left, y, std::max(0, body_right - body_left - status_width - 12), name_metrics.height());
+    const QRect name_rect(body_left, y, std::max(0, body_right - body_left - status_width - 12),
+                          name_metrics.height());
     painter.setFont(name_font);
     painter.setPen(qcolor(palette_[Colour::TEXT]));
     const std::string name = app.name.empty() ? std::string(texts::UNNAMED) : app.name;
@@ -275,7 +254,8 @@ void AppCardList::paint_card(QPainter& painter, std::size_t row, const QRect& re
     const std::string line = std::string(effective_category(app)) + "  •  " +
                              (app.source.empty() ? std::string(texts::UNNAMED) : app.source);
     painter.setPen(qcolor(palette_[Colour::ACCENT]));
-    painter.drawText(QRect(body_left, y, body_right - body_left, small_metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRect(body_left, y, body_right - body_left, small_metrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
                      small_metrics.elidedText(qstr(line), Qt::ElideRight, body_right - body_left));
     y += small_metrics.height() + 3;
 
@@ -283,18 +263,14 @@ void AppCardList::paint_card(QPainter& painter, std::size_t row, const QRect& re
     const QFontMetrics target_metrics(target_font);
     painter.setFont(target_font);
     painter.setPen(qcolor(palette_[Colour::MUTED]));
-    painter.drawText(QRect(body_left, y, body_right - body_left, target_metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     target_metrics.elidedText(qstr(shown_target(app.target())), Qt::ElideLeft, body_right - body_left));
+    painter.drawText(
+        QRect(body_left, y, body_right - body_left, target_metrics.height()),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        target_metrics.elidedText(qstr(shown_target(app.target())), Qt::ElideLeft, body_right - body_left));
 }
 
-void AppCardList::wheelEvent(QWheelEvent* event) {
-    event->accept();
-    const int delta = event->angleDelta().y();
-    if (delta == 0) return;
-    if (busy_ != nullptr) busy_->hold(WheelCoalescer::IDLE_MS);
-    const int unit_pixels = std::max(1, viewport()->height() / 10);
-    verticalScrollBar()->setValue(verticalScrollBar()->value() - delta / 120 * unit_pixels * 3);
-    const Hit hit = hit_at(viewport()->mapFromGlobal(QCursor::pos()));
+void AppCardList::pointer_moved_by_scroll(const QPoint& at) {
+    const Hit hit = hit_at(at);
     if (!(hit == hover_)) {
         hover_ = hit;
         viewport()->update();

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include <QAbstractScrollArea>
 #include <QPixmap>
 
 #include "hub/apps/app_record.h"
 #include "hub/foundation/palette.h"
+#include "hub/shell/painted_list.h"
 
 namespace vopa {
 class UiBusy;
@@ -37,7 +37,7 @@ struct AppRow {
 // The target as a card shows it: whole below 100 characters, else "…" and its last 97.
 std::string shown_target(const std::string& target);
 
-class AppCardList : public QAbstractScrollArea {
+class AppCardList : public PaintedList {
   public:
     static constexpr int CARD_HEIGHT = 96;  // the icon box (76) with 10 px above and below
     static constexpr int CARD_GAP = 9;      // above and below each card
@@ -59,8 +59,6 @@ class AppCardList : public QAbstractScrollArea {
     // Redraws the card of this app if it is on screen.
     void update_app(std::size_t app_index);
 
-    double position() const;
-    void restore(double fraction);
     // Where a card's button is, relative to the viewport (for tests).
     QRect button_rect(std::size_t row, AppAction action) const;
     // Whether the row's card lies (partly) in the visible area.
@@ -69,11 +67,13 @@ class AppCardList : public QAbstractScrollArea {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    void pointer_moved_by_scroll(const QPoint& at) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    int content_height() const override { return tops_.empty() ? 0 : tops_.back(); }
+    int scroll_step() const override { return (CARD_HEIGHT + 2 * CARD_GAP) / 3; }
 
   private:
     struct Hit {
@@ -90,12 +90,9 @@ class AppCardList : public QAbstractScrollArea {
     Hit hit_at(const QPoint& point) const;
     void paint_heading(QPainter& painter, std::size_t row, const QRect& rect);
     void paint_card(QPainter& painter, std::size_t row, const QRect& rect);
-    void update_scrollbar();
     void update_row(int row);
-    int content_height() const { return tops_.empty() ? 0 : tops_.back(); }
 
     const Palette& palette_;
-    UiBusy* busy_;
     AppCardTexts texts_;
     std::array<int, 4> button_widths_{};
     int button_height_ = 0;

@@ -31,14 +31,8 @@ constexpr int BUTTON_PAD_Y = 7;
 }  // namespace
 
 GameView::GameView(QWidget* parent, const Palette& palette, UiBusy* busy, CardTexts texts)
-    : QAbstractScrollArea(parent), palette_(palette), texts_(std::move(texts)), busy_(busy) {
-    setFrameShape(QFrame::NoFrame);
+    : PaintedList(parent, palette[Colour::BG], busy), palette_(palette), texts_(std::move(texts)) {
     setFocusPolicy(Qt::StrongFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setMouseTracking(true);
-    viewport()->setAutoFillBackground(false);
-    paint_background(this, palette_[Colour::BG]);
     const QFontMetrics metrics(ui_font(8, true));
     for (std::size_t i = 0; i < texts_.buttons.size(); ++i)
         button_widths_[i] = metrics.horizontalAdvance(qstr(texts_.buttons[i])) + 2 * BUTTON_PAD_X;
@@ -173,31 +167,6 @@ void GameView::update_game(std::size_t game_index) {
     }
 }
 
-double GameView::position() const {
-    const int height = content_height();
-    if (height <= 0) return 0.0;
-    return std::clamp(static_cast<double>(verticalScrollBar()->value()) / height, 0.0, 1.0);
-}
-
-void GameView::restore(double fraction) {
-    fraction = std::clamp(fraction, 0.0, 1.0);
-    QPointer<GameView> self(this);
-    // A scroll that happens before the event loop gets here (the user's, or a later restore) is newer
-    // than this request and wins.
-    const int value_now = verticalScrollBar()->value();
-    QTimer::singleShot(0, this, [self, fraction, value_now] {
-        if (!self || self->verticalScrollBar()->value() != value_now) return;
-        self->update_scrollbar();
-        self->verticalScrollBar()->setValue(static_cast<int>(fraction * self->content_height()));
-    });
-}
-
-void GameView::update_scrollbar() {
-    verticalScrollBar()->setSingleStep(row_height() / 3);
-    verticalScrollBar()->setPageStep(viewport()->height());
-    verticalScrollBar()->setRange(0, std::max(0, content_height() - viewport()->height()));
-}
-
 void GameView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     layout_changed();
@@ -326,10 +295,9 @@ void GameView::paint_buttons(QPainter& painter, std::size_t card, const std::vec
     }
 }
 
-void GameView::wheelEvent(QWheelEvent* event) {
-    if (!wheel_scroll(*this, *event, busy_)) return;
+void GameView::pointer_moved_by_scroll(const QPoint& at) {
     // Keep the hover mark on whatever card is under the pointer now.
-    const Hit hit = hit_at(viewport()->mapFromGlobal(QCursor::pos()));
+    const Hit hit = hit_at(at);
     if (!(hit == hover_)) {
         hover_ = hit;
         viewport()->update();

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include <QAbstractScrollArea>
 #include <QPixmap>
 
 #include "hub/foundation/palette.h"
 #include "hub/games/game.h"
+#include "hub/shell/painted_list.h"
 
 class QMenu;
 
@@ -32,7 +32,7 @@ struct CardTexts {
     std::string ready = "● BEREIT";
 };
 
-class GameView : public QAbstractScrollArea {
+class GameView : public PaintedList {
   public:
     using ActionHandler = std::function<void(std::size_t game_index, CardAction action)>;
     // Asked for a card's cover each time the card is drawn; null draws the placeholder.
@@ -63,11 +63,6 @@ class GameView : public QAbstractScrollArea {
     // What a card offers, in button order: Play, Stop only while the game runs, Update only where
     // something can update it, Folder and EXE. The context menu lists the same.
     std::vector<CardAction> card_actions(std::size_t card) const;
-
-    // Fraction (0..1) of the content height above the visible area.
-    double position() const;
-    // Once the event loop is idle, scrolls so that `fraction` lies above the visible area.
-    void restore(double fraction);
 
     // The card the keyboard or a click selected (-1: none). The arrow keys, PageUp/PageDown, Home
     // and End move it and keep it in view; Enter plays its game, the menu key opens its actions.
@@ -118,7 +113,7 @@ class GameView : public QAbstractScrollArea {
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    void pointer_moved_by_scroll(const QPoint& at) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -129,7 +124,7 @@ class GameView : public QAbstractScrollArea {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-    void update_scrollbar();
+    int scroll_step() const override { return row_height() / 3; }
     void update_card(int card);
 
   private:
@@ -139,10 +134,9 @@ class GameView : public QAbstractScrollArea {
         bool operator==(const Hit&) const = default;
     };
     Hit hit_at(const QPoint& point) const;
-    int content_height() const;
+    int content_height() const override;
     void act(std::size_t card, CardAction action);
 
-    UiBusy* busy_;
     std::array<int, 5> button_widths_{};
     int button_height_ = 0;
     const std::vector<Game>* games_ = nullptr;

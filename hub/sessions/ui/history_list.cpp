@@ -23,13 +23,7 @@ constexpr int PAD_Y = 10;
 }  // namespace
 
 HistoryList::HistoryList(QWidget* parent, const Palette& palette, UiBusy* busy, std::vector<Row> rows)
-    : QAbstractScrollArea(parent), palette_(palette), busy_(busy), rows_(std::move(rows)) {
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setMouseTracking(true);
-    viewport()->setAutoFillBackground(false);
-    paint_background(this, palette_[Colour::BG]);
+    : PaintedList(parent, palette[Colour::BG], busy), palette_(palette), rows_(std::move(rows)) {
     // As high as a row of a bold title with its margins, as the rows built from labels were.
     box_height_ = QFontMetrics(ui_font(10, true)).height() + 2 * PAD_Y;
     update_scrollbar();
@@ -38,13 +32,6 @@ HistoryList::HistoryList(QWidget* parent, const Palette& palette, UiBusy* busy, 
 QRect HistoryList::row_rect(std::size_t index) const {
     const int top = static_cast<int>(index) * row_height() + ROW_GAP - verticalScrollBar()->value();
     return {SIDE_MARGIN, top, std::max(0, viewport()->width() - 2 * SIDE_MARGIN), box_height_};
-}
-
-void HistoryList::update_scrollbar() {
-    const int content = static_cast<int>(rows_.size()) * row_height();
-    verticalScrollBar()->setSingleStep(row_height());
-    verticalScrollBar()->setPageStep(viewport()->height());
-    verticalScrollBar()->setRange(0, std::max(0, content - viewport()->height()));
 }
 
 void HistoryList::resizeEvent(QResizeEvent* event) {
@@ -109,9 +96,8 @@ void HistoryList::paintEvent(QPaintEvent* event) {
     }
 }
 
-void HistoryList::wheelEvent(QWheelEvent* event) {
-    if (!wheel_scroll(*this, *event, busy_)) return;
-    const int hit = row_at(viewport()->mapFromGlobal(QCursor::pos()));
+void HistoryList::pointer_moved_by_scroll(const QPoint& at) {
+    const int hit = row_at(at);
     if (hit != hover_) {
         hover_ = hit;
         viewport()->update();

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <QAbstractScrollArea>
-
 #include "hub/foundation/palette.h"
+#include "hub/shell/painted_list.h"
 
 namespace vopa {
 class UiBusy;
@@ -16,7 +15,7 @@ class UiBusy;
 
 namespace vopa::sessions {
 
-class HistoryList : public QAbstractScrollArea {
+class HistoryList : public PaintedList {
   public:
     struct Row {
         std::string title;   // the entry's title ("Unbekannt" when it has none)
@@ -36,17 +35,17 @@ class HistoryList : public QAbstractScrollArea {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    void pointer_moved_by_scroll(const QPoint& at) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    int content_height() const override { return static_cast<int>(rows_.size()) * row_height(); }
+    int scroll_step() const override { return row_height(); }
 
   private:
-    void update_scrollbar();
     int row_at(const QPoint& point) const;
     void update_row(int index);
 
     const Palette& palette_;
-    UiBusy* busy_;
     std::vector<Row> rows_;
     int box_height_ = 0;
     int hover_ = -1;
