@@ -38,8 +38,7 @@ inline constexpr std::string_view NO_ADDRESS =
     "Cloud-Adresse konnte nicht erstellt werden. Bitte Internetverbindung prüfen.";
 inline constexpr std::string_view TOOL_NOT_STARTED = "Cloud-Komponente konnte nicht gestartet werden.";
 
-// The error dialog.
-inline constexpr std::string_view ERROR_TITLE = "Vopa Game Hub";
+// The error dialog (titled with the hub's name).
 inline constexpr std::string_view ERROR_HEADLINE = "Vopa Cloud konnte nicht gestartet werden.";
 
 // The cloud box.
