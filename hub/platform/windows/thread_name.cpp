@@ -1,4 +1,5 @@
-// Thread names through SetThreadDescription.
+// Thread names through SetThreadDescription, looked up at run time: older Windows versions (and older
+// SDK headers) do not have it.
 #include <windows.h>
 
 #include "hub/platform/thread_name.h"
@@ -7,7 +8,12 @@
 namespace vopa::platform {
 
 void name_this_thread(std::string_view name) {
-    SetThreadDescription(GetCurrentThread(), to_wide(name).c_str());
+    using Describe = HRESULT(WINAPI*)(HANDLE, PCWSTR);
+    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    if (kernel == nullptr) return;
+    const auto describe = reinterpret_cast<Describe>(
+        reinterpret_cast<void*>(GetProcAddress(kernel, "SetThreadDescription")));
+    if (describe != nullptr) describe(GetCurrentThread(), to_wide(name).c_str());
 }
 
 }  // namespace vopa::platform
