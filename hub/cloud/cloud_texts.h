@@ -26,7 +26,9 @@ inline constexpr std::string_view CONNECTING = "Sichere Cloud-Verbindung wird au
 inline constexpr std::string_view ONLINE = "Vopa Cloud ist online";
 inline constexpr std::string_view STOPPED = "Vopa Cloud gestoppt";
 inline constexpr std::string_view START_FAILED_PREFIX = "Cloud konnte nicht gestartet werden: ";
-inline std::string start_failed(const std::string& reason) { return std::string(START_FAILED_PREFIX) + reason; }
+inline std::string start_failed(const std::string& reason) {
+    return std::string(START_FAILED_PREFIX) + reason;
+}
 
 // Reasons a start fails.
 inline constexpr std::string_view DOWNLOAD_SHORT = "Cloud-Komponente wurde unvollständig geladen.";

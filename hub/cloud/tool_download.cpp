@@ -32,7 +32,9 @@ struct DownloadGuard {
 bool has_executable_header(const std::string& bytes, std::string_view file) {
     // Windows programs begin with "MZ", Linux programs with the ELF magic.
     if (file.ends_with(".exe")) return bytes.starts_with("MZ");
-    return bytes.starts_with("\x7f" "ELF");
+    return bytes.starts_with(
+        "\x7f"
+        "ELF");
 }
 
 std::uintmax_t existing_size(const fs::path& path) {
@@ -103,20 +105,21 @@ fs::path ensure_tool(const ToolSource& source, const fs::path& folder, const pla
     if (stop.stop_requested()) throw CloudCancelled();
     if (!piece.empty() && !write_failed) write_piece();
     out.close();
-    if (write_failed || !out) throw CloudError(guard.path.string() + ": " + std::system_category().message(EIO));
+    if (write_failed || !out)
+        throw CloudError(guard.path.string() + ": " + std::system_category().message(EIO));
     // The server may have ended the body early without saying so.
     if (total >= 0 && done != static_cast<std::uintmax_t>(total))
         throw CloudError(std::string(texts::DOWNLOAD_SHORT));
     if (existing_size(guard.path) < limits.min_size) throw CloudError(std::string(texts::DOWNLOAD_SHORT));
 
     const std::string bytes = read_file_bytes(guard.path).value_or(std::string());
-    if (!has_executable_header(bytes, source.file) ||
-        platform::hex(crypto.sha256(bytes)) != digest->second)
+    if (!has_executable_header(bytes, source.file) || platform::hex(crypto.sha256(bytes)) != digest->second)
         throw CloudError(std::string(texts::DOWNLOAD_INVALID));
 
 #ifndef _WIN32
-    fs::permissions(guard.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                    fs::perms::others_read | fs::perms::others_exec,
+    fs::permissions(guard.path,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
                     error);
     if (error) throw CloudError(guard.path.string() + ": " + error.message());
 #endif

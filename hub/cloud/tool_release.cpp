@@ -11,8 +11,10 @@ const ToolRelease& pinned_release() {
     static const ToolRelease release{
         "2026.9.3",
         {
-            {"cloudflared-windows-amd64.exe", "f096265ec2fcbe9bb6e2d64268db167ced3fcbb83d894bdb9e2fcdb26f2ea7e2"},
-            {"cloudflared-windows-386.exe", "9b95ddc2eba67b86ed3dc4cc2a15881960563031b52ce564376af41fb91ad402"},
+            {"cloudflared-windows-amd64.exe",
+             "f096265ec2fcbe9bb6e2d64268db167ced3fcbb83d894bdb9e2fcdb26f2ea7e2"},
+            {"cloudflared-windows-386.exe",
+             "9b95ddc2eba67b86ed3dc4cc2a15881960563031b52ce564376af41fb91ad402"},
             {"cloudflared-linux-amd64", "77e26d8d900e0b8469f416239d14b5f296525fdf79fee6f511ef55609e3fbac2"},
             {"cloudflared-linux-arm64", "aaeb2d7d0da3614634c7e03ab13487a1522c2e79165ed2929cfe23d5e95b326d"},
         }};

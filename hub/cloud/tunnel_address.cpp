@@ -15,7 +15,9 @@ bool label_character(char c) {
 }
 
 // Characters that would continue a host name or add a port after the domain.
-bool host_continues(char c) { return label_character(c) || c == '.' || c == ':' || c == '_' || c == '@'; }
+bool host_continues(char c) {
+    return label_character(c) || c == '.' || c == ':' || c == '_' || c == '@';
+}
 
 }  // namespace
 

@@ -15,7 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::filesystem::path fake_tool() { return std::filesystem::path(VOPA_BIN_DIR) / "fake_tunnel_tool.exe"; }
+std::filesystem::path fake_tool() {
+    return std::filesystem::path(VOPA_BIN_DIR) / "fake_tunnel_tool.exe";
+}
 
 // Reads until `text` has arrived or the child's output ended; answers everything read.
 std::string read_until(PipedProcess& child, const std::string& text) {

@@ -31,9 +31,9 @@ QLabel* add_label(QBoxLayout* layout, QWidget* parent, std::string_view text, co
     return label;
 }
 
-QPushButton* add_button(QBoxLayout* layout, QWidget* parent, std::string_view text, std::string_view background,
-                        std::string_view colour, const GameHub& hub, std::function<void()> command,
-                        const QFont& font = ui_font(9, true)) {
+QPushButton* add_button(QBoxLayout* layout, QWidget* parent, std::string_view text,
+                        std::string_view background, std::string_view colour, const GameHub& hub,
+                        std::function<void()> command, const QFont& font = ui_font(9, true)) {
     auto* button = new QPushButton(qstr(text), parent);
     button->setFont(font);
     button->setCursor(Qt::PointingHandCursor);
@@ -69,15 +69,16 @@ std::string shown_progress_text(const std::string& status_text) {
     return status_text.empty() ? std::string(texts::PROGRESS_UNKNOWN) : status_text;
 }
 
-QFrame* build_cloud_box(GameHub& hub, QWidget* parent, const CloudBoxView& view, const CloudBoxActions& actions,
-                        ProgressWidgets& progress) {
+QFrame* build_cloud_box(GameHub& hub, QWidget* parent, const CloudBoxView& view,
+                        const CloudBoxActions& actions, ProgressWidgets& progress) {
     const Palette& palette = hub.palette();
     QVBoxLayout* box = nullptr;
     QFrame* frame = card(parent, palette, "cloud_box", box);
 
     auto* title_row = new QHBoxLayout;
     title_row->setSpacing(0);
-    add_label(title_row, frame, texts::BOX_TITLE, ui_font(12, true), palette[Colour::TEXT])->setWordWrap(false);
+    add_label(title_row, frame, texts::BOX_TITLE, ui_font(12, true), palette[Colour::TEXT])
+        ->setWordWrap(false);
     const auto [state_text, state_colour] =
         view.state == CloudState::ONLINE     ? std::pair(texts::STATE_ONLINE, palette[Colour::GREEN])
         : view.state == CloudState::STARTING ? std::pair(texts::STATE_STARTING, palette[Colour::YELLOW])
@@ -99,9 +100,10 @@ QFrame* build_cloud_box(GameHub& hub, QWidget* parent, const CloudBoxView& view,
         progress.bar->setValue(view.progress);
         progress.bar->setTextVisible(false);
         progress.bar->setFixedHeight(10);
-        progress.bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 4px; }"
-                                                   "QProgressBar::chunk { background: %2; border-radius: 4px; }")
-                                        .arg(qstr(palette[Colour::PANEL_2]), qstr(palette[Colour::ACCENT])));
+        progress.bar->setStyleSheet(
+            QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 4px; }"
+                           "QProgressBar::chunk { background: %2; border-radius: 4px; }")
+                .arg(qstr(palette[Colour::PANEL_2]), qstr(palette[Colour::ACCENT])));
         box->addWidget(progress.bar);
         return frame;
     }
@@ -121,12 +123,13 @@ QFrame* build_cloud_box(GameHub& hub, QWidget* parent, const CloudBoxView& view,
     address_row->setStyleSheet(styles::text(palette[Colour::TEXT], palette[Colour::PANEL_2]));
     auto* address_layout = new QHBoxLayout(address_row);
     address_layout->setContentsMargins(12, 8, 8, 8);
-    QLabel* address =
-        add_label(address_layout, address_row, view.url, mono_font(11), palette[Colour::TEXT], palette[Colour::PANEL_2]);
+    QLabel* address = add_label(address_layout, address_row, view.url, mono_font(11), palette[Colour::TEXT],
+                                palette[Colour::PANEL_2]);
     address->setObjectName("cloud_url");
     address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     address_layout->setStretchFactor(address, 1);
-    add_button(address_layout, address_row, texts::COPY_LINK, palette[Colour::ACCENT], WHITE, hub, actions.copy_link)
+    add_button(address_layout, address_row, texts::COPY_LINK, palette[Colour::ACCENT], WHITE, hub,
+               actions.copy_link)
         ->setObjectName("cloud_copy");
     box->addWidget(address_row);
 
@@ -136,13 +139,15 @@ QFrame* build_cloud_box(GameHub& hub, QWidget* parent, const CloudBoxView& view,
     QLabel* code = add_label(code_row, frame, view.code, mono_font(30), palette[Colour::ACCENT]);
     code->setObjectName("cloud_code");
     code->setWordWrap(false);
-    add_button(code_row, frame, texts::NEW_CODE, palette[Colour::PANEL_2], palette[Colour::TEXT], hub, actions.new_code)
+    add_button(code_row, frame, texts::NEW_CODE, palette[Colour::PANEL_2], palette[Colour::TEXT], hub,
+               actions.new_code)
         ->setObjectName("cloud_new_code");
     add_button(code_row, frame, texts::TEST_CLOUD, palette[Colour::PANEL_2], palette[Colour::TEXT], hub,
                actions.test_cloud)
         ->setObjectName("cloud_test");
     code_row->addStretch(1);
-    add_button(code_row, frame, texts::STOP_CLOUD, STOP_BACKGROUND, WHITE, hub, actions.stop)->setObjectName("cloud_stop");
+    add_button(code_row, frame, texts::STOP_CLOUD, STOP_BACKGROUND, WHITE, hub, actions.stop)
+        ->setObjectName("cloud_stop");
     box->addLayout(code_row);
     add_label(box, frame, texts::ONLINE_NOTE, ui_font(8), palette[Colour::GREEN]);
     return frame;

@@ -39,8 +39,8 @@ struct ProgressWidgets {
     QProgressBar* bar = nullptr;
 };
 
-QFrame* build_cloud_box(GameHub& hub, QWidget* parent, const CloudBoxView& view, const CloudBoxActions& actions,
-                        ProgressWidgets& progress);
+QFrame* build_cloud_box(GameHub& hub, QWidget* parent, const CloudBoxView& view,
+                        const CloudBoxActions& actions, ProgressWidgets& progress);
 QFrame* build_protection_box(GameHub& hub, QWidget* parent);
 
 // The text a starting box shows for a progress text.

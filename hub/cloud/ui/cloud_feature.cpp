@@ -46,7 +46,8 @@ class MessageBoxDialogs final : public CloudDialogs {
 
 class HubCloudFeature final : public CloudFeature {
   public:
-    HubCloudFeature(phone::PhoneFeature& phone, CloudConfig config) : phone_(phone), config_(std::move(config)) {
+    HubCloudFeature(phone::PhoneFeature& phone, CloudConfig config)
+        : phone_(phone), config_(std::move(config)) {
         if (!config_.dialogs) config_.dialogs = message_box_cloud_dialogs();
     }
 
@@ -54,8 +55,9 @@ class HubCloudFeature final : public CloudFeature {
         if (tool_running()) return true;
         if (starting_) return false;
         if (!silent && !hub.settings().flag("cloud_web_enabled", false)) {
-            const std::string question = hub.text(texts::CONFIRM_REACH) + "\n\n" + hub.text(texts::CONFIRM_CODE) +
-                                         "\n\n" + hub.text(texts::CONFIRM_QUESTION);
+            const std::string question = hub.text(texts::CONFIRM_REACH) + "\n\n" +
+                                         hub.text(texts::CONFIRM_CODE) + "\n\n" +
+                                         hub.text(texts::CONFIRM_QUESTION);
             if (!config_.dialogs->ask_yes_no(&hub, hub.text(texts::CONFIRM_TITLE), question)) return false;
         }
         hub_ = &hub;
@@ -76,11 +78,12 @@ class HubCloudFeature final : public CloudFeature {
         end_worker();
         take_tool();
         const std::uint64_t run = ++generation_;
-        worker_ = std::jthread([this, run, source = tool_source(hub), folder = hub.services().folder.path("cloud"),
-                                &crypto = *hub.services().platform.crypto](std::stop_token stop) {
-            platform::name_this_thread(THREAD_NAME);
-            work(run, source, folder, crypto, stop);
-        });
+        worker_ =
+            std::jthread([this, run, source = tool_source(hub), folder = hub.services().folder.path("cloud"),
+                          &crypto = *hub.services().platform.crypto](std::stop_token stop) {
+                platform::name_this_thread(THREAD_NAME);
+                work(run, source, folder, crypto, stop);
+            });
         return true;
     }
 
@@ -131,7 +134,9 @@ class HubCloudFeature final : public CloudFeature {
         actions.activate = [this, &hub] { start_cloud_web_hub(hub, false); };
         actions.copy_link = [&hub, address = view.url] { phone::copy_to_clipboard(hub, address); };
         actions.new_code = [this, &hub] { phone_.new_code(hub); };
-        actions.test_cloud = [&hub, address = view.url] { open_web_url(*hub.services().platform.shell, address); };
+        actions.test_cloud = [&hub, address = view.url] {
+            open_web_url(*hub.services().platform.shell, address);
+        };
         actions.stop = [this, &hub] { stop_cloud_web_hub(hub, true); };
         ProgressWidgets widgets;
         QWidget* box = build_cloud_box(hub, parent, view, actions, widgets);
@@ -151,7 +156,8 @@ class HubCloudFeature final : public CloudFeature {
         ToolSource source;
         source.origin = config_.origin.value_or(hub.services().hosts.cloud_releases);
         source.release = config_.release.value_or(pinned_release());
-        source.file = config_.file.value_or(release_file_for_this_machine(*hub.services().platform.environment));
+        source.file =
+            config_.file.value_or(release_file_for_this_machine(*hub.services().platform.environment));
         return source;
     }
 
@@ -160,7 +166,8 @@ class HubCloudFeature final : public CloudFeature {
               const platform::Crypto& crypto, std::stop_token stop) {
         try {
             const auto tool_path = ensure_tool(
-                source, folder, crypto, [this, run](const std::string& text, int value) {
+                source, folder, crypto,
+                [this, run](const std::string& text, int value) {
                     post(run, [this, text, value] { set_progress(text, value); });
                 },
                 stop, config_.download);
@@ -183,7 +190,8 @@ class HubCloudFeature final : public CloudFeature {
                 tool_ = tool;
             }
             if (stop.stop_requested()) return;  // the stop takes the tool and ends it after joining
-            const std::optional<std::string> address = wait_for_address(*tool, config_.tunnel.address_wait, stop);
+            const std::optional<std::string> address =
+                wait_for_address(*tool, config_.tunnel.address_wait, stop);
             if (stop.stop_requested()) return;
             if (!address) {
                 if (const auto taken = take_tool()) taken->stop(config_.tunnel.stop_grace);
@@ -302,7 +310,9 @@ class HubCloudFeature final : public CloudFeature {
 
 }  // namespace
 
-std::unique_ptr<CloudDialogs> message_box_cloud_dialogs() { return std::make_unique<MessageBoxDialogs>(); }
+std::unique_ptr<CloudDialogs> message_box_cloud_dialogs() {
+    return std::make_unique<MessageBoxDialogs>();
+}
 
 std::shared_ptr<CloudFeature> install_cloud_feature(Composition& composition, phone::PhoneFeature& phone,
                                                     CloudConfig config) {
@@ -312,8 +322,9 @@ std::shared_ptr<CloudFeature> install_cloud_feature(Composition& composition, ph
         const auto alive = weak.lock();
         return alive ? alive->build_box(hub, parent) : nullptr;
     });
-    phone.add_page_section(phone::SECTION_CLOUD_PROTECTION,
-                           [](GameHub& hub, QWidget* parent) -> QWidget* { return build_protection_box(hub, parent); });
+    phone.add_page_section(phone::SECTION_CLOUD_PROTECTION, [](GameHub& hub, QWidget* parent) -> QWidget* {
+        return build_protection_box(hub, parent);
+    });
     phone.set_public_address_source([weak] {
         const auto alive = weak.lock();
         return alive ? alive->public_address() : std::string();

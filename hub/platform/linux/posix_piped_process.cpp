@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <mutex>
 #include <stdexcept>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -38,7 +38,8 @@ class PosixPipedProcess final : public PipedProcess {
     PipeRead read(std::string& out, std::chrono::milliseconds timeout) override {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (true) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             pollfd ready{output_, POLLIN, 0};
             const int polled = ::poll(&ready, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
             if (polled < 0 && errno == EINTR) continue;

@@ -1,9 +1,9 @@
 // Thread names through pthread_setname_np.
+#include "hub/platform/thread_name.h"
+
 #include <string>
 
 #include <pthread.h>
-
-#include "hub/platform/thread_name.h"
 
 namespace vopa::platform {
 

@@ -27,7 +27,8 @@ TEST(TunnelAddressTest, FindsTheFirstQuickTunnelAddressOfALine) {
          "https://quiet-lake-1234.trycloudflare.com"},
         {"visit HTTPS://Quiet-Lake.TryCloudflare.COM/ now", "HTTPS://Quiet-Lake.TryCloudflare.COM"},
         {"https://a.trycloudflare.com/path?x=1", "https://a.trycloudflare.com"},
-        {"https://first.trycloudflare.com https://second.trycloudflare.com", "https://first.trycloudflare.com"},
+        {"https://first.trycloudflare.com https://second.trycloudflare.com",
+         "https://first.trycloudflare.com"},
         {"https://evil.trycloudflare.com.example.net then https://good.trycloudflare.com",
          "https://good.trycloudflare.com"},
         {"https://bad_label.trycloudflare.com", ""},
@@ -36,7 +37,8 @@ TEST(TunnelAddressTest, FindsTheFirstQuickTunnelAddressOfALine) {
         {"http://plain.trycloudflare.com", ""},
         {"https://port.trycloudflare.com:8443", ""},
         {"https://" + std::string(64, 'a') + ".trycloudflare.com", ""},
-        {"https://" + std::string(63, 'a') + ".trycloudflare.com", "https://" + std::string(63, 'a') + ".trycloudflare.com"},
+        {"https://" + std::string(63, 'a') + ".trycloudflare.com",
+         "https://" + std::string(63, 'a') + ".trycloudflare.com"},
         {"INF Requesting new quick Tunnel on trycloudflare.com...", ""},
         {"", ""},
     };
@@ -48,7 +50,8 @@ TEST(TunnelAddressTest, LinesAreCutAtTheLimitAndTheRestOfAnOverlongLineIsDropped
     LineCutter cutter;
     EXPECT_THAT(cutter.add("one\r\ntw"), testing::ElementsAre("one"));
     EXPECT_THAT(cutter.add("o\n"), testing::ElementsAre("two"));
-    const std::string overlong = std::string(MAX_LINE_BYTES + 500, 'x') + " https://hidden.trycloudflare.com\nnext\n";
+    const std::string overlong =
+        std::string(MAX_LINE_BYTES + 500, 'x') + " https://hidden.trycloudflare.com\nnext\n";
     const auto lines = cutter.add(overlong);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].size(), MAX_LINE_BYTES);
@@ -84,9 +87,9 @@ class ToolDownloadTest : public ::testing::Test {
     ToolSource source() const { return {server.origin(), server.release(), std::string(test::FAKE_FILE)}; }
 
     fs::path ensure(const ToolSource& from) {
-        return ensure_tool(from, folder, crypto, [this](const std::string& text, int value) {
-            steps.emplace_back(text, value);
-        }, {});
+        return ensure_tool(from, folder, crypto,
+                           [this](const std::string& text, int value) { steps.emplace_back(text, value); },
+                           {});
     }
 
     std::string failure_of(const ToolSource& from) {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <atomic>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -25,7 +25,8 @@ inline constexpr std::string_view FAKE_VERSION = "2026.1.0";
 // The fake tool as the release serves it: the program, then padding to just past 5,000,000 bytes (a
 // program still runs with bytes after its end).
 inline std::string served_tool() {
-    std::string bytes = read_file_bytes(std::filesystem::path(VOPA_BIN_DIR) / "fake_tunnel_tool").value_or("");
+    std::string bytes =
+        read_file_bytes(std::filesystem::path(VOPA_BIN_DIR) / "fake_tunnel_tool").value_or("");
     if (bytes.size() < 5'000'100) bytes.resize(5'000'100, '\0');
     return bytes;
 }
@@ -66,7 +67,8 @@ class ReleaseServer {
 
     std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
     static std::string path() {
-        return "/cloudflare/cloudflared/releases/download/" + std::string(FAKE_VERSION) + "/" + std::string(FAKE_FILE);
+        return "/cloudflare/cloudflared/releases/download/" + std::string(FAKE_VERSION) + "/" +
+               std::string(FAKE_FILE);
     }
     // The release table that trusts what this server sends.
     ToolRelease release() const {

@@ -1,12 +1,12 @@
 // The cloud tunnel in the hub window, with the phone server on loopback, a release server on loopback
 // and the stand-in tool: the confirmation, the progress, going online, stopping, failures and their
 // dialog, the start with the hub and the place of the stop in the close sequence.
-#include <dirent.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <fstream>
 #include <sstream>
+
+#include <dirent.h>
+#include <unistd.h>
 
 #include <QLabel>
 #include <QProgressBar>
@@ -30,7 +30,8 @@ using namespace std::chrono_literals;
 
 class ScriptedDialogs final : public CloudDialogs {
   public:
-    ScriptedDialogs(std::vector<bool>& answers, std::vector<std::string>& shown) : answers_(answers), shown_(shown) {}
+    ScriptedDialogs(std::vector<bool>& answers, std::vector<std::string>& shown)
+        : answers_(answers), shown_(shown) {}
     bool ask_yes_no(QWidget*, const std::string& title, const std::string& question) override {
         shown_.push_back(title + ": " + question);
         const bool yes = !answers_.empty() && answers_.front();
@@ -68,7 +69,9 @@ std::vector<pid_t> tool_pids() {
     return pids;
 }
 
-int running_tools() { return static_cast<int>(tool_pids().size()); }
+int running_tools() {
+    return static_cast<int>(tool_pids().size());
+}
 
 class CloudUiTest : public ::testing::Test {
   protected:
@@ -101,7 +104,9 @@ class CloudUiTest : public ::testing::Test {
         return widget != nullptr ? widget->text().toStdString() : std::string();
     }
     bool setting(const char* key) { return hub->settings().flag(key, false); }
-    bool wait_online() { return vopa::test::wait_until([this] { return cloud->online(); }, 30'000); }
+    bool wait_online() {
+        return vopa::test::wait_until([this] { return cloud->online(); }, 30'000);
+    }
 
     // Answers 200 when `code` logs in at the phone server, else its refusal status.
     int login(const std::string& code) const {
@@ -127,13 +132,35 @@ TEST_F(CloudUiTest, NoToTheConfirmationLeavesEverythingOff) {
     ASSERT_NE(button("cloud_activate"), nullptr);
     button("cloud_activate")->click();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_THAT(shown[0], testing::StartsWith("Vopa Cloud aktivieren: Der Handy Web Hub wird über eine temporäre"));
+    EXPECT_THAT(shown[0],
+                testing::StartsWith("Vopa Cloud aktivieren: Der Handy Web Hub wird über eine temporäre"));
     EXPECT_THAT(shown[0], testing::EndsWith("\n\nVopa Cloud jetzt aktivieren?"));
     EXPECT_FALSE(cloud->starting());
     EXPECT_FALSE(phone->running());
     EXPECT_FALSE(setting("cloud_web_enabled"));
     EXPECT_EQ(server.requests(), 0);
     EXPECT_EQ(label("cloud_state"), "AUS");
+}
+
+TEST_F(CloudUiTest, TheDialogsSpeakTheInterfaceLanguageWhileTheBoxesStayGerman) {
+    f.write_settings(Json{{"setup_complete", true}, {"mobile_web_port", port}, {"language", "en"}});
+    CloudConfig config;
+    ToolRelease wrong = server.release();
+    wrong.digests.begin()->second = std::string(64, 'f');
+    config.release = wrong;
+    start_hub(std::move(config));
+    EXPECT_EQ(label("cloud_state"), "AUS");
+    answers = {true};
+    button("cloud_activate")->click();
+    ASSERT_TRUE(vopa::test::wait_until([&] { return !cloud->starting(); }, 30'000));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(
+        shown[0],
+        "Activate Vopa Cloud: The phone web hub becomes reachable from the internet through a temporary "
+        "HTTPS cloud address.\n\nThe hub can only be accessed after entering the 6-digit connection code. "
+        "Every new cloud start creates a new code and a new cloud address.\n\nActivate Vopa Cloud now?");
+    EXPECT_EQ(shown[1],
+              "Vopa Game Hub: Vopa Cloud could not be started.\n\nReceived an invalid cloud component.");
 }
 
 TEST_F(CloudUiTest, YesDownloadsConnectsAndShowsTheAddressWithANewCode) {
@@ -162,7 +189,9 @@ TEST_F(CloudUiTest, YesDownloadsConnectsAndShowsTheAddressWithANewCode) {
     std::vector<std::string> steps;
     for (const std::string& text : statuses)
         if (steps.empty() || steps.back() != text) steps.push_back(text);
-    const auto at = [&](std::string_view text) { return std::find(steps.begin(), steps.end(), text) - steps.begin(); };
+    const auto at = [&](std::string_view text) {
+        return std::find(steps.begin(), steps.end(), text) - steps.begin();
+    };
     EXPECT_LT(at(texts::PREPARING), at(texts::LOADING));
     EXPECT_LT(at(texts::LOADING), at(texts::loading_percent(100)));
     EXPECT_LT(at(texts::loading_percent(100)), at(texts::CONNECTING));
@@ -244,8 +273,11 @@ TEST_F(CloudUiTest, AWrongDigestFailsWithTheDialogAndLeavesNoFile) {
     button("cloud_activate")->click();
     ASSERT_TRUE(vopa::test::wait_until([&] { return !cloud->starting(); }, 30'000));
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1], "Vopa Game Hub: Vopa Cloud konnte nicht gestartet werden.\n\nUngültige Cloud-Komponente empfangen.");
-    EXPECT_EQ(cloud->status_text(), "Cloud konnte nicht gestartet werden: Ungültige Cloud-Komponente empfangen.");
+    EXPECT_EQ(
+        shown[1],
+        "Vopa Game Hub: Vopa Cloud konnte nicht gestartet werden.\n\nUngültige Cloud-Komponente empfangen.");
+    EXPECT_EQ(cloud->status_text(),
+              "Cloud konnte nicht gestartet werden: Ungültige Cloud-Komponente empfangen.");
     EXPECT_EQ(cloud->progress(), 0);
     EXPECT_TRUE(std::filesystem::is_empty(f.folder->path("cloud")));
     EXPECT_TRUE(phone->running());
@@ -266,8 +298,10 @@ TEST_F(CloudUiTest, AToolWithoutAnAddressIsEndedAfterTheLimit) {
         answers = {true};
         ASSERT_TRUE(cloud->start_cloud_web_hub(*hub, false));
         ASSERT_TRUE(vopa::test::wait_until([&] { return !cloud->starting(); }, 30'000));
-        EXPECT_THAT(shown, testing::Contains("Vopa Game Hub: Vopa Cloud konnte nicht gestartet werden.\n\n"
-                                             "Cloud-Adresse konnte nicht erstellt werden. Bitte Internetverbindung prüfen."));
+        EXPECT_THAT(shown,
+                    testing::Contains(
+                        "Vopa Game Hub: Vopa Cloud konnte nicht gestartet werden.\n\n"
+                        "Cloud-Adresse konnte nicht erstellt werden. Bitte Internetverbindung prüfen."));
         EXPECT_FALSE(cloud->online());
         EXPECT_EQ(cloud->url(), "");
         EXPECT_EQ(running_tools(), 0);
@@ -318,7 +352,8 @@ TEST_F(CloudUiTest, TheHubStartsTheTunnelSilentlyAndClosingStopsItBeforeThePhone
 
     hub->on_close();
     hub = nullptr;
-    EXPECT_THAT(order, testing::ElementsAre("sharing off", std::string(texts::STOPPED), "Handy Web Hub gestoppt"));
+    EXPECT_THAT(order,
+                testing::ElementsAre("sharing off", std::string(texts::STOPPED), "Handy Web Hub gestoppt"));
     EXPECT_EQ(running_tools(), 0);
     // Not persisted: the tunnel starts again with the next hub start.
     const Json stored = load_json(f.folder->path(SETTINGS_FILE), Json::object());

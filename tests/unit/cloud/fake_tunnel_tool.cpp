@@ -15,6 +15,7 @@
 
 #ifndef _WIN32
 #include <csignal>
+
 #include <unistd.h>
 #endif
 
