@@ -16,6 +16,8 @@ if(NOT WIN32)
   find_package(X11 REQUIRED COMPONENTS Xext Xrandr Xtst)  # screen capture and input on X11
 endif()
 find_package(PkgConfig REQUIRED)
+# The pairing link's QR code; without it the hub builds and says the QR code is not available.
+pkg_check_modules(QRENCODE IMPORTED_TARGET libqrencode)
 
 if(NOT WIN32)
   # Debian ships cpp-httplib as a shared library built with OpenSSL, zlib and Brotli; the header must see

@@ -1,5 +1,6 @@
 // The phone companion's server for load runs: a snapshot the size of a large library (500 games, 200
-// web entries, a full history), published again every second by a stand-in window thread that also
+// web entries, a full history; a game's state changes every ten seconds), published again every
+// second by a stand-in window thread that also
 // measures how late its 16 ms ticks run while the server is loaded. Prints "<port> <cookie>" once it
 // serves; on SIGTERM or SIGINT prints the window thread's tick figures and ends.
 #include <signal.h>
@@ -77,7 +78,8 @@ int main() {
         std::this_thread::sleep_until(next);
         const auto woke = Clock::now();
         late_ms.push_back(std::chrono::duration<double, std::milli>(woke - next).count());
-        if (++round % 62 == 0) board.publish(large_snapshot(round));
+        // Published every second as the hub does; a game starts or ends every ten seconds.
+        if (++round % 62 == 0) board.publish(large_snapshot(round / 620));
         if (woke - next > std::chrono::milliseconds(100)) next = woke;
     }
     server.stop();

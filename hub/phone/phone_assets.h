@@ -1,5 +1,5 @@
-// The phone pages' files from assets/, embedded when the program is built (phone_assets.cpp is
-// written by cmake/embed_files.cmake).
+// The phone pages' files from assets/, embedded when the program is built (by
+// vopa_embed_files in cmake/embedding.cmake).
 #pragma once
 
 #include <string_view>

@@ -3,6 +3,8 @@
 #include "hub/phone/phone_handler.h"
 
 #include <array>
+#include <cstdint>
+#include <cstdio>
 
 #include "hub/phone/phone_pages.h"
 #include "hub/phone/phone_texts.h"
@@ -71,6 +73,18 @@ std::string pin_text(const Json& body) {
     return found->dump();
 }
 
+// A strong entity tag from the text's 64-bit FNV-1a hash.
+std::string entity_tag(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    char tag[20];
+    std::snprintf(tag, sizeof tag, "\"%016llx\"", static_cast<unsigned long long>(hash));
+    return tag;
+}
+
 Json manifest() {
     return Json{{"name", "Vopa Game Hub"},
                 {"short_name", "Vopa Hub"},
@@ -118,13 +132,18 @@ const PhoneRoute* PhoneHandler::registered(std::string_view method, std::string_
     return nullptr;
 }
 
-std::string PhoneHandler::state_text(const PhoneSnapshot& snapshot) const {
+PhoneHandler::StateText PhoneHandler::state_text(const PhoneSnapshot& snapshot) const {
+    const auto build = [&] {
+        auto text = std::make_shared<const std::string>(
+            phone_state(snapshot, config_.normalize_url).dump(-1, ' ', false, Json::error_handler_t::replace));
+        std::string etag = entity_tag(*text);
+        return StateText{std::move(text), std::move(etag)};
+    };
     // Snapshots that never went through a board (generation 0) are built every time.
-    if (snapshot.generation == 0)
-        return phone_state(snapshot, config_.normalize_url).dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (snapshot.generation == 0) return build();
     std::lock_guard lock(state_mutex_);
-    if (state_generation_ != snapshot.generation) {
-        state_text_ = phone_state(snapshot, config_.normalize_url).dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (state_generation_ != snapshot.generation || !state_text_.text) {
+        state_text_ = build();
         state_generation_ = snapshot.generation;
     }
     return state_text_;
@@ -188,10 +207,20 @@ void PhoneHandler::answer(PhoneExchange& exchange) const {
                 response = json_response(200, manifest());
                 response.set_header("Content-Type", "application/manifest+json");
                 return;
-            case Answer::STATE:
-                response = json_response(200, Json::object());
-                response.body = state_text(exchange.snapshot);
+            case Answer::STATE: {
+                // A phone that has this state already gets 304 without the body.
+                const StateText state = state_text(exchange.snapshot);
+                const auto known = request.header("If-None-Match");
+                if (known && *known == state.etag) {
+                    response = PhoneResponse{};
+                    response.status = 304;
+                } else {
+                    response = json_response(200, Json::object());
+                    response.body = *state.text;
+                }
+                response.headers.emplace_back("ETag", state.etag);
                 return;
+            }
             case Answer::PING:
                 response = json_response(200, Json{{"ok", true}, {"name", "Vopa Game Hub"}, {"version", exchange.snapshot.version}});
                 return;

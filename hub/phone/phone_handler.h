@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -40,15 +41,20 @@ class PhoneHandler {
     void answer(PhoneExchange& exchange) const;
     const PhoneRoute* registered(std::string_view method, std::string_view path) const;
 
-    // The state's JSON text of the latest published snapshot: built once, shared by every poll.
-    std::string state_text(const PhoneSnapshot& snapshot) const;
+    // The state's JSON text of the latest published snapshot and its entity tag: built once, shared
+    // by every poll. The tag follows the text, so a snapshot published again unchanged keeps it.
+    struct StateText {
+        std::shared_ptr<const std::string> text;
+        std::string etag;
+    };
+    StateText state_text(const PhoneSnapshot& snapshot) const;
 
     PhoneAccess& access_;
     HandlerConfig config_;
     std::vector<PhoneRoute> routes_;
     mutable std::mutex state_mutex_;
     mutable std::uint64_t state_generation_ = 0;
-    mutable std::string state_text_;
+    mutable StateText state_text_;
 };
 
 }  // namespace vopa::phone

@@ -48,7 +48,7 @@ void send(const PhoneResponse& answer, httplib::Response& res) {
         });
         return;
     }
-    if (answer.status == 302 && answer.body.empty()) return;
+    if ((answer.status == 302 || answer.status == 304) && answer.body.empty()) return;
     res.set_content(answer.body, content_type);
 }
 

@@ -5,8 +5,8 @@ namespace vopa::units {
 
 void apply_live_stream(Composition& hub) {
     hub.defaults.add("remote_live_fps", 20);
-    // The stream and its producer (`remote::LiveStream`) belong to the remote screen of unit 330; the
-    // phone server binds GET /api/remote/live.bin to `RemoteScreen::live_answer` and `serve_stream`.
+    // The stream and its producer (`remote::LiveStream`) and the route GET /api/remote/live.bin belong
+    // to the remote screen of unit 330.
 }
 
 }  // namespace vopa::units

@@ -9,7 +9,7 @@ void apply_remote_screen(Composition& hub) {
     hub.defaults.add("remote_screen_mode", "primary");
     hub.defaults.add("remote_max_width", 1024);
     hub.defaults.add("remote_frame_delay_ms", 550);
-    if (hub.parts != nullptr) hub.parts->remote_screen = remote::install_remote_feature(hub);
+    if (hub.parts != nullptr) hub.parts->remote_screen = remote::install_remote_feature(hub, hub.parts->phone.get());
 }
 
 }  // namespace vopa::units

@@ -891,6 +891,134 @@
    <source>Cloud-Komponente konnte nicht gestartet werden.</source>
    <translation>The cloud component could not be started.</translation>
   </message>
+  <message>
+   <source>📱 HANDY-ANMELDUNG  •  </source>
+   <translation>📱 PHONE SIGN-IN  •  </translation>
+  </message>
+                                <message>
+   <source> vertrauenswürdige(s) Gerät(e)</source>
+   <translation> trusted device(s)</translation>
+  </message>
+                               <message>
+   <source>Code auf dem Handy anzeigen und am PC bestätigen – oder QR scannen. Gespeicherte Geräte umgehen später den 6-stelligen Hub-Code.</source>
+   <translation>Show a code on the phone and confirm it on the PC – or scan the QR code. Saved devices skip the 6-digit hub code later.</translation>
+  </message>
+                              <message>
+   <source>Handy-Code eingeben</source>
+   <translation>Enter phone code</translation>
+  </message>
+                             <message>
+   <source>QR-Code anzeigen</source>
+   <translation>Show QR code</translation>
+  </message>
+                            <message>
+   <source>Gespeicherte Geräte löschen</source>
+   <translation>Delete saved devices</translation>
+  </message>
+                           <message>
+   <source>Vertrauenswürdige Geräte</source>
+   <translation>Trusted devices</translation>
+  </message>
+                          <message>
+   <source>Noch keine Geräte gekoppelt.</source>
+   <translation>No devices paired yet.</translation>
+  </message>
+                         <message>
+   <source>Gekoppelt: </source>
+   <translation>Paired: </translation>
+  </message>
+                        <message>
+   <source>Zuletzt verwendet: </source>
+   <translation>Last used: </translation>
+  </message>
+                       <message>
+   <source>noch nicht verwendet</source>
+   <translation>not used yet</translation>
+  </message>
+                      <message>
+   <source>Widerrufen</source>
+   <translation>Revoke</translation>
+  </message>
+                     <message>
+   <source>Handy koppeln</source>
+   <translation>Pair phone</translation>
+  </message>
+                    <message>
+   <source>Gib den 6-stelligen Code ein, der auf deinem Handy angezeigt wird:</source>
+   <translation>Enter the 6-digit code shown on your phone:</translation>
+  </message>
+                   <message>
+   <source>Der Handy-Code ist falsch oder bereits abgelaufen.</source>
+   <translation>The phone code is wrong or has already expired.</translation>
+  </message>
+                  <message>
+   <source>Handy erfolgreich als vertrauenswürdiges Gerät bestätigt</source>
+   <translation>Phone confirmed as a trusted device</translation>
+  </message>
+                 <message>
+   <source>Handy bestätigt.</source>
+   <translation>Phone confirmed.</translation>
+  </message>
+                <message>
+   <source>Der Browser meldet sich jetzt automatisch an und bleibt als vertrauenswürdiges Gerät gespeichert.</source>
+   <translation>The browser now signs in by itself and stays saved as a trusted device.</translation>
+  </message>
+               <message>
+   <source>Vopa Handy QR-Anmeldung</source>
+   <translation>Vopa phone QR sign-in</translation>
+  </message>
+              <message>
+   <source>Mit der Handy-Kamera scannen</source>
+   <translation>Scan with the phone camera</translation>
+  </message>
+             <message>
+   <source>Der QR-Code ist 3 Minuten gültig und koppelt genau ein Gerät. Danach bleibt dieses Gerät gespeichert, bis du es im Hub widerrufst.</source>
+   <translation>The QR code is valid for 3 minutes and pairs exactly one device. That device then stays saved until you revoke it in the hub.</translation>
+  </message>
+            <message>
+   <source>Link kopieren</source>
+   <translation>Copy link</translation>
+  </message>
+           <message>
+   <source>Schließen</source>
+   <translation>Close</translation>
+  </message>
+          <message>
+   <source>QR-Modul konnte nicht geladen werden: </source>
+   <translation>QR module could not be loaded: </translation>
+  </message>
+         <message>
+   <source>Es sind keine dauerhaft angemeldeten Geräte gespeichert.</source>
+   <translation>No permanently signed-in devices are saved.</translation>
+  </message>
+        <message>
+   <source>Gespeicherte Handys abmelden</source>
+   <translation>Sign out saved phones</translation>
+  </message>
+       <message>
+   <source> vertrauenswürdige(s) Gerät(e) wirklich löschen?</source>
+   <translation> trusted device(s) – really delete?</translation>
+  </message>
+      <message>
+   <source>Diese Geräte müssen danach wieder per Code oder QR gekoppelt werden.</source>
+   <translation>These devices must then be paired again by code or QR.</translation>
+  </message>
+     <message>
+   <source>Gespeicherte Handy-Anmeldungen wurden widerrufen</source>
+   <translation>Saved phone sign-ins were revoked</translation>
+  </message>
+    <message>
+   <source>Gerät abmelden</source>
+   <translation>Sign out device</translation>
+  </message>
+   <message>
+   <source>Dieses Gerät wirklich abmelden?</source>
+   <translation>Really sign out this device?</translation>
+  </message>
+  <message>
+   <source>Gerät wurde abgemeldet</source>
+   <translation>Device was signed out</translation>
+  </message>
  </context>
  <context>
   <name>vopa-phrases</name>

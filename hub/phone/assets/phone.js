@@ -118,11 +118,19 @@
       function () { return "Fehler"; });
   }
 
+  // The hub answers 304 when the state is the one this page has already (its entity tag).
+  var stateTag = "";
   function poll() {
-    return fetch("/api/state", { credentials: "same-origin", cache: "no-store" }).then(function (answer) {
+    var headers = stateTag ? { "If-None-Match": stateTag } : {};
+    return fetch("/api/state", { credentials: "same-origin", cache: "no-store", headers: headers }).then(function (answer) {
       if (answer.status === 401) { window.location.reload(); return; }
+      if (answer.status === 304) return;
       if (!answer.ok) { return failure(answer).then(toast); }
-      return answer.json().then(function (data) { state = data; render(); });
+      return answer.json().then(function (data) {
+        state = data;
+        stateTag = answer.headers.get("ETag") || "";
+        render();
+      });
     }, function () { toast("Fehler"); });
   }
 
@@ -134,6 +142,8 @@
     document.querySelectorAll(".tab, .nav").forEach(function (b) {
       b.classList.toggle("active", b.getAttribute("data-tab") === tab);
     });
+    // Sections with work of their own (the PC screen) start and stop with their tab.
+    document.dispatchEvent(new CustomEvent("vopa:tab", { detail: tab }));
   }
 
   function act(btn) {
@@ -166,6 +176,7 @@
     if (target.hasAttribute("data-tab")) { showTab(target.getAttribute("data-tab")); return; }
     if (target.hasAttribute("data-action")) act(target);
   });
+  window.vopaToast = toast;
   $("search").addEventListener("input", render);
   showTab(activeTab);
   poll();

@@ -123,7 +123,7 @@
           'Die Steuerung funktioniert nur, wenn sie am PC ausdrücklich freigegeben wurde. ' +
           'UAC-/Windows-Sicherheitsbildschirme werden nicht fernbedient.'}),
     ]);
-    container.appendChild(element('h2', {text: 'PC Bildschirm & Steuerung'}));
+    // The heading is the page's own.
     container.appendChild(panel);
 
     const context = canvas.getContext('2d', {alpha: false, desynchronized: true});

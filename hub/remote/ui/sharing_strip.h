@@ -1,5 +1,5 @@
-// The screen-sharing strip at the foot of the desktop page "mobile" and the remote-session log above
-// it; the page embeds both.
+// The screen-sharing strip of the desktop page "mobile" and the remote-session log below it; the page
+// embeds both as sections.
 #pragma once
 
 class QWidget;

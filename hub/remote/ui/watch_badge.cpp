@@ -64,8 +64,10 @@ void WatchBadge::update_state() {
 void WatchBadge::place() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
+    // Bottom centre, where the usual "screen is shared" bars sit: a corner would cover the title-bar
+    // buttons of a maximised window (the hub's own close button among them).
     const QRect area = screen->availableGeometry();
-    move(area.right() - width() - 16, area.top() + 16);
+    move(area.center().x() - width() / 2, area.bottom() - height() - 24);
 }
 
 }  // namespace vopa::remote

@@ -31,7 +31,7 @@ using test::wait_until;
 const char* HARNESS = R"(<!doctype html><html><head><meta charset="utf-8">
 <meta name="viewport" content="width=device-width"></head>
 <body style="background:#0d0e14;color:#f5f6fb;font-family:sans-serif;margin:10px">
-<div id="screen"></div><script src="/screen.js"></script><script>
+<h2>PC Bildschirm &amp; Steuerung</h2><div id="screen"></div><script src="/screen.js"></script><script>
 const toasts = [];
 const section = VopaScreen.create(document.getElementById('screen'), {toast: (text) => toasts.push(text)});
 section.activate();

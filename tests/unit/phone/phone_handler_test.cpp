@@ -327,6 +327,41 @@ TEST_F(HandlerTest, TheStateListsTheSnapshotWithTheBuiltInEntries) {
     EXPECT_EQ(state["history"][0]["ended_at"], "");
 }
 
+TEST_F(HandlerTest, APhoneThatHasTheStateGets304UntilTheStateChanges) {
+    SnapshotBoard board;
+    const auto publish = [&board](bool running) {
+        auto published = std::make_shared<PhoneSnapshot>();
+        published->games = {{"abc", "Portal", "Steam", running}};
+        board.publish(published);
+        return board.current();
+    };
+    const auto poll = [this](const PhoneSnapshot& current, const std::string& tag) {
+        PhoneRequest request = with_session(get("/api/state"));
+        if (!tag.empty()) request.headers.emplace_back("If-None-Match", tag);
+        return handler.handle(request, current, NOW).response;
+    };
+
+    const PhoneResponse first = poll(*publish(false), "");
+    const std::string tag = first.header("ETag");
+    EXPECT_EQ(first.status, 200);
+    EXPECT_THAT(tag, ::testing::MatchesRegex("\"[0-9a-f]{16}\""));
+    // Published again with the same content: same tag, no body.
+    const PhoneResponse same = poll(*publish(false), tag);
+    EXPECT_EQ(same.status, 304);
+    EXPECT_EQ(same.body, "");
+    EXPECT_EQ(same.header("ETag"), tag);
+    // A game started: the full state with a new tag; an unknown tag always gets the body.
+    const PhoneResponse changed = poll(*publish(true), tag);
+    EXPECT_EQ(changed.status, 200);
+    EXPECT_NE(changed.header("ETag"), tag);
+    EXPECT_EQ(Json::parse(changed.body)["games"][0]["running"], true);
+    EXPECT_EQ(poll(*board.current(), "\"0\"").status, 200);
+    // Without a login the tag is no way in.
+    PhoneRequest stranger = get("/api/state");
+    stranger.headers.emplace_back("If-None-Match", changed.header("ETag"));
+    EXPECT_EQ(handler.handle(stranger, *board.current(), NOW).response.status, 401);
+}
+
 TEST_F(HandlerTest, ActionsAnswerAtOnceAndQueueTheOperation) {
     snapshot.games = {{"g1", "Portal", "Steam", false}};
     snapshot.online_games = {Json{{"id", "slope"}, {"name", "Slope"}, {"url", "https://slope.io/"}}};

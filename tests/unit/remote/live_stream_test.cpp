@@ -27,11 +27,14 @@ struct Phone {
     std::mutex gate_mutex;
     std::condition_variable gate;
     int credits = 0;
+    std::atomic<bool> held{false};  // a slow phone's write waits for a credit
 
     bool write(const std::uint8_t* data, std::size_t size) {
         if (slow) {
             std::unique_lock lock(gate_mutex);
+            if (credits == 0) held = true;
             gate.wait(lock, [&] { return credits > 0; });
+            held = false;
             --credits;
         }
         if (leave) return false;
@@ -104,7 +107,11 @@ TEST_F(LiveStreamTest, ASlowPhoneGetsTheNewestFrameNextAndNeverHoldsUpTheOthers)
     slow.slow = true;
     std::thread a = watch(slow), b = watch(fast);
     // The slow phone's first write blocks; meanwhile the producer goes on and the fast phone is served.
-    ASSERT_TRUE(wait_until([&] { return fast.packets().size() >= 5; }, 20s));
+    // Of the fast phone's packets after that moment, the first may hold a frame taken before it; the
+    // six after it leave the newest frame at least four captures past the slow phone's.
+    ASSERT_TRUE(wait_until([&] { return slow.held.load(); }, 20s));
+    const std::size_t before = fast.packets().size();
+    ASSERT_TRUE(wait_until([&] { return fast.packets().size() >= before + 6; }, 20s));
     slow.let_writes_through(4);  // the packet it was sending, then one more
     ASSERT_TRUE(wait_until([&] { return slow.packets().size() >= 2; }, 20s));
     const auto received = slow.packets();

@@ -1,0 +1,261 @@
+#include "hub/pairing/ui/pairing_feature.h"
+
+#include <atomic>
+
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "common/log.h"
+#include "hub/extensions/composition.h"
+#include "hub/foundation/constants.h"
+#include "hub/foundation/time_format.h"
+#include "hub/pairing/pairing_routes.h"
+#include "hub/pairing/pairing_texts.h"
+#include "hub/pairing/qr_code.h"
+#include "hub/pairing/ui/pairing_strip.h"
+#include "hub/pairing/ui/qr_window.h"
+#include "hub/phone/phone_server.h"
+#include "hub/phone/ui/phone_feature.h"
+#include "hub/shell/game_hub.h"
+#include "hub/shell/style.h"
+#include "hub/theme/theme_values.h"
+
+namespace vopa::pairing {
+
+namespace {
+
+class MessageBoxDialogs final : public PairingDialogs {
+  public:
+    std::optional<std::string> ask_text(QWidget* parent, const std::string& title,
+                                        const std::string& prompt) override {
+        bool ok = false;
+        const QString answer =
+            QInputDialog::getText(parent, qstr(title), qstr(prompt), QLineEdit::Normal, {}, &ok);
+        if (!ok) return std::nullopt;
+        return answer.toStdString();
+    }
+    bool ask_yes_no(QWidget* parent, const std::string& title, const std::string& text) override {
+        return QMessageBox::question(parent, qstr(title), qstr(text), QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    }
+    void inform(QWidget* parent, const std::string& title, const std::string& text) override {
+        QMessageBox::information(parent, qstr(title), qstr(text));
+    }
+    void error(QWidget* parent, const std::string& title, const std::string& text) override {
+        QMessageBox::critical(parent, qstr(title), qstr(text));
+    }
+};
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
+std::unique_ptr<PairingDialogs> message_box_dialogs() {
+    return std::make_unique<MessageBoxDialogs>();
+}
+
+struct PairingFeature::Runtime {
+    Runtime(const platform::Crypto& crypto, Json stored, TrustedDevices::SaveRequest save)
+        : devices(std::make_shared<TrustedDevices>(crypto, DeviceClock{now_iso, phone::wall_clock_seconds},
+                                                   std::move(stored), std::move(save))),
+          book(std::make_shared<PairingBook>(*devices)) {}
+    std::shared_ptr<TrustedDevices> devices;
+    std::shared_ptr<PairingBook> book;
+    std::atomic<bool> unsaved{false};
+};
+
+PairingFeature::PairingFeature(phone::PhoneFeature& phone, std::unique_ptr<PairingDialogs> dialogs)
+    : phone_(phone), dialogs_(dialogs ? std::move(dialogs) : message_box_dialogs()) {}
+
+PairingFeature::~PairingFeature() = default;
+
+std::shared_ptr<PairingFeature::Runtime> PairingFeature::runtime() const {
+    return std::atomic_load(&runtime_);
+}
+
+std::shared_ptr<PairingBook> PairingFeature::book() const {
+    const auto current = runtime();
+    return current ? current->book : nullptr;
+}
+
+std::shared_ptr<TrustedDevices> PairingFeature::devices() const {
+    const auto current = runtime();
+    return current ? current->devices : nullptr;
+}
+
+std::optional<std::string> PairingFeature::check(std::string_view cookie) const {
+    const auto current = runtime();
+    if (!current) return std::nullopt;
+    return current->devices->check(cookie);
+}
+
+void PairingFeature::start(GameHub& hub) {
+    hub_ = &hub;
+    window_ = hub.services().window;
+    // Handler threads ask for saves; the settings are written on the window thread, from the list as
+    // it is then, so a save that comes late still writes the newest list.
+    auto holder = std::make_shared<std::weak_ptr<Runtime>>();
+    auto current =
+        std::make_shared<Runtime>(*hub.services().platform.crypto, hub.settings().value("trusted_devices"),
+                                  [this, holder, window = window_, alive = lifetime_.token()] {
+                                      const std::shared_ptr<Runtime> owner = holder->lock();
+                                      if (!owner) return;
+                                      owner->unsaved = true;
+                                      window->post([this, holder, alive] {
+                                          const std::shared_ptr<Runtime> still = holder->lock();
+                                          if (alive.expired() || !still || still != runtime() || !hub_)
+                                              return;
+                                          save(*hub_);
+                                          phone_.rebuild_if_shown(*hub_);
+                                      });
+                                  });
+    *holder = current;
+    std::atomic_store(&runtime_, current);
+}
+
+void PairingFeature::save(GameHub& hub) {
+    const auto current = runtime();
+    if (!current || !current->unsaved.exchange(false)) return;
+    try {
+        hub.settings().set("trusted_devices", current->devices->stored());
+    } catch (const std::exception& error) {
+        log::warning("pairing", std::string("trusted devices not saved: ") + error.what());
+    }
+}
+
+void PairingFeature::close(GameHub& hub) {
+    save(hub);
+    if (qr_window_) qr_window_->close();
+    hub_ = nullptr;
+}
+
+void PairingFeature::approve_mobile_pair_code(GameHub& hub) {
+    const auto current = runtime();
+    if (!current) return;
+    const std::optional<std::string> answer =
+        dialogs_->ask_text(&hub, hub.text(texts::APPROVE_TITLE), hub.text(texts::APPROVE_PROMPT));
+    if (!answer) return;
+    const std::string code = trimmed(*answer);
+    if (code.empty()) return;
+    if (!current->book->approve(code, phone::wall_clock_seconds())) {
+        dialogs_->error(&hub, std::string(APP_NAME), hub.text(texts::APPROVE_WRONG));
+        return;
+    }
+    save(hub);
+    hub.status_var().set(hub.text(texts::APPROVED_STATUS));
+    dialogs_->inform(&hub, std::string(APP_NAME),
+                     hub.text(texts::APPROVED) + "\n\n" + hub.text(texts::APPROVED_NOTE));
+    phone_.rebuild_if_shown(hub);
+}
+
+void PairingFeature::show_mobile_pair_qr(GameHub& hub) {
+    const auto current = runtime();
+    if (!current) return;
+    std::string base = phone_.public_address();
+    while (!base.empty() && base.back() == '/')
+        base.pop_back();
+    if (base.empty()) {
+        if (!phone_.running() && !phone_.start_mobile_web_hub(hub, false)) return;
+        base = phone_.url();
+    }
+    const std::string token = current->book->make_qr_token(phone::wall_clock_seconds());
+    // The token is URL-safe Base64: percent-encoding leaves it as it is.
+    const std::string link = base + "/pair?token=" + token;
+    const QrResult qr = encode_qr(link);
+    if (!qr.ok) {
+        dialogs_->error(&hub, std::string(APP_NAME),
+                        qr.unavailable ? hub.text(texts::QR_UNAVAILABLE) + qr.error : qr.error);
+        return;
+    }
+    qr_link_ = link;
+    if (qr_window_) qr_window_->close();
+    qr_window_ = open_qr_window(hub, qr.matrix, link);
+}
+
+void PairingFeature::revoke_trusted_mobile_devices(GameHub& hub) {
+    const auto current = runtime();
+    if (!current) return;
+    const std::size_t count = current->devices->count();
+    if (count == 0) {
+        dialogs_->inform(&hub, std::string(APP_NAME), hub.text(texts::NO_DEVICES));
+        return;
+    }
+    const std::string question =
+        std::to_string(count) + hub.text(texts::REVOKE_QUESTION) + "\n\n" + hub.text(texts::REVOKE_NOTE);
+    if (!dialogs_->ask_yes_no(&hub, hub.text(texts::REVOKE_TITLE), question)) return;
+    current->devices->clear();
+    save(hub);
+    hub.status_var().set(hub.text(texts::REVOKED_STATUS));
+    phone_.rebuild_if_shown(hub);
+}
+
+void PairingFeature::revoke_trusted_device(GameHub& hub, const std::string& id) {
+    const auto current = runtime();
+    if (!current) return;
+    std::string name;
+    for (const TrustedDevice& device : current->devices->devices()) {
+        if (device.id == id) name = device.name;
+    }
+    if (name.empty()) return;
+    if (!dialogs_->ask_yes_no(&hub, hub.text(texts::REVOKE_ONE_TITLE),
+                              hub.text(texts::REVOKE_ONE_QUESTION) + "\n\n" + name))
+        return;
+    if (!current->devices->remove(id)) return;
+    save(hub);
+    hub.status_var().set(hub.text(texts::REVOKED_ONE_STATUS));
+    phone_.rebuild_if_shown(hub);
+}
+
+QWidget* PairingFeature::build_section(GameHub& hub, QWidget* parent) {
+    const auto current = runtime();
+    if (!current) return nullptr;
+    return build_pairing_section(
+        parent, hub, current->devices->devices(),
+        PairingButtons{[this, &hub] { approve_mobile_pair_code(hub); },
+                       [this, &hub] { show_mobile_pair_qr(hub); },
+                       [this, &hub] { revoke_trusted_mobile_devices(hub); },
+                       [this, &hub](const std::string& id) { revoke_trusted_device(hub, id); }});
+}
+
+std::shared_ptr<PairingFeature> install_pairing_feature(Composition& composition, phone::PhoneFeature& phone,
+                                                        std::unique_ptr<PairingDialogs> dialogs) {
+    auto feature = std::make_shared<PairingFeature>(phone, std::move(dialogs));
+    const std::weak_ptr<PairingFeature> weak = feature;
+    // The page for used and expired QR links gets the hub's page styling (hidden scrollbars).
+    const auto expired_page = [] {
+        return theme::style_expired_qr_page(pairing_login_page(texts::QR_EXPIRED));
+    };
+    for (PhoneRoute& route : pairing_routes(
+             [weak]() -> std::shared_ptr<PairingBook> {
+                 const auto alive = weak.lock();
+                 return alive ? alive->book() : nullptr;
+             },
+             expired_page))
+        composition.phone_routes.push_back(std::move(route));
+    phone.set_trusted_device_check([weak](std::string_view cookie) -> std::optional<std::string> {
+        const auto alive = weak.lock();
+        return alive ? alive->check(cookie) : std::nullopt;
+    });
+    composition.phone_login_markup.wrap(
+        "pairing", [](const auto& next, GameHub& hub) { return with_pairing_markup(next(hub)); });
+    phone.add_page_section(phone::SECTION_PAIRING, [feature](GameHub& hub, QWidget* parent) {
+        return feature->build_section(hub, parent);
+    });
+    composition.start_sequence.wrap("pairing", [feature](const auto& next, GameHub& hub) {
+        next(hub);
+        feature->start(hub);
+    });
+    // The phone server stops inside `next`; what phones paired until then is saved after it.
+    composition.close_sequence.wrap("pairing", [feature](const auto& next, GameHub& hub) {
+        next(hub);
+        feature->close(hub);
+    });
+    return feature;
+}
+
+}  // namespace vopa::pairing

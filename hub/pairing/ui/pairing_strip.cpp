@@ -1,0 +1,143 @@
+#include "hub/pairing/ui/pairing_strip.h"
+
+#include <ctime>
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "hub/foundation/i18n.h"
+#include "hub/foundation/time_format.h"
+#include "hub/pairing/pairing_texts.h"
+#include "hub/shell/game_hub.h"
+#include "hub/shell/style.h"
+#include "hub/shell/widget_styles.h"
+#include "hub/theme/live_theme.h"
+
+namespace vopa::pairing {
+
+namespace {
+
+constexpr std::string_view WHITE = "#ffffff";
+constexpr std::string_view REVOKE_BACKGROUND = "#5b2026";  // the dark red of revoking
+constexpr int NOTE_WRAP_PX = 650;
+
+QPushButton* flat_button(QWidget* parent, const std::string& text, std::string_view background,
+                         std::string_view colour, std::function<void()> command) {
+    auto* button = new QPushButton(button_text(text), parent);
+    button->setFont(ui_font(9, true));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(styles::flat_button(background, colour, BUTTON_PRESSED, colour, "6px 10px"));
+    QObject::connect(button, &QPushButton::clicked, parent, std::move(command));
+    return button;
+}
+
+QLabel* plain_label(QWidget* parent, const std::string& text, const QFont& font, std::string_view colour) {
+    auto* label = new QLabel(qstr(text), parent);
+    label->setTextFormat(Qt::PlainText);  // device names come from phones
+    label->setFont(font);
+    label->setStyleSheet(styles::text(colour));
+    return label;
+}
+
+QFrame* build_strip(QWidget* parent, GameHub& hub, std::size_t count, const PairingButtons& buttons) {
+    const Palette& palette = hub.palette();
+    auto* strip = new QFrame(parent);
+    strip->setObjectName("pairing_strip");
+    theme::make_outlined_card(strip, palette, palette[Colour::PANEL]);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(14, 10, 14, 10);
+    row->setSpacing(8);
+
+    auto* left = new QVBoxLayout();
+    left->setSpacing(2);
+    auto* title = plain_label(
+        strip, hub.text(texts::STRIP_LABEL) + std::to_string(count) + hub.text(texts::DEVICE_COUNT),
+        ui_font(9, true), palette[Colour::TEXT]);
+    title->setObjectName("pairing_count");
+    left->addWidget(title);
+    auto* note = plain_label(strip, hub.text(texts::STRIP_NOTE), ui_font(8), palette[Colour::MUTED]);
+    note->setWordWrap(true);
+    note->setMaximumWidth(NOTE_WRAP_PX);
+    left->addWidget(note);
+    row->addLayout(left, 1);
+
+    QPushButton* enter = flat_button(strip, hub.text(texts::ENTER_CODE), palette[Colour::PANEL_2],
+                                     palette[Colour::TEXT], buttons.enter_code);
+    enter->setObjectName("pairing_enter_code");
+    row->addWidget(enter);
+    QPushButton* qr =
+        flat_button(strip, hub.text(texts::SHOW_QR), palette[Colour::ACCENT], WHITE, buttons.show_qr);
+    qr->setObjectName("pairing_show_qr");
+    row->addWidget(qr);
+    QPushButton* revoke =
+        flat_button(strip, hub.text(texts::REVOKE_ALL), REVOKE_BACKGROUND, WHITE, buttons.revoke_all);
+    revoke->setObjectName("pairing_revoke_all");
+    row->addWidget(revoke);
+    return strip;
+}
+
+QFrame* build_list(QWidget* parent, GameHub& hub, const std::vector<TrustedDevice>& devices,
+                   const PairingButtons& buttons) {
+    const Palette& palette = hub.palette();
+    const bool english = prefers_english(hub.settings().text("language"));
+    const std::time_t now = std::time(nullptr);
+    auto* card = new QFrame(parent);
+    card->setObjectName("pairing_devices");
+    theme::make_outlined_card(card, palette, palette[Colour::PANEL]);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(14, 10, 14, 10);
+    column->setSpacing(6);
+    column->addWidget(
+        plain_label(card, hub.text(texts::LIST_TITLE), ui_font(9, true), palette[Colour::TEXT]));
+    if (devices.empty())
+        column->addWidget(plain_label(card, hub.text(texts::LIST_EMPTY), ui_font(8), palette[Colour::MUTED]));
+    // Newest first: the phone just paired is the one the user looks for.
+    for (auto it = devices.rbegin(); it != devices.rend(); ++it) {
+        const TrustedDevice& device = *it;
+        auto* entry = new QFrame(card);
+        entry->setObjectName(qstr("pairing_device_" + device.id));
+        auto* row = new QHBoxLayout(entry);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* text = new QVBoxLayout();
+        text->setSpacing(0);
+        auto* name = plain_label(entry, device.name, ui_font(9, true), palette[Colour::TEXT]);
+        name->setObjectName("pairing_device_name");
+        text->addWidget(name);
+        const std::string used =
+            device.last_used.empty() ? hub.text(texts::NEVER_USED) : fmt_when(device.last_used, now, english);
+        auto* when = plain_label(entry,
+                                 hub.text(texts::PAIRED_ON) + fmt_when(device.created, now, english) +
+                                     "  •  " + hub.text(texts::LAST_USED) + used,
+                                 ui_font(8), palette[Colour::MUTED]);
+        when->setObjectName("pairing_device_when");
+        text->addWidget(when);
+        row->addLayout(text, 1);
+        const std::string id = device.id;
+        QPushButton* revoke =
+            flat_button(entry, hub.text(texts::REVOKE_ONE), palette[Colour::PANEL_2], palette[Colour::TEXT],
+                        [revoke_one = buttons.revoke_one, id] { revoke_one(id); });
+        revoke->setObjectName("pairing_revoke_one");
+        row->addWidget(revoke);
+        column->addWidget(entry);
+    }
+    return card;
+}
+
+}  // namespace
+
+QWidget* build_pairing_section(QWidget* parent, GameHub& hub, const std::vector<TrustedDevice>& devices,
+                               PairingButtons buttons) {
+    auto* section = new QWidget(parent);
+    section->setObjectName("pairing_section");
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(build_strip(section, hub, devices.size(), buttons));
+    column->addWidget(build_list(section, hub, devices, buttons));
+    return section;
+}
+
+}  // namespace vopa::pairing

@@ -1,0 +1,69 @@
+// Drives Debian's chromium (headless, phone viewport) through the real login of a running hub to the
+// phone page's screen tab. Environment: PHONE_URL, PHONE_CODE, SCREENSHOT_DIR. Talks with the test in
+// lines: prints "PIXEL r g b width height" once frames are drawn, "TAPPED" after a tap at the screen
+// position (300, 200) of 1280 × 800, waits for a line before the tap while control is locked, then prints
+// "TOAST <text>" and "DONE".
+import { chromium } from "playwright-core";
+import { mkdirSync } from "node:fs";
+import { createInterface } from "node:readline";
+
+const url = process.env.PHONE_URL;
+const shots = process.env.SCREENSHOT_DIR;
+const lines = createInterface({ input: process.stdin });
+const nextLine = () => new Promise((resolve) => lines.once("line", resolve));
+
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+  headless: true,
+  args: ["--no-sandbox", "--disable-gpu"],
+});
+try {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  });
+  const page = await context.newPage();
+  page.setDefaultTimeout(60000);
+
+  await page.goto(url + "/");
+  await page.fill("#pin", process.env.PHONE_CODE);
+  await Promise.all([page.waitForURL(url + "/"), page.click("button[type=submit]")]);
+  await page.waitForSelector("text=Dein Hub auf dem Handy");
+  await page.click(".tab[data-tab=screen]");
+
+  // Frames arrive through the live stream and are drawn onto the canvas.
+  const canvas = page.locator("canvas[data-role=live]");
+  await page.waitForFunction(() => {
+    const node = document.querySelector("canvas[data-role=live]");
+    return node && node.width > 0 && node.style.display !== "none";
+  });
+  const pixel = await page.evaluate(() => {
+    const node = document.querySelector("canvas[data-role=live]");
+    const data = node.getContext("2d").getImageData(Math.floor(node.width * 300 / 1280),
+                                                    Math.floor(node.height * 250 / 800), 1, 1).data;
+    return [data[0], data[1], data[2], node.width, node.height];
+  });
+  console.log("PIXEL " + pixel.join(" "));
+  if (shots) {
+    mkdirSync(shots, { recursive: true });
+    await page.locator("[data-panel=screen] h2").scrollIntoViewIfNeeded();
+    await page.evaluate(() => document.querySelector("[data-panel=screen] h2").scrollIntoView());
+    await page.screenshot({ path: shots + "/phone_screen.png" });
+  }
+
+  const tapAt = async (x, y) => {
+    const box = await canvas.boundingBox();
+    await page.touchscreen.tap(box.x + x * box.width, box.y + y * box.height);
+  };
+  await tapAt(300 / 1280, 200 / 800);
+  console.log("TAPPED");
+
+  // Control locked on the PC: the tap is refused with the hub's text.
+  await nextLine();
+  await tapAt(320 / 1280, 220 / 800);
+  await page.waitForSelector("#toast.show");
+  console.log("TOAST " + (await page.textContent("#toast")));
+  console.log("DONE");
+} finally {
+  lines.close();
+  await browser.close();
+}

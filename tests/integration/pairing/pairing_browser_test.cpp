@@ -1,0 +1,170 @@
+// Pairing in a real browser: a hub window with the phone server (unit 310) and pairing (unit 340) over a
+// temporary data folder serves on 127.0.0.1, and tests/browser/pairing.mjs drives Debian's chromium
+// through Playwright against it. The script asks for the PC's side on its standard output: the hub's
+// own dialogs are answered as a user would (typing the phone's code, confirming the revoke), the hub
+// makes a new code, closes and starts again on the same data folder, and shows a QR link.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "hub/app/hub_parts.h"
+#include "hub/app/units/units.h"
+#include "hub/apps/app_library.h"
+#include "hub/games/game_library.h"
+#include "hub/phone/ui/phone_feature.h"
+#include "hub/sessions/process_watch.h"
+#include "tests/support/free_port.h"
+#include "tests/support/hub_fixture.h"
+#include "tests/support/qt_helpers.h"
+
+namespace vopa {
+namespace {
+
+const std::string BIN_DIR = VOPA_BIN_DIR;
+const std::string SOURCE_DIR = VOPA_SOURCE_DIR;
+
+// Answers the hub's modal dialogs while it lives: types `code` into a text prompt, says yes to a
+// question and confirms every other message box.
+class DialogAnswers {
+  public:
+    DialogAnswers() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                input->setTextValue(QString::fromStdString(code));
+                input->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen += box->text().toStdString() + "\n";
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                    yes->click();
+                } else {
+                    box->accept();
+                }
+            }
+        });
+        timer_.start();
+    }
+    std::string code;
+    std::string seen;
+
+  private:
+    QTimer timer_;
+};
+
+TEST(PairingBrowser, APhonePairsByCodeStaysInAcrossNewCodesAndRestartsUntilRevoked) {
+    if (!std::filesystem::exists(SOURCE_DIR + "/tests/browser/node_modules/playwright-core"))
+        GTEST_SKIP() << "playwright-core is not installed (scripts/setup installs it)";
+    test::HubFixture fixture;
+    const int port = test::free_loopback_port();
+    fixture.write_settings(Json{{"setup_complete", true},
+                                {"scan_permission", false},
+                                {"mobile_web_enabled", true},
+                                {"mobile_web_port", port}});
+
+    sessions::History history(*fixture.folder, sessions::system_clock());
+    history.load();
+    sessions::ProcessWatch watch(history, nullptr, fixture.window, sessions::system_clock());
+    games::GameLibrary library(*fixture.folder, fixture.platform, fixture.window, {});
+    apps::AppLibrary apps(*fixture.folder, fixture.platform, fixture.window, watch, {});
+    HubParts parts{watch, library, apps};
+    fixture.composition.parts = &parts;
+    units::apply_phone_server(fixture.composition);
+    units::apply_trusted_devices(fixture.composition);
+    ASSERT_TRUE(parts.phone);
+    std::shared_ptr<phone::PhoneFeature> phone = parts.phone;
+
+    GameHub* hub = &fixture.make_hub();
+    ASSERT_TRUE(hub->start());
+    ASSERT_TRUE(test::wait_until([&] { return phone->running(); }, 10000));
+    hub->show_page("mobile");
+
+    DialogAnswers answers;
+    QProcess browser;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PHONE_URL", QString::fromStdString("http://127.0.0.1:" + std::to_string(port)));
+    env.insert("SCREENSHOT_DIR", QString::fromStdString(BIN_DIR + "/../tests/phone-screenshots"));
+    browser.setProcessEnvironment(env);
+    browser.setProcessChannelMode(QProcess::SeparateChannels);
+    std::string output;
+    std::string failure;
+    // The script's requests are answered from a zero-delay call, outside the read handler, so the
+    // dialogs they open can run their own event loops.
+    const auto reply = [&](std::function<std::string()> work) {
+        QTimer::singleShot(0, [&, work] { browser.write((work() + "\n").c_str()); });
+    };
+    QObject::connect(&browser, &QProcess::readyReadStandardOutput, [&] {
+        while (browser.canReadLine()) {
+            const std::string line = browser.readLine().trimmed().toStdString();
+            output += line + "\n";
+            if (line.rfind("APPROVE ", 0) == 0) {
+                answers.code = line.substr(8);
+                reply([&] {
+                    hub->page()->findChild<QPushButton*>("pairing_enter_code")->click();
+                    return std::string("done");
+                });
+            } else if (line == "NEW_CODE") {
+                reply([&] {
+                    phone->new_code(*hub);
+                    return std::string("done");
+                });
+            } else if (line == "RESTART") {
+                reply([&] {
+                    hub->on_close();
+                    delete hub;
+                    hub = &fixture.make_hub();
+                    if (!hub->start() || !test::wait_until([&] { return phone->running(); }, 10000))
+                        failure += "the hub did not start again\n";
+                    hub->show_page("mobile");
+                    return std::string("done");
+                });
+            } else if (line == "QR") {
+                reply([&] {
+                    hub->page()->findChild<QPushButton*>("pairing_show_qr")->click();
+                    QWidget* window = nullptr;
+                    for (QWidget* top : QApplication::topLevelWidgets()) {
+                        if (top->objectName() == "pairing_qr_window" && top->isVisible()) window = top;
+                    }
+                    if (window == nullptr) {
+                        failure += "no QR window\n";
+                        return std::string();
+                    }
+                    const std::string link = window->property("link").toString().toStdString();
+                    window->close();
+                    return link;
+                });
+            } else if (line == "REVOKE") {
+                reply([&] {
+                    hub->page()->findChild<QPushButton*>("pairing_revoke_all")->click();
+                    return std::string("done");
+                });
+            }
+        }
+    });
+    browser.start("node", {QString::fromStdString(SOURCE_DIR + "/tests/browser/pairing.mjs")});
+    ASSERT_TRUE(browser.waitForStarted(10000));
+    test::wait_until([&] { return browser.state() == QProcess::NotRunning; }, 240000);
+    const std::string errors = browser.readAllStandardError().toStdString();
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(browser.exitCode(), 0) << output << errors;
+    EXPECT_NE(output.find("DONE"), std::string::npos) << output << errors;
+    EXPECT_NE(answers.seen.find("Handy bestätigt."), std::string::npos) << answers.seen;
+    EXPECT_NE(answers.seen.find("2 vertrauenswürdige(s) Gerät(e) wirklich löschen?"), std::string::npos)
+        << answers.seen;
+    EXPECT_EQ(
+        fixture.folder->load_json(fixture.folder->path(SETTINGS_FILE), Json::object())["trusted_devices"],
+        Json::array());
+    hub->on_close();
+}
+
+}  // namespace
+}  // namespace vopa

@@ -1,0 +1,172 @@
+// The PC screen on the phone through the real hub: a hub window with the phone companion and the
+// remote screen serves on 127.0.0.1 with the X11 backends on an Xvfb screen of the test's own, and
+// tests/browser/phone_screen.mjs logs in with the connection code in Debian's chromium, opens the
+// screen tab, reads a pixel of the drawn frame and taps; the tap arrives as a click on the X screen
+// while control is allowed and is refused once the PC locks it.
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include "hub/app/hub_parts.h"
+#include "hub/app/units/units.h"
+#include "hub/apps/app_library.h"
+#include "hub/games/game_library.h"
+#include "hub/phone/ui/phone_feature.h"
+#include "hub/remote/remote_screen.h"
+#include "hub/remote/ui/remote_feature.h"
+#include "hub/sessions/process_watch.h"
+#include "tests/support/free_port.h"
+#include "tests/support/hub_fixture.h"
+#include "tests/support/qt_helpers.h"
+#include "tests/support/x_server.h"
+
+#include <X11/Xlib.h>  // last: its macros clash with the headers above
+
+namespace vopa {
+namespace {
+
+const std::string BIN_DIR = VOPA_BIN_DIR;
+const std::string SOURCE_DIR = VOPA_SOURCE_DIR;
+
+// A red window at (100, 100) on the X screen that reports the button presses it gets, and a text
+// window beside it.
+class TargetWindow {
+  public:
+    explicit TargetWindow(const std::string& name) : display_(XOpenDisplay(name.c_str())) {
+        if (display_ == nullptr) return;
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        attributes.background_pixel = 0xD02020;
+        attributes.event_mask = ButtonPressMask;
+        window_ = XCreateWindow(display_, DefaultRootWindow(display_), 100, 100, 400, 300, 0, CopyFromParent,
+                                InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel | CWEventMask,
+                                &attributes);
+        XMapRaised(display_, window_);
+        // A text window beside it, so the pictures show something of a desktop.
+        attributes.background_pixel = 0xF2F2F2;
+        const Window text = XCreateWindow(display_, DefaultRootWindow(display_), 560, 140, 620, 420, 0, CopyFromParent,
+                                          InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+        XMapRaised(display_, text);
+        GC gc = XCreateGC(display_, text, 0, nullptr);
+        for (int line = 0; line < 24; ++line) {
+            const std::string words = "Vopa Game Hub - Zeile " + std::to_string(line + 1) + ": der PC-Bildschirm auf dem Handy";
+            XDrawString(display_, text, gc, 16, 28 + line * 16, words.c_str(), static_cast<int>(words.size()));
+        }
+        XFreeGC(display_, gc);
+        XSync(display_, False);
+    }
+    ~TargetWindow() {
+        if (display_ != nullptr) XCloseDisplay(display_);
+    }
+    bool open() const { return display_ != nullptr; }
+    // Button presses since the last call, as (x, y) inside the window.
+    std::vector<std::pair<int, int>> clicks() {
+        std::vector<std::pair<int, int>> seen;
+        XSync(display_, False);
+        while (XPending(display_) > 0) {
+            XEvent event;
+            XNextEvent(display_, &event);
+            if (event.type == ButtonPress) seen.emplace_back(event.xbutton.x, event.xbutton.y);
+        }
+        return seen;
+    }
+
+  private:
+    Display* display_;
+    Window window_ = 0;
+};
+
+TEST(HubScreenBrowser, ALoggedInPhoneSeesThePcScreenAndTapsOnlyWhileControlIsAllowed) {
+    if (!std::filesystem::exists(SOURCE_DIR + "/tests/browser/node_modules/playwright-core"))
+        GTEST_SKIP() << "playwright-core is not installed (scripts/setup installs it)";
+    test::XServer x_server;
+    if (x_server.display().empty()) GTEST_SKIP() << "Xvfb did not start";
+    TargetWindow target(x_server.display());
+    ASSERT_TRUE(target.open());
+    // The hub's screen backends use $DISPLAY; its window stays on Qt's offscreen platform.
+    setenv("DISPLAY", x_server.display().c_str(), 1);
+
+    test::HubFixture fixture;
+    if (std::filesystem::exists(BIN_DIR + "/app_icon.png"))
+        std::filesystem::copy_file(BIN_DIR + "/app_icon.png", fixture.temp / "app_icon.png");
+    const int port = test::free_loopback_port();
+    fixture.write_settings(Json{{"setup_complete", true},
+                                {"scan_permission", false},
+                                {"mobile_web_enabled", true},
+                                {"mobile_web_port", port},
+                                {"remote_live_fps", 10}});
+    sessions::History history(*fixture.folder, sessions::system_clock());
+    history.load();
+    sessions::ProcessWatch watch(history, nullptr, fixture.window, sessions::system_clock());
+    games::GameLibrary library(*fixture.folder, fixture.platform, fixture.window, {});
+    apps::AppLibrary apps(*fixture.folder, fixture.platform, fixture.window, watch, {});
+    HubParts parts{watch, library, apps};
+    fixture.composition.parts = &parts;
+    units::apply_phone_server(fixture.composition);
+    units::apply_remote_screen(fixture.composition);
+    ASSERT_TRUE(parts.phone && parts.remote_screen);
+
+    GameHub& hub = fixture.make_hub();
+    ASSERT_TRUE(hub.start());
+    ASSERT_TRUE(test::wait_until([&] { return parts.phone->running() && parts.remote_screen->remote(); }, 10000));
+    std::shared_ptr<remote::RemoteScreen> remote = parts.remote_screen->remote();
+    ASSERT_TRUE(remote->start_sharing());
+    ASSERT_TRUE(remote->set_control(true));
+    target.clicks();
+
+    QProcess browser;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PHONE_URL", QString::fromStdString("http://127.0.0.1:" + std::to_string(port)));
+    env.insert("PHONE_CODE", QString::fromStdString(parts.phone->code()));
+    env.insert("SCREENSHOT_DIR", QString::fromStdString(BIN_DIR + "/../tests/phone-screenshots"));
+    browser.setProcessEnvironment(env);
+    std::string output;
+    std::vector<std::pair<int, int>> clicks_while_allowed;
+    std::vector<std::pair<int, int>> clicks_while_locked;
+    QObject::connect(&browser, &QProcess::readyReadStandardOutput, [&] {
+        while (browser.canReadLine()) {
+            const std::string line = browser.readLine().trimmed().toStdString();
+            output += line + "\n";
+            if (line == "TAPPED") {
+                test::wait_until([&] {
+                    for (const auto& click : target.clicks()) clicks_while_allowed.push_back(click);
+                    return !clicks_while_allowed.empty();
+                }, 30000);
+                remote->set_control(false);
+                browser.write("locked\n");
+            }
+        }
+    });
+    browser.start("node", {QString::fromStdString(SOURCE_DIR + "/tests/browser/phone_screen.mjs")});
+    ASSERT_TRUE(browser.waitForStarted(10000));
+    test::wait_until([&] { return browser.state() == QProcess::NotRunning; }, 240000);
+    const std::string errors = browser.readAllStandardError().toStdString();
+    clicks_while_locked = target.clicks();
+    EXPECT_EQ(browser.exitCode(), 0) << output << errors;
+    ASSERT_NE(output.find("DONE"), std::string::npos) << output << errors;
+
+    // The frame shows the red window (the 1280 × 800 screen scaled to 1024 × 640).
+    std::istringstream pixel(output.substr(output.find("PIXEL ") + 6));
+    int r = 0, g = 0, b = 0, width = 0, height = 0;
+    pixel >> r >> g >> b >> width >> height;
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, 640);
+    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{0xD0, 0x20, 0x20}));
+    // The tap at (300, 200) on the screen is a click at (200, 100) inside the window.
+    ASSERT_FALSE(clicks_while_allowed.empty());
+    EXPECT_NEAR(clicks_while_allowed[0].first, 200, 3);
+    EXPECT_NEAR(clicks_while_allowed[0].second, 100, 3);
+    EXPECT_NE(output.find("TOAST Steuerung wurde am PC nicht freigegeben."), std::string::npos) << output;
+    EXPECT_TRUE(clicks_while_locked.empty());
+
+    remote.reset();
+    hub.on_close();
+}
+
+}  // namespace
+}  // namespace vopa

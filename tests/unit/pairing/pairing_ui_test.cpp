@@ -1,0 +1,227 @@
+// Pairing on the desktop page "mobile": the strip's count and buttons, the device list with its own
+// revoke buttons, approving a phone's code, revoking all, and the QR window; what they change reaches
+// the settings file of the data folder.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "hub/foundation/json_store.h"
+#include "hub/pairing/pairing_book.h"
+#include "hub/pairing/qr_code.h"
+#include "hub/pairing/ui/pairing_feature.h"
+#include "hub/pairing/ui/qr_window.h"
+#include "hub/phone/phone_server.h"
+#include "hub/phone/ui/phone_feature.h"
+#include "tests/support/free_port.h"
+#include "tests/support/hub_fixture.h"
+#include "tests/support/qt_helpers.h"
+
+namespace vopa::pairing {
+namespace {
+
+using ::testing::HasSubstr;
+
+// Answers the dialogs from a script and remembers what they said.
+class ScriptedDialogs final : public PairingDialogs {
+  public:
+    ScriptedDialogs(std::deque<std::string>& answers, std::vector<std::string>& shown)
+        : answers_(answers), shown_(shown) {}
+    std::optional<std::string> ask_text(QWidget*, const std::string& title,
+                                        const std::string& prompt) override {
+        shown_.push_back(title + ": " + prompt);
+        if (answers_.empty()) return std::nullopt;
+        std::string answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    bool ask_yes_no(QWidget*, const std::string& title, const std::string& text) override {
+        shown_.push_back(title + ": " + text);
+        const bool yes = !answers_.empty() && answers_.front() == "yes";
+        if (!answers_.empty()) answers_.pop_front();
+        return yes;
+    }
+    void inform(QWidget*, const std::string& title, const std::string& text) override {
+        shown_.push_back(title + ": " + text);
+    }
+    void error(QWidget*, const std::string& title, const std::string& text) override {
+        shown_.push_back("error " + title + ": " + text);
+    }
+
+  private:
+    std::deque<std::string>& answers_;
+    std::vector<std::string>& shown_;
+};
+
+class PairingUiTest : public ::testing::Test {
+  protected:
+    void start(const Json& trusted) {
+        f.write_settings(Json{{"setup_complete", true},
+                              {"mobile_web_port", test::free_loopback_port()},
+                              {"trusted_devices", trusted}});
+        phone = phone::install_phone_feature(f.composition, phone::PhoneLinks{});
+        feature =
+            install_pairing_feature(f.composition, *phone, std::make_unique<ScriptedDialogs>(answers, shown));
+        hub = &f.make_hub();
+        ASSERT_TRUE(hub->start());
+        hub->show_page("mobile");
+    }
+    void TearDown() override {
+        if (hub) hub->on_close();
+    }
+
+    Json stored_devices() const {
+        return f.folder->load_json(f.folder->path(SETTINGS_FILE), Json::object())["trusted_devices"];
+    }
+    QWidget* section() const { return hub->page()->findChild<QWidget*>("pairing_section"); }
+    std::vector<QWidget*> rows() const {
+        std::vector<QWidget*> found;
+        for (QWidget* row : hub->page()->findChildren<QWidget*>()) {
+            if (row->objectName().startsWith("pairing_device_") &&
+                row->findChild<QPushButton*>("pairing_revoke_one"))
+                found.push_back(row);
+        }
+        return found;
+    }
+    std::string count_text() const {
+        return hub->page()->findChild<QLabel*>("pairing_count")->text().toStdString();
+    }
+    void click(const char* name) const { hub->page()->findChild<QPushButton*>(name)->click(); }
+
+    test::HubFixture f;
+    std::shared_ptr<phone::PhoneFeature> phone;
+    std::shared_ptr<PairingFeature> feature;
+    GameHub* hub = nullptr;
+    std::deque<std::string> answers;
+    std::vector<std::string> shown;
+};
+
+Json record(const std::string& id, const std::string& name, const std::string& hash,
+            const std::string& created) {
+    return Json{{"id", id}, {"name", name}, {"token_hash", hash}, {"created", created}};
+}
+
+TEST_F(PairingUiTest, TheListShowsEachDeviceAndItsButtonRevokesOnlyThatOne) {
+    start(Json::array(
+        {"junk", record("aaaaaaaaaaaa", "<b>QR-Handy</b>", std::string(64, 'a'), "2026-01-02T10:00:00+01:00"),
+         record("bbbbbbbbbbbb", "Handy-Code • 192.168.1.7", std::string(64, 'b'),
+                "2026-02-03T11:00:00+01:00")}));
+    ASSERT_NE(section(), nullptr);
+    EXPECT_EQ(count_text(), "📱 HANDY-ANMELDUNG  •  2 vertrauenswürdige(s) Gerät(e)");
+    std::vector<std::string> buttons;
+    for (const QPushButton* button :
+         hub->page()->findChild<QWidget*>("pairing_strip")->findChildren<QPushButton*>())
+        buttons.push_back(button->text().toStdString());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Handy-Code eingeben", "QR-Code anzeigen",
+                                                 "Gespeicherte Geräte löschen"}));
+
+    std::vector<QWidget*> list = rows();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->objectName(), "pairing_device_bbbbbbbbbbbb") << "newest first";
+    const auto* name = list[1]->findChild<QLabel*>("pairing_device_name");
+    EXPECT_EQ(name->text(), "<b>QR-Handy</b>");
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    EXPECT_THAT(list[1]->findChild<QLabel*>("pairing_device_when")->text().toStdString(),
+                HasSubstr("Gekoppelt: 02.01.2026  •  Zuletzt verwendet: noch nicht verwendet"));
+
+    answers = {"no"};
+    list[1]->findChild<QPushButton*>("pairing_revoke_one")->click();
+    EXPECT_EQ(rows().size(), 2u);
+    answers = {"yes"};
+    rows()[1]->findChild<QPushButton*>("pairing_revoke_one")->click();
+    EXPECT_EQ(shown.back(), "Gerät abmelden: Dieses Gerät wirklich abmelden?\n\n<b>QR-Handy</b>");
+    EXPECT_EQ(hub->status_var().get(), "Gerät wurde abgemeldet");
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(rows()[0]->objectName(), "pairing_device_bbbbbbbbbbbb");
+    const Json stored = stored_devices();
+    ASSERT_EQ(stored.size(), 2u) << "the junk entry stays until a device is added";
+    EXPECT_EQ(stored[1]["id"], "bbbbbbbbbbbb");
+}
+
+TEST_F(PairingUiTest, ATypedPhoneCodeTrustsThatPhoneAndAWrongOneSaysSo) {
+    start(Json::array());
+    EXPECT_EQ(count_text(), "📱 HANDY-ANMELDUNG  •  0 vertrauenswürdige(s) Gerät(e)");
+    const auto requested = feature->book()->request("192.168.1.7", phone::wall_clock_seconds());
+
+    answers = {"   "};
+    click("pairing_enter_code");  // an empty answer does nothing
+    EXPECT_EQ(shown.size(), 1u);
+    answers = {requested.code == "999999" ? "999998" : "999999"};
+    click("pairing_enter_code");
+    EXPECT_EQ(shown.back(), "error Vopa Game Hub: Der Handy-Code ist falsch oder bereits abgelaufen.");
+
+    answers = {" " + requested.code + " "};
+    click("pairing_enter_code");
+    EXPECT_EQ(shown[shown.size() - 2],
+              "Handy koppeln: Gib den 6-stelligen Code ein, der auf deinem Handy angezeigt wird:");
+    EXPECT_EQ(shown.back(),
+              "Vopa Game Hub: Handy bestätigt.\n\nDer Browser meldet sich jetzt automatisch an und bleibt "
+              "als vertrauenswürdiges Gerät gespeichert.");
+    EXPECT_EQ(hub->status_var().get(), "Handy erfolgreich als vertrauenswürdiges Gerät bestätigt");
+    EXPECT_EQ(count_text(), "📱 HANDY-ANMELDUNG  •  1 vertrauenswürdige(s) Gerät(e)")
+        << "the page was rebuilt";
+    const Json stored = stored_devices();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]["name"], "Handy-Code • 192.168.1.7");
+
+    // The phone collects its token; its first use is noted in the list.
+    const auto status = feature->book()->status(requested.id, phone::wall_clock_seconds());
+    ASSERT_EQ(status.kind, PairingBook::Status::PAIRED);
+    EXPECT_EQ(feature->check(status.token), "Handy-Code • 192.168.1.7");
+    ASSERT_TRUE(test::wait_until([&] { return stored_devices()[0].contains("last_used"); }));
+
+    answers = {"no"};
+    click("pairing_revoke_all");
+    EXPECT_EQ(shown.back(),
+              "Gespeicherte Handys abmelden: 1 vertrauenswürdige(s) Gerät(e) wirklich löschen?\n\n"
+              "Diese Geräte müssen danach wieder per Code oder QR gekoppelt werden.");
+    EXPECT_EQ(stored_devices().size(), 1u);
+    answers = {"yes"};
+    click("pairing_revoke_all");
+    EXPECT_EQ(hub->status_var().get(), "Gespeicherte Handy-Anmeldungen wurden widerrufen");
+    EXPECT_EQ(stored_devices(), Json::array());
+    EXPECT_FALSE(feature->check(status.token));
+    EXPECT_TRUE(rows().empty());
+    click("pairing_revoke_all");
+    EXPECT_EQ(shown.back(), "Vopa Game Hub: Es sind keine dauerhaft angemeldeten Geräte gespeichert.");
+}
+
+TEST_F(PairingUiTest, TheQrButtonStartsTheServerAndShowsTheLinkAsACrispCode) {
+    start(Json::array());
+    ASSERT_FALSE(phone->running());
+    click("pairing_show_qr");
+    ASSERT_TRUE(phone->running());
+    const std::string link = feature->qr_link();
+    EXPECT_EQ(link.rfind(phone->url() + "/pair?token=", 0), 0u) << link;
+    QDialog* window = feature->qr_window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Vopa Handy QR-Anmeldung");
+    const QrResult qr = encode_qr(link);
+    QWidget* view = window->findChild<QWidget*>("pairing_qr");
+    const int cell = qr_cell_size(qr.matrix.size);
+    EXPECT_EQ(view->size(), QSize(qr.matrix.size * cell, qr.matrix.size * cell));
+    const QImage image = view->grab().toImage();
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(4 * cell, 4 * cell), QColor(Qt::black))
+        << "the finder pattern after the quiet zone";
+
+    window->findChild<QPushButton*>("pairing_close_qr")->click();
+    EXPECT_TRUE(test::wait_until([&] { return feature->qr_window() == nullptr; }));
+}
+
+TEST(QrCellSize, CellsStayBetweenFourAndEightPixels) {
+    EXPECT_EQ(qr_cell_size(29), 8);
+    EXPECT_EQ(qr_cell_size(45), 8);
+    EXPECT_EQ(qr_cell_size(57), 6);
+    EXPECT_EQ(qr_cell_size(101), 4);
+}
+
+}  // namespace
+}  // namespace vopa::pairing
