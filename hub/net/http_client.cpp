@@ -55,7 +55,7 @@ struct Transfer {
     HttpResponse head;
 };
 
-// Status, content type and final URL of the answer being received.
+// Status, content type, final URL and length of the answer being received.
 void read_head(CURL* curl, HttpResponse& head) {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &head.status);
     const char* type = nullptr;
@@ -64,6 +64,9 @@ void read_head(CURL* curl, HttpResponse& head) {
     const char* url = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &url) == CURLE_OK && url != nullptr)
         head.final_url = url;
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+        head.content_length = static_cast<long long>(length);
 }
 
 std::size_t on_sink_body(Transfer& transfer, const char* data, std::size_t bytes) {

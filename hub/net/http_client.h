@@ -53,6 +53,8 @@ struct HttpResponse {
     std::string content_type;
     // The URL of the answer after redirects.
     std::string final_url;
+    // The answer's Content-Length, -1 when it has none (filled in for sinks).
+    long long content_length = -1;
 };
 
 // Network failures, HTTP error statuses, oversized bodies and stop requests.

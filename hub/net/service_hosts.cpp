@@ -66,6 +66,7 @@ ServiceHosts ServiceHosts::from_environment(const platform::Environment& env,
     apply("VOPA_RELAY_URL", hosts.relay);
     apply("VOPA_CRAZYGAMES_URL", hosts.crazygames);
     apply("VOPA_STEAM_API_URL", hosts.steam_api);
+    apply("VOPA_CLOUD_RELEASES_URL", hosts.cloud_releases);
     return hosts;
 }
 

@@ -22,10 +22,12 @@ struct ServiceHosts {
     std::string crazygames = "https://www.crazygames.com";
     // The Steam Web API (players' achievements).
     std::string steam_api = "https://api.steampowered.com";
+    // Where the cloud tunnel's tool is downloaded from (its release files sit under this origin).
+    std::string cloud_releases = "https://github.com";
 
     // The defaults with every override of `env` applied: VOPA_STEAM_CDN1_URL, VOPA_STEAM_CDN2_URL,
     // VOPA_STEAMGRIDDB_URL, VOPA_RELAY_URL, VOPA_CRAZYGAMES_URL,
-    // VOPA_STEAM_API_URL. An override that is not an origin is left
+    // VOPA_STEAM_API_URL, VOPA_CLOUD_RELEASES_URL. An override that is not an origin is left
     // out and explained in `problems`.
     static ServiceHosts from_environment(const platform::Environment& env,
                                          std::vector<std::string>& problems);

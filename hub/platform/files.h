@@ -13,3 +13,11 @@ void replace_file_atomically(const std::filesystem::path& target, const std::fil
                              std::string_view content);
 
 }  // namespace vopa::platform
+
+namespace vopa::platform {
+
+// Moves a finished file over `target` in one step after flushing it to disk, so that `target` is
+// either the old or the new file after a crash. Throws std::system_error; `target` is then unchanged.
+void move_file_over(const std::filesystem::path& source, const std::filesystem::path& target);
+
+}  // namespace vopa::platform

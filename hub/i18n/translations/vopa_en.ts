@@ -967,6 +967,70 @@
    <source>Gerät wurde abgemeldet</source>
    <translation>Device was signed out</translation>
   </message>
+  <message>
+   <source>Vopa Cloud aktivieren</source>
+   <translation>Activate Vopa Cloud</translation>
+  </message>
+  <message>
+   <source>Der Handy Web Hub wird über eine temporäre HTTPS-Cloud-Adresse aus dem Internet erreichbar.</source>
+   <translation>The phone web hub becomes reachable from the internet through a temporary HTTPS cloud address.</translation>
+  </message>
+  <message>
+   <source>Zugriff auf den Hub ist erst nach Eingabe des 6-stelligen Verbindungscodes möglich. Ein neuer Cloud-Start erzeugt einen neuen Code und eine neue Cloud-Adresse.</source>
+   <translation>The hub can only be accessed after entering the 6-digit connection code. Every new cloud start creates a new code and a new cloud address.</translation>
+  </message>
+  <message>
+   <source>Vopa Cloud jetzt aktivieren?</source>
+   <translation>Activate Vopa Cloud now?</translation>
+  </message>
+  <message>
+   <source>Vopa Cloud wird vorbereitet …</source>
+   <translation>Preparing Vopa Cloud …</translation>
+  </message>
+  <message>
+   <source>Cloud-Komponente wird geladen …</source>
+   <translation>Loading the cloud component …</translation>
+  </message>
+  <message>
+   <source>Sichere Cloud-Verbindung wird aufgebaut …</source>
+   <translation>Establishing a secure cloud connection …</translation>
+  </message>
+  <message>
+   <source>Vopa Cloud ist online</source>
+   <translation>Vopa Cloud is online</translation>
+  </message>
+  <message>
+   <source>Vopa Cloud gestoppt</source>
+   <translation>Vopa Cloud stopped</translation>
+  </message>
+  <message>
+   <source>Vopa Cloud konnte nicht gestartet werden.</source>
+   <translation>Vopa Cloud could not be started.</translation>
+  </message>
+  <message>
+   <source>Cloud-Komponente wurde unvollständig geladen.</source>
+   <translation>The cloud component was only partly downloaded.</translation>
+  </message>
+  <message>
+   <source>Ungültige Cloud-Komponente empfangen.</source>
+   <translation>Received an invalid cloud component.</translation>
+  </message>
+  <message>
+   <source>Für dieses System gibt es keine geprüfte Cloud-Komponente.</source>
+   <translation>There is no verified cloud component for this system.</translation>
+  </message>
+  <message>
+   <source>Der Handy Web Hub konnte nicht gestartet werden.</source>
+   <translation>The phone web hub could not be started.</translation>
+  </message>
+  <message>
+   <source>Cloud-Adresse konnte nicht erstellt werden. Bitte Internetverbindung prüfen.</source>
+   <translation>The cloud address could not be created. Please check the internet connection.</translation>
+  </message>
+  <message>
+   <source>Cloud-Komponente konnte nicht gestartet werden.</source>
+   <translation>The cloud component could not be started.</translation>
+  </message>
  </context>
  <context>
   <name>vopa-phrases</name>

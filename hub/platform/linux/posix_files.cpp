@@ -51,4 +51,22 @@ void replace_file_atomically(const std::filesystem::path& target, const std::fil
     }
 }
 
+void move_file_over(const std::filesystem::path& source, const std::filesystem::path& target) {
+    int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fail("open");
+    if (::fsync(fd) != 0) {
+        int saved = errno;
+        ::close(fd);
+        errno = saved;
+        fail("fsync");
+    }
+    ::close(fd);
+    if (::rename(source.c_str(), target.c_str()) != 0) fail("rename");
+    std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 }  // namespace vopa::platform

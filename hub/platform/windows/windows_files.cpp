@@ -48,4 +48,16 @@ void replace_file_atomically(const std::filesystem::path& target, const std::fil
     }
 }
 
+void move_file_over(const std::filesystem::path& source, const std::filesystem::path& target) {
+    {
+        FileHandle file{CreateFileW(source.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr)};
+        if (file.handle == INVALID_HANDLE_VALUE) fail(GetLastError(), "CreateFileW");
+        if (!FlushFileBuffers(file.handle)) fail(GetLastError(), "FlushFileBuffers");
+    }
+    if (!MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        fail(GetLastError(), "MoveFileExW");
+    }
+}
+
 }  // namespace vopa::platform

@@ -33,7 +33,8 @@ TEST(ServiceHosts, EnvironmentRedirectsEachServiceAndExplainsBadValues) {
                                    {"VOPA_STEAM_CDN2_URL", "not a url"},
                                    {"VOPA_STEAMGRIDDB_URL", "http://127.0.0.1:5003"},
                                    {"VOPA_RELAY_URL", "http://127.0.0.1:5004/"},
-                                   {"VOPA_STEAM_API_URL", "http://127.0.0.1:5005"}});
+                                   {"VOPA_STEAM_API_URL", "http://127.0.0.1:5005"},
+                                   {"VOPA_CLOUD_RELEASES_URL", "http://127.0.0.1:5006/"}});
     std::vector<std::string> problems;
     const ServiceHosts hosts = ServiceHosts::from_environment(env, problems);
     EXPECT_EQ(hosts.steam_cdn1, "http://127.0.0.1:5001");
@@ -41,6 +42,7 @@ TEST(ServiceHosts, EnvironmentRedirectsEachServiceAndExplainsBadValues) {
     EXPECT_EQ(hosts.steamgriddb, "http://127.0.0.1:5003");
     EXPECT_EQ(hosts.relay, "http://127.0.0.1:5004");
     EXPECT_EQ(hosts.steam_api, "http://127.0.0.1:5005");
+    EXPECT_EQ(hosts.cloud_releases, "http://127.0.0.1:5006");
     ASSERT_EQ(problems.size(), 1U);
     EXPECT_NE(problems[0].find("VOPA_STEAM_CDN2_URL"), std::string::npos);
 }
