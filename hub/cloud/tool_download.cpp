@@ -48,11 +48,15 @@ std::uintmax_t existing_size(const fs::path& path) {
 fs::path ensure_tool(const ToolSource& source, const fs::path& folder, const platform::Crypto& crypto,
                      const ProgressReport& progress, std::stop_token stop, const DownloadLimits& limits) {
     const fs::path tool = folder / tool_file_name();
-    if (existing_size(tool) > limits.min_size) return tool;
-
     const auto digest = source.release.digests.find(source.file);
     if (source.file.empty() || digest == source.release.digests.end())
         throw CloudError(std::string(texts::NO_RELEASE_FOR_MACHINE));
+    // A tool already in the folder runs only when it is the checked release: a file an older hub
+    // took from "latest" unchecked, or one changed since, is downloaded again.
+    if (existing_size(tool) > limits.min_size) {
+        const auto present = read_file_bytes(tool);
+        if (present && platform::hex(crypto.sha256(*present)) == digest->second) return tool;
+    }
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw CloudError(folder.string() + ": " + error.message());

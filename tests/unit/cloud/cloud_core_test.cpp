@@ -148,7 +148,7 @@ TEST_F(ToolDownloadTest, AWrongDigestIsRefusedAndLeavesNothingBehind) {
     EXPECT_TRUE(folder_entries().empty());
 }
 
-TEST_F(ToolDownloadTest, ASmallToolIsDownloadedAgainAndALargeOneIsUsedAsItIs) {
+TEST_F(ToolDownloadTest, OnlyTheCheckedToolIsUsedAsItIsAndAnyOtherFileIsDownloadedAgain) {
     fs::create_directories(folder);
     {
         std::ofstream small(folder / "cloudflared", std::ios::binary);
@@ -158,13 +158,19 @@ TEST_F(ToolDownloadTest, ASmallToolIsDownloadedAgainAndALargeOneIsUsedAsItIs) {
     EXPECT_EQ(server.requests(), 1);
     EXPECT_EQ(fs::file_size(folder / "cloudflared"), server.body().size());
 
+    // The checked release is used without a download.
+    EXPECT_EQ(ensure(source()), folder / "cloudflared");
+    EXPECT_EQ(server.requests(), 1);
+
+    // A large file that is not the checked release (an older unchecked download, or one changed
+    // since) is replaced before it could run.
     {
         std::ofstream large(folder / "cloudflared", std::ios::binary | std::ios::trunc);
         large << std::string(30'000'000, 'y');
     }
     EXPECT_EQ(ensure(source()), folder / "cloudflared");
-    EXPECT_EQ(server.requests(), 1);
-    EXPECT_EQ(fs::file_size(folder / "cloudflared"), 30'000'000u);
+    EXPECT_EQ(server.requests(), 2);
+    EXPECT_EQ(read_file_bytes(folder / "cloudflared"), server.body());
 }
 
 TEST_F(ToolDownloadTest, ADownloadCutShortFailsAsIncompleteWithoutAPartialFile) {
