@@ -18,7 +18,10 @@ using namespace vopa::phone;
 struct Harness {
     vopa::platform::OpenSslCrypto crypto;
     PhoneAccess access{crypto};
-    PhoneHandler handler{access, HandlerConfig{{}, [](std::string_view cookie) { return cookie == "trusted"; }}};
+    PhoneHandler handler{access, HandlerConfig{{}, [](std::string_view cookie) -> std::optional<std::string> {
+                                                   if (cookie == "trusted") return "Handy";
+                                                   return std::nullopt;
+                                               }}};
     PhoneSnapshot snapshot;
 
     Harness() {
