@@ -64,4 +64,14 @@ QPushButton* action_button(QWidget* parent, const Palette& palette, const std::s
     return button;
 }
 
+QPushButton* strip_button(QWidget* parent, const std::string& text, std::string_view background,
+                          std::string_view colour, std::function<void()> command) {
+    auto* button = new QPushButton(button_text(text), parent);
+    button->setFont(ui_font(9, true));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(styles::flat_button(background, colour, BUTTON_PRESSED, colour, "6px 10px"));
+    QObject::connect(button, &QPushButton::clicked, parent, std::move(command));
+    return button;
+}
+
 }  // namespace vopa

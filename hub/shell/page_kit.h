@@ -1,8 +1,9 @@
-// Building blocks every page uses: the page header and the action button.
+// Building blocks every page uses: the page header, the action button and the strip button.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <QPushButton>
 #include <QWidget>
@@ -19,5 +20,9 @@ QWidget* page_header(QWidget* page, const Palette& palette, const std::string& t
 // A flat button placed left of the next one in `parent`'s horizontal layout (created when missing).
 QPushButton* action_button(QWidget* parent, const Palette& palette, const std::string& text,
                            std::function<void()> command, bool primary = false, bool danger = false);
+
+// A flat bold button of the strips on the page "mobile", in the given colours; the caller places it.
+QPushButton* strip_button(QWidget* parent, const std::string& text, std::string_view background,
+                          std::string_view colour, std::function<void()> command);
 
 }  // namespace vopa

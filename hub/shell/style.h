@@ -21,6 +21,9 @@ inline constexpr std::string_view DANGER_BUTTON = "#7f1d1d";
 // The friends page's "Block" buttons, a darker red than the danger actions.
 inline constexpr std::string_view BLOCK_BUTTON = "#4c1d1d";
 inline constexpr std::string_view BUTTON_PRESSED = "#2b2f40";
+// The dark red of the page "mobile" for what ends access: revoking devices, locking control, stopping
+// the cloud.
+inline constexpr std::string_view REVOKE_BUTTON = "#5b2026";
 
 // Maps the Windows font families to close equivalents where they are not installed. Call once after
 // the application object exists.

@@ -19,7 +19,6 @@ namespace vopa::cloud {
 namespace {
 
 constexpr std::string_view WHITE = "#ffffff";
-constexpr std::string_view STOP_BACKGROUND = "#5b2026";  // the dark red of the phone page's stop buttons
 
 QLabel* add_label(QBoxLayout* layout, QWidget* parent, std::string_view text, const QFont& font,
                   std::string_view colour, std::string_view background = {}) {
@@ -146,7 +145,7 @@ QFrame* build_cloud_box(GameHub& hub, QWidget* parent, const CloudBoxView& view,
                actions.test_cloud)
         ->setObjectName("cloud_test");
     code_row->addStretch(1);
-    add_button(code_row, frame, texts::STOP_CLOUD, STOP_BACKGROUND, WHITE, hub, actions.stop)
+    add_button(code_row, frame, texts::STOP_CLOUD, REVOKE_BUTTON, WHITE, hub, actions.stop)
         ->setObjectName("cloud_stop");
     box->addLayout(code_row);
     add_label(box, frame, texts::ONLINE_NOTE, ui_font(8), palette[Colour::GREEN]);

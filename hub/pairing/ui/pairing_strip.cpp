@@ -12,6 +12,7 @@
 #include "hub/foundation/time_format.h"
 #include "hub/pairing/pairing_texts.h"
 #include "hub/shell/game_hub.h"
+#include "hub/shell/page_kit.h"
 #include "hub/shell/style.h"
 #include "hub/shell/widget_styles.h"
 #include "hub/theme/live_theme.h"
@@ -21,18 +22,7 @@ namespace vopa::pairing {
 namespace {
 
 constexpr std::string_view WHITE = "#ffffff";
-constexpr std::string_view REVOKE_BACKGROUND = "#5b2026";  // the dark red of revoking
 constexpr int NOTE_WRAP_PX = 650;
-
-QPushButton* flat_button(QWidget* parent, const std::string& text, std::string_view background,
-                         std::string_view colour, std::function<void()> command) {
-    auto* button = new QPushButton(button_text(text), parent);
-    button->setFont(ui_font(9, true));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(styles::flat_button(background, colour, BUTTON_PRESSED, colour, "6px 10px"));
-    QObject::connect(button, &QPushButton::clicked, parent, std::move(command));
-    return button;
-}
 
 QLabel* plain_label(QWidget* parent, const std::string& text, const QFont& font, std::string_view colour) {
     auto* label = new QLabel(qstr(text), parent);
@@ -64,16 +54,16 @@ QFrame* build_strip(QWidget* parent, GameHub& hub, std::size_t count, const Pair
     left->addWidget(note);
     row->addLayout(left, 1);
 
-    QPushButton* enter = flat_button(strip, hub.text(texts::ENTER_CODE), palette[Colour::PANEL_2],
-                                     palette[Colour::TEXT], buttons.enter_code);
+    QPushButton* enter = strip_button(strip, hub.text(texts::ENTER_CODE), palette[Colour::PANEL_2],
+                                      palette[Colour::TEXT], buttons.enter_code);
     enter->setObjectName("pairing_enter_code");
     row->addWidget(enter);
     QPushButton* qr =
-        flat_button(strip, hub.text(texts::SHOW_QR), palette[Colour::ACCENT], WHITE, buttons.show_qr);
+        strip_button(strip, hub.text(texts::SHOW_QR), palette[Colour::ACCENT], WHITE, buttons.show_qr);
     qr->setObjectName("pairing_show_qr");
     row->addWidget(qr);
     QPushButton* revoke =
-        flat_button(strip, hub.text(texts::REVOKE_ALL), REVOKE_BACKGROUND, WHITE, buttons.revoke_all);
+        strip_button(strip, hub.text(texts::REVOKE_ALL), REVOKE_BUTTON, WHITE, buttons.revoke_all);
     revoke->setObjectName("pairing_revoke_all");
     row->addWidget(revoke);
     return strip;
@@ -117,8 +107,8 @@ QFrame* build_list(QWidget* parent, GameHub& hub, const std::vector<TrustedDevic
         row->addLayout(text, 1);
         const std::string id = device.id;
         QPushButton* revoke =
-            flat_button(entry, hub.text(texts::REVOKE_ONE), palette[Colour::PANEL_2], palette[Colour::TEXT],
-                        [revoke_one = buttons.revoke_one, id] { revoke_one(id); });
+            strip_button(entry, hub.text(texts::REVOKE_ONE), palette[Colour::PANEL_2], palette[Colour::TEXT],
+                         [revoke_one = buttons.revoke_one, id] { revoke_one(id); });
         revoke->setObjectName("pairing_revoke_one");
         row->addWidget(revoke);
         column->addWidget(entry);

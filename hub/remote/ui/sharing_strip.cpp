@@ -11,6 +11,7 @@
 #include "hub/remote/remote_texts.h"
 #include "hub/remote/ui/remote_consent.h"
 #include "hub/shell/game_hub.h"
+#include "hub/shell/page_kit.h"
 #include "hub/shell/style.h"
 #include "hub/shell/widget_styles.h"
 #include "hub/theme/live_theme.h"
@@ -19,15 +20,9 @@ namespace vopa::remote {
 
 namespace {
 
-QPushButton* strip_button(QWidget* parent, QHBoxLayout* row, const std::string& text, std::string_view background,
-                          std::string_view colour, std::function<void()> command) {
-    auto* button = new QPushButton(button_text(text), parent);
-    button->setFont(ui_font(9, true));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(styles::flat_button(background, colour, BUTTON_PRESSED, colour, "6px 10px"));
-    QObject::connect(button, &QPushButton::clicked, parent, std::move(command));
-    row->addWidget(button);
-    return button;
+void add_strip_button(QWidget* parent, QHBoxLayout* row, const std::string& text, std::string_view background,
+                      std::string_view colour, std::function<void()> command) {
+    row->addWidget(strip_button(parent, text, background, colour, std::move(command)));
 }
 
 // "HH:MM" of an ISO time, with the date when it is not today's.
@@ -72,8 +67,8 @@ QFrame* build_sharing_strip(QWidget* parent, GameHub& hub, RemoteConsent& consen
     left->addLayout(state_row);
 
     const bool all = capture_area(share.setting("remote_screen_mode")) == platform::CaptureArea::AllMonitors;
-    auto* note = new QLabel(qstr(hub.text(all ? texts::MODE_ALL : texts::MODE_PRIMARY) + hub.text(texts::STRIP_NOTE)),
-                            strip);
+    auto* note = new QLabel(
+        qstr(hub.text(all ? texts::MODE_ALL : texts::MODE_PRIMARY) + hub.text(texts::STRIP_NOTE)), strip);
     note->setFont(ui_font(8));
     note->setStyleSheet(styles::text(palette[Colour::MUTED]));
     left->addWidget(note);
@@ -83,24 +78,24 @@ QFrame* build_sharing_strip(QWidget* parent, GameHub& hub, RemoteConsent& consen
     const std::string& panel_2 = palette[Colour::PANEL_2];
     const std::string& text_colour = palette[Colour::TEXT];
     static constexpr std::string_view WHITE = "#ffffff";
-    static constexpr std::string_view LOCK_BACKGROUND = "#5b2026";  // the dark red of "Steuerung sperren"
     if (!share.sharing()) {
-        strip_button(strip, row, hub.text(texts::SHARE_BUTTON), accent, WHITE, [&consent] { consent.enable_remote_screen(); });
+        add_strip_button(strip, row, hub.text(texts::SHARE_BUTTON), accent, WHITE,
+                         [&consent] { consent.enable_remote_screen(); });
         return strip;
     }
     if (share.control()) {
-        strip_button(strip, row, hub.text(texts::LOCK_CONTROL), LOCK_BACKGROUND, WHITE,
-                     [&consent] { consent.toggle_remote_control(); });
+        add_strip_button(strip, row, hub.text(texts::LOCK_CONTROL), REVOKE_BUTTON, WHITE,
+                         [&consent] { consent.toggle_remote_control(); });
     } else {
-        strip_button(strip, row, hub.text(texts::ALLOW_CONTROL), accent, WHITE,
-                     [&consent] { consent.toggle_remote_control(); });
+        add_strip_button(strip, row, hub.text(texts::ALLOW_CONTROL), accent, WHITE,
+                         [&consent] { consent.toggle_remote_control(); });
     }
-    strip_button(strip, row, hub.text(texts::STOP_SHARING), panel_2, text_colour,
-                 [&consent] { consent.disable_remote_screen(); });
-    strip_button(strip, row, hub.text(texts::PRIMARY_BUTTON), all ? std::string_view(panel_2) : accent,
-                 all ? std::string_view(text_colour) : WHITE, [&consent] { consent.set_mode(false); });
-    strip_button(strip, row, hub.text(texts::MODE_ALL), all ? accent : std::string_view(panel_2),
-                 all ? WHITE : std::string_view(text_colour), [&consent] { consent.set_mode(true); });
+    add_strip_button(strip, row, hub.text(texts::STOP_SHARING), panel_2, text_colour,
+                     [&consent] { consent.disable_remote_screen(); });
+    add_strip_button(strip, row, hub.text(texts::PRIMARY_BUTTON), all ? std::string_view(panel_2) : accent,
+                     all ? std::string_view(text_colour) : WHITE, [&consent] { consent.set_mode(false); });
+    add_strip_button(strip, row, hub.text(texts::MODE_ALL), all ? accent : std::string_view(panel_2),
+                     all ? WHITE : std::string_view(text_colour), [&consent] { consent.set_mode(true); });
     return strip;
 }
 
@@ -126,8 +121,9 @@ QFrame* build_session_log(QWidget* parent, GameHub& hub, const RemoteSessionLog&
     }
     for (std::size_t i = 0; i < std::min<std::size_t>(periods.size(), 5); ++i) {
         const SharingPeriod& period = periods[i];
-        std::string line = short_time(period.started, today) + " – " +
-                           (period.ended.empty() ? hub.text(texts::LOG_RUNNING) : short_time(period.ended, today)) + " • ";
+        std::string line =
+            short_time(period.started, today) + " – " +
+            (period.ended.empty() ? hub.text(texts::LOG_RUNNING) : short_time(period.ended, today)) + " • ";
         if (period.logins.empty()) line += hub.text(texts::LOG_NO_VIEWER);
         for (std::size_t k = 0; k < period.logins.size(); ++k) {
             const LoginOrigin& login = period.logins[k];
