@@ -6,6 +6,7 @@
 
 #include "hub/shell/style.h"
 #include "hub/shell/widget_styles.h"
+#include "hub/theme/live_theme.h"
 
 namespace vopa {
 
@@ -72,6 +73,29 @@ QPushButton* strip_button(QWidget* parent, const std::string& text, std::string_
     button->setStyleSheet(styles::flat_button(background, colour, BUTTON_PRESSED, colour, "6px 10px"));
     QObject::connect(button, &QPushButton::clicked, parent, std::move(command));
     return button;
+}
+
+SearchBox search_box(QWidget* parent, const Palette& palette, int width_chars, const std::string& text,
+                     std::function<void(const std::string&)> changed) {
+    auto* box = new QFrame(parent);
+    theme::make_outlined_card(box, palette, palette[Colour::PANEL_2]);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(10, 0, 10, 0);
+    row->setSpacing(5);
+    auto* glyph = new QLabel(QStringLiteral("⌕"), box);
+    glyph->setFont(ui_font(13));
+    glyph->setStyleSheet(styles::text(palette[Colour::MUTED], "transparent"));
+    auto* field = new QLineEdit(box);
+    field->setFont(ui_font(10));
+    field->setFrame(false);
+    field->setStyleSheet(styles::line_edit(palette[Colour::TEXT], palette[Colour::PANEL_2], "4px 0"));
+    field->setFixedWidth(QFontMetrics(field->font()).averageCharWidth() * width_chars);
+    field->setText(qstr(text));
+    QObject::connect(field, &QLineEdit::textChanged, field,
+                     [changed = std::move(changed)](const QString& value) { changed(value.toStdString()); });
+    row->addWidget(glyph);
+    row->addWidget(field);
+    return {box, field};
 }
 
 }  // namespace vopa

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -20,6 +22,15 @@ QWidget* page_header(QWidget* page, const Palette& palette, const std::string& t
 // A flat button placed left of the next one in `parent`'s horizontal layout (created when missing).
 QPushButton* action_button(QWidget* parent, const Palette& palette, const std::string& text,
                            std::function<void()> command, bool primary = false, bool danger = false);
+
+// The search field of the list pages: the search glyph and a frameless line edit `width_chars` average
+// characters wide in an outlined box; `changed` gets every edit. The field is `search.field`.
+struct SearchBox {
+    QFrame* box;
+    QLineEdit* field;
+};
+SearchBox search_box(QWidget* parent, const Palette& palette, int width_chars, const std::string& text,
+                     std::function<void(const std::string&)> changed);
 
 // A flat bold button of the strips on the page "mobile", in the given colours; the caller places it.
 QPushButton* strip_button(QWidget* parent, const std::string& text, std::string_view background,

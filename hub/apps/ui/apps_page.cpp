@@ -19,6 +19,7 @@
 #include "hub/foundation/paths.h"
 #include "hub/foundation/time_format.h"
 #include "hub/shell/game_hub.h"
+#include "hub/shell/page_kit.h"
 #include "hub/shell/style.h"
 #include "hub/shell/ui_busy.h"
 #include "hub/shell/widget_styles.h"
@@ -31,8 +32,8 @@ namespace {
 class MessageBoxes final : public AppsDialogs {
   public:
     bool ask_yes_no(QWidget* parent, const std::string& question) override {
-        return QMessageBox::question(parent, qstr(APP_NAME), qstr(question), QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
+        return QMessageBox::question(parent, qstr(APP_NAME), qstr(question),
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
     std::optional<std::string> choose_program(QWidget* parent) override {
         const QString programs = qstr(std::string(texts::FILTER_PROGRAMS) + " (*.exe)");
@@ -42,14 +43,15 @@ class MessageBoxes final : public AppsDialogs {
 #else
         const QString filters = qstr(std::string(texts::FILTER_ALL_FILES) + " (*)") + ";;" + programs;
 #endif
-        const QString file = QFileDialog::getOpenFileName(parent, qstr(texts::CHOOSE_APP), QString(), filters);
+        const QString file =
+            QFileDialog::getOpenFileName(parent, qstr(texts::CHOOSE_APP), QString(), filters);
         if (file.isEmpty()) return std::nullopt;
         return file.toStdString();
     }
     std::optional<std::string> ask_name(QWidget* parent, const std::string& preset) override {
         bool ok = false;
-        const QString name =
-            QInputDialog::getText(parent, qstr(APP_NAME), qstr(texts::ASK_NAME), QLineEdit::Normal, qstr(preset), &ok);
+        const QString name = QInputDialog::getText(parent, qstr(APP_NAME), qstr(texts::ASK_NAME),
+                                                   QLineEdit::Normal, qstr(preset), &ok);
         if (!ok) return std::nullopt;
         return name.toStdString();
     }
@@ -211,36 +213,22 @@ void AppsPage::build(GameHub& hub) {
     const Palette& palette = hub.palette();
     hub.page_header(hub.text(texts::APPS_TITLE), hub.text(texts::APPS_SUBTITLE));
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
-    auto* header_margins = layout->count() > 0 ? qobject_cast<QVBoxLayout*>(layout->itemAt(0)->layout()) : nullptr;
+    auto* header_margins =
+        layout->count() > 0 ? qobject_cast<QVBoxLayout*>(layout->itemAt(0)->layout()) : nullptr;
 
     // Search box and the two buttons on the right, below the header's texts.
     auto* line = new QHBoxLayout;
     line->setContentsMargins(0, 5, 0, 0);
     line->setSpacing(3);
     line->addStretch(1);
-    auto* search_box = new QFrame(page);
-    search_box->setObjectName("apps_search_box");
-    theme::make_outlined_card(search_box, palette, palette[Colour::PANEL_2]);
-    auto* search_row = new QHBoxLayout(search_box);
-    search_row->setContentsMargins(10, 0, 10, 0);
-    search_row->setSpacing(5);
-    auto* glyph = new QLabel(QStringLiteral("⌕"), search_box);
-    glyph->setFont(ui_font(13));
-    glyph->setStyleSheet(styles::text(palette[Colour::MUTED], "transparent"));
-    auto* field = new QLineEdit(search_box);
-    field->setObjectName("apps_search");
-    field->setFont(ui_font(10));
-    field->setFrame(false);
-    field->setStyleSheet(styles::line_edit(palette[Colour::TEXT], palette[Colour::PANEL_2], "4px 0"));
-    field->setFixedWidth(QFontMetrics(field->font()).averageCharWidth() * 24);
-    field->setText(qstr(search_text_));
-    QObject::connect(field, &QLineEdit::textChanged, field,
-                     [this](const QString& text) { set_search_text(text.toStdString()); });
-    search_row->addWidget(glyph);
-    search_row->addWidget(field);
-    line->addWidget(search_box);
+    const SearchBox search = search_box(page, palette, 24, search_text_,
+                                        [this](const std::string& text) { set_search_text(text); });
+    search.box->setObjectName("apps_search_box");
+    search.field->setObjectName("apps_search");
+    line->addWidget(search.box);
     line->addSpacing(8);
-    auto* add = hub.action_button(page, hub.text(texts::ADD_APP), [this] { add_manual_app(); }, true);
+    auto* add = hub.action_button(
+        page, hub.text(texts::ADD_APP), [this] { add_manual_app(); }, true);
     add->setObjectName("apps_add");
     auto* detect = hub.action_button(page, hub.text(texts::DETECT_APPS), [this] { scan_apps(false); });
     detect->setObjectName("apps_detect");
@@ -269,7 +257,8 @@ void AppsPage::build(GameHub& hub) {
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(styles::flat_button(palette[Colour::PANEL_2], palette[Colour::TEXT],
                                                   palette[Colour::ACCENT_HOVER], "white", "6px 8px"));
-        QObject::connect(button, &QPushButton::clicked, button, [this, name = names[i]] { set_category(name); });
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [this, name = names[i]] { set_category(name); });
         bar->addWidget(button);
     }
     bar->addStretch(1);
@@ -378,7 +367,8 @@ void AppsPage::remove_app(std::size_t index) {
     if (hub_ == nullptr || index >= library_.apps().size()) return;
     // The uid is taken now: the list may change while the question is open.
     const std::string uid = library_.uid_of(index);
-    const std::string name = library_.apps()[index].name.empty() ? std::string(texts::UNNAMED) : library_.apps()[index].name;
+    const std::string name =
+        library_.apps()[index].name.empty() ? std::string(texts::UNNAMED) : library_.apps()[index].name;
     if (!dialogs_->ask_yes_no(hub_, texts::ask_remove(name))) return;
     if (library_.remove(uid)) set_status(texts::removed(name));
 }

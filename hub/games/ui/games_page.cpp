@@ -20,6 +20,7 @@
 #include "hub/games/ui/artwork_provider.h"
 #include "hub/i18n/translator.h"
 #include "hub/shell/game_hub.h"
+#include "hub/shell/page_kit.h"
 #include "hub/shell/style.h"
 #include "hub/shell/ui_busy.h"
 #include "hub/shell/widget_styles.h"
@@ -77,7 +78,8 @@ GamesPage::GamesPage(GameLibrary& library, sessions::ProcessWatch& watch)
         if (shown()) apply_filter();
     });
     watch_.on_snapshot_applied([this](bool cards_may_change) { on_snapshot(cards_may_change); });
-    watch_.on_session_unconfirmed([this](const std::string& title) { set_status(texts::not_recognised(title)); });
+    watch_.on_session_unconfirmed(
+        [this](const std::string& title) { set_status(texts::not_recognised(title)); });
 }
 
 GamesPage::~GamesPage() = default;
@@ -298,27 +300,12 @@ void GamesPage::build(GameHub& hub) {
     count_label_ = count;
     line->addWidget(count, 0, Qt::AlignBottom);
     line->addStretch(1);
-    auto* search_box = new QFrame(page);
-    search_box->setObjectName("search_box");
-    theme::make_outlined_card(search_box, palette, palette[Colour::PANEL_2]);
-    auto* search_row = new QHBoxLayout(search_box);
-    search_row->setContentsMargins(10, 0, 10, 0);
-    search_row->setSpacing(5);
-    auto* glyph = new QLabel(QStringLiteral("⌕"), search_box);
-    glyph->setFont(ui_font(13));
-    glyph->setStyleSheet(styles::text(palette[Colour::MUTED], "transparent"));
-    auto* field = new QLineEdit(search_box);
+    const SearchBox search = search_box(page, palette, 28, search_text_,
+                                        [this](const std::string& text) { set_search_text(text); });
+    search.box->setObjectName("search_box");
+    QLineEdit* field = search.field;
     field->setObjectName("games_search");
-    field->setFont(ui_font(10));
-    field->setFrame(false);
-    field->setStyleSheet(styles::line_edit(palette[Colour::TEXT], palette[Colour::PANEL_2], "4px 0"));
-    field->setFixedWidth(QFontMetrics(field->font()).averageCharWidth() * 28);
-    field->setText(qstr(search_text_));
-    QObject::connect(field, &QLineEdit::textChanged, field,
-                     [this](const QString& text) { set_search_text(text.toStdString()); });
-    search_row->addWidget(glyph);
-    search_row->addWidget(field);
-    line->addWidget(search_box);
+    line->addWidget(search.box);
     if (header_margins != nullptr) {
         header_margins->addLayout(line);
     } else {
