@@ -15,14 +15,12 @@ class PhoneExchange {
   public:
     PhoneExchange(const phone::PhoneRequest& request, const phone::PhoneSnapshot& snapshot, double now,
                   phone::PhoneLogin login)
-        : request(request), snapshot(snapshot), now(now), login(std::move(login)),
-          authenticated(this->login.authenticated) {}
+        : request(request), snapshot(snapshot), now(now), login(std::move(login)) {}
 
     const phone::PhoneRequest& request;
     const phone::PhoneSnapshot& snapshot;
-    const double now;  // seconds since 1970
-    const phone::PhoneLogin login;
-    const bool authenticated;  // session or trusted-device cookie
+    const double now;               // seconds since 1970
+    const phone::PhoneLogin login;  // `login.authenticated`: session or trusted-device cookie
     phone::PhoneResponse response = phone::error_response(404, "Nicht gefunden");
     // Hub operations to run on the window thread once the answer has gone out, in this order.
     std::vector<phone::PhoneAction> actions;

@@ -86,13 +86,14 @@ std::string entity_tag(std::string_view text) {
 }
 
 Json manifest() {
-    return Json{{"name", "Vopa Game Hub"},
-                {"short_name", "Vopa Hub"},
-                {"start_url", "/"},
-                {"display", "standalone"},
-                {"background_color", "#0d0e14"},
-                {"theme_color", "#0d0e14"},
-                {"icons", Json::array({Json{{"src", "/icon.png"}, {"sizes", "512x512"}, {"type", "image/png"}}})}};
+    return Json{
+        {"name", "Vopa Game Hub"},
+        {"short_name", "Vopa Hub"},
+        {"start_url", "/"},
+        {"display", "standalone"},
+        {"background_color", "#0d0e14"},
+        {"theme_color", "#0d0e14"},
+        {"icons", Json::array({Json{{"src", "/icon.png"}, {"sizes", "512x512"}, {"type", "image/png"}}})}};
 }
 
 }  // namespace
@@ -134,8 +135,9 @@ const PhoneRoute* PhoneHandler::registered(std::string_view method, std::string_
 
 PhoneHandler::StateText PhoneHandler::state_text(const PhoneSnapshot& snapshot) const {
     const auto build = [&] {
-        auto text = std::make_shared<const std::string>(
-            phone_state(snapshot, config_.normalize_url).dump(-1, ' ', false, Json::error_handler_t::replace));
+        auto text =
+            std::make_shared<const std::string>(phone_state(snapshot, config_.normalize_url)
+                                                    .dump(-1, ' ', false, Json::error_handler_t::replace));
         std::string etag = entity_tag(*text);
         return StateText{std::move(text), std::move(etag)};
     };
@@ -149,7 +151,8 @@ PhoneHandler::StateText PhoneHandler::state_text(const PhoneSnapshot& snapshot) 
     return state_text_;
 }
 
-PhoneExchange PhoneHandler::handle(const PhoneRequest& request, const PhoneSnapshot& snapshot, double now) const {
+PhoneExchange PhoneHandler::handle(const PhoneRequest& request, const PhoneSnapshot& snapshot,
+                                   double now) const {
     PhoneExchange exchange(request, snapshot, now, login_of(request));
     answer(exchange);
     add_standard_headers(exchange.response);
@@ -182,7 +185,7 @@ void PhoneHandler::answer(PhoneExchange& exchange) const {
             response = error_response(403, row.peer_text);
             return;
         }
-        if (row.guard == Guard::LOGIN && !exchange.authenticated) {
+        if (row.guard == Guard::LOGIN && !exchange.login.authenticated) {
             response = error_response(401, texts::NOT_LOGGED_IN);
             return;
         }
@@ -199,7 +202,8 @@ void PhoneHandler::answer(PhoneExchange& exchange) const {
                     response = error_response(404, texts::ICON_MISSING);
                 } else {
                     response = PhoneResponse{};
-                    response.headers = {{"Content-Type", "image/png"}, {"Cache-Control", "public, max-age=86400"}};
+                    response.headers = {{"Content-Type", "image/png"},
+                                        {"Cache-Control", "public, max-age=86400"}};
                     response.body = exchange.snapshot.icon_png;
                 }
                 return;
@@ -222,16 +226,19 @@ void PhoneHandler::answer(PhoneExchange& exchange) const {
                 return;
             }
             case Answer::PING:
-                response = json_response(200, Json{{"ok", true}, {"name", "Vopa Game Hub"}, {"version", exchange.snapshot.version}});
+                response = json_response(
+                    200,
+                    Json{{"ok", true}, {"name", "Vopa Game Hub"}, {"version", exchange.snapshot.version}});
                 return;
             case Answer::ROOT:
-                if (exchange.authenticated) {
+                if (exchange.login.authenticated) {
                     response = html_response(200, exchange.snapshot.phone_page.empty()
                                                       ? render_phone_page(default_page_colours())
                                                       : exchange.snapshot.phone_page);
                 } else {
-                    response = html_response(200, exchange.snapshot.login_page.empty() ? render_login_page()
-                                                                                       : exchange.snapshot.login_page);
+                    response = html_response(200, exchange.snapshot.login_page.empty()
+                                                      ? render_login_page()
+                                                      : exchange.snapshot.login_page);
                 }
                 return;
             case Answer::LOGIN: {
@@ -274,7 +281,7 @@ void PhoneHandler::answer(PhoneExchange& exchange) const {
         if (const PhoneRoute* route = registered(request.method, request.path)) {
             if (!peer_allowed) {
                 response = error_response(403, texts::PEER_REFUSED);
-            } else if (route->needs_login && !exchange.authenticated) {
+            } else if (route->needs_login && !exchange.login.authenticated) {
                 response = error_response(401, texts::NOT_LOGGED_IN);
             } else {
                 route->handle(exchange);
