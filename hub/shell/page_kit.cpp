@@ -1,4 +1,4 @@
-// Building blocks every page uses: the page header and the action button.
+// Building blocks every page uses: the page header, the action button, the search box and the strips.
 #include "hub/shell/page_kit.h"
 
 #include <QBoxLayout>
@@ -63,6 +63,16 @@ QPushButton* action_button(QWidget* parent, const Palette& palette, const std::s
     layout->setSpacing(4);  // 2 pixels on each side of every button
     layout->addWidget(button);
     return button;
+}
+
+StripCard strip_card(QWidget* parent, const Palette& palette, Qt::Orientation direction, int spacing) {
+    auto* frame = new QFrame(parent);
+    theme::make_outlined_card(frame, palette, palette[Colour::PANEL]);
+    auto* layout = new QBoxLayout(
+        direction == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, frame);
+    layout->setContentsMargins(14, 10, 14, 10);
+    layout->setSpacing(spacing);
+    return {frame, layout};
 }
 
 QPushButton* strip_button(QWidget* parent, const std::string& text, std::string_view background,

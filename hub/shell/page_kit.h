@@ -1,10 +1,12 @@
-// Building blocks every page uses: the page header, the action button and the strip button.
+// Building blocks every page uses: the page header, the action button, the search box, and the strip
+// cards and buttons of the page "mobile".
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include <QBoxLayout>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +33,14 @@ struct SearchBox {
 };
 SearchBox search_box(QWidget* parent, const Palette& palette, int width_chars, const std::string& text,
                      std::function<void(const std::string&)> changed);
+
+// A strip or list card of the page "mobile": an outlined panel-coloured card laid out as a row or a
+// column with the strips' margins and `spacing`; the caller fills `layout`.
+struct StripCard {
+    QFrame* frame;
+    QBoxLayout* layout;
+};
+StripCard strip_card(QWidget* parent, const Palette& palette, Qt::Orientation direction, int spacing);
 
 // A flat bold button of the strips on the page "mobile", in the given colours; the caller places it.
 QPushButton* strip_button(QWidget* parent, const std::string& text, std::string_view background,

@@ -15,7 +15,6 @@
 #include "hub/shell/page_kit.h"
 #include "hub/shell/style.h"
 #include "hub/shell/widget_styles.h"
-#include "hub/theme/live_theme.h"
 
 namespace vopa::pairing {
 
@@ -34,12 +33,8 @@ QLabel* plain_label(QWidget* parent, const std::string& text, const QFont& font,
 
 QFrame* build_strip(QWidget* parent, GameHub& hub, std::size_t count, const PairingButtons& buttons) {
     const Palette& palette = hub.palette();
-    auto* strip = new QFrame(parent);
+    const auto [strip, row] = strip_card(parent, palette, Qt::Horizontal, 8);
     strip->setObjectName("pairing_strip");
-    theme::make_outlined_card(strip, palette, palette[Colour::PANEL]);
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(14, 10, 14, 10);
-    row->setSpacing(8);
 
     auto* left = new QVBoxLayout();
     left->setSpacing(2);
@@ -74,12 +69,8 @@ QFrame* build_list(QWidget* parent, GameHub& hub, const std::vector<TrustedDevic
     const Palette& palette = hub.palette();
     const bool english = prefers_english(hub.settings().text("language"));
     const std::time_t now = std::time(nullptr);
-    auto* card = new QFrame(parent);
+    const auto [card, column] = strip_card(parent, palette, Qt::Vertical, 6);
     card->setObjectName("pairing_devices");
-    theme::make_outlined_card(card, palette, palette[Colour::PANEL]);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(14, 10, 14, 10);
-    column->setSpacing(6);
     column->addWidget(
         plain_label(card, hub.text(texts::LIST_TITLE), ui_font(9, true), palette[Colour::TEXT]));
     if (devices.empty())

@@ -14,13 +14,12 @@
 #include "hub/shell/page_kit.h"
 #include "hub/shell/style.h"
 #include "hub/shell/widget_styles.h"
-#include "hub/theme/live_theme.h"
 
 namespace vopa::remote {
 
 namespace {
 
-void add_strip_button(QWidget* parent, QHBoxLayout* row, const std::string& text, std::string_view background,
+void add_strip_button(QWidget* parent, QBoxLayout* row, const std::string& text, std::string_view background,
                       std::string_view colour, std::function<void()> command) {
     row->addWidget(strip_button(parent, text, background, colour, std::move(command)));
 }
@@ -37,11 +36,7 @@ std::string short_time(const std::string& iso, const std::string& today) {
 QFrame* build_sharing_strip(QWidget* parent, GameHub& hub, RemoteConsent& consent) {
     const Palette& palette = hub.palette();
     const ScreenShare& share = consent.remote().share();
-    auto* strip = new QFrame(parent);
-    theme::make_outlined_card(strip, palette, palette[Colour::PANEL]);
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(14, 10, 14, 10);
-    row->setSpacing(8);
+    const auto [strip, row] = strip_card(parent, palette, Qt::Horizontal, 8);
 
     auto* left = new QVBoxLayout();
     left->setSpacing(2);
@@ -101,11 +96,7 @@ QFrame* build_sharing_strip(QWidget* parent, GameHub& hub, RemoteConsent& consen
 
 QFrame* build_session_log(QWidget* parent, GameHub& hub, const RemoteSessionLog& log) {
     const Palette& palette = hub.palette();
-    auto* card = new QFrame(parent);
-    theme::make_outlined_card(card, palette, palette[Colour::PANEL]);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(14, 10, 14, 10);
-    column->setSpacing(3);
+    const auto [card, column] = strip_card(parent, palette, Qt::Vertical, 3);
     auto* title = new QLabel(qstr(hub.text(texts::LOG_TITLE)), card);
     title->setFont(ui_font(9, true));
     title->setStyleSheet(styles::text(palette[Colour::TEXT]));

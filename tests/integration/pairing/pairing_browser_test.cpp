@@ -9,8 +9,6 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTimer>
 
@@ -22,6 +20,7 @@
 #include "hub/games/game_library.h"
 #include "hub/phone/ui/phone_feature.h"
 #include "hub/sessions/process_watch.h"
+#include "tests/support/browser_script.h"
 #include "tests/support/free_port.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
@@ -62,7 +61,7 @@ class DialogAnswers {
 };
 
 TEST(PairingBrowser, APhonePairsByCodeStaysInAcrossNewCodesAndRestartsUntilRevoked) {
-    if (!std::filesystem::exists(SOURCE_DIR + "/tests/browser/node_modules/playwright-core"))
+    if (!test::playwright_installed(SOURCE_DIR))
         GTEST_SKIP() << "playwright-core is not installed (scripts/setup installs it)";
     test::HubFixture fixture;
     const int port = test::free_loopback_port();
@@ -89,74 +88,61 @@ TEST(PairingBrowser, APhonePairsByCodeStaysInAcrossNewCodesAndRestartsUntilRevok
     hub->show_page("mobile");
 
     DialogAnswers answers;
-    QProcess browser;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PHONE_URL", QString::fromStdString("http://127.0.0.1:" + std::to_string(port)));
-    env.insert("SCREENSHOT_DIR", QString::fromStdString(BIN_DIR + "/../tests/phone-screenshots"));
-    browser.setProcessEnvironment(env);
-    browser.setProcessChannelMode(QProcess::SeparateChannels);
-    std::string output;
+    test::BrowserScript browser(SOURCE_DIR + "/tests/browser/pairing.mjs", port,
+                                BIN_DIR + "/../tests/phone-screenshots");
     std::string failure;
     // The script's requests are answered from a zero-delay call, outside the read handler, so the
     // dialogs they open can run their own event loops.
     const auto reply = [&](std::function<std::string()> work) {
-        QTimer::singleShot(0, [&, work] { browser.write((work() + "\n").c_str()); });
+        QTimer::singleShot(0, [&, work] { browser.answer(work()); });
     };
-    QObject::connect(&browser, &QProcess::readyReadStandardOutput, [&] {
-        while (browser.canReadLine()) {
-            const std::string line = browser.readLine().trimmed().toStdString();
-            output += line + "\n";
-            if (line.rfind("APPROVE ", 0) == 0) {
-                answers.code = line.substr(8);
-                reply([&] {
-                    hub->page()->findChild<QPushButton*>("pairing_enter_code")->click();
-                    return std::string("done");
-                });
-            } else if (line == "NEW_CODE") {
-                reply([&] {
-                    phone->new_code(*hub);
-                    return std::string("done");
-                });
-            } else if (line == "RESTART") {
-                reply([&] {
-                    hub->on_close();
-                    delete hub;
-                    hub = &fixture.make_hub();
-                    if (!hub->start() || !test::wait_until([&] { return phone->running(); }, 10000))
-                        failure += "the hub did not start again\n";
-                    hub->show_page("mobile");
-                    return std::string("done");
-                });
-            } else if (line == "QR") {
-                reply([&] {
-                    hub->page()->findChild<QPushButton*>("pairing_show_qr")->click();
-                    QWidget* window = nullptr;
-                    for (QWidget* top : QApplication::topLevelWidgets()) {
-                        if (top->objectName() == "pairing_qr_window" && top->isVisible()) window = top;
-                    }
-                    if (window == nullptr) {
-                        failure += "no QR window\n";
-                        return std::string();
-                    }
-                    const std::string link = window->property("link").toString().toStdString();
-                    window->close();
-                    return link;
-                });
-            } else if (line == "REVOKE") {
-                reply([&] {
-                    hub->page()->findChild<QPushButton*>("pairing_revoke_all")->click();
-                    return std::string("done");
-                });
-            }
+    browser.on_line = [&](const std::string& line) {
+        if (line.rfind("APPROVE ", 0) == 0) {
+            answers.code = line.substr(8);
+            reply([&] {
+                hub->page()->findChild<QPushButton*>("pairing_enter_code")->click();
+                return std::string("done");
+            });
+        } else if (line == "NEW_CODE") {
+            reply([&] {
+                phone->new_code(*hub);
+                return std::string("done");
+            });
+        } else if (line == "RESTART") {
+            reply([&] {
+                hub->on_close();
+                delete hub;
+                hub = &fixture.make_hub();
+                if (!hub->start() || !test::wait_until([&] { return phone->running(); }, 10000))
+                    failure += "the hub did not start again\n";
+                hub->show_page("mobile");
+                return std::string("done");
+            });
+        } else if (line == "QR") {
+            reply([&] {
+                hub->page()->findChild<QPushButton*>("pairing_show_qr")->click();
+                QWidget* window = nullptr;
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (top->objectName() == "pairing_qr_window" && top->isVisible()) window = top;
+                }
+                if (window == nullptr) {
+                    failure += "no QR window\n";
+                    return std::string();
+                }
+                const std::string link = window->property("link").toString().toStdString();
+                window->close();
+                return link;
+            });
+        } else if (line == "REVOKE") {
+            reply([&] {
+                hub->page()->findChild<QPushButton*>("pairing_revoke_all")->click();
+                return std::string("done");
+            });
         }
-    });
-    browser.start("node", {QString::fromStdString(SOURCE_DIR + "/tests/browser/pairing.mjs")});
-    ASSERT_TRUE(browser.waitForStarted(10000));
-    test::wait_until([&] { return browser.state() == QProcess::NotRunning; }, 240000);
-    const std::string errors = browser.readAllStandardError().toStdString();
+    };
+    EXPECT_TRUE(browser.run()) << browser.transcript();
     EXPECT_EQ(failure, "");
-    EXPECT_EQ(browser.exitCode(), 0) << output << errors;
-    EXPECT_NE(output.find("DONE"), std::string::npos) << output << errors;
+    EXPECT_TRUE(browser.finished()) << browser.transcript();
     EXPECT_NE(answers.seen.find("Handy bestätigt."), std::string::npos) << answers.seen;
     EXPECT_NE(answers.seen.find("2 vertrauenswürdige(s) Gerät(e) wirklich löschen?"), std::string::npos)
         << answers.seen;

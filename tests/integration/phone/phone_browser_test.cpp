@@ -2,17 +2,14 @@
 // prepared data folder serves on 127.0.0.1, and tests/browser/phone_page.mjs drives Debian's chromium
 // through Playwright against it (login page, wrong and right code, starting and stopping a helper game,
 // a new code on the PC, the login limit). The script asks for the PC's new code on its standard output.
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +22,7 @@
 #include "hub/platform/linux/proc_process_table.h"
 #include "hub/sessions/process_watch.h"
 #include "hub/sessions/ui/sessions_feature.h"
+#include "tests/support/browser_script.h"
 #include "tests/support/free_port.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
@@ -51,7 +49,7 @@ class StartingShell final : public platform::Shell {
 };
 
 TEST(PhoneBrowser, ALoggedInPhoneStartsAndStopsAGameUntilTheCodeChanges) {
-    if (!std::filesystem::exists(SOURCE_DIR + "/tests/browser/node_modules/playwright-core"))
+    if (!test::playwright_installed(SOURCE_DIR))
         GTEST_SKIP() << "playwright-core is not installed (scripts/setup installs it)";
     test::HubFixture fixture;
     fixture.platform.processes = std::make_unique<platform::ProcProcessTable>();
@@ -70,20 +68,20 @@ TEST(PhoneBrowser, ALoggedInPhoneStartsAndStopsAGameUntilTheCodeChanges) {
                                 {"display_name", "Mia <Tester>"},
                                 {"mobile_web_enabled", true},
                                 {"mobile_web_port", port}});
-    write_store(fixture.folder->path("games_cache.json"),
-                Json::array({Json{{"title", "Helper Game"},
-                                  {"launcher", "Manuell"},
-                                  {"install_dir", install.string()},
-                                  {"exe_path", exe.string()},
-                                  {"app_id", ""},
-                                  {"launch_target", exe.string()},
-                                  {"update_target", ""},
-                                  {"source", "Manueller Ordner"},
-                                  {"size_bytes", 0}}}));
+    write_store(fixture.folder->path("games_cache.json"), Json::array({Json{{"title", "Helper Game"},
+                                                                            {"launcher", "Manuell"},
+                                                                            {"install_dir", install.string()},
+                                                                            {"exe_path", exe.string()},
+                                                                            {"app_id", ""},
+                                                                            {"launch_target", exe.string()},
+                                                                            {"update_target", ""},
+                                                                            {"source", "Manueller Ordner"},
+                                                                            {"size_bytes", 0}}}));
 
     sessions::History history(*fixture.folder, sessions::system_clock());
     history.load();
-    sessions::ProcessWatch watch(history, fixture.platform.processes.get(), fixture.window, sessions::system_clock());
+    sessions::ProcessWatch watch(history, fixture.platform.processes.get(), fixture.window,
+                                 sessions::system_clock());
     games::GameLibrary library(*fixture.folder, fixture.platform, fixture.window, {});
     apps::AppLibrary apps(*fixture.folder, fixture.platform, fixture.window, watch, {});
     HubParts parts{watch, library, apps};
@@ -98,31 +96,17 @@ TEST(PhoneBrowser, ALoggedInPhoneStartsAndStopsAGameUntilTheCodeChanges) {
     ASSERT_TRUE(test::wait_until([&] { return parts.phone->running() && !library.games().empty(); }, 10000));
     EXPECT_EQ(parts.phone->port(), port);
 
-    QProcess browser;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PHONE_URL", QString::fromStdString("http://127.0.0.1:" + std::to_string(port)));
-    env.insert("PHONE_CODE", QString::fromStdString(parts.phone->code()));
-    env.insert("SCREENSHOT_DIR", QString::fromStdString(BIN_DIR + "/../tests/phone-screenshots"));
-    browser.setProcessEnvironment(env);
-    browser.setProcessChannelMode(QProcess::SeparateChannels);
-    std::string output;
-    QObject::connect(&browser, &QProcess::readyReadStandardOutput, [&] {
-        while (browser.canReadLine()) {
-            const std::string line = browser.readLine().trimmed().toStdString();
-            output += line + "\n";
-            if (line == "NEW_CODE") {
-                parts.phone->new_code(hub);
-                browser.write("done\n");
-            }
+    test::BrowserScript browser(SOURCE_DIR + "/tests/browser/phone_page.mjs", port,
+                                BIN_DIR + "/../tests/phone-screenshots");
+    browser.set("PHONE_CODE", parts.phone->code());
+    browser.on_line = [&](const std::string& line) {
+        if (line == "NEW_CODE") {
+            parts.phone->new_code(hub);
+            browser.answer("done");
         }
-    });
-    browser.start("node", {QString::fromStdString(SOURCE_DIR + "/tests/browser/phone_page.mjs")});
-    ASSERT_TRUE(browser.waitForStarted(10000));
-    test::wait_until([&] { return browser.state() == QProcess::NotRunning; }, 240000);
-    const std::string errors = browser.readAllStandardError().toStdString();
-    EXPECT_EQ(browser.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(browser.exitCode(), 0) << output << errors;
-    EXPECT_NE(output.find("DONE"), std::string::npos) << output << errors;
+    };
+    EXPECT_TRUE(browser.run()) << browser.transcript();
+    EXPECT_TRUE(browser.finished()) << browser.transcript();
 
     hub.on_close();
     // The game, if the script left it running.

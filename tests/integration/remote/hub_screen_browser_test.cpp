@@ -7,8 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <X11/Xlib.h>  // last: its macros clash with the headers above
 
 #include <gtest/gtest.h>
 
@@ -20,12 +19,11 @@
 #include "hub/remote/remote_screen.h"
 #include "hub/remote/ui/remote_feature.h"
 #include "hub/sessions/process_watch.h"
+#include "tests/support/browser_script.h"
 #include "tests/support/free_port.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
 #include "tests/support/x_server.h"
-
-#include <X11/Xlib.h>  // last: its macros clash with the headers above
 
 namespace vopa {
 namespace {
@@ -49,13 +47,16 @@ class TargetWindow {
         XMapRaised(display_, window_);
         // A text window beside it, so the pictures show something of a desktop.
         attributes.background_pixel = 0xF2F2F2;
-        const Window text = XCreateWindow(display_, DefaultRootWindow(display_), 560, 140, 620, 420, 0, CopyFromParent,
-                                          InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+        const Window text =
+            XCreateWindow(display_, DefaultRootWindow(display_), 560, 140, 620, 420, 0, CopyFromParent,
+                          InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
         XMapRaised(display_, text);
         GC gc = XCreateGC(display_, text, 0, nullptr);
         for (int line = 0; line < 24; ++line) {
-            const std::string words = "Vopa Game Hub - Zeile " + std::to_string(line + 1) + ": der PC-Bildschirm auf dem Handy";
-            XDrawString(display_, text, gc, 16, 28 + line * 16, words.c_str(), static_cast<int>(words.size()));
+            const std::string words =
+                "Vopa Game Hub - Zeile " + std::to_string(line + 1) + ": der PC-Bildschirm auf dem Handy";
+            XDrawString(display_, text, gc, 16, 28 + line * 16, words.c_str(),
+                        static_cast<int>(words.size()));
         }
         XFreeGC(display_, gc);
         XSync(display_, False);
@@ -82,7 +83,7 @@ class TargetWindow {
 };
 
 TEST(HubScreenBrowser, ALoggedInPhoneSeesThePcScreenAndTapsOnlyWhileControlIsAllowed) {
-    if (!std::filesystem::exists(SOURCE_DIR + "/tests/browser/node_modules/playwright-core"))
+    if (!test::playwright_installed(SOURCE_DIR))
         GTEST_SKIP() << "playwright-core is not installed (scripts/setup installs it)";
     test::XServer x_server;
     if (x_server.display().empty()) GTEST_SKIP() << "Xvfb did not start";
@@ -113,42 +114,35 @@ TEST(HubScreenBrowser, ALoggedInPhoneSeesThePcScreenAndTapsOnlyWhileControlIsAll
 
     GameHub& hub = fixture.make_hub();
     ASSERT_TRUE(hub.start());
-    ASSERT_TRUE(test::wait_until([&] { return parts.phone->running() && parts.remote_screen->remote(); }, 10000));
+    ASSERT_TRUE(
+        test::wait_until([&] { return parts.phone->running() && parts.remote_screen->remote(); }, 10000));
     std::shared_ptr<remote::RemoteScreen> remote = parts.remote_screen->remote();
     ASSERT_TRUE(remote->start_sharing());
     ASSERT_TRUE(remote->set_control(true));
     target.clicks();
 
-    QProcess browser;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PHONE_URL", QString::fromStdString("http://127.0.0.1:" + std::to_string(port)));
-    env.insert("PHONE_CODE", QString::fromStdString(parts.phone->code()));
-    env.insert("SCREENSHOT_DIR", QString::fromStdString(BIN_DIR + "/../tests/phone-screenshots"));
-    browser.setProcessEnvironment(env);
-    std::string output;
+    test::BrowserScript browser(SOURCE_DIR + "/tests/browser/phone_screen.mjs", port,
+                                BIN_DIR + "/../tests/phone-screenshots");
+    browser.set("PHONE_CODE", parts.phone->code());
     std::vector<std::pair<int, int>> clicks_while_allowed;
     std::vector<std::pair<int, int>> clicks_while_locked;
-    QObject::connect(&browser, &QProcess::readyReadStandardOutput, [&] {
-        while (browser.canReadLine()) {
-            const std::string line = browser.readLine().trimmed().toStdString();
-            output += line + "\n";
-            if (line == "TAPPED") {
-                test::wait_until([&] {
-                    for (const auto& click : target.clicks()) clicks_while_allowed.push_back(click);
+    browser.on_line = [&](const std::string& line) {
+        if (line == "TAPPED") {
+            test::wait_until(
+                [&] {
+                    for (const auto& click : target.clicks())
+                        clicks_while_allowed.push_back(click);
                     return !clicks_while_allowed.empty();
-                }, 30000);
-                remote->set_control(false);
-                browser.write("locked\n");
-            }
+                },
+                30000);
+            remote->set_control(false);
+            browser.answer("locked");
         }
-    });
-    browser.start("node", {QString::fromStdString(SOURCE_DIR + "/tests/browser/phone_screen.mjs")});
-    ASSERT_TRUE(browser.waitForStarted(10000));
-    test::wait_until([&] { return browser.state() == QProcess::NotRunning; }, 240000);
-    const std::string errors = browser.readAllStandardError().toStdString();
+    };
+    EXPECT_TRUE(browser.run()) << browser.transcript();
     clicks_while_locked = target.clicks();
-    EXPECT_EQ(browser.exitCode(), 0) << output << errors;
-    ASSERT_NE(output.find("DONE"), std::string::npos) << output << errors;
+    ASSERT_TRUE(browser.finished()) << browser.transcript();
+    const std::string& output = browser.output;
 
     // The frame shows the red window (the 1280 × 800 screen scaled to 1024 × 640).
     std::istringstream pixel(output.substr(output.find("PIXEL ") + 6));
