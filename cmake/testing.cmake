@@ -24,6 +24,11 @@ function(add_hub_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+  # The test code itself needs no optimisation (the libraries under test keep theirs), and unoptimised
+  # it compiles in about half the time.
+  if(NOT MSVC)
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   target_compile_definitions(${name} PRIVATE
     VOPA_FIXTURES_DIR="${VOPA_TEST_HOST_ROOT}${PROJECT_SOURCE_DIR}/tests/fixtures"
     VOPA_BIN_DIR="${VOPA_TEST_HOST_ROOT}${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
