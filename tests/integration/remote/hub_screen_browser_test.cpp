@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include <X11/Xlib.h>  // last: its macros clash with the headers above
-
 #include <gtest/gtest.h>
 
 #include "hub/app/hub_parts.h"
@@ -24,6 +22,10 @@
 #include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
 #include "tests/support/x_server.h"
+
+// clang-format off
+#include <X11/Xlib.h>  // last: its macros clash with the headers above
+// clang-format on
 
 namespace vopa {
 namespace {
