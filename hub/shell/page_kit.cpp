@@ -65,8 +65,10 @@ QPushButton* action_button(QWidget* parent, const Palette& palette, const std::s
     return button;
 }
 
-StripCard strip_card(QWidget* parent, const Palette& palette, Qt::Orientation direction, int spacing) {
+StripCard strip_card(QWidget* parent, const Palette& palette, Qt::Orientation direction, int spacing,
+                     const QString& name) {
     auto* frame = new QFrame(parent);
+    if (!name.isEmpty()) frame->setObjectName(name);
     theme::make_outlined_card(frame, palette, palette[Colour::PANEL]);
     auto* layout = new QBoxLayout(
         direction == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, frame);

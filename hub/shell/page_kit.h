@@ -35,12 +35,14 @@ SearchBox search_box(QWidget* parent, const Palette& palette, int width_chars, c
                      std::function<void(const std::string&)> changed);
 
 // A strip or list card of the page "mobile": an outlined panel-coloured card laid out as a row or a
-// column with the strips' margins and `spacing`; the caller fills `layout`.
+// column with the strips' margins and `spacing`; the caller fills `layout`. The card's style rules
+// select it by its object name, so a name is given here and never set later.
 struct StripCard {
     QFrame* frame;
     QBoxLayout* layout;
 };
-StripCard strip_card(QWidget* parent, const Palette& palette, Qt::Orientation direction, int spacing);
+StripCard strip_card(QWidget* parent, const Palette& palette, Qt::Orientation direction, int spacing,
+                     const QString& name = {});
 
 // A flat bold button of the strips on the page "mobile", in the given colours; the caller places it.
 QPushButton* strip_button(QWidget* parent, const std::string& text, std::string_view background,

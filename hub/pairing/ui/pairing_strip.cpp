@@ -33,8 +33,7 @@ QLabel* plain_label(QWidget* parent, const std::string& text, const QFont& font,
 
 QFrame* build_strip(QWidget* parent, GameHub& hub, std::size_t count, const PairingButtons& buttons) {
     const Palette& palette = hub.palette();
-    const auto [strip, row] = strip_card(parent, palette, Qt::Horizontal, 8);
-    strip->setObjectName("pairing_strip");
+    const auto [strip, row] = strip_card(parent, palette, Qt::Horizontal, 8, QStringLiteral("pairing_strip"));
 
     auto* left = new QVBoxLayout();
     left->setSpacing(2);
@@ -69,8 +68,8 @@ QFrame* build_list(QWidget* parent, GameHub& hub, const std::vector<TrustedDevic
     const Palette& palette = hub.palette();
     const bool english = prefers_english(hub.settings().text("language"));
     const std::time_t now = std::time(nullptr);
-    const auto [card, column] = strip_card(parent, palette, Qt::Vertical, 6);
-    card->setObjectName("pairing_devices");
+    const auto [card, column] =
+        strip_card(parent, palette, Qt::Vertical, 6, QStringLiteral("pairing_devices"));
     column->addWidget(
         plain_label(card, hub.text(texts::LIST_TITLE), ui_font(9, true), palette[Colour::TEXT]));
     if (devices.empty())

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <QColor>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -121,6 +123,13 @@ TEST_F(PairingUiTest, TheListShowsEachDeviceAndItsButtonRevokesOnlyThatOne) {
         buttons.push_back(button->text().toStdString());
     EXPECT_EQ(buttons, (std::vector<std::string>{"Handy-Code eingeben", "QR-Code anzeigen",
                                                  "Gespeicherte Geräte löschen"}));
+    // The strip and the list are drawn as panel cards (their style rule finds them by name).
+    for (const char* card_name : {"pairing_strip", "pairing_devices"}) {
+        const QImage drawn = hub->page()->findChild<QWidget*>(card_name)->grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(6, drawn.height() / 2),
+                  QColor(QString::fromStdString(hub->palette()[Colour::PANEL])))
+            << card_name;
+    }
 
     std::vector<QWidget*> list = rows();
     ASSERT_EQ(list.size(), 2u);
