@@ -9,6 +9,7 @@
 
 #include "hub/foundation/json_store.h"
 #include "tests/support/child_process.h"
+#include "tests/support/stored_games.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wait.h"
 
@@ -33,25 +34,9 @@ TEST(GamesProcess, RunningStoredGameBecomesOneHistoryEntryWhenTheHubIsTerminated
     write_store(dir / "VopaGameHub/settings.json",
                 Json{{"setup_complete", true}, {"scan_permission", false}});
     Json stored = Json::array();
-    stored.push_back(Json{{"title", "Helper Game"},
-                          {"launcher", "Manuell"},
-                          {"install_dir", install.string()},
-                          {"exe_path", exe.string()},
-                          {"app_id", ""},
-                          {"launch_target", exe.string()},
-                          {"update_target", ""},
-                          {"source", "Manueller Ordner"},
-                          {"size_bytes", 0}});
+    stored.push_back(test::stored_game("Helper Game", install.string(), exe.string(), exe.string()));
     // A stored game whose folder was deleted is dropped, not tracked.
-    stored.push_back(Json{{"title", "Gone"},
-                          {"launcher", "Manuell"},
-                          {"install_dir", (dir / "deleted").string()},
-                          {"exe_path", exe.string()},
-                          {"app_id", ""},
-                          {"launch_target", ""},
-                          {"update_target", ""},
-                          {"source", "Manueller Ordner"},
-                          {"size_bytes", 0}});
+    stored.push_back(test::stored_game("Gone", (dir / "deleted").string(), exe.string(), ""));
     write_store(dir / "VopaGameHub/games_cache.json", stored);
 
     const std::map<std::string, std::string> env = {{"APPDATA", dir.path().string()},
@@ -95,15 +80,7 @@ TEST(GamesProcess, RunningStoredGameBecomesOneHistoryEntryWhenTheHubIsTerminated
 }
 
 Json stored_game(const std::string& title, const std::filesystem::path& exe) {
-    return Json{{"title", title},
-                {"launcher", "Manuell"},
-                {"install_dir", exe.parent_path().string()},
-                {"exe_path", exe.string()},
-                {"app_id", ""},
-                {"launch_target", exe.string()},
-                {"update_target", ""},
-                {"source", "Manueller Ordner"},
-                {"size_bytes", 0}};
+    return test::stored_game(title, exe.parent_path().string(), exe.string(), exe.string());
 }
 
 // Three installs of one engine ("Ancient.exe" in three folders), one of them running; the hub is
@@ -124,8 +101,9 @@ TEST(GamesProcess, SharedExecutableNamesAKilledHubAndABrokenSettingsFileLoseNoth
     const auto data = dir / "VopaGameHub";
     write_store(data / "games_cache.json", stored);
     const std::string client_id = "5f0c1a4e-7d2b-4c3e-9a61-2b8d4e6f1a07";
-    test::write_file(data / "settings.json", R"({"setup_complete": true,, "display_name": "Mia", "client_id": ")" +
-                                                  client_id + R"(", "scan_permission": false})");
+    test::write_file(data / "settings.json",
+                     R"({"setup_complete": true,, "display_name": "Mia", "client_id": ")" + client_id +
+                         R"(", "scan_permission": false})");
 
     const std::map<std::string, std::string> env = {{"APPDATA", dir.path().string()},
                                                     {"HOME", dir.path().string()},
@@ -166,8 +144,8 @@ TEST(GamesProcess, SharedExecutableNamesAKilledHubAndABrokenSettingsFileLoseNoth
     // The next start writes the session the kill left open.
     ChildProcess again = ChildProcess::start(BIN_DIR + "/vopa-hub", {}, env);
     ASSERT_GT(again.pid, 0);
-    ASSERT_TRUE(test::wait_until(
-        [&] { return load_json(data / "history.json", nullptr).is_array(); }, std::chrono::seconds(60)));
+    ASSERT_TRUE(test::wait_until([&] { return load_json(data / "history.json", nullptr).is_array(); },
+                                 std::chrono::seconds(60)));
     kill(again.pid, SIGTERM);
     EXPECT_EQ(again.finish(), 0);
     const Json history = load_json(data / "history.json", nullptr);
@@ -181,9 +159,10 @@ TEST(GamesProcess, DataFolderThatCannotBeWrittenIsNamedOnExit) {
     TempDir dir;
     test::write_file(dir / "not-a-folder", "x");  // the data folder would have to live below a file
     const std::string hub = BIN_DIR + "/vopa-hub";
-    ChildProcess child = ChildProcess::start(
-        "/bin/sh", {"-c", "exec \"$0\" 2>&1", hub},
-        {{"APPDATA", (dir / "not-a-folder").string()}, {"HOME", dir.path().string()}, {"QT_QPA_PLATFORM", "offscreen"}});
+    ChildProcess child = ChildProcess::start("/bin/sh", {"-c", "exec \"$0\" 2>&1", hub},
+                                             {{"APPDATA", (dir / "not-a-folder").string()},
+                                              {"HOME", dir.path().string()},
+                                              {"QT_QPA_PLATFORM", "offscreen"}});
     std::string output;
     EXPECT_EQ(child.finish(&output), 1);
     EXPECT_THAT(output, ::testing::HasSubstr("Der Datenordner kann nicht beschrieben werden"));

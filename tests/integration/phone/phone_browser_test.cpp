@@ -26,6 +26,7 @@
 #include "tests/support/free_port.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
+#include "tests/support/stored_games.h"
 
 extern char** environ;
 
@@ -68,15 +69,9 @@ TEST(PhoneBrowser, ALoggedInPhoneStartsAndStopsAGameUntilTheCodeChanges) {
                                 {"display_name", "Mia <Tester>"},
                                 {"mobile_web_enabled", true},
                                 {"mobile_web_port", port}});
-    write_store(fixture.folder->path("games_cache.json"), Json::array({Json{{"title", "Helper Game"},
-                                                                            {"launcher", "Manuell"},
-                                                                            {"install_dir", install.string()},
-                                                                            {"exe_path", exe.string()},
-                                                                            {"app_id", ""},
-                                                                            {"launch_target", exe.string()},
-                                                                            {"update_target", ""},
-                                                                            {"source", "Manueller Ordner"},
-                                                                            {"size_bytes", 0}}}));
+    write_store(
+        fixture.folder->path("games_cache.json"),
+        Json::array({test::stored_game("Helper Game", install.string(), exe.string(), exe.string())}));
 
     sessions::History history(*fixture.folder, sessions::system_clock());
     history.load();

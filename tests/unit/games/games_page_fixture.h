@@ -16,6 +16,7 @@
 #include "hub/foundation/constants.h"
 #include "tests/support/games_hub_fixture.h"
 #include "tests/support/qt_helpers.h"
+#include "tests/support/stored_games.h"
 
 namespace vopa::games {
 
@@ -42,11 +43,7 @@ struct GamesPageTest : ::testing::Test {
 
     Json game(const std::string& title, const std::string& launcher, const std::string& folder,
               const std::string& exe, const std::string& target = "") {
-        return Json{{"title", title},        {"launcher", launcher},
-                    {"install_dir", folder}, {"exe_path", exe},
-                    {"app_id", ""},          {"launch_target", target},
-                    {"update_target", ""},   {"source", "Manueller Ordner"},
-                    {"size_bytes", 0}};
+        return vopa::test::stored_game(title, folder, exe, target, launcher);
     }
     std::string folder(const std::string& name) {
         std::filesystem::create_directories(f.temp / name);
