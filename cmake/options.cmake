@@ -6,13 +6,19 @@ option(VOPA_BUILD_BENCHMARKS "Build the Google Benchmark programs" ON)
 option(VOPA_BUILD_GUI "Build the Qt hub (off for the cross build of the core libraries)" ON)
 option(VOPA_WERROR "Treat compiler warnings as errors" OFF)
 option(VOPA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-option(VOPA_DEBUG_INFO "Keep the build type's debug information (off: about a third less compile time)" ON)
+# Off by default, and the same everywhere: a build in a checkout and CI's build then share compiler-cache
+# entries. Turn it on in a build folder of your own to debug.
+option(VOPA_DEBUG_INFO "Keep the build type's debug information (off: about a third less compile time)" OFF)
+# Each target's sources compiled in batches: the heavy headers (nlohmann/json, Qt, gtest) are parsed once
+# per batch instead of once per file.
+option(VOPA_UNITY_BUILD "Compile each target's sources in batches" ON)
 add_feature_info(tests VOPA_BUILD_TESTS "unit and integration tests")
 add_feature_info(benchmarks VOPA_BUILD_BENCHMARKS "Google Benchmark programs")
 add_feature_info(gui VOPA_BUILD_GUI "the Qt desktop hub")
 add_feature_info(werror VOPA_WERROR "warnings are errors")
 add_feature_info(sanitizers VOPA_SANITIZE "ASan + UBSan")
 add_feature_info(debug-info VOPA_DEBUG_INFO "debug information")
+add_feature_info(unity-build VOPA_UNITY_BUILD "sources compiled in batches")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -26,9 +32,26 @@ if(NOT VOPA_DEBUG_INFO AND NOT MSVC)
   add_compile_options(-g0)  # after the build type's -g, so it wins
 endif()
 
+if(VOPA_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
+
 if(VOPA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The fastest linker at hand (the hub links every library of the tree, and there are many test programs):
+# mold, else lld, else the toolchain's own. The mingw cross build keeps its own linker.
+if(NOT CMAKE_CROSSCOMPILING AND NOT MSVC)
+  find_program(VOPA_MOLD mold)
+  find_program(VOPA_LLD ld.lld)
+  if(VOPA_MOLD)
+    add_link_options(-fuse-ld=mold)
+  elseif(VOPA_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
 endif()
 
 # Compiler cache: paths are made relative to the source folder so that several checkouts of the
@@ -36,7 +59,7 @@ endif()
 find_program(VOPA_CCACHE ccache)
 if(VOPA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(vopa_launcher "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=true
-                    CCACHE_SLOPPINESS=pch_defines,time_macros "${VOPA_CCACHE}")
+                    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${VOPA_CCACHE}")
   set(CMAKE_C_COMPILER_LAUNCHER ${vopa_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${vopa_launcher})
 endif()

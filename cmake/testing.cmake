@@ -4,13 +4,22 @@ if(VOPA_BUILD_TESTS)
   include(GoogleTest)
 endif()
 
-# Cross-built tests run under Wine, which sees the host's file system as drive Z:, and list their
-# cases when CTest runs rather than at build time.
+# Cross-built tests run under Wine, which sees the host's file system as drive Z:.
 set(VOPA_TEST_HOST_ROOT "")
-set(VOPA_TEST_DISCOVERY_MODE POST_BUILD)
 if(WIN32 AND CMAKE_CROSSCOMPILING)
   set(VOPA_TEST_HOST_ROOT "Z:")
-  set(VOPA_TEST_DISCOVERY_MODE PRE_TEST)
+endif()
+
+# Tests find the checkout and the built programs through the environment (tests/support/test_paths.h), not
+# through paths compiled into them: a test object is then the same in every checkout, and the compiler
+# cache serves one checkout's build to the next. CTest reads this file before any test runs, and every
+# test inherits what it sets.
+if(VOPA_BUILD_TESTS)
+  set(vopa_test_environment "${CMAKE_BINARY_DIR}/test_environment.cmake")
+  file(WRITE "${vopa_test_environment}"
+       "set(ENV{VOPA_SOURCE_DIR} [==[${VOPA_TEST_HOST_ROOT}${PROJECT_SOURCE_DIR}]==])\n"
+       "set(ENV{VOPA_BIN_DIR} [==[${VOPA_TEST_HOST_ROOT}${CMAKE_RUNTIME_OUTPUT_DIRECTORY}]==])\n")
+  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY TEST_INCLUDE_FILES "${vopa_test_environment}")
 endif()
 
 # QT: the test needs a QApplication (offscreen); its main() creates one before running the cases.
@@ -29,11 +38,15 @@ function(add_hub_test name)
   if(NOT MSVC)
     target_compile_options(${name} PRIVATE -O0)
   endif()
-  target_compile_definitions(${name} PRIVATE
-    VOPA_FIXTURES_DIR="${VOPA_TEST_HOST_ROOT}${PROJECT_SOURCE_DIR}/tests/fixtures"
-    VOPA_BIN_DIR="${VOPA_TEST_HOST_ROOT}${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE ${VOPA_TEST_DISCOVERY_MODE}
-                       PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                                  ${ARG_PROPERTIES})
+  if(CMAKE_CROSSCOMPILING)
+    # One Wine start per program, which runs all of its cases and reports each of them in its output:
+    # a start per case (and one more to list them) costs more than the cases themselves.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ${ARG_PROPERTIES})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                         PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                    ${ARG_PROPERTIES})
+  endif()
 endfunction()

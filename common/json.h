@@ -7,4 +7,13 @@ namespace vopa {
 
 using Json = nlohmann::ordered_json;
 
+// The truth of a stored value as older files wrote flags: false, null, 0, "" and empty lists and
+// objects are false, everything else true.
+inline bool json_truthy(const Json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number()) return value.get<double>() != 0;
+    if (value.is_string() || value.is_array() || value.is_object()) return !value.empty();
+    return false;
+}
+
 }  // namespace vopa

@@ -14,7 +14,7 @@ namespace {
 
 // The same tables as the SQLite store; times are Unix seconds in double precision like SQLite's REAL, and
 // an identity column never hands out an id twice, even after deletions.
-constexpr const char* SCHEMA_SQL = R"sql(
+constexpr const char* POSTGRES_SCHEMA_SQL = R"sql(
 CREATE TABLE IF NOT EXISTS users (
     id TEXT PRIMARY KEY,
     token_hash TEXT NOT NULL,
@@ -105,7 +105,7 @@ class PostgresConnection : public RelaySession {
         exec("BEGIN");
         try {
             exec(SCHEMA_LOCK_SQL);
-            exec(SCHEMA_SQL);
+            exec(POSTGRES_SCHEMA_SQL);
             exec("COMMIT");
         } catch (const StoreError&) {
             PQclear(PQexec(connection_, "ROLLBACK"));

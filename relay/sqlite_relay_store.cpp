@@ -16,7 +16,7 @@ constexpr auto CHECKPOINT_INTERVAL = std::chrono::milliseconds(500);
 
 // Extra indexes beside the three tables keep the rate-limit count, the retention sweep and the presence
 // query from scanning whole tables.
-constexpr const char* SCHEMA_SQL = R"sql(
+constexpr const char* SQLITE_SCHEMA_SQL = R"sql(
 CREATE TABLE IF NOT EXISTS users (
     id TEXT PRIMARY KEY,
     token_hash TEXT NOT NULL,
@@ -64,7 +64,7 @@ class SqliteConnection : public RelaySession {
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=NORMAL");
         if (!auto_checkpoint) exec("PRAGMA wal_autocheckpoint=0");
-        exec(SCHEMA_SQL);
+        exec(SQLITE_SCHEMA_SQL);
     }
 
     // Copies what the WAL holds into the database file without waiting for or blocking anybody.

@@ -32,11 +32,6 @@ std::string join(const std::string& folder, std::string_view rest) {
     return folder + (last == '\\' || last == '/' ? std::string() : std::string(1, SEP)) + part;
 }
 
-bool is_existing_file(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path_from_utf8(path), error);
-}
-
 // Discord keeps one folder per version: the highest folder name (in text order) first.
 std::vector<std::string> discord_candidates(const std::string& local, const platform::Environment& env) {
     std::vector<std::string> found;
@@ -70,13 +65,16 @@ std::vector<AppRecord> detect_known_apps(const RecordContext& context) {
         {"Discord", discord_candidates(local, env), nullptr},
         {"FiveM", {join(local, "FiveM\\FiveM.exe"), join(local, "FiveM\\FiveM.app\\FiveM.exe")}, nullptr},
         {"BlueStacks 5",
-         {join(program_files, "BlueStacks_nxt\\HD-Player.exe"), join(program_files_x86, "BlueStacks_nxt\\HD-Player.exe")},
+         {join(program_files, "BlueStacks_nxt\\HD-Player.exe"),
+          join(program_files_x86, "BlueStacks_nxt\\HD-Player.exe")},
          "HD-Player.exe"},
         {"OBS Studio",
          {join(program_files, "obs-studio\\bin\\64bit\\obs64.exe"),
           join(program_files_x86, "obs-studio\\bin\\64bit\\obs64.exe")},
          "obs64.exe"},
-        {"Spotify", {join(roaming, "Spotify\\Spotify.exe"), join(local, "Spotify\\Spotify.exe")}, "Spotify.exe"},
+        {"Spotify",
+         {join(roaming, "Spotify\\Spotify.exe"), join(local, "Spotify\\Spotify.exe")},
+         "Spotify.exe"},
         {"TeamSpeak 3",
          {join(program_files, "TeamSpeak 3 Client\\ts3client_win64.exe"),
           join(program_files_x86, "TeamSpeak 3 Client\\ts3client_win64.exe")},
@@ -97,8 +95,9 @@ std::vector<AppRecord> detect_known_apps(const RecordContext& context) {
             break;
         }
     }
-    std::stable_sort(apps.begin(), apps.end(),
-                     [](const AppRecord& a, const AppRecord& b) { return lower_text(a.name) < lower_text(b.name); });
+    std::stable_sort(apps.begin(), apps.end(), [](const AppRecord& a, const AppRecord& b) {
+        return lower_text(a.name) < lower_text(b.name);
+    });
     return apps;
 }
 

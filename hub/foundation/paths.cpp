@@ -171,6 +171,11 @@ std::string norm_path(std::string_view p, const platform::Environment& env) {
 #endif
 }
 
+bool is_existing_file(std::string_view p) {
+    std::error_code error;
+    return !p.empty() && std::filesystem::is_regular_file(path_from_utf8(p), error);
+}
+
 bool path_exists(std::string_view p) {
     if (istarts_with_ascii(p, "shell:appsfolder\\")) return true;
     if (p.empty()) return false;

@@ -31,6 +31,8 @@ std::string norm_path(std::string_view p, const platform::Environment& env);
 
 // True for "shell:AppsFolder\..." entries (any letter case) and for existing files and folders.
 bool path_exists(std::string_view p);
+// True for an existing regular file (or a link to one).
+bool is_existing_file(std::string_view p);
 
 // The file's text as UTF-8 with a leading byte-order mark skipped and invalid bytes replaced by U+FFFD;
 // empty when the file cannot be read.

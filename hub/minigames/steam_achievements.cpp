@@ -31,19 +31,12 @@ void replace_all(std::string& text, const std::string& part, std::string_view wi
         text.replace(at, part.size(), with);
 }
 
-bool truthy(const Json& value) {
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number()) return value.get<double>() != 0;
-    if (value.is_string() || value.is_array() || value.is_object()) return !value.empty();
-    return false;
-}
-
 }  // namespace
 
 std::string achievements_url(const std::string& origin, const std::string& app_id, const std::string& key,
                              const std::string& steam_id) {
-    return origin + std::string(ACHIEVEMENTS_PATH) + "?appid=" + form_encode(app_id) + "&key=" + form_encode(key) +
-           "&steamid=" + form_encode(steam_id) + "&l=german";
+    return origin + std::string(ACHIEVEMENTS_PATH) + "?appid=" + form_encode(app_id) +
+           "&key=" + form_encode(key) + "&steamid=" + form_encode(steam_id) + "&l=german";
 }
 
 std::string without_secret(std::string text, const std::string& secret) {
@@ -82,7 +75,8 @@ std::vector<AchievementRow> achievement_rows(const Json& list) {
         if (record.is_object()) {
             if (const auto name = record.find("apiname"); name != record.end() && name->is_string())
                 row.name = name->get<std::string>();
-            if (const auto done = record.find("achieved"); done != record.end()) row.achieved = truthy(*done);
+            if (const auto done = record.find("achieved"); done != record.end())
+                row.achieved = json_truthy(*done);
         }
         rows.push_back(std::move(row));
     }

@@ -7,6 +7,7 @@
 #include "hub/foundation/time_format.h"
 #include "hub/web/recognition.h"
 #include "hub/web/web_link.h"
+#include "hub/web/web_pages.h"
 
 namespace vopa::web {
 
@@ -16,10 +17,6 @@ std::string text_field(const Json& item, const char* key) {
     if (!item.is_object()) return "";
     const auto found = item.find(key);
     return found != item.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-std::string kind_of(const Json& item) {
-    return text_field(item, "kind");
 }
 
 // The built-in online games: none ship with the hub, but every listing and save consults them.

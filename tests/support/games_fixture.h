@@ -6,11 +6,14 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "hub/foundation/paths.h"
+#include "hub/games/game.h"
 #include "hub/platform/fake/fake_environment.h"
 #include "hub/platform/fake/fake_registry.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_paths.h"
 
 namespace vopa::games::test {
 
@@ -21,7 +24,7 @@ using vopa::test::write_file;
 inline constexpr std::uintmax_t MIB = 1024 * 1024;
 
 inline fs::path fixture(const std::string& name) {
-    return fs::path(VOPA_FIXTURES_DIR) / "games" / name;
+    return vopa::test::fixtures_dir() / "games" / name;
 }
 
 // How a path is written inside a fixture file: Valve's text files and JSON both double backslashes.
@@ -68,5 +71,13 @@ struct FakeMachine {
     }
     fs::path operator/(std::string_view name) const { return root / name; }
 };
+
+// The games' titles in their order.
+inline std::vector<std::string> titles(const std::vector<Game>& games) {
+    std::vector<std::string> out;
+    for (const Game& game : games)
+        out.push_back(game.title);
+    return out;
+}
 
 }  // namespace vopa::games::test

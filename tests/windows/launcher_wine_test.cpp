@@ -13,6 +13,7 @@
 #include "hub/platform/windows/windows_process_table.h"
 #include "launcher/payload_archive.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/wait.h"
 
 namespace vopa::launcher {
@@ -97,7 +98,7 @@ class LauncherOnWindows : public testing::Test {
 
     // The built launcher with the test helper carried as hub and relay, written to `where`.
     fs::path packed_launcher(const fs::path& where) {
-        const std::string program = test::read_file(fs::path(VOPA_BIN_DIR) / "vopa-launcher.exe");
+        const std::string program = test::read_file(vopa::test::bin_dir() / "vopa-launcher.exe");
         const std::string helper = test::read_file(own_folder() / "vopa_test_child.exe");
         Payload payload_files;
         payload_files.hub = "vopa-hub.exe";

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "hub/platform/piped_process.h"
+#include "tests/support/test_paths.h"
 
 namespace vopa::platform {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 
 std::filesystem::path fake_tool() {
-    return std::filesystem::path(VOPA_BIN_DIR) / "fake_tunnel_tool.exe";
+    return vopa::test::bin_dir() / "fake_tunnel_tool.exe";
 }
 
 // Reads until `text` has arrived or the child's output ended; answers everything read.

@@ -14,7 +14,6 @@ namespace vopa::games {
 
 namespace {
 
-constexpr int SIDE_MARGIN = 8;  // card to list edge
 constexpr int STRIP_WIDTH = 4;  // accent strip on the card's left edge
 constexpr int COVER_LEFT = 12;  // strip to cover
 constexpr int COVER_WIDTH = 168;
@@ -22,8 +21,6 @@ constexpr int COVER_HEIGHT = 86;
 constexpr int BODY_MARGIN_X = 15;
 constexpr int BODY_MARGIN_Y = 12;
 constexpr int ACTION_MARGIN = 12;
-constexpr int BUTTON_GAP = 4;
-constexpr std::string_view COVER_BACKGROUND = "#0b0c12";
 
 }  // namespace
 

@@ -14,13 +14,10 @@ namespace vopa::games {
 
 namespace {
 
-constexpr int SIDE_MARGIN = 8;
 constexpr int PAD = 10;  // tile edge to its text and buttons
-constexpr int BUTTON_GAP = 4;
 // Covers are Steam header pictures (460 × 215) or shrunk to their shape.
 constexpr int COVER_RATIO_W = 460;
 constexpr int COVER_RATIO_H = 215;
-constexpr std::string_view COVER_BACKGROUND = "#0b0c12";
 
 }  // namespace
 

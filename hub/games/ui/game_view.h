@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,11 @@ class GameView : public PaintedList {
     QMenu* open_menu(std::size_t card, const QPoint& global);
 
   protected:
+    // Metrics both views share.
+    static constexpr int SIDE_MARGIN = 8;  // card or tile to the view's edge
+    static constexpr int BUTTON_GAP = 4;
+    static constexpr std::string_view COVER_BACKGROUND = "#0b0c12";
+
     struct Button {
         CardAction action;
         QRect rect;

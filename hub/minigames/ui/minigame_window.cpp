@@ -1,8 +1,8 @@
 #include "hub/minigames/ui/minigame_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +11,7 @@
 #include "hub/foundation/palette.h"
 #include "hub/shell/dialog_kit.h"
 #include "hub/shell/game_hub.h"
+#include "hub/shell/style.h"
 #include "hub/shell/widget_styles.h"
 
 namespace vopa::minigames {
@@ -50,7 +51,8 @@ const Palette& MiniGameWindow::palette() const {
 void MiniGameWindow::finish() {
     if (finished_) return;
     finished_ = true;
-    for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
+    for (QTimer* timer : findChildren<QTimer*>())
+        timer->stop();
     const double duration = support_->wall_now() - started_;
     support_->history().add(game_title_, std::string(HISTORY_LAUNCHER), duration, std::string(HISTORY_KIND));
     close();
@@ -74,26 +76,21 @@ void MiniGameWindow::closeEvent(QCloseEvent* event) {
 QString MiniGameWindow::colour_of(Tone tone) const {
     const Colour colour = [tone] {
         switch (tone) {
-            case Tone::text: return Colour::TEXT;
-            case Tone::green: return Colour::GREEN;
-            case Tone::yellow: return Colour::YELLOW;
-            case Tone::red: return Colour::RED;
-            case Tone::muted: break;
+            case Tone::text:
+                return Colour::TEXT;
+            case Tone::green:
+                return Colour::GREEN;
+            case Tone::yellow:
+                return Colour::YELLOW;
+            case Tone::red:
+                return Colour::RED;
+            case Tone::muted:
+                break;
         }
         return Colour::MUTED;
     }();
     return QString::fromStdString(palette()[colour]);
 }
-
-namespace {
-
-QFont ui_font(int points, bool bold) {
-    QFont font(QString::fromUtf8(FONT_UI.data(), static_cast<int>(FONT_UI.size())), points);
-    font.setBold(bold);
-    return font;
-}
-
-}  // namespace
 
 QLabel* MiniGameWindow::heading(const std::string& text, int points) {
     auto* label = new QLabel(QString::fromStdString(text), this);
@@ -118,12 +115,13 @@ void MiniGameWindow::show_feedback(QLabel* line, const Feedback& feedback) {
     line->setStyleSheet(QStringLiteral("color: %1;").arg(colour_of(feedback.tone)));
 }
 
-QPushButton* MiniGameWindow::primary_button(const std::string& text, std::function<void()> command, int points) {
+QPushButton* MiniGameWindow::primary_button(const std::string& text, std::function<void()> command,
+                                            int points) {
     auto* button = new QPushButton(QString::fromStdString(text), this);
     button->setFont(ui_font(points, true));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        styles::flat_button(palette()[Colour::ACCENT], "white", palette()[Colour::ACCENT_HOVER], "white", "10px 28px"));
+    button->setStyleSheet(styles::flat_button(palette()[Colour::ACCENT], "white",
+                                              palette()[Colour::ACCENT_HOVER], "white", "10px 28px"));
     QObject::connect(button, &QPushButton::clicked, this, [command = std::move(command)] { command(); });
     return button;
 }

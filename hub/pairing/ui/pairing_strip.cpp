@@ -20,7 +20,7 @@ namespace vopa::pairing {
 
 namespace {
 
-constexpr std::string_view WHITE = "#ffffff";
+constexpr std::string_view STRIP_BUTTON_TEXT = "#ffffff";
 constexpr int NOTE_WRAP_PX = 650;
 
 QLabel* plain_label(QWidget* parent, const std::string& text, const QFont& font, std::string_view colour) {
@@ -52,12 +52,12 @@ QFrame* build_strip(QWidget* parent, GameHub& hub, std::size_t count, const Pair
                                       palette[Colour::TEXT], buttons.enter_code);
     enter->setObjectName("pairing_enter_code");
     row->addWidget(enter);
-    QPushButton* qr =
-        strip_button(strip, hub.text(texts::SHOW_QR), palette[Colour::ACCENT], WHITE, buttons.show_qr);
+    QPushButton* qr = strip_button(strip, hub.text(texts::SHOW_QR), palette[Colour::ACCENT],
+                                   STRIP_BUTTON_TEXT, buttons.show_qr);
     qr->setObjectName("pairing_show_qr");
     row->addWidget(qr);
-    QPushButton* revoke =
-        strip_button(strip, hub.text(texts::REVOKE_ALL), REVOKE_BUTTON, WHITE, buttons.revoke_all);
+    QPushButton* revoke = strip_button(strip, hub.text(texts::REVOKE_ALL), REVOKE_BUTTON, STRIP_BUTTON_TEXT,
+                                       buttons.revoke_all);
     revoke->setObjectName("pairing_revoke_all");
     row->addWidget(revoke);
     return strip;

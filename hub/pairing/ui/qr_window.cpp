@@ -19,7 +19,7 @@ namespace vopa::pairing {
 
 namespace {
 
-constexpr std::string_view WHITE = "#ffffff";
+constexpr std::string_view BUTTON_TEXT = "#ffffff";
 constexpr int CANVAS_MARGIN_PX = 22;
 constexpr int TEXT_WRAP_MIN_PX = 360;
 
@@ -106,7 +106,7 @@ QDialog* open_qr_window(GameHub& hub, const QrMatrix& matrix, const std::string&
                      [&hub, link] { phone::copy_to_clipboard(hub, link); });
     row->addWidget(copy);
     row->addStretch(1);
-    QPushButton* close = window_button(window, hub.text(texts::CLOSE), palette[Colour::ACCENT], WHITE);
+    QPushButton* close = window_button(window, hub.text(texts::CLOSE), palette[Colour::ACCENT], BUTTON_TEXT);
     close->setObjectName("pairing_close_qr");
     QObject::connect(close, &QPushButton::clicked, window, &QDialog::close);
     row->addWidget(close);

@@ -12,6 +12,7 @@
 #include "hub/foundation/json_store.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/wait.h"
 
 namespace vopa {
@@ -20,7 +21,7 @@ namespace {
 using test::ChildProcess;
 using test::TempDir;
 
-const std::string BIN_DIR = VOPA_BIN_DIR;
+const std::string BIN_DIR = vopa::test::bin_dir().string();
 
 struct AppsProcess : ::testing::Test {
     TempDir dir;
@@ -35,8 +36,9 @@ struct AppsProcess : ::testing::Test {
         test::write_file(dir / "share" / "applications" / "helper.desktop",
                          "[Desktop Entry]\nType=Application\nName=Helper App\nExec=vopa-helper-app 60 %U\n"
                          "Categories=Network;Chat;\n");
-        test::write_file(dir / "share" / "applications" / "hidden.desktop",
-                         "[Desktop Entry]\nType=Application\nName=Hidden App\nExec=vopa-helper-app\nNoDisplay=true\n");
+        test::write_file(
+            dir / "share" / "applications" / "hidden.desktop",
+            "[Desktop Entry]\nType=Application\nName=Hidden App\nExec=vopa-helper-app\nNoDisplay=true\n");
         test::write_file(dir / "share" / "applications" / "junk.desktop", std::string("\0\1junk", 6));
         env = {{"APPDATA", dir.path().string()},
                {"HOME", dir.path().string()},

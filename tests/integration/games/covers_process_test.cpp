@@ -13,6 +13,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/fake_http_server.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_paths.h"
 
 namespace vopa {
 namespace {
@@ -59,7 +60,8 @@ TEST(CoversProcess, TheHubStoresTheCoverServedByTheRedirectedCdn) {
                                                     {"QT_QPA_PLATFORM", "offscreen"},
                                                     {"VOPA_STEAM_CDN1_URL", cdn.origin()},
                                                     {"VOPA_STEAM_CDN2_URL", "http://127.0.0.1:1"}};
-    test::ChildProcess hub = test::ChildProcess::start(std::string(VOPA_BIN_DIR) + "/vopa-hub", {}, env);
+    test::ChildProcess hub =
+        test::ChildProcess::start((vopa::test::bin_dir() / "vopa-hub").string(), {}, env);
     ASSERT_GT(hub.pid, 0);
     const fs::path art = dir / "VopaGameHub" / "artwork";
     for (int i = 0; i < 200 && pictures_in(art).empty(); ++i)

@@ -11,6 +11,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/stored_games.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/wait.h"
 
 namespace vopa {
@@ -19,7 +20,7 @@ namespace {
 using test::ChildProcess;
 using test::TempDir;
 
-const std::string BIN_DIR = VOPA_BIN_DIR;
+const std::string BIN_DIR = vopa::test::bin_dir().string();
 
 TEST(GamesProcess, RunningStoredGameBecomesOneHistoryEntryWhenTheHubIsTerminated) {
     TempDir dir;

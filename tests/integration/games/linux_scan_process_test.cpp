@@ -5,6 +5,7 @@
 #include "common/json.h"
 #include "tests/support/child_process.h"
 #include "tests/support/linux_games_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace vopa::games {
 namespace {
@@ -21,7 +22,7 @@ TEST(LinuxScanProcess, PrintsTheLaunchersAndGamesOfTheHome) {
                                                     {"XDG_CONFIG_HOME", text(home.home / ".config")},
                                                     {"XDG_DATA_DIRS", text(home / "share")},
                                                     {"PATH", text(home.bin)}};
-    ChildProcess hub = ChildProcess::start(std::string(VOPA_BIN_DIR) + "/vopa-hub", {"--scan"}, env);
+    ChildProcess hub = ChildProcess::start((vopa::test::bin_dir() / "vopa-hub").string(), {"--scan"}, env);
     ASSERT_GT(hub.pid, 0);
     std::string output;
     ASSERT_EQ(hub.finish(&output), 0) << output;

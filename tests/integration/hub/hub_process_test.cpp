@@ -8,6 +8,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/fake_http_server.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/wait.h"
 
 namespace vopa {
@@ -17,7 +18,7 @@ using test::ChildProcess;
 using test::TempDir;
 using namespace std::chrono_literals;
 
-const std::string BIN_DIR = VOPA_BIN_DIR;
+const std::string BIN_DIR = vopa::test::bin_dir().string();
 
 std::map<std::string, std::string> hub_env(const TempDir& dir) {
     return {{"APPDATA", dir.path().string()},

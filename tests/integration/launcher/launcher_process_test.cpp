@@ -14,6 +14,7 @@
 #include "hub/platform/tcp_probe.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/wait.h"
 
 namespace vopa::test {
@@ -22,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-const std::string BIN = VOPA_BIN_DIR;
+const std::string BIN = vopa::test::bin_dir().string();
 
 // Free loopback port: bound by the system, then released (the relay takes it over).
 std::uint16_t free_port() {
@@ -42,7 +43,7 @@ class LauncherProcess : public testing::Test {
     // One packed launcher for the whole suite: the test hub as "vopa-hub", the real relay, an icon.
     static void SetUpTestSuite() {
         packing_ = new TempDir;
-        fs::copy_file(VOPA_TEST_HUB, *packing_ / "vopa-hub");
+        fs::copy_file(vopa::test::test_bin_dir() / "vopa_launcher_test_hub", *packing_ / "vopa-hub");
         write_file(*packing_ / "app_icon.png", "\x89PNG icon");
         auto pack = ChildProcess::start(
             BIN + "/vopa-launcher-pack",

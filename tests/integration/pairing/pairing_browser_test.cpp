@@ -24,12 +24,13 @@
 #include "tests/support/free_port.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
+#include "tests/support/test_paths.h"
 
 namespace vopa {
 namespace {
 
-const std::string BIN_DIR = VOPA_BIN_DIR;
-const std::string SOURCE_DIR = VOPA_SOURCE_DIR;
+const std::string BIN_DIR = vopa::test::bin_dir().string();
+const std::string SOURCE_DIR = vopa::test::source_dir().string();
 
 // Answers the hub's modal dialogs while it lives: types `code` into a text prompt, says yes to a
 // question and confirms every other message box.

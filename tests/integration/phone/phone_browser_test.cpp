@@ -27,14 +27,15 @@
 #include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
 #include "tests/support/stored_games.h"
+#include "tests/support/test_paths.h"
 
 extern char** environ;
 
 namespace vopa {
 namespace {
 
-const std::string BIN_DIR = VOPA_BIN_DIR;
-const std::string SOURCE_DIR = VOPA_SOURCE_DIR;
+const std::string BIN_DIR = vopa::test::bin_dir().string();
+const std::string SOURCE_DIR = vopa::test::source_dir().string();
 
 // Opens executables by starting them, as the desktop's shell starts a game's program.
 class StartingShell final : public platform::Shell {

@@ -22,13 +22,14 @@
 #include <unistd.h>
 
 #include "common/json.h"
+#include "tests/support/test_paths.h"
 
 extern char** environ;
 
 namespace vopa::test {
 
 inline std::string relay_binary() {
-    return std::string(VOPA_BIN_DIR) + "/vopa-relay";
+    return (vopa::test::bin_dir() / "vopa-relay").string();
 }
 
 // A child process whose standard output and error are collected line by line.

@@ -21,6 +21,7 @@
 #include "tests/support/free_port.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/x_server.h"
 
 // clang-format off
@@ -30,8 +31,8 @@
 namespace vopa {
 namespace {
 
-const std::string BIN_DIR = VOPA_BIN_DIR;
-const std::string SOURCE_DIR = VOPA_SOURCE_DIR;
+const std::string BIN_DIR = vopa::test::bin_dir().string();
+const std::string SOURCE_DIR = vopa::test::source_dir().string();
 
 // A red window at (100, 100) on the X screen that reports the button presses it gets, and a text
 // window beside it.

@@ -13,6 +13,7 @@
 #include "hub/cloud/tunnel_address.h"
 #include "hub/cloud/tunnel_run.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_paths.h"
 #include "tests/unit/cloud/cloud_test_support.h"
 
 namespace vopa::cloud {
@@ -206,7 +207,7 @@ TEST_F(ToolDownloadTest, ShortOrNonProgramDownloadsAreRefusedEvenWithTheirDigest
 class TunnelRunTest : public ::testing::Test {
   protected:
     std::shared_ptr<platform::PipedProcess> start() {
-        return start_tunnel_tool(fs::path(VOPA_BIN_DIR) / "fake_tunnel_tool", 8767);
+        return start_tunnel_tool(vopa::test::bin_dir() / "fake_tunnel_tool", 8767);
     }
     vopa::test::TempDir temp;
 };

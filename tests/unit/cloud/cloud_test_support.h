@@ -16,6 +16,7 @@
 #include "hub/foundation/file_bytes.h"
 #include "hub/platform/crypto.h"
 #include "hub/platform/linux/openssl_crypto.h"
+#include "tests/support/test_paths.h"
 
 namespace vopa::cloud::test {
 
@@ -25,8 +26,7 @@ inline constexpr std::string_view FAKE_VERSION = "2026.1.0";
 // The fake tool as the release serves it: the program, then padding to just past 5,000,000 bytes (a
 // program still runs with bytes after its end).
 inline std::string served_tool() {
-    std::string bytes =
-        read_file_bytes(std::filesystem::path(VOPA_BIN_DIR) / "fake_tunnel_tool").value_or("");
+    std::string bytes = read_file_bytes(vopa::test::bin_dir() / "fake_tunnel_tool").value_or("");
     if (bytes.size() < 5'000'100) bytes.resize(5'000'100, '\0');
     return bytes;
 }

@@ -14,11 +14,12 @@
 #include "hub/extensions/icon_files.h"
 #include "hub/extensions/load_chain.h"
 #include "hub/foundation/file_bytes.h"
+#include "tests/support/test_paths.h"
 
 namespace vopa {
 namespace {
 
-const std::filesystem::path BIN_DIR = VOPA_BIN_DIR;
+const std::filesystem::path BIN_DIR = vopa::test::bin_dir();
 
 std::string bytes_of(std::string_view name) {
     const std::optional<std::string> bytes = read_file_bytes(BIN_DIR / name);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_paths.h"
 
 namespace vopa {
 namespace {
@@ -22,8 +23,7 @@ using test::read_file;
 using test::TempDir;
 using test::write_file;
 
-const std::filesystem::path FIXTURE =
-    std::filesystem::path(VOPA_FIXTURES_DIR) / "foundation/store_format.json";
+const std::filesystem::path FIXTURE = vopa::test::fixtures_dir() / "foundation/store_format.json";
 
 TEST(JsonStore, WritesExactlyTheStoreFormat) {
     TempDir dir;

@@ -1,8 +1,8 @@
 // The five game sources over fixture trees and an in-memory registry, bad input included.
-#include <gtest/gtest.h>
-
 #include <condition_variable>
 #include <mutex>
+
+#include <gtest/gtest.h>
 
 #include "hub/foundation/paths.h"
 #include "hub/games/game_paths.h"
@@ -24,13 +24,6 @@ const Game* find_title(const std::vector<Game>& games, std::string_view title) {
         if (game.title == title) return &game;
     }
     return nullptr;
-}
-
-std::vector<std::string> titles(const std::vector<Game>& games) {
-    std::vector<std::string> out;
-    for (const Game& game : games)
-        out.push_back(game.title);
-    return out;
 }
 
 class Sources : public ::testing::Test {
@@ -366,8 +359,9 @@ TEST_F(Sources, AManualFolderThatDoesNotAnswerIsReportedAndTheOthersAreRead) {
     };
 
     std::vector<std::string> unreadable;
-    const auto games = scan_manual_folders(machine.env, {text(hanging), text(local), text(machine / "notes.txt")},
-                                           &unreadable, std::chrono::milliseconds(50), read);
+    const auto games =
+        scan_manual_folders(machine.env, {text(hanging), text(local), text(machine / "notes.txt")},
+                            &unreadable, std::chrono::milliseconds(50), read);
     {
         const std::lock_guard lock(gate->mutex);
         gate->open = true;

@@ -18,13 +18,6 @@ namespace {
 
 using namespace test;
 
-std::vector<std::string> titles(const std::vector<Game>& games) {
-    std::vector<std::string> out;
-    for (const Game& game : games)
-        out.push_back(game.title);
-    return out;
-}
-
 const Game& by_title(const std::vector<Game>& games, std::string_view title) {
     for (const Game& game : games) {
         if (game.title == title) return game;

@@ -32,14 +32,14 @@
 #include "hub/theme/live_theme.h"
 #include "tests/support/games_hub_fixture.h"
 #include "tests/support/qt_helpers.h"
+#include "tests/support/test_paths.h"
 
 namespace vopa {
 namespace {
 
 using test::wait_until;
 
-const std::filesystem::path SOURCE_ROOT =
-    std::filesystem::path(VOPA_FIXTURES_DIR).parent_path().parent_path();
+const std::filesystem::path SOURCE_ROOT = vopa::test::source_dir();
 
 struct InterfaceTest : ::testing::Test {
     test::GamesHubFixture f;

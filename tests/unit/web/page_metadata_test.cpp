@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_paths.h"
+
 namespace vopa::web {
 namespace {
 
 std::string fixture(const std::string& name) {
-    std::ifstream file(std::string(VOPA_FIXTURES_DIR) + "/web/" + name, std::ios::binary);
+    std::ifstream file((vopa::test::fixtures_dir() / "web" / name).string(), std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
