@@ -65,16 +65,13 @@ std::vector<AppRecord> detect_known_apps(const RecordContext& context) {
         {"Discord", discord_candidates(local, env), nullptr},
         {"FiveM", {join(local, "FiveM\\FiveM.exe"), join(local, "FiveM\\FiveM.app\\FiveM.exe")}, nullptr},
         {"BlueStacks 5",
-         {join(program_files, "BlueStacks_nxt\\HD-Player.exe"),
-          join(program_files_x86, "BlueStacks_nxt\\HD-Player.exe")},
+         {join(program_files, "BlueStacks_nxt\\HD-Player.exe"), join(program_files_x86, "BlueStacks_nxt\\HD-Player.exe")},
          "HD-Player.exe"},
         {"OBS Studio",
          {join(program_files, "obs-studio\\bin\\64bit\\obs64.exe"),
           join(program_files_x86, "obs-studio\\bin\\64bit\\obs64.exe")},
          "obs64.exe"},
-        {"Spotify",
-         {join(roaming, "Spotify\\Spotify.exe"), join(local, "Spotify\\Spotify.exe")},
-         "Spotify.exe"},
+        {"Spotify", {join(roaming, "Spotify\\Spotify.exe"), join(local, "Spotify\\Spotify.exe")}, "Spotify.exe"},
         {"TeamSpeak 3",
          {join(program_files, "TeamSpeak 3 Client\\ts3client_win64.exe"),
           join(program_files_x86, "TeamSpeak 3 Client\\ts3client_win64.exe")},
@@ -95,9 +92,8 @@ std::vector<AppRecord> detect_known_apps(const RecordContext& context) {
             break;
         }
     }
-    std::stable_sort(apps.begin(), apps.end(), [](const AppRecord& a, const AppRecord& b) {
-        return lower_text(a.name) < lower_text(b.name);
-    });
+    std::stable_sort(apps.begin(), apps.end(),
+                     [](const AppRecord& a, const AppRecord& b) { return lower_text(a.name) < lower_text(b.name); });
     return apps;
 }
 

@@ -1,8 +1,8 @@
 #include "hub/minigames/clicker_rules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <cctype>
 #include <limits>
 #include <optional>
 #include <string>
@@ -24,10 +24,9 @@ std::optional<std::int64_t> whole_number(const Json& value) {
     if (value.is_boolean()) {
         number = value.get<bool>() ? 1 : 0;
     } else if (value.is_number_integer()) {
-        return value.is_number_unsigned()
-                   ? static_cast<std::int64_t>(std::min<std::uint64_t>(value.get<std::uint64_t>(),
-                                                                       static_cast<std::uint64_t>(LARGEST)))
-                   : value.get<std::int64_t>();
+        return value.is_number_unsigned() ? static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                                value.get<std::uint64_t>(), static_cast<std::uint64_t>(LARGEST)))
+                                          : value.get<std::int64_t>();
     } else if (value.is_number()) {
         number = value.get<double>();
     } else if (value.is_string()) {
@@ -133,10 +132,8 @@ std::int64_t upgrade_price(double base, double multiplier, std::int64_t bought) 
 
 const std::array<LocalTrophy, 10> LOCAL_TROPHIES = {{
     {"click_20", 20, true, "🤖", "Automatik gestartet", "Automation started",
-     "20 Handklicks – der erste Auto-Klicker läuft.",
-     "20 manual clicks – your first auto clicker is running."},
-    {"click_50", 50, false, "🥉", "Nicht schlecht", "Not bad", "50 Vopa-Klicks erreicht.",
-     "Reached 50 Vopa clicks."},
+     "20 Handklicks – der erste Auto-Klicker läuft.", "20 manual clicks – your first auto clicker is running."},
+    {"click_50", 50, false, "🥉", "Nicht schlecht", "Not bad", "50 Vopa-Klicks erreicht.", "Reached 50 Vopa clicks."},
     {"click_100", 100, false, "🥉", "Warmgeklickt", "Warmed up", "100 Vopa-Klicks erreicht.",
      "Reached 100 Vopa clicks."},
     {"click_500", 500, false, "🥈", "Klickmaschine", "Click machine", "500 Vopa-Klicks erreicht.",
@@ -227,8 +224,7 @@ void ClickerPlay::unlock(const LocalTrophy& trophy, bool notify) {
     if (!trophies_.unlock(trophy.id)) return;
     if (events_.unlocked) events_.unlocked(trophy, notify);
     if (events_.status)
-        events_.status(std::string(clicker_texts::TROPHY_UNLOCKED.in(english_)) +
-                       std::string(trophy.title(english_)));
+        events_.status(std::string(clicker_texts::TROPHY_UNLOCKED.in(english_)) + std::string(trophy.title(english_)));
 }
 
 void ClickerPlay::click() {
@@ -283,8 +279,7 @@ std::string ClickerPlay::score_text() const {
 
 std::string ClickerPlay::rate_line() const {
     return clicker_number(state_.cps, english_) + std::string(clicker_texts::PER_SECOND.in(english_)) +
-           "   •   +" + clicker_number(state_.power, english_) +
-           std::string(clicker_texts::PER_CLICK.in(english_));
+           "   •   +" + clicker_number(state_.power, english_) + std::string(clicker_texts::PER_CLICK.in(english_));
 }
 
 const LocalTrophy* ClickerPlay::next_trophy() const {
@@ -296,9 +291,8 @@ const LocalTrophy* ClickerPlay::next_trophy() const {
 std::string ClickerPlay::next_trophy_line() const {
     const LocalTrophy* next = next_trophy();
     if (next == nullptr) return std::string(clicker_texts::ALL_UNLOCKED.in(english_));
-    return std::string(clicker_texts::NEXT_TROPHY.in(english_)) + std::string(next->title(english_)) +
-           "  •  " + clicker_number(next->counter(state_), english_) + " / " +
-           clicker_number(next->threshold, english_);
+    return std::string(clicker_texts::NEXT_TROPHY.in(english_)) + std::string(next->title(english_)) + "  •  " +
+           clicker_number(next->counter(state_), english_) + " / " + clicker_number(next->threshold, english_);
 }
 
 std::string ClickerPlay::upgrade_text(const Upgrade& upgrade) const {

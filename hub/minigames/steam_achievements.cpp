@@ -35,8 +35,8 @@ void replace_all(std::string& text, const std::string& part, std::string_view wi
 
 std::string achievements_url(const std::string& origin, const std::string& app_id, const std::string& key,
                              const std::string& steam_id) {
-    return origin + std::string(ACHIEVEMENTS_PATH) + "?appid=" + form_encode(app_id) +
-           "&key=" + form_encode(key) + "&steamid=" + form_encode(steam_id) + "&l=german";
+    return origin + std::string(ACHIEVEMENTS_PATH) + "?appid=" + form_encode(app_id) + "&key=" + form_encode(key) +
+           "&steamid=" + form_encode(steam_id) + "&l=german";
 }
 
 std::string without_secret(std::string text, const std::string& secret) {

@@ -19,7 +19,7 @@ struct LauncherPlatform {
     std::unique_ptr<Crypto> crypto;
     std::unique_ptr<ProcessLauncher> processes;
     std::unique_ptr<Shortcuts> shortcuts;
-    std::unique_ptr<MessageBox> message_box;
+    std::unique_ptr<ErrorBox> message_box;
     // File name of the installed launcher ("VopaGameHub10.exe" on Windows) and of a shortcut file.
     const char* installed_exe_name;
     const char* shortcut_file_name;

@@ -35,8 +35,7 @@ std::vector<PortalCard> portal_cards(const PortalSite& portal) {
 const std::array<MediaService, 10>& media_services() {
     static constexpr std::array<MediaService, 10> SERVICES = {{
         {"Filme & Serien", "🎬", "Netflix", "Filme und Serien", "movie", "https://www.netflix.com/"},
-        {"Filme & Serien", "▶", "Prime Video", "Filme, Serien und Channels", "movie",
-         "https://www.primevideo.com/"},
+        {"Filme & Serien", "▶", "Prime Video", "Filme, Serien und Channels", "movie", "https://www.primevideo.com/"},
         {"Filme & Serien", "✨", "Disney+", "Disney, Pixar, Marvel, Star Wars und mehr", "movie",
          "https://www.disneyplus.com/"},
         {"Filme & Serien", "📺", "ARD Mediathek", "Öffentlich-rechtliche Filme, Serien und Dokus", "movie",
@@ -44,11 +43,9 @@ const std::array<MediaService, 10>& media_services() {
         {"Filme & Serien", "📺", "ZDF", "Filme, Serien, Dokus und Live-TV", "movie", "https://www.zdf.de/"},
         {"Videos & Streams", "▶", "YouTube", "Videos, Musik, Livestreams und Creator", "video",
          "https://www.youtube.com/"},
-        {"Videos & Streams", "🟣", "Twitch", "Livestreams und Gaming-Streams", "video",
-         "https://www.twitch.tv/"},
+        {"Videos & Streams", "🟣", "Twitch", "Livestreams und Gaming-Streams", "video", "https://www.twitch.tv/"},
         {"Anime", "🟠", "Crunchyroll", "Anime-Streaming", "anime", "https://www.crunchyroll.com/"},
-        {"Anime", "🎬", "Netflix Anime", "Anime bei Netflix", "anime",
-         "https://www.netflix.com/browse/genre/7424"},
+        {"Anime", "🎬", "Netflix Anime", "Anime bei Netflix", "anime", "https://www.netflix.com/browse/genre/7424"},
         {"Anime", "🔎", "AniList", "Anime entdecken, Listen und Infos", "anime", "https://anilist.co/"},
     }};
     return SERVICES;

@@ -36,15 +36,14 @@ struct MediaService {
 };
 // The ten services in display order, grouped as MEDIA_GROUPS lists them.
 const std::array<MediaService, 10>& media_services();
-inline constexpr std::array<std::string_view, 3> MEDIA_GROUPS = {"Filme & Serien", "Videos & Streams",
-                                                                 "Anime"};
+inline constexpr std::array<std::string_view, 3> MEDIA_GROUPS = {"Filme & Serien", "Videos & Streams", "Anime"};
 // The services of one group, in display order.
 std::vector<MediaService> media_services_of(std::string_view group);
 
 // The media form's categories (German in every language) and the kind hint each gives.
 inline constexpr std::string_view AUTOMATIC_CATEGORY = "Automatisch";
-inline constexpr std::array<std::string_view, 5> MEDIA_CATEGORIES = {
-    "Automatisch", "Filme & Serien", "Videos & Streams", "Anime", "Sonstiges"};
+inline constexpr std::array<std::string_view, 5> MEDIA_CATEGORIES = {"Automatisch", "Filme & Serien",
+                                                                     "Videos & Streams", "Anime", "Sonstiges"};
 std::string media_kind_hint(std::string_view category);
 
 // Display name of a media kind: "Filme & Serien", "Videos & Streams", "Anime", else "Medienseite".

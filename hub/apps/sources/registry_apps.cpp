@@ -45,8 +45,7 @@ bool ends_with_exe(std::string_view path) {
 
 }  // namespace
 
-std::vector<AppRecord> uninstall_record_apps(const RecordContext& context,
-                                             const platform::Registry& registry) {
+std::vector<AppRecord> uninstall_record_apps(const RecordContext& context, const platform::Registry& registry) {
     std::vector<AppRecord> apps;
     for (RegistryRoot root : HIVES) {
         for (RegistryView view : VIEWS) {
@@ -58,16 +57,15 @@ std::vector<AppRecord> uninstall_record_apps(const RecordContext& context,
                 try {
                     auto component = registry.read(root, key, "SystemComponent", view);
                     if (component) {
-                        if (const auto* number = std::get_if<std::uint64_t>(&*component);
-                            number && *number == 1)
+                        if (const auto* number = std::get_if<std::uint64_t>(&*component); number && *number == 1)
                             continue;
                     }
                 } catch (...) {
                 }
-                const std::string icon =
-                    clean_icon_location(text_value(registry, root, key, "DisplayIcon", view), context.env);
-                const std::string folder =
-                    norm_path(text_value(registry, root, key, "InstallLocation", view), context.env);
+                const std::string icon = clean_icon_location(text_value(registry, root, key, "DisplayIcon", view),
+                                                             context.env);
+                const std::string folder = norm_path(text_value(registry, root, key, "InstallLocation", view),
+                                                     context.env);
                 std::string target;
                 if (ends_with_exe(icon) && is_existing_file(icon)) {
                     target = icon;
@@ -75,8 +73,7 @@ std::vector<AppRecord> uninstall_record_apps(const RecordContext& context,
                     target = guess_app_executable(folder, name, context.env);
                 }
                 if (target.empty()) continue;
-                apps.push_back(
-                    build_record(context, name, target, SOURCE_INSTALLED, {}, icon.empty() ? target : icon));
+                apps.push_back(build_record(context, name, target, SOURCE_INSTALLED, {}, icon.empty() ? target : icon));
             }
         }
     }
@@ -89,10 +86,8 @@ std::vector<AppRecord> app_path_apps(const RecordContext& context, const platfor
         for (RegistryView view : VIEWS) {
             for (const std::string& sub : subkeys(registry, root, APP_PATHS_KEY, view)) {
                 const std::string key = std::string(APP_PATHS_KEY) + "\\" + sub;
-                const std::string path =
-                    clean_icon_location(text_value(registry, root, key, "", view), context.env);
-                if (!ends_with_exe(path) || !is_existing_file(path) || is_unwanted_file(file_name_of(path)))
-                    continue;
+                const std::string path = clean_icon_location(text_value(registry, root, key, "", view), context.env);
+                if (!ends_with_exe(path) || !is_existing_file(path) || is_unwanted_file(file_name_of(path))) continue;
                 apps.push_back(build_record(context, stem_of(sub), path, SOURCE_APP_PATH, {}, path));
             }
         }

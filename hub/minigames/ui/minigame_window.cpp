@@ -51,8 +51,7 @@ const Palette& MiniGameWindow::palette() const {
 void MiniGameWindow::finish() {
     if (finished_) return;
     finished_ = true;
-    for (QTimer* timer : findChildren<QTimer*>())
-        timer->stop();
+    for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
     const double duration = support_->wall_now() - started_;
     support_->history().add(game_title_, std::string(HISTORY_LAUNCHER), duration, std::string(HISTORY_KIND));
     close();
@@ -76,16 +75,11 @@ void MiniGameWindow::closeEvent(QCloseEvent* event) {
 QString MiniGameWindow::colour_of(Tone tone) const {
     const Colour colour = [tone] {
         switch (tone) {
-            case Tone::text:
-                return Colour::TEXT;
-            case Tone::green:
-                return Colour::GREEN;
-            case Tone::yellow:
-                return Colour::YELLOW;
-            case Tone::red:
-                return Colour::RED;
-            case Tone::muted:
-                break;
+            case Tone::text: return Colour::TEXT;
+            case Tone::green: return Colour::GREEN;
+            case Tone::yellow: return Colour::YELLOW;
+            case Tone::red: return Colour::RED;
+            case Tone::muted: break;
         }
         return Colour::MUTED;
     }();
@@ -115,13 +109,12 @@ void MiniGameWindow::show_feedback(QLabel* line, const Feedback& feedback) {
     line->setStyleSheet(QStringLiteral("color: %1;").arg(colour_of(feedback.tone)));
 }
 
-QPushButton* MiniGameWindow::primary_button(const std::string& text, std::function<void()> command,
-                                            int points) {
+QPushButton* MiniGameWindow::primary_button(const std::string& text, std::function<void()> command, int points) {
     auto* button = new QPushButton(QString::fromStdString(text), this);
     button->setFont(ui_font(points, true));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(styles::flat_button(palette()[Colour::ACCENT], "white",
-                                              palette()[Colour::ACCENT_HOVER], "white", "10px 28px"));
+    button->setStyleSheet(
+        styles::flat_button(palette()[Colour::ACCENT], "white", palette()[Colour::ACCENT_HOVER], "white", "10px 28px"));
     QObject::connect(button, &QPushButton::clicked, this, [command = std::move(command)] { command(); });
     return button;
 }

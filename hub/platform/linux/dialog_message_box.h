@@ -7,7 +7,7 @@
 
 namespace vopa::platform {
 
-class DialogMessageBox final : public MessageBox {
+class DialogMessageBox final : public ErrorBox {
   public:
     explicit DialogMessageBox(const Environment& env) : env_(env) {}
     void show_error(const std::string& title, const std::string& text) override;

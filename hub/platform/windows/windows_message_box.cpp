@@ -8,8 +8,8 @@
 namespace vopa::platform {
 
 void WindowsMessageBox::show_error(const std::string& title, const std::string& text) {
-    MessageBoxW(nullptr, to_wide(text).c_str(), to_wide(title).c_str(),
-                MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+    ::MessageBoxW(nullptr, to_wide(text).c_str(), to_wide(title).c_str(),
+                  MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
 }  // namespace vopa::platform

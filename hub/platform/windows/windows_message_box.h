@@ -5,7 +5,7 @@
 
 namespace vopa::platform {
 
-class WindowsMessageBox final : public MessageBox {
+class WindowsMessageBox final : public ErrorBox {
   public:
     void show_error(const std::string& title, const std::string& text) override;
 };

@@ -36,9 +36,8 @@ struct AppsProcess : ::testing::Test {
         test::write_file(dir / "share" / "applications" / "helper.desktop",
                          "[Desktop Entry]\nType=Application\nName=Helper App\nExec=vopa-helper-app 60 %U\n"
                          "Categories=Network;Chat;\n");
-        test::write_file(
-            dir / "share" / "applications" / "hidden.desktop",
-            "[Desktop Entry]\nType=Application\nName=Hidden App\nExec=vopa-helper-app\nNoDisplay=true\n");
+        test::write_file(dir / "share" / "applications" / "hidden.desktop",
+                         "[Desktop Entry]\nType=Application\nName=Hidden App\nExec=vopa-helper-app\nNoDisplay=true\n");
         test::write_file(dir / "share" / "applications" / "junk.desktop", std::string("\0\1junk", 6));
         env = {{"APPDATA", dir.path().string()},
                {"HOME", dir.path().string()},

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <map>
 
-#include <X11/Xlib.h>  // last: its macros clash with the headers above
 #include <httplib.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,6 +20,10 @@
 #include "tests/support/test_paths.h"
 #include "tests/support/wait.h"
 #include "tests/support/x_server.h"
+
+// clang-format off
+#include <X11/Xlib.h>  // last: its macros clash with the headers above
+// clang-format on
 
 namespace vopa::remote {
 namespace {
@@ -71,15 +74,9 @@ class Browser {
   public:
     Browser(const std::string& url, const std::filesystem::path& profile, const std::string& display,
             bool headless = true) {
-        std::vector<std::string> args{"chromium",
-                                      "--disable-gpu",
-                                      "--disable-dev-shm-usage",
-                                      "--no-first-run",
-                                      "--user-data-dir=" + profile.string(),
-                                      "--window-position=0,0",
-                                      "--window-size=460,980",
-                                      "--force-device-scale-factor=1",
-                                      "--test-type"};
+        std::vector<std::string> args{"chromium", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run",
+                                      "--user-data-dir=" + profile.string(), "--window-position=0,0",
+                                      "--window-size=460,980", "--force-device-scale-factor=1", "--test-type"};
         args.push_back(headless ? "--headless=new" : "--app=" + url);
         if (headless) args.push_back(url);
         if (geteuid() == 0) args.insert(args.begin() + 1, "--no-sandbox");
@@ -116,20 +113,17 @@ class PhoneScreenBrowserTest : public ::testing::Test {
         attributes.override_redirect = True;
         attributes.background_pixel = 0xD02020;
         attributes.event_mask = ButtonPressMask;
-        target = XCreateWindow(display, DefaultRootWindow(display), 100, 100, 400, 300, 0, CopyFromParent,
-                               InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel | CWEventMask,
-                               &attributes);
+        target = XCreateWindow(display, DefaultRootWindow(display), 100, 100, 400, 300, 0, CopyFromParent, InputOutput,
+                               CopyFromParent, CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
         XMapRaised(display, target);
         // A text window beside it, so the screenshot shows something of a desktop.
         attributes.background_pixel = 0xF2F2F2;
-        const Window text =
-            XCreateWindow(display, DefaultRootWindow(display), 560, 140, 620, 420, 0, CopyFromParent,
-                          InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+        const Window text = XCreateWindow(display, DefaultRootWindow(display), 560, 140, 620, 420, 0, CopyFromParent,
+                                          InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
         XMapRaised(display, text);
         GC gc = XCreateGC(display, text, 0, nullptr);
         for (int line = 0; line < 24; ++line) {
-            const std::string words =
-                "Vopa Game Hub - Zeile " + std::to_string(line + 1) + ": der PC-Bildschirm auf dem Handy";
+            const std::string words = "Vopa Game Hub - Zeile " + std::to_string(line + 1) + ": der PC-Bildschirm auf dem Handy";
             XDrawString(display, text, gc, 16, 28 + line * 16, words.c_str(), static_cast<int>(words.size()));
         }
         XFreeGC(display, gc);
@@ -180,9 +174,7 @@ class PhoneScreenBrowserTest : public ::testing::Test {
                 return true;
             });
         });
-        server.Get("/", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(HARNESS, "text/html");
-        });
+        server.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content(HARNESS, "text/html"); });
         server.Get("/screen.js", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(read_file((vopa::test::source_dir() / "hub/remote/assets/screen.js").string()),
                             "text/javascript");
@@ -228,8 +220,7 @@ class PhoneScreenBrowserTest : public ::testing::Test {
                       phone_screen.display(), false);
         ASSERT_TRUE(wait_until([&] { return live_requests > before; }, 60s));
         std::this_thread::sleep_for(4s);  // frames drawn; only a picture depends on it, no assertion
-        const std::string command =
-            "import -display " + phone_screen.display() + " -window root '" + path + "'";
+        const std::string command = "import -display " + phone_screen.display() + " -window root '" + path + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -241,8 +232,9 @@ class PhoneScreenBrowserTest : public ::testing::Test {
     platform::X11ScreenCapture capture{x_server.display()};
     platform::XTestInputInjector injector{x_server.display()};
     RemoteSessionLog log{Json(), nullptr};
-    RemoteScreen remote{capture, injector,
-                        [](std::string_view key) { return key == "remote_live_fps" ? Json(10) : Json(); },
+    RemoteScreen remote{capture, injector, [](std::string_view key) {
+                            return key == "remote_live_fps" ? Json(10) : Json();
+                        },
                         log};
     LoginOrigin origin{};
     httplib::Server server;
@@ -255,8 +247,7 @@ class PhoneScreenBrowserTest : public ::testing::Test {
 };
 
 TEST_F(PhoneScreenBrowserTest, CanvasShowsTheScreenTapsClickAndBrokenStreamsReopen) {
-    Browser browser("http://127.0.0.1:" + std::to_string(port) + "/", profile.path() / "chromium",
-                    x_server.display());
+    Browser browser("http://127.0.0.1:" + std::to_string(port) + "/", profile.path() / "chromium", x_server.display());
     ASSERT_TRUE(browser.started());
 
     ASSERT_TRUE(wait_until([&] { return result("pixel").has_value(); }, 90s));

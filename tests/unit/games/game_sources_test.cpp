@@ -1,8 +1,8 @@
 // The five game sources over fixture trees and an in-memory registry, bad input included.
+#include <gtest/gtest.h>
+
 #include <condition_variable>
 #include <mutex>
-
-#include <gtest/gtest.h>
 
 #include "hub/foundation/paths.h"
 #include "hub/games/game_paths.h"
@@ -359,9 +359,8 @@ TEST_F(Sources, AManualFolderThatDoesNotAnswerIsReportedAndTheOthersAreRead) {
     };
 
     std::vector<std::string> unreadable;
-    const auto games =
-        scan_manual_folders(machine.env, {text(hanging), text(local), text(machine / "notes.txt")},
-                            &unreadable, std::chrono::milliseconds(50), read);
+    const auto games = scan_manual_folders(machine.env, {text(hanging), text(local), text(machine / "notes.txt")},
+                                           &unreadable, std::chrono::milliseconds(50), read);
     {
         const std::lock_guard lock(gate->mutex);
         gate->open = true;

@@ -20,8 +20,8 @@ namespace vopa::minigames {
 namespace {
 
 const std::map<std::string, int> SAMPLES = {
-    {"pistole.wav", 3087}, {"smg.wav", 1874},    {"rifle.wav", 3528},  {"sniper.wav", 6615},
-    {"shotgun.wav", 7056}, {"custom.wav", 3307}, {"reload.wav", 2866}, {"empty.wav", 1212},
+    {"pistole.wav", 3087}, {"smg.wav", 1874},     {"rifle.wav", 3528},  {"sniper.wav", 6615},
+    {"shotgun.wav", 7056}, {"custom.wav", 3307},  {"reload.wav", 2866}, {"empty.wav", 1212},
 };
 
 std::string read_file(const std::filesystem::path& path) {
@@ -38,8 +38,7 @@ TEST(AimSounds, SynthesisFollowsTheFormulas) {
     const auto reload = synthesise(AIM_SOUNDS[6], silent);
     EXPECT_EQ(reload[0], 0);
     const double t = 1.0 / 22050, x = 1.0 / 2866;
-    const double tone =
-        std::sin(2 * std::numbers::pi * 760 * t) + 0.35 * std::sin(2 * std::numbers::pi * 2.1 * 760 * t);
+    const double tone = std::sin(2 * std::numbers::pi * 760 * t) + 0.35 * std::sin(2 * std::numbers::pi * 2.1 * 760 * t);
     EXPECT_EQ(reload[1], static_cast<std::int16_t>(std::trunc(0.72 * tone * std::pow(1 - x, 2.2) * 24500)));
 
     // Full noise in the crack of a weapon, clipped at the limit.
@@ -47,8 +46,7 @@ TEST(AimSounds, SynthesisFollowsTheFormulas) {
     for (int i = 0; i < 20; ++i)
         loud.push(0.9999);
     const auto shotgun = synthesise(AIM_SOUNDS[4], loud);
-    EXPECT_EQ(shotgun[0],
-              static_cast<std::int16_t>(std::trunc((0.78 * 0.9999 + 0) * 24500 + 0.9999 * 0.18 * 24500)));
+    EXPECT_EQ(shotgun[0], static_cast<std::int16_t>(std::trunc((0.78 * 0.9999 + 0) * 24500 + 0.9999 * 0.18 * 24500)));
 }
 
 TEST(AimSounds, FilesAreStandardWaveFilesMadeOnce) {
