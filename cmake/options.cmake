@@ -34,6 +34,12 @@ if(NOT VOPA_DEBUG_INFO AND NOT MSVC)
   add_compile_options(-g0)  # after the build type's -g, so it wins
 endif()
 
+# One Win32 API setting for the whole tree (Unicode APIs only, no min/max macros, Windows 10): the
+# Windows headers then read the same everywhere, and test programs share their precompiled headers.
+if(WIN32)
+  add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00)
+endif()
+
 if(VOPA_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
