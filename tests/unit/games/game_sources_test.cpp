@@ -358,9 +358,11 @@ TEST_F(Sources, AManualFolderThatDoesNotAnswerIsReportedAndTheOthersAreRead) {
         return read_game_folder(machine.env, folder);
     };
 
+    // The limit only has to end the hanging read: it is long enough that a loaded machine still reads the
+    // other folders within it (50 ms was not: "Local" was once given up too).
     std::vector<std::string> unreadable;
     const auto games = scan_manual_folders(machine.env, {text(hanging), text(local), text(machine / "notes.txt")},
-                                           &unreadable, std::chrono::milliseconds(50), read);
+                                           &unreadable, std::chrono::seconds(2), read);
     {
         const std::lock_guard lock(gate->mutex);
         gate->open = true;
