@@ -63,11 +63,18 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT MSVC)
 endif()
 
 # Compiler cache: paths are made relative to the source folder so that several checkouts of the
-# tree (worktrees, a fresh CI clone) share one cache.
+# tree (worktrees, a fresh CI clone) share one cache. __FILE__ (in every GoogleTest assertion) is written
+# relative to the checkout too: the batches include their sources by absolute path, and the absolute
+# folder would otherwise make every test object differ from one checkout to the next. The cache leaves
+# that option out of its key: whatever the checkout's folder, it maps it to the same relative names.
+if(NOT MSVC)
+  add_compile_options("-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
+endif()
 find_program(VOPA_CCACHE ccache)
 if(VOPA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(vopa_launcher "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=true
-                    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${VOPA_CCACHE}")
+                    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+                    "CCACHE_IGNOREOPTIONS=-fmacro-prefix-map=*" "${VOPA_CCACHE}")
   set(CMAKE_C_COMPILER_LAUNCHER ${vopa_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${vopa_launcher})
 endif()
