@@ -12,7 +12,6 @@ option(VOPA_DEBUG_INFO "Keep the build type's debug information (off: about a th
 # Each target's sources compiled in batches: the heavy headers (nlohmann/json, Qt, gtest) are parsed once
 # per batch instead of once per file.
 option(VOPA_UNITY_BUILD "Compile each target's sources in batches" ON)
-option(VOPA_PRECOMPILED_HEADERS "Precompile the test programs' common headers (gtest, json, Qt)" ON)
 add_feature_info(tests VOPA_BUILD_TESTS "unit and integration tests")
 add_feature_info(benchmarks VOPA_BUILD_BENCHMARKS "Google Benchmark programs")
 add_feature_info(gui VOPA_BUILD_GUI "the Qt desktop hub")
@@ -20,7 +19,6 @@ add_feature_info(werror VOPA_WERROR "warnings are errors")
 add_feature_info(sanitizers VOPA_SANITIZE "ASan + UBSan")
 add_feature_info(debug-info VOPA_DEBUG_INFO "debug information")
 add_feature_info(unity-build VOPA_UNITY_BUILD "sources compiled in batches")
-add_feature_info(precompiled-headers VOPA_PRECOMPILED_HEADERS "the test programs' common headers precompiled")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -73,7 +71,7 @@ endif()
 find_program(VOPA_CCACHE ccache)
 if(VOPA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(vopa_launcher "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=true
-                    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+                    CCACHE_SLOPPINESS=time_macros
                     "CCACHE_IGNOREOPTIONS=-fmacro-prefix-map=*" "${VOPA_CCACHE}")
   set(CMAKE_C_COMPILER_LAUNCHER ${vopa_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${vopa_launcher})

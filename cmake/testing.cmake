@@ -23,52 +23,22 @@ if(VOPA_BUILD_TESTS)
 endif()
 
 # The test code itself needs no optimisation (the libraries under test keep theirs), and unoptimised it
-# compiles in about half the time. On Linux every test is position-independent, as Qt demands of the
-# programs that link it, so that all of them can share one precompiled form of the common headers.
+# compiles in about half the time.
 set(VOPA_TEST_COMPILE_OPTIONS)
 if(NOT MSVC)
   list(APPEND VOPA_TEST_COMPILE_OPTIONS -O0)
-  if(NOT WIN32)
-    list(APPEND VOPA_TEST_COMPILE_OPTIONS -fPIC)
-  endif()
 endif()
 
 # Qt Test without the two folder paths its package defines for every program that links it
 # (QT_TESTCASE_BUILDDIR, QT_TESTCASE_SOURCEDIR, read by QFINDTESTDATA, which no test uses): with them each
-# test object would differ from one checkout to the next, and no test could share precompiled headers.
+# test object would differ from one checkout to the next, and the compiler cache would miss it in a fresh
+# clone.
 if(VOPA_BUILD_TESTS AND VOPA_BUILD_GUI)
   add_library(vopa_qt_test INTERFACE)
   target_link_libraries(vopa_qt_test INTERFACE Qt6::Widgets "$<LINK_ONLY:Qt6::Test>")
   target_include_directories(vopa_qt_test SYSTEM INTERFACE
                              "$<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>")
   target_compile_definitions(vopa_qt_test INTERFACE QT_TESTLIB_LIB)
-endif()
-
-# The headers every test program parses, precompiled once for all of them: GoogleTest, GoogleMock and
-# nlohmann/json, and for the widget tests the Qt headers most of them use besides. Each test program reuses
-# the precompiled form of its kind; the compiler checks that the flags agree (an error otherwise, as
-# CMake adds -Winvalid-pch). The compiler cache keeps the precompiled forms as well (options.cmake).
-if(VOPA_BUILD_TESTS AND VOPA_PRECOMPILED_HEADERS)
-  set(vopa_pch_anchor "${CMAKE_BINARY_DIR}/precompiled_headers_anchor.cpp")
-  file(WRITE "${vopa_pch_anchor}" "// Gives the precompiled-header targets a source; empty.\n")
-  set(vopa_test_headers <gtest/gtest.h> <gmock/gmock.h> <common/json.h>)
-  add_library(vopa_test_pch OBJECT "${vopa_pch_anchor}")
-  target_link_libraries(vopa_test_pch PRIVATE GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
-  target_precompile_headers(vopa_test_pch PRIVATE ${vopa_test_headers})
-  if(VOPA_BUILD_GUI)
-    add_library(vopa_qt_test_pch OBJECT "${vopa_pch_anchor}")
-    target_link_libraries(vopa_qt_test_pch PRIVATE vopa_qt_test GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
-    target_precompile_headers(vopa_qt_test_pch PRIVATE ${vopa_test_headers} <QApplication> <QLabel> <QLineEdit>
-                              <QPushButton> <QTest> <QTimer>)
-  endif()
-  foreach(pch IN ITEMS vopa_test_pch vopa_qt_test_pch)
-    if(TARGET ${pch})
-      # Our header through the include path, not by its absolute name: the precompiled form then holds no
-      # path of the checkout, and one checkout's form (from the compiler cache) fits every other.
-      target_include_directories(${pch} PRIVATE "${PROJECT_SOURCE_DIR}")
-      target_compile_options(${pch} PRIVATE ${VOPA_TEST_COMPILE_OPTIONS})
-    endif()
-  endforeach()
 endif()
 
 # QT: the test needs a QApplication (offscreen); its main() creates one before running the cases.
@@ -83,11 +53,6 @@ function(add_hub_test name)
   endif()
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${VOPA_TEST_COMPILE_OPTIONS})
-  if(ARG_QT AND TARGET vopa_qt_test_pch)
-    target_precompile_headers(${name} REUSE_FROM vopa_qt_test_pch)
-  elseif(TARGET vopa_test_pch)
-    target_precompile_headers(${name} REUSE_FROM vopa_test_pch)
-  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   if(CMAKE_CROSSCOMPILING)
     # One Wine start per program, which runs all of its cases and reports each of them in its output:
