@@ -50,6 +50,10 @@ try {
     await page.screenshot({ path: shots + "/phone_screen.png" });
   }
 
+  // The sharing state arrives by its own poll and rewrites the badges above the picture, which can
+  // change their line wrapping and move the picture: tap only once it is shown, or the tap's position
+  // is read from a picture that moves before the finger lands (seen on a loaded machine).
+  await page.waitForSelector("text=Steuerung: ERLAUBT");
   const tapAt = async (x, y) => {
     const box = await canvas.boundingBox();
     await page.touchscreen.tap(box.x + x * box.width, box.y + y * box.height);
