@@ -42,7 +42,7 @@ class RelayQueue {
 // What the link reads from and tells the hub, all on the window thread.
 struct RelayLinkHooks {
     std::function<Json()> settings;             // the live settings
-    std::function<std::string()> current_game;  // the running game's or app's name, or ""
+    std::function<std::string()> current_game;  // the running game's name (never an app's), or ""
     std::function<void(const std::string&)> status;
     std::function<void()> users_changed;     // redraw the online list
     std::function<void()> messages_changed;  // redraw the message view

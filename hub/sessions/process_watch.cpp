@@ -72,7 +72,7 @@ std::string ProcessWatch::current_game_name() const {
     if (kiosk_game_name_) {
         if (std::string kiosk = kiosk_game_name_(); !kiosk.empty()) return kiosk;
     }
-    return tracker_.current_name(games_, apps_);
+    return tracker_.current_name(games_);
 }
 
 }  // namespace vopa::sessions

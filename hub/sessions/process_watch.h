@@ -67,7 +67,8 @@ class ProcessWatch {
     void open_game_session(const std::string& uid, const std::string& title, const std::string& launcher) {
         tracker_.open_game_session(uid, title, launcher);
     }
-    // The kiosk game, else the first running game, else the first running app, else "".
+    // The kiosk game, else the first running game, else "". What the friends list shows as played:
+    // running apps are the user's business and never named.
     std::string current_game_name() const;
     // Writes and closes every open session (the hub is closing).
     void finalize() { tracker_.finalize(); }

@@ -26,6 +26,11 @@ int corner_radius_from_text(std::string_view text, int stored) {
     return static_cast<int>(std::clamp<long long>(value, 0, MAX_CORNER_RADIUS));
 }
 
+std::string relay_in_use(const Json& relay_url) {
+    const std::string_view url = relay_url.is_string() ? trim(relay_url.get_ref<const std::string&>()) : "";
+    return url.empty() ? std::string(PUBLIC_RELAY_URL) : std::string(url);
+}
+
 void apply_edits(Json& settings, const SettingsEdits& edits) {
     if (!settings.is_object()) settings = Json::object();
     const theme::ThemeValues stored = theme::theme_values(settings);
@@ -37,7 +42,7 @@ void apply_edits(Json& settings, const SettingsEdits& edits) {
     settings["language"] = edits.language;
     settings["scan_permission"] = edits.scan_permission;
     settings["online_enabled"] = edits.online_enabled;
-    settings["relay_url"] = std::string(PUBLIC_RELAY_URL);
+    settings["relay_url"] = relay_in_use(settings.value("relay_url", Json()));
     settings["join_uri"] = std::string(trim(edits.join_uri));
     settings["steam_api_key"] = std::string(trim(edits.steam_api_key));
     settings["steam_id64"] = std::string(trim(edits.steam_id64));

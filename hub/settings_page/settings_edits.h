@@ -60,9 +60,13 @@ std::string stored_display_name(std::string_view typed);
 // The radius box's value: a whole number clamped to 0 ... 32; anything else keeps `stored`.
 int corner_radius_from_text(std::string_view text, int stored);
 
-// Applies the edits to the live settings map: every field (trimmed where it is text), `relay_url` set
-// to the public relay, and a new `ui_theme` (a copy of the stored one with the new radius when the
-// design section is missing).
+// The relay the hub talks to, from the stored `relay_url` value: that text (trimmed) when it is not
+// empty, such as the user's own relay or the launcher's local one; otherwise the public relay.
+std::string relay_in_use(const Json& relay_url);
+
+// Applies the edits to the live settings map: every field (trimmed where it is text), `relay_url` as
+// `relay_in_use` (a relay of the user's own stays; the page does not edit it), and a new `ui_theme` (a
+// copy of the stored one with the new radius when the design section is missing).
 void apply_edits(Json& settings, const SettingsEdits& edits);
 
 }  // namespace vopa::settings_page

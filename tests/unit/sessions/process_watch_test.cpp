@@ -109,6 +109,22 @@ TEST_F(ProcessWatchTest, KioskGameNamesTheCurrentGameFirstAndFinalizeWritesOpenS
     EXPECT_EQ(history.entries().size(), 1u);
 }
 
+// Presence names games only: a running app (an image editor, a terminal) is timed into the history but
+// never shown to friends as played.
+TEST_F(ProcessWatchTest, ARunningAppIsNeverTheCurrentGame) {
+    watch.set_apps({{"app-1", "ImageMagick", "App", "magick"}});
+    processes.set_running({"magick"});
+    watch.refresh();
+    deliver();
+    EXPECT_TRUE(watch.is_running({"app-1", "ImageMagick", "App", "magick"}));
+    EXPECT_EQ(watch.current_game_name(), "");
+
+    processes.set_running({"magick", "alpha.exe"});
+    watch.refresh();
+    deliver();
+    EXPECT_EQ(watch.current_game_name(), "Alpha");
+}
+
 TEST_F(ProcessWatchTest, PlayNeverSeenIsToldAndTheJournalFollowsTheOpenSessions) {
     std::vector<std::string> told;
     watch.on_session_unconfirmed([&](const std::string& title) { told.push_back(title); });

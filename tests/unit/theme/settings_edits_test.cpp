@@ -39,8 +39,7 @@ TEST(SettingsEditsTest, DisplayNamesAreTrimmedCutAndNeverEmpty) {
 }
 
 TEST(SettingsEditsTest, OneSaveWritesEveryFieldTheRelayAndTheTheme) {
-    Json settings = {
-        {"relay_url", "http://evil.example"}, {"manual_folders", {"D:/Games"}}, {"ui_theme", "broken"}};
+    Json settings = {{"manual_folders", {"D:/Games"}}, {"ui_theme", "broken"}};
     SettingsEdits edits;
     edits.display_name = " Mia ";
     edits.language = "en";
@@ -66,6 +65,28 @@ TEST(SettingsEditsTest, OneSaveWritesEveryFieldTheRelayAndTheTheme) {
     EXPECT_EQ(settings["ui_theme"]["accent"], "#2563eb");
     EXPECT_EQ(settings["ui_theme"]["corner_radius"], 32);
     EXPECT_EQ(settings["ui_theme"]["border_px"], 1);
+}
+
+// A save never moves the user off a relay of their own; only a missing, empty or broken one becomes the
+// public relay.
+TEST(SettingsEditsTest, SaveKeepsTheUsersOwnRelay) {
+    const std::string PUBLIC(PUBLIC_RELAY_URL);
+    const std::vector<std::pair<Json, std::string>> cases = {
+        {"http://127.0.0.1:8765", "http://127.0.0.1:8765"},
+        {"  https://relay.example.org/  ", "https://relay.example.org/"},
+        {"", PUBLIC},
+        {"   ", PUBLIC},
+        {42, PUBLIC},
+        {nullptr, PUBLIC},
+    };
+    for (const auto& [stored, expected] : cases) {
+        Json settings = {{"relay_url", stored}};
+        apply_edits(settings, SettingsEdits{});
+        EXPECT_EQ(settings["relay_url"], expected) << stored.dump();
+    }
+    Json without = Json::object();
+    apply_edits(without, SettingsEdits{});
+    EXPECT_EQ(without["relay_url"], PUBLIC);
 }
 
 TEST(SettingsEditsTest, WithoutTheDesignSectionTheStoredThemeGetsTheNewRadius) {
