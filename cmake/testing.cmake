@@ -39,6 +39,10 @@ if(VOPA_BUILD_TESTS AND VOPA_BUILD_GUI)
   target_include_directories(vopa_qt_test SYSTEM INTERFACE
                              "$<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>")
   target_compile_definitions(vopa_qt_test INTERFACE QT_TESTLIB_LIB)
+  # The widget tests' main(), compiled once for all of them (like GTest::gtest_main for the others).
+  add_library(vopa_qt_test_main STATIC "${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp")
+  target_link_libraries(vopa_qt_test_main PUBLIC vopa_qt_test GTest::gtest)
+  target_compile_options(vopa_qt_test_main PRIVATE ${VOPA_TEST_COMPILE_OPTIONS})
 endif()
 
 # QT: the test needs a QApplication (offscreen); its main() creates one before running the cases.
@@ -46,8 +50,7 @@ function(add_hub_test name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;LABELS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_QT)
-    target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp")
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} vopa_qt_test GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} vopa_qt_test_main vopa_qt_test GTest::gtest GTest::gmock)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
