@@ -33,7 +33,7 @@ if(NOT VOPA_DEBUG_INFO AND NOT MSVC)
 endif()
 
 # One Win32 API setting for the whole tree (Unicode APIs only, no min/max macros, Windows 10): the
-# Windows headers then read the same everywhere, and test programs share their precompiled headers.
+# Windows headers then read the same in every file, whichever batch it is compiled in.
 if(WIN32)
   add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00)
 endif()

@@ -16,4 +16,12 @@ inline bool json_truthy(const Json& value) {
     return false;
 }
 
+// A switch of a settings-like map: `fallback` when `key` is missing (or the map is no object), else the
+// truth of its value.
+inline bool json_flag(const Json& map, const char* key, bool fallback) {
+    if (!map.is_object()) return fallback;
+    const auto found = map.find(key);
+    return found == map.end() ? fallback : json_truthy(*found);
+}
+
 }  // namespace vopa

@@ -123,22 +123,7 @@ Json LiveSettings::value(std::string_view key) const {
 
 bool LiveSettings::flag(std::string_view key, bool fallback) const {
     const std::lock_guard guard(mutex_);
-    auto it = map_.find(std::string(key));
-    if (it == map_.end()) return fallback;
-    switch (it->type()) {
-        case Json::value_t::null:
-            return false;
-        case Json::value_t::boolean:
-            return it->get<bool>();
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-        case Json::value_t::number_float:
-            return it->get<double>() != 0.0;
-        case Json::value_t::string:
-            return !it->get_ref<const std::string&>().empty();
-        default:
-            return !it->empty();
-    }
+    return json_flag(map_, std::string(key).c_str(), fallback);
 }
 
 std::string LiveSettings::text(std::string_view key) const {

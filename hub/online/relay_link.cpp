@@ -21,17 +21,6 @@ std::string failure_text() {
     }
 }
 
-bool flag(const Json& settings, const char* key, bool fallback) {
-    const auto found = settings.find(key);
-    if (found == settings.end()) return fallback;
-    const Json& value = *found;
-    if (value.is_null()) return false;
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number()) return value.get<double>() != 0;
-    if (value.is_string() || value.is_array() || value.is_object()) return !value.empty();
-    return true;
-}
-
 // The list under `key` of a relay answer; an empty list when it has none.
 Json list_of(const Json& answer, const char* key) {
     if (!answer.is_object()) return Json::array();
@@ -81,10 +70,10 @@ void RelayLink::schedule_tick(int delay_ms) {
 
 void RelayLink::tick() {
     const Json settings = hooks_.settings();
-    if (!flag(settings, "online_enabled", false)) return;
+    if (!json_flag(settings, "online_enabled", false)) return;
     if (shared_->tick_running.exchange(true)) return;
     // Everything the worker needs is taken here, on the window thread.
-    const std::string game = flag(settings, "share_game", true) ? hooks_.current_game() : std::string();
+    const std::string game = json_flag(settings, "share_game", true) ? hooks_.current_game() : std::string();
     const std::string join_uri = game.empty() ? std::string() : field_text(settings, "join_uri");
     const std::string name = field_text(settings, "display_name");
     const long long since = state_.last_message_id;

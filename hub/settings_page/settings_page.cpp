@@ -217,7 +217,8 @@ void build_connections_card(const Builder& b, QFrame* frame, SettingsPageForm& f
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(0);
     b.field_label(section, inner, texts::RELAY_SERVER);
-    auto* relay = new QLabel(qstr(settings_page::relay_in_use(b.hub().settings().value("relay_url"))), section);
+    auto* relay =
+        new QLabel(qstr(settings_page::relay_in_use(b.hub().settings().value("relay_url"))), section);
     relay->setObjectName("relay_in_use");
     relay->setFont(mono_font(9, true));
     relay->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -361,8 +361,9 @@ TEST_F(Sources, AManualFolderThatDoesNotAnswerIsReportedAndTheOthersAreRead) {
     // The limit only has to end the hanging read: it is long enough that a loaded machine still reads the
     // other folders within it (50 ms was not: "Local" was once given up too).
     std::vector<std::string> unreadable;
-    const auto games = scan_manual_folders(machine.env, {text(hanging), text(local), text(machine / "notes.txt")},
-                                           &unreadable, std::chrono::seconds(2), read);
+    const auto games =
+        scan_manual_folders(machine.env, {text(hanging), text(local), text(machine / "notes.txt")},
+                            &unreadable, std::chrono::seconds(2), read);
     {
         const std::lock_guard lock(gate->mutex);
         gate->open = true;

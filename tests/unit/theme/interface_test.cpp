@@ -128,6 +128,17 @@ TEST_F(InterfaceTest, SavingANewAccentAndPanelRecoloursLiveWidgetsWithoutRebuild
     EXPECT_EQ(theme["corner_radius"], 32);
 }
 
+// A user on a relay of their own (their server, the launcher's local one) sees it on the page, and a save
+// through the page's own button leaves it in the stored file.
+TEST_F(InterfaceTest, TheSettingsPageShowsTheUsersRelayAndSavingKeepsIt) {
+    start(Json{{"relay_url", "http://127.0.0.1:9876"}});
+    open_settings();
+    EXPECT_EQ(widget_text("relay_in_use"), "http://127.0.0.1:9876");
+    hub->page()->findChild<QPushButton*>("save_settings")->click();
+    EXPECT_EQ(stored_settings()["relay_url"], "http://127.0.0.1:9876");
+    EXPECT_EQ(hub->settings().text("relay_url"), "http://127.0.0.1:9876");
+}
+
 TEST_F(InterfaceTest, HoverShowsOneAccentBarAtATime) {
     start();
     hub->resize(1440, 860);
