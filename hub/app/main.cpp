@@ -1,5 +1,6 @@
 // Entry point of the hub: support commands without a window, or the data folder, the feature units
-// and the main window; exit codes 0 (normal end, cancelled setup), 1 (no data folder), 2 (start failed).
+// and the main window; exit codes 0 (normal end, cancelled setup, handed over to the hub already
+// running on the data folder), 1 (no data folder), 2 (start failed), 3 (the running hub did not answer).
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -16,10 +17,11 @@
 #include "common/log.h"
 #include "hub/app/hub_application.h"
 #include "hub/app/hub_parts.h"
+#include "hub/app/single_instance.h"
 #include "hub/app/units/unit_table.h"
+#include "hub/apps/scan_apps_command.h"
 #include "hub/extensions/composition.h"
 #include "hub/extensions/load_chain.h"
-#include "hub/apps/scan_apps_command.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/data_folder.h"
 #include "hub/foundation/json_store.h"
@@ -78,14 +80,37 @@ void report_unusable_folder(const DataFolder& folder, const std::string& reason)
     QMessageBox::critical(nullptr, qstr(APP_NAME), qstr(text));
 }
 
+// Another hub holds the data folder but did not bring its window to the front.
+void report_hub_not_answering(const DataFolder& folder) {
+    const std::string text = texts::hub_not_answering(path_to_utf8(folder.root()));
+    std::cerr << text << '\n';
+    log::warning("start", text);
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
+    QMessageBox::warning(nullptr, qstr(APP_NAME), qstr(text));
+}
+
 std::filesystem::path program_folder(const QCoreApplication& app) {
     return path_from_utf8(app.applicationDirPath().toStdString());
 }
 
 int run_hub(HubApplication& app, const std::shared_ptr<platform::Platform>& shared, DataFolder& folder) {
     platform::Platform& platform = *shared;
-    // Installed first, so an early termination request still ends the hub through its close sequence.
     QPointer<GameHub> hub;
+    // Before any store is read: two hubs on one folder would overwrite each other's history.
+    SingleInstance instance(folder.root());
+    switch (instance.claim([&hub] {
+        if (hub) hub->bring_to_front();
+    })) {
+        case SingleInstance::Claim::FIRST:
+            break;
+        case SingleInstance::Claim::HANDED_OVER:
+            std::cout << texts::HUB_HANDED_OVER << '\n';
+            return 0;
+        case SingleInstance::Claim::NO_ANSWER:
+            report_hub_not_answering(folder);
+            return 3;
+    }
+    // Installed first, so an early termination request still ends the hub through its close sequence.
     on_termination_request(&app, [&hub] {
         if (hub) {
             hub->on_close();

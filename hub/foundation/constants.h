@@ -30,6 +30,8 @@ inline constexpr std::string_view CLOUD_DIR = "cloud";
 inline constexpr std::string_view STARTUP_ERROR_LOG = "startup_error.log";
 // The hub's log of handled failures, capped and rotated ("hub.log.1", "hub.log.2").
 inline constexpr std::string_view HUB_LOG_FILE = "hub.log";
+// Held by the hub that owns the data folder; a second start hands over to that hub.
+inline constexpr std::string_view HUB_LOCK_FILE = "hub.lock";
 
 // The public Vopa relay, the default of the `relay_url` setting.
 inline constexpr std::string_view PUBLIC_RELAY_URL = "https://relay.vopa-gamehub.de";

@@ -16,4 +16,12 @@ inline std::string data_folder_unusable(const std::string& folder, const std::st
     return "Der Datenordner kann nicht beschrieben werden:\n" + folder + "\n\n" + reason;
 }
 
+// Start: another hub owns the data folder.
+inline constexpr std::string_view HUB_HANDED_OVER =
+    "Vopa Game Hub läuft bereits; sein Fenster wurde nach vorn geholt.";
+inline std::string hub_not_answering(const std::string& folder) {
+    return "Vopa Game Hub läuft bereits mit dem Datenordner\n" + folder +
+           "\nund antwortet nicht. Beende das laufende Programm, bevor du es neu startest.";
+}
+
 }  // namespace vopa::texts

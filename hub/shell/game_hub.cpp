@@ -350,6 +350,18 @@ void GameHub::minimize_window() {
     showMinimized();
 }
 
+void GameHub::bring_to_front() {
+    if (closing_) return;
+    if (isMinimized()) showNormal();
+    QWidget* front = QApplication::activeModalWidget();  // the setup wizard or an open question
+    if (front == nullptr) {
+        if (!isVisible()) return;  // still starting: the window shows itself when it is ready
+        front = this;
+    }
+    front->raise();
+    front->activateWindow();
+}
+
 void GameHub::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !frame_restore_pending_) return;

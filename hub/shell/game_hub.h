@@ -66,6 +66,8 @@ class GameHub : public QWidget {
 
     // Window chrome.
     void minimize_window();
+    // Restores a minimised window and raises it, or the dialog that currently waits for the user.
+    void bring_to_front();
     void toggle_maximize();
     bool maximized() const { return maximized_; }
     void on_close();

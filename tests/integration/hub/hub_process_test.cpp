@@ -85,6 +85,59 @@ TEST(HubProcess, TerminationRunsTheCloseSequenceAndExitsWithZero) {
     EXPECT_THAT(settings["client_id"].get<std::string>(), ::testing::SizeIs(36));
 }
 
+Json history_of(int entries) {
+    Json history = Json::array();
+    for (int i = 0; i < entries; ++i) {
+        history.push_back({{"title", "Game " + std::to_string(i)},
+                           {"launcher", "Steam"},
+                           {"duration", 60 + i},
+                           {"kind", "game"},
+                           {"url", ""},
+                           {"started_at", "2026-01-01T10:00:00"},
+                           {"ended_at", "2026-01-01T10:01:00"}});
+    }
+    return history;
+}
+
+bool log_says(const TempDir& dir, const std::string& text, std::chrono::seconds timeout = 30s) {
+    return test::wait_until(
+        [&] { return test::read_file(dir / "VopaGameHub/hub.log").find(text) != std::string::npos; },
+        timeout);
+}
+
+// One hub per data folder: a second start brings the running hub's window to the front and ends with
+// 0 without touching the stores; a hub killed outright leaves a lock that does not block the next start.
+TEST(HubProcess, ASecondStartHandsOverToTheRunningHubAndAKilledHubsLockIsTakenOver) {
+    TempDir dir;
+    write_store(dir / "VopaGameHub/settings.json", Json{{"setup_complete", true}});
+    write_store(dir / "VopaGameHub/history.json", history_of(50));
+    const std::string stored = test::read_file(dir / "VopaGameHub/history.json");
+
+    ChildProcess killed = ChildProcess::start(BIN_DIR + "/vopa-hub", {}, hub_env(dir));
+    ASSERT_TRUE(wait_for_settings(dir));
+    kill(killed.pid, SIGKILL);
+    EXPECT_EQ(killed.finish(), -SIGKILL);
+    ASSERT_TRUE(std::filesystem::exists(dir / "VopaGameHub/hub.lock"));
+
+    ChildProcess running = ChildProcess::start(BIN_DIR + "/vopa-hub", {}, hub_env(dir));
+    ASSERT_TRUE(test::wait_until(
+        [&] {
+            return test::read_file(dir / "VopaGameHub/hub.lock")
+                .starts_with(std::to_string(running.pid) + "\n");
+        },
+        30s))
+        << "the new hub holds the data folder";
+    std::string output;
+    EXPECT_EQ(ChildProcess::start(BIN_DIR + "/vopa-hub", {}, hub_env(dir)).finish(&output), 0);
+    EXPECT_EQ(output, "Vopa Game Hub läuft bereits; sein Fenster wurde nach vorn geholt.\n");
+    EXPECT_TRUE(log_says(dir, "a second start on this data folder"));
+    EXPECT_EQ(test::read_file(dir / "VopaGameHub/history.json"), stored);
+
+    kill(running.pid, SIGTERM);
+    EXPECT_EQ(running.finish(), 0);
+    EXPECT_EQ(load_json(dir / "VopaGameHub/history.json", nullptr), history_of(50));
+}
+
 TEST(HubProcess, VersionListsEveryModule) {
     TempDir dir;
     std::string output;
