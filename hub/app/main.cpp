@@ -150,12 +150,13 @@ int run_hub(HubApplication& app, const std::shared_ptr<platform::Platform>& shar
     hub = new GameHub(services);
     QObject::connect(hub, &QObject::destroyed, &app, &QCoreApplication::quit);
     if (hub->start()) {
-        // A store that was not valid JSON was moved aside instead of overwritten: say which, once.
+        // A store that was not valid JSON was kept aside and salvaged: a notice says which until the
+        // user closes it.
         folder.on_set_aside([window, &hub](const DataFolder::SetAside& moved) {
-            const std::string text = texts::store_set_aside(moved.file, moved.kept_as);
+            const std::string text = texts::store_set_aside(moved.file, moved.kept_as, moved.recovered);
             std::cerr << text << '\n';
             window->post([text, &hub] {
-                if (hub) hub->status_var().set(text);
+                if (hub) hub->add_notice(text);
             });
         });
         HubApplication::exec();

@@ -11,6 +11,7 @@
 #include "hub/foundation/json_store.h"
 #include "hub/foundation/paths.h"
 #include "hub/foundation/settings.h"
+#include "hub/foundation/store_salvage.h"
 #include "hub/platform/files.h"
 
 namespace vopa {
@@ -56,19 +57,43 @@ bool DataFolder::ensure_exists() const {
     return fs::is_directory(root_, error);
 }
 
-Json DataFolder::load_json(const fs::path& path, const Json& fallback, std::string* broken_text) const {
+Json DataFolder::load_json(const fs::path& path, const Json& fallback) const {
     std::optional<std::string> bytes = read_file_bytes(path);
     if (!bytes) return fallback;  // missing, or not readable now: nothing to keep safe from here
     if (!bytes->starts_with("\xEF\xBB\xBF")) {
         Json parsed = Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
         if (!parsed.is_discarded()) return parsed;
     }
-    set_aside(path);
-    if (broken_text != nullptr) *broken_text = std::move(*bytes);
-    return fallback;
+    // The damaged file is kept aside as it is, and the store goes on with what can still be read.
+    if (!fallback.is_array() && !fallback.is_object()) {
+        set_aside(path, 0);
+        return fallback;
+    }
+    Salvaged salvaged = fallback.is_array() ? salvage_list(*bytes) : salvage_map(*bytes);
+    if (is_settings_file(path)) {
+        // Secrets live in the protected file; a plain one in a damaged copy stays in that copy.
+        for (std::string_view key : SECRET_KEYS)
+            salvaged.value.erase(std::string(key));
+        salvaged.recovered = salvaged.value.size();
+    }
+    if (!set_aside(path, salvaged.recovered)) return fallback;
+    if (salvaged.recovered == 0) return fallback;
+    // Written back at once: a hub that ends before its next write still finds the entries.
+    try {
+        std::lock_guard guard(lock_for(path));
+        write_store(path, salvaged.value);
+    } catch (...) {
+        log::error("stores", "the salvaged " + path_to_utf8(path.filename()) +
+                                 " could not be written: " + log::current_exception_text());
+    }
+    return std::move(salvaged.value);
 }
 
-void DataFolder::set_aside(const fs::path& path) const {
+bool DataFolder::is_settings_file(const fs::path& path) const {
+    return path.lexically_normal() == this->path(SETTINGS_FILE).lexically_normal();
+}
+
+bool DataFolder::set_aside(const fs::path& path, std::size_t recovered) const {
     const std::string name = path_to_utf8(path.filename());
     const std::string prefix = name + ".broken-";
     std::time_t now = std::time(nullptr);
@@ -100,10 +125,11 @@ void DataFolder::set_aside(const fs::path& path) const {
     fs::rename(path, target, error);
     if (error) {
         log::error("stores", name + " is not valid JSON and could not be moved aside: " + error.message());
-        return;
+        return false;
     }
-    log::warning("stores", name + " is not valid JSON; kept as " + path_to_utf8(target.filename()));
-    const SetAside moved{name, path_to_utf8(target.filename())};
+    log::warning("stores", name + " is not valid JSON; kept as " + path_to_utf8(target.filename()) + ", " +
+                               std::to_string(recovered) + " entries recovered");
+    const SetAside moved{name, path_to_utf8(target.filename()), recovered};
     std::function<void(const SetAside&)> listener;
     {
         std::lock_guard guard(set_aside_mutex_);
@@ -126,6 +152,7 @@ void DataFolder::set_aside(const fs::path& path) const {
     });
     for (std::size_t i = 0; i + KEEP_BROKEN < kept.size(); ++i)
         fs::remove(kept[i], error);
+    return true;
 }
 
 std::vector<DataFolder::SetAside> DataFolder::take_set_aside() const {
@@ -159,7 +186,7 @@ std::optional<std::string> DataFolder::check_writable() const {
     return std::nullopt;
 }
 
-std::mutex& DataFolder::lock_for(const fs::path& path) {
+std::mutex& DataFolder::lock_for(const fs::path& path) const {
     std::lock_guard guard(locks_mutex_);
     auto& slot = locks_[path.lexically_normal()];
     if (!slot) slot = std::make_unique<std::mutex>();
@@ -169,7 +196,7 @@ std::mutex& DataFolder::lock_for(const fs::path& path) {
 void DataFolder::save_json(const fs::path& path, const Json& data) {
     try {
         std::lock_guard guard(lock_for(path));
-        if (path.lexically_normal() == this->path(SETTINGS_FILE).lexically_normal() && data.is_object()) {
+        if (is_settings_file(path) && data.is_object()) {
             save_secure_settings(data);
             Json plain = data;
             for (std::string_view key : SECRET_KEYS)

@@ -31,16 +31,17 @@ class DataFolder {
     // Creates the folder with all missing parents; false when that fails.
     bool ensure_exists() const;
 
-    // The parsed store, or `fallback` when it is missing or cannot be read as JSON. A file that exists
-    // but is not JSON is moved aside first ("<name>.broken-<timestamp>", the newest KEEP_BROKEN kept),
-    // so that nothing overwrites what the user had; `broken_text`, when given, receives its content.
-    Json load_json(const std::filesystem::path& path, const Json& fallback,
-                   std::string* broken_text = nullptr) const;
+    // The parsed store, or `fallback` when it is missing or cannot be read. A file that exists but is
+    // not JSON is moved aside as it is ("<name>.broken-<timestamp>", the newest KEEP_BROKEN kept), so
+    // that nothing overwrites what the user had; when `fallback` is a list or a map, the elements or
+    // members that still read on their own are answered and written back as the store.
+    Json load_json(const std::filesystem::path& path, const Json& fallback) const;
 
     // A store moved aside by load_json.
     struct SetAside {
-        std::string file;     // the store's file name
-        std::string kept_as;  // the file name it was moved to
+        std::string file;           // the store's file name
+        std::string kept_as;        // the file name it was moved to
+        std::size_t recovered = 0;  // the entries read from it that the store goes on with
     };
     // The stores moved aside since the last call; each is told once.
     std::vector<SetAside> take_set_aside() const;
@@ -64,17 +65,19 @@ class DataFolder {
     void save_secure_settings(const Json& settings);
 
   private:
-    std::mutex& lock_for(const std::filesystem::path& path);
+    std::mutex& lock_for(const std::filesystem::path& path) const;
+    bool is_settings_file(const std::filesystem::path& path) const;
+    // Moves a damaged store aside and tells of it; false when it could not be moved.
+    bool set_aside(const std::filesystem::path& path, std::size_t recovered) const;
 
     std::filesystem::path root_;
     const platform::SecretProtector& secrets_;
-    void set_aside(const std::filesystem::path& path) const;
 
-    std::mutex locks_mutex_;
+    mutable std::mutex locks_mutex_;
     mutable std::mutex set_aside_mutex_;
     mutable std::vector<SetAside> set_aside_;
     mutable std::function<void(const SetAside&)> set_aside_listener_;
-    std::map<std::filesystem::path, std::unique_ptr<std::mutex>> locks_;
+    mutable std::map<std::filesystem::path, std::unique_ptr<std::mutex>> locks_;
 };
 
 }  // namespace vopa

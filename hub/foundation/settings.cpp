@@ -4,7 +4,6 @@
 #include "hub/foundation/constants.h"
 
 #include <algorithm>
-#include <regex>
 
 namespace vopa {
 
@@ -77,32 +76,8 @@ Json merged_settings(const Json& data, const SettingsDefaults& defaults, const J
     return merged;
 }
 
-Json salvage_settings(std::string_view broken, const SettingsDefaults& defaults) {
-    Json found = Json::object();
-    const std::string text(broken);
-    for (const auto& [key, fallback] : defaults.table().items()) {
-        if (std::find(SECRET_KEYS.begin(), SECRET_KEYS.end(), key) != SECRET_KEYS.end()) continue;
-        // "key": then a JSON text, literal, number or a list without nested lists or maps.
-        const std::regex pair("\"" + key +
-                              R"("\s*:\s*("(?:[^"\\]|\\.)*"|true|false|-?[0-9][0-9.eE+-]*|\[[^\[\]{}]*\]))");
-        std::smatch match;
-        if (!std::regex_search(text, match, pair)) continue;
-        Json value = Json::parse(match[1].str(), nullptr, false);
-        if (value.is_discarded() && match[1].str().starts_with("[")) {
-            // A stray comma inside the list itself: drop empty elements and try again.
-            std::string list = std::regex_replace(match[1].str(), std::regex(R"(,\s*(?=[,\]]))"), "");
-            list = std::regex_replace(list, std::regex(R"(\[\s*,)"), "[");
-            value = Json::parse(list, nullptr, false);
-        }
-        if (!value.is_discarded()) found[key] = std::move(value);
-    }
-    return found;
-}
-
 Json SettingsStore::load() const {
-    std::string broken;
-    Json stored = folder_.load_json(folder_.path(SETTINGS_FILE), Json::object(), &broken);
-    if (!broken.empty()) stored = salvage_settings(broken, defaults_);
+    const Json stored = folder_.load_json(folder_.path(SETTINGS_FILE), Json::object());
     return merged_settings(stored, defaults_, folder_.load_secure_settings(), crypto_);
 }
 

@@ -38,19 +38,14 @@ std::string new_uuid4(const platform::Crypto& crypto);
 Json merged_settings(const Json& data, const SettingsDefaults& defaults, const Json& secure,
                      const platform::Crypto& crypto);
 
-// What can still be read from a settings file that is not valid JSON (a stray comma, a cut-off end):
-// each known, non-secret key whose value is text, a number, true/false or a flat list. The identity
-// (`client_id`) and the user's name, permissions and folders so survive one broken character.
-Json salvage_settings(std::string_view broken, const SettingsDefaults& defaults);
-
 // Reads and writes the settings record of one data folder.
 class SettingsStore {
   public:
     SettingsStore(DataFolder& folder, const SettingsDefaults& defaults, const platform::Crypto& crypto)
         : folder_(folder), defaults_(defaults), crypto_(crypto) {}
 
-    // merged_settings(load_json(SETTINGS_FILE, {})) with the protected secrets of the folder; from a
-    // broken file (then set aside by the data folder) what salvage_settings finds.
+    // merged_settings(load_json(SETTINGS_FILE, {})) with the protected secrets of the folder; of a
+    // damaged file (set aside by the data folder), every setting that still reads.
     Json load() const;
     void save(const Json& settings);
 

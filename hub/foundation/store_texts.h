@@ -1,14 +1,17 @@
 // The texts of the data folder and its stores: start failures and stores set aside.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace vopa::texts {
 
-// Status line: a store that could not be read was moved aside rather than overwritten.
-inline std::string store_set_aside(const std::string& file, const std::string& kept_as) {
-    return file + " war beschädigt und wurde als " + kept_as + " beiseitegelegt";
+// Notice: a store that could not be read whole was kept aside unchanged; the hub goes on with the
+// entries that could still be read.
+inline std::string store_set_aside(const std::string& file, const std::string& kept_as, std::size_t recovered) {
+    return file + " war beschädigt. Gerettete Einträge: " + std::to_string(recovered) +
+           ". Die beschädigte Datei liegt unverändert als " + kept_as + " im Datenordner.";
 }
 
 // Start: the data folder cannot be created or written.

@@ -19,7 +19,7 @@ namespace {
 
 // Phrases replaced inside texts that the catalogue has no whole translation for (status and count
 // lines made of parts), in this order: a longer phrase comes before the phrases it contains.
-constexpr std::array<std::string_view, 33> PHRASES = {
+constexpr std::array<std::string_view, 36> PHRASES = {
     "Scanne lokale Launcher und Spiele …",
     " Spiele erkannt",
     " Spiele wurden erkannt.",
@@ -53,6 +53,9 @@ constexpr std::array<std::string_view, 33> PHRASES = {
     "EXE gestartet:",
     " Ordner nicht lesbar",
     "Ordner nicht lesbar:",
+    " war beschädigt. Gerettete Einträge: ",
+    ". Die beschädigte Datei liegt unverändert als ",
+    " im Datenordner.",
 };
 
 constexpr const char* TEXTS_CONTEXT = "vopa";

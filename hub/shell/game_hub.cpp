@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -147,6 +148,13 @@ void GameHub::base_build_ui() {
     paint_background(content_, palette_[Colour::BG]);
     auto* content_layout = new QVBoxLayout(content_);
     content_layout->setContentsMargins(0, 0, 0, 0);
+    content_layout->setSpacing(0);
+    notice_area_ = new QVBoxLayout;
+    notice_area_->setContentsMargins(0, 0, 0, 0);
+    notice_area_->setSpacing(0);
+    content_layout->addLayout(notice_area_);
+    for (const std::string& notice : notices_)
+        show_notice_banner(notice);
     body->addWidget(content_, 1);
     root->addLayout(body, 1);
     root->addWidget(build_footer());
@@ -234,6 +242,40 @@ QWidget* GameHub::build_footer() {
         if (guarded) guarded->setText(i18n::translate_q(text));
     });
     return footer;
+}
+
+void GameHub::add_notice(const std::string& text) {
+    notices_.push_back(text);
+    if (notice_area_ != nullptr) show_notice_banner(text);
+}
+
+void GameHub::show_notice_banner(const std::string& text) {
+    auto* banner = new QFrame(content_);
+    banner->setObjectName("notice");
+    banner->setStyleSheet(QStringLiteral("QFrame#notice{background:%1;border-left:4px solid %2;}")
+                              .arg(qstr(palette_[Colour::PANEL_2]), qstr(palette_[Colour::YELLOW])));
+    auto* row = new QHBoxLayout(banner);
+    row->setContentsMargins(16, 10, 12, 10);
+    auto* label = new QLabel(i18n::translate_q(text), banner);
+    label->setObjectName("notice_text");
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFont(ui_font(9));
+    label->setStyleSheet(styles::text(palette_[Colour::TEXT]));
+    auto* close = new QPushButton(button_text(this->text(CLOSE_NOTICE)), banner);
+    close->setObjectName("notice_close");
+    close->setCursor(Qt::PointingHandCursor);
+    close->setFont(ui_font(9, true));
+    close->setStyleSheet(styles::flat_button(palette_[Colour::PANEL], palette_[Colour::TEXT],
+                                             palette_[Colour::ACCENT], "white", "6px 12px"));
+    row->addWidget(label, 1);
+    row->addWidget(close, 0, Qt::AlignTop);
+    connect(close, &QPushButton::clicked, this, [this, banner, text] {
+        if (auto it = std::find(notices_.begin(), notices_.end(), text); it != notices_.end()) notices_.erase(it);
+        banner->hide();
+        banner->deleteLater();
+    });
+    notice_area_->addWidget(banner);
 }
 
 void GameHub::show_page(const std::string& key) {

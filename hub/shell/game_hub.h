@@ -27,6 +27,7 @@ class UiBusy;
 
 // Shown on a page whose feature is not part of this hub yet.
 inline constexpr std::string_view EMPTY_PAGE = "Hier gibt es noch nichts.";
+inline constexpr std::string_view CLOSE_NOTICE = "Schließen";
 
 class GameHub : public QWidget {
   public:
@@ -82,6 +83,10 @@ class GameHub : public QWidget {
     Palette& palette() { return palette_; }
     UiBusy& ui_busy() { return *ui_busy_; }
     ObservableText& status_var() { return status_var_; }
+    // A message above every page that stays until the user closes it (the status line changes all the
+    // time); it survives a rebuild of the window.
+    void add_notice(const std::string& text);
+    const std::vector<std::string>& notices() const { return notices_; }
     TitleBar* titlebar() const { return titlebar_; }
     // Whether the start built the window (false after a cancelled first-run wizard).
     bool window_built() const { return titlebar_ != nullptr; }
@@ -98,6 +103,7 @@ class GameHub : public QWidget {
     void base_close();
     QWidget* build_sidebar();
     QWidget* build_footer();
+    void show_notice_banner(const std::string& text);
     // Highlights the sidebar entry of the current page.
     void mark_current_page();
     QRect available_area() const;
@@ -111,7 +117,9 @@ class GameHub : public QWidget {
     TitleBar* titlebar_ = nullptr;
     QVBoxLayout* nav_ = nullptr;
     QWidget* content_ = nullptr;
+    QVBoxLayout* notice_area_ = nullptr;
     QWidget* page_ = nullptr;
+    std::vector<std::string> notices_;
     std::string current_page_ = "games";
 
     bool maximized_ = false;

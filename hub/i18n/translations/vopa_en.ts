@@ -1182,5 +1182,17 @@
    <source>Medienseite entfernt: </source>
    <translation>Media site removed: </translation>
   </message>
+  <message>
+   <source> war beschädigt. Gerettete Einträge: </source>
+   <translation> was damaged. Entries recovered: </translation>
+  </message>
+  <message>
+   <source>. Die beschädigte Datei liegt unverändert als </source>
+   <translation>. The damaged file is kept unchanged as </translation>
+  </message>
+  <message>
+   <source> im Datenordner.</source>
+   <translation> in the data folder.</translation>
+  </message>
  </context>
 </TS>

@@ -207,7 +207,7 @@ TEST_F(SettingsTest, ConcurrentSavesFromSeveralThreadsLoseNothing) {
 namespace vopa {
 namespace {
 
-// One stray comma must not cost the user their identity, name, permissions and folders.
+// One stray comma must not cost the user their identity, name, permissions, folders, design and window.
 TEST_F(SettingsTest, BrokenFileIsSetAsideAndWhatItHeldIsKept) {
     Json first = load();
     first["display_name"] = "Mia";
@@ -215,6 +215,9 @@ TEST_F(SettingsTest, BrokenFileIsSetAsideAndWhatItHeldIsKept) {
     first["scan_permission"] = true;
     first["manual_folders"] = Json::array({"/games/a", "/games/b"});
     first["steam_api_key"] = "secret-key";
+    first["ui_theme"] = {{"accent", "#ff4400"}, {"radius", 14}};
+    first["window_geometry"] = {{"x", 40}, {"y", 30}, {"w", 1400}, {"h", 900}, {"maximized", false}};
+    first["games_view"] = "grid";
     save(first);
     std::string text = read_file(settings_file());
     text.insert(text.find("\"display_name\""), ",");  // the stray comma
@@ -227,8 +230,11 @@ TEST_F(SettingsTest, BrokenFileIsSetAsideAndWhatItHeldIsKept) {
     EXPECT_EQ(loaded["display_name"], "Mia");
     EXPECT_EQ(loaded["setup_complete"], true);
     EXPECT_EQ(loaded["manual_folders"], first["manual_folders"]);
+    for (const char* key : {"ui_theme", "window_geometry", "games_view"})
+        EXPECT_EQ(loaded[key], first[key]) << key;
 
-    EXPECT_FALSE(std::filesystem::exists(settings_file())) << "moved before anything writes the store";
+    EXPECT_EQ(plain_file()["display_name"], "Mia") << "what was read is the store again";
+    EXPECT_FALSE(plain_file().contains("steam_api_key")) << "no secret in the plain file";
     const auto told = folder_.take_set_aside();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].file, "settings.json");
@@ -243,7 +249,7 @@ TEST_F(SettingsTest, OnlyTheNewestBrokenCopiesAreKeptAndListenersHearOfNewOnes) 
     const auto store = data_dir() / "history.json";
     for (std::size_t i = 0; i < DataFolder::KEEP_BROKEN + 2; ++i) {
         write_file(store, "[1," + std::to_string(i));
-        EXPECT_EQ(folder_.load_json(store, Json::array()), Json::array());
+        EXPECT_EQ(folder_.load_json(store, Json::array()), Json::array({1})) << "a number cut short is dropped";
     }
     write_file(store, "[1]");
     EXPECT_EQ(folder_.load_json(store, nullptr), Json::array({1}));

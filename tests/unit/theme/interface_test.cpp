@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "hub/foundation/json_store.h"
+#include "hub/foundation/store_texts.h"
 #include "hub/games/first_scan.h"
 #include "hub/games/ui/game_card_list.h"
 #include "hub/games/ui/startup_progress.h"
@@ -214,6 +215,30 @@ TEST_F(InterfaceTest, SwitchingToEnglishRebuildsTheWindowAndBackRestoresGerman) 
     EXPECT_EQ(widget_text("nav_games"), QString("🎮  Spiele"));
     hub->show_page("games");
     EXPECT_EQ(hub->page()->findChild<games::GameCardList*>("games_list")->texts().buttons[0], "Spielen");
+}
+
+// A damaged store's notice stays while the status line moves on, follows a language switch and goes
+// when the user closes it.
+TEST_F(InterfaceTest, ANoticeStaysUntilTheUserClosesIt) {
+    start();
+    hub->add_notice(texts::store_set_aside("history.json", "history.json.broken-20261216-101500", 50));
+    hub->status_var().set("Bereit");
+    EXPECT_EQ(widget_text("notice_text"),
+              "history.json war beschädigt. Gerettete Einträge: 50. Die beschädigte Datei liegt unverändert als "
+              "history.json.broken-20261216-101500 im Datenordner.");
+
+    const QPointer<QWidget> old_title_bar(hub->titlebar());
+    open_settings();
+    hub->page()->findChild<QRadioButton*>("language_en")->setChecked(true);
+    hub->page()->findChild<QPushButton*>("save_settings")->click();
+    ASSERT_TRUE(wait_until([&] { return old_title_bar.isNull(); }));
+    EXPECT_EQ(widget_text("notice_text"),
+              "history.json was damaged. Entries recovered: 50. The damaged file is kept unchanged as "
+              "history.json.broken-20261216-101500 in the data folder.");
+
+    hub->findChild<QPushButton*>("notice_close")->click();
+    EXPECT_TRUE(hub->notices().empty());
+    EXPECT_TRUE(wait_until([&] { return hub->findChild<QWidget*>("notice") == nullptr; }));
 }
 
 TEST_F(InterfaceTest, BadStoredThemeAndLanguageStartWithTheirDefaults) {
