@@ -46,6 +46,10 @@ class ProcessTable {
     // parent links cost extra (Linux reads one more file per process) answer this faster; it is what
     // the periodic running-games check uses.
     virtual std::vector<ProcessInfo> image_snapshot() const { return snapshot(); }
+    // When a running process started, in the system's own units (comparable only with another answer
+    // of this call); nothing when the process does not run (or has ended and waits to be reaped) or
+    // the system does not tell. A process id and its start name one run of a program.
+    virtual std::optional<std::uint64_t> start_time(std::uint32_t /*pid*/) const { return std::nullopt; }
     // Terminates every process with this image name (case-insensitive) together with its children.
     // Answers how many processes were asked to end.
     virtual int kill_image(const std::string& image_name) = 0;

@@ -17,13 +17,9 @@
 
 namespace vopa::sessions {
 
-namespace {
-
 std::string iso_at(double seconds) {
     return iso_local_time(static_cast<std::time_t>(std::floor(seconds)));
 }
-
-}  // namespace
 
 Clock system_clock() {
     return [] {
@@ -54,10 +50,13 @@ RunningSet running_programs(const std::vector<platform::ProcessInfo>& processes)
             std::string lowered = to_lower_ascii(name);
             const bool has_path = i < process.image_paths.size() && !process.image_paths[i].empty();
             if (has_path) {
-                running.paths.insert(platform::comparable_path(process.image_paths[i]));
+                std::string path = platform::comparable_path(process.image_paths[i]);
+                running.path_pids.try_emplace(path, process.pid);
+                running.paths.insert(std::move(path));
             } else {
                 running.pathless_names.insert(lowered);
             }
+            running.name_pids.try_emplace(lowered, process.pid);
             running.names.insert(std::move(lowered));
         }
     }
@@ -92,7 +91,13 @@ History::History(DataFolder& folder, Clock clock) : folder_(folder), clock_(std:
 
 void History::load() {
     Json stored = folder_.load_json(folder_.path(HISTORY_FILE), Json::array());
-    entries_ = stored.is_array() ? std::move(stored) : Json::array();
+    entries_ = Json::array();
+    if (stored.is_array()) {
+        // An element that is no entry at all cannot be shown or counted.
+        for (Json& entry : stored) {
+            if (entry.is_object()) entries_.push_back(std::move(entry));
+        }
+    }
     ++revision_;
 }
 
@@ -126,6 +131,15 @@ bool SessionTracker::may_match_by_name(const TrackedProgram& program) const {
     if (!program.uid.empty() && program.uid == last_started_uid_) return true;
     auto it = image_counts_.find(program.image);
     return it == image_counts_.end() || it->second <= 1;
+}
+
+std::uint32_t SessionTracker::running_pid(const TrackedProgram& program) const {
+    if (!program.path.empty()) {
+        if (auto it = running_.path_pids.find(program.path); it != running_.path_pids.end())
+            return it->second;
+    }
+    auto it = running_.name_pids.find(program.image);
+    return it != running_.name_pids.end() ? it->second : 0;
 }
 
 bool SessionTracker::is_running(const TrackedProgram& program) const {
@@ -173,7 +187,9 @@ void SessionTracker::write_journal() {
 void SessionTracker::apply(const std::vector<TrackedProgram>& programs, Kind kind, double now,
                            const std::string& now_text) {
     std::unordered_set<std::string> running_now;
+    std::unordered_set<std::string> listed;
     for (const TrackedProgram& program : programs) {
+        listed.insert(program.uid);
         const bool running = is_running(program);
         const bool was = kind.previous.count(program.uid) > 0;
         if (running) {
@@ -183,6 +199,11 @@ void SessionTracker::apply(const std::vector<TrackedProgram>& programs, Kind kin
             // A session opened by Play keeps its start: it includes the launcher's start-up.
             it->second.confirmed = true;
             it->second.last_seen = now;
+            if (const std::uint32_t pid = running_pid(program); pid != it->second.pid) {
+                it->second.pid = pid;
+                const auto started = process_start_ && pid != 0 ? process_start_(pid) : std::nullopt;
+                it->second.process_started = started.value_or(0);
+            }
         } else if (was) {
             if (auto it = kind.sessions.find(program.uid); it != kind.sessions.end()) {
                 const Session session = it->second;
@@ -192,16 +213,26 @@ void SessionTracker::apply(const std::vector<TrackedProgram>& programs, Kind kin
         }
         if (running) running_now.insert(program.uid);
     }
+    // A program no longer listed (removed from the library, or a session carried over from before a
+    // restart whose game is gone) ends when it was last seen; an empty list is one not loaded yet.
+    if (!programs.empty()) {
+        for (auto it = kind.sessions.begin(); it != kind.sessions.end();) {
+            if (it->second.confirmed && listed.count(it->first) == 0) {
+                const Session session = it->second;
+                it = kind.sessions.erase(it);
+                close(session, kind.app, session.last_seen);
+            } else {
+                ++it;
+            }
+        }
+    }
     kind.previous = std::move(running_now);
 }
 
-void SessionTracker::close(const Session& session, bool app, double now) {
+void SessionTracker::close(const Session& session, bool app, double ended) {
     log::info("sessions", "ended: " + session.title);
-    if (app) {
-        history_.add(session.title, "App", now - session.started, "app", "", session.started_at);
-    } else {
-        history_.add(session.title, session.launcher, now - session.started, "game", "", session.started_at);
-    }
+    history_.add(session.title, app ? "App" : session.launcher, ended - session.started, app ? "app" : "game",
+                 "", session.started_at, iso_at(ended));
 }
 
 void SessionTracker::open_game_session(const std::string& uid, const std::string& title,
@@ -214,6 +245,14 @@ void SessionTracker::open_game_session(const std::string& uid, const std::string
         log::info("sessions", "started by the user: " + title);
         write_journal();
     }
+}
+
+void SessionTracker::continue_session(const std::string& uid, Session session, bool app) {
+    log::info("sessions", "still running after a restart of the hub: " + session.title);
+    session.confirmed = true;
+    (app ? previous_running_apps_ : previous_running_).insert(uid);
+    (app ? active_app_sessions_ : active_sessions_).insert_or_assign(uid, std::move(session));
+    write_journal();
 }
 
 void SessionTracker::finalize() {

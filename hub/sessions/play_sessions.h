@@ -3,11 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
-#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -22,6 +23,8 @@ inline constexpr std::size_t HISTORY_LIMIT = 2000;
 // Seconds since 1970 with their fraction.
 using Clock = std::function<double()>;
 Clock system_clock();
+// The local time of `seconds` as the history writes it ("2026-12-16T10:15:00").
+std::string iso_at(double seconds);
 
 // Lower-cased image names of every process in a snapshot (executable names and, for programs run
 // through a compatibility layer, the program's own name).
@@ -32,6 +35,9 @@ struct RunningSet {
     std::unordered_set<std::string> names;           // every lower-cased image name
     std::unordered_set<std::string> paths;           // comparable paths of the images whose path is known
     std::unordered_set<std::string> pathless_names;  // lower-cased names of images without a known path
+    // A process of each path and of each name (the first listed), to know a run again after a restart.
+    std::unordered_map<std::string, std::uint32_t> path_pids;
+    std::unordered_map<std::string, std::uint32_t> name_pids;
 };
 RunningSet running_programs(const std::vector<platform::ProcessInfo>& processes);
 // A snapshot that only knows names (no paths), as older callers and tests give it.
@@ -48,7 +54,8 @@ class History {
   public:
     History(DataFolder& folder, Clock clock);
 
-    // Reads "history.json"; a missing or broken store (or anything but an array) gives no entries.
+    // Reads the entries of "history.json" (of a damaged one, those that still read); a missing store,
+    // or anything but a list, gives none.
     void load();
     // Appends one entry. `duration_s` loses its fraction; negative or not finite counts as 0.
     // `started_at` defaults to now; only the newest HISTORY_LIMIT entries are kept.
@@ -77,7 +84,14 @@ struct Session {
     // Whether a snapshot has seen the program running; a session opened by Play is not until then.
     bool confirmed = true;
     double last_seen = 0;  // the last snapshot that saw it running (seconds since 1970)
+    // The process it was last seen as, with that process's start time (platform units; 0: unknown).
+    // A hub restarted while the same process still runs continues the session.
+    std::uint32_t pid = 0;
+    std::uint64_t process_started = 0;
 };
+
+// When a process started, or nothing when it no longer runs (platform::ProcessTable::start_time).
+using ProcessStart = std::function<std::optional<std::uint64_t>(std::uint32_t pid)>;
 
 // One game or app as the tracker sees it.
 struct TrackedProgram {
@@ -111,6 +125,8 @@ class SessionTracker {
 
     // Keeps the open sessions in `journal` (may be null) so that a crash does not lose them.
     void set_journal(SessionJournal* journal) { journal_ = journal; }
+    // Tells each session's process start, so that the journal can name the very run it saw.
+    void set_process_start(ProcessStart lookup) { process_start_ = std::move(lookup); }
 
     // Applies one snapshot: games first, then apps, each in list order. A failed snapshot arrives as
     // an empty set and closes every session of a program that was running. Answers the titles of the
@@ -122,6 +138,9 @@ class SessionTracker {
     void open_game_session(const std::string& uid, const std::string& title, const std::string& launcher);
     // Writes and closes every confirmed open session (the hub is closing); unconfirmed ones are dropped.
     void finalize();
+    // A session of a previous run of the hub whose process still runs: it goes on as if the hub had
+    // never stopped, and closes when a snapshot no longer sees its program.
+    void continue_session(const std::string& uid, Session session, bool app);
 
     bool is_running(const TrackedProgram& program) const;
     // Whether a process without a known path may count for `program` by its image name.
@@ -144,12 +163,14 @@ class SessionTracker {
     };
     void apply(const std::vector<TrackedProgram>& programs, Kind kind, double now,
                const std::string& now_text);
-    void close(const Session& session, bool app, double now);
+    void close(const Session& session, bool app, double ended);
     void write_journal();
+    std::uint32_t running_pid(const TrackedProgram& program) const;
 
     History& history_;
     Clock clock_;
     SessionJournal* journal_ = nullptr;
+    ProcessStart process_start_;
     RunningSet running_;
     std::map<std::string, int> image_counts_;  // how many listed programs carry each image name
     std::string last_started_uid_;

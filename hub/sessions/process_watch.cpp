@@ -13,6 +13,17 @@ ProcessWatch::ProcessWatch(History& history, platform::ProcessTable* table, Shar
       table_(table),
       window_(std::move(window)) {
     tracker_.set_journal(&journal_);
+    tracker_.set_process_start(
+        [table](std::uint32_t pid) { return table != nullptr ? table->start_time(pid) : std::nullopt; });
+}
+
+int ProcessWatch::recover_unfinished() {
+    SessionJournal::Recovery recovery = journal_.recover_into(history_, [this](std::uint32_t pid) {
+        return table_ != nullptr ? table_->start_time(pid) : std::nullopt;
+    });
+    for (SessionJournal::Carried& carried : recovery.carried)
+        tracker_.continue_session(carried.uid, std::move(carried.session), carried.app);
+    return recovery.written;
 }
 
 ProcessWatch::~ProcessWatch() {

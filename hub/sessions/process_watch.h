@@ -27,9 +27,10 @@ class ProcessWatch {
     // sessions are journaled in the history's data folder.
     ProcessWatch(History& history, platform::ProcessTable* table, SharedWindowQueue window, Clock clock);
 
-    // Writes the sessions a previous run left open (it crashed or was killed) into the history, each
-    // ending when it was last seen running. Called once at start, before any session opens.
-    int recover_unfinished() { return journal_.recover_into(history_); }
+    // The sessions a previous run left open (it crashed or was killed): one whose game still runs as the
+    // same process goes on; the others are written into the history, each ending when it was last seen
+    // running. Called once at start, before any session opens; answers how many were written.
+    int recover_unfinished();
     // Waits for a snapshot in flight.
     ~ProcessWatch();
     ProcessWatch(const ProcessWatch&) = delete;

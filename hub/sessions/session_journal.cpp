@@ -8,7 +8,6 @@
 
 #include "common/log.h"
 #include "hub/foundation/constants.h"
-#include "hub/foundation/time_format.h"
 
 namespace vopa::sessions {
 
@@ -25,6 +24,10 @@ Json entries_of(const std::map<std::string, Session>& sessions, const char* kind
         entry["started"] = session.started;
         entry["started_at"] = session.started_at;
         entry["last_seen"] = session.confirmed ? Json(session.last_seen) : Json();
+        if (session.pid != 0 && session.process_started != 0) {
+            entry["pid"] = session.pid;
+            entry["process_started"] = session.process_started;
+        }
         list.push_back(std::move(entry));
     }
     return list;
@@ -54,7 +57,7 @@ void SessionJournal::write(const std::map<std::string, Session>& games,
     written_ = std::move(content);
 }
 
-int SessionJournal::recover_into(History& history) {
+SessionJournal::Recovery SessionJournal::recover_into(History& history, const ProcessStart& process_start) {
     const Json stored = folder_.load_json(folder_.path(OPEN_SESSIONS_FILE), Json::array());
     std::vector<Json> confirmed;
     if (stored.is_array()) {
@@ -70,21 +73,34 @@ int SessionJournal::recover_into(History& history) {
     std::stable_sort(confirmed.begin(), confirmed.end(), [](const Json& a, const Json& b) {
         return number_or(a, "started", 0) < number_or(b, "started", 0);
     });
+    Recovery recovery;
     for (const Json& entry : confirmed) {
         const double started = number_or(entry, "started", 0);
         const double last_seen = number_or(entry, "last_seen", 0);
         const bool app = text_or(entry, "kind", "game") == "app";
-        const std::string title = text_or(entry, "title", "");
-        const std::string ended_at = iso_local_time(static_cast<std::time_t>(std::floor(last_seen)));
-        const std::string started_at =
-            text_or(entry, "started_at", iso_local_time(static_cast<std::time_t>(std::floor(started))));
-        log::info("sessions", "recovered after an unclean end: " + title);
-        history.add(title, app ? "App" : text_or(entry, "launcher", ""), last_seen - started,
-                    app ? "app" : "game", "", started_at, ended_at);
+        Session session;
+        session.title = text_or(entry, "title", "");
+        session.launcher = app ? "App" : text_or(entry, "launcher", "");
+        session.started = started;
+        session.started_at = text_or(entry, "started_at", iso_at(started));
+        session.last_seen = last_seen;
+        session.pid = static_cast<std::uint32_t>(number_or(entry, "pid", 0));
+        session.process_started = static_cast<std::uint64_t>(number_or(entry, "process_started", 0));
+        // The very process it was seen as still runs: the game went on while the hub was away.
+        const std::string uid = text_or(entry, "uid", "");
+        if (!uid.empty() && session.pid != 0 && session.process_started != 0 && process_start &&
+            process_start(session.pid) == session.process_started) {
+            recovery.carried.push_back(Carried{uid, std::move(session), app});
+            continue;
+        }
+        log::info("sessions", "recovered after an unclean end: " + session.title);
+        history.add(session.title, session.launcher, last_seen - started, app ? "app" : "game", "",
+                    session.started_at, iso_at(last_seen));
+        ++recovery.written;
     }
     if (!stored.is_array() || !stored.empty()) folder_.save_json(folder_.path(OPEN_SESSIONS_FILE), Json::array());
     written_ = Json::array();
-    return static_cast<int>(confirmed.size());
+    return recovery;
 }
 
 }  // namespace vopa::sessions

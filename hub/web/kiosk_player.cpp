@@ -1,7 +1,6 @@
 // The full-screen web player.
 #include "hub/web/kiosk_player.h"
 
-#include <cmath>
 #include <ctime>
 #include <system_error>
 
@@ -183,9 +182,8 @@ void KioskPlayer::finish(std::uint64_t session, const std::string& name, const s
     name_.clear();
     started_ = 0.0;
     const double now = clock_();
-    const auto started_at = static_cast<std::time_t>(std::floor(now - duration));
     history_.add(name, std::string(guarded ? texts::PORTAL_LAUNCHER_NAME : texts::PLAYER_NAME), duration,
-                 "online_game", url, iso_local_time(started_at));
+                 "online_game", url, sessions::iso_at(now - duration));
     window_.restore_window();
     window_.set_status(texts::back_from(name, fmt_duration(duration)));
     window_.history_changed();

@@ -2,10 +2,8 @@
 #include "hub/web/web_visits.h"
 
 #include <algorithm>
-#include <cmath>
 #include <ctime>
 
-#include "hub/foundation/time_format.h"
 #include "hub/web/web_link.h"
 #include "hub/web/web_texts.h"
 
@@ -60,7 +58,7 @@ void WebVisits::log_visit(PendingVisit& visit) {
     const double duration = std::max(0.0, clock_() - visit.opened);
     history_.add(visit.name.empty() ? std::string("Web") : visit.name, visit_source(visit.kind), duration,
                  visit.kind.empty() ? std::string("web") : visit.kind, visit.url,
-                 iso_local_time(static_cast<std::time_t>(std::floor(visit.opened))));
+                 sessions::iso_at(visit.opened));
     visit.logged = true;
     window_.history_changed();
 }

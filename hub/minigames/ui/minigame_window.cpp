@@ -53,7 +53,8 @@ void MiniGameWindow::finish() {
     finished_ = true;
     for (QTimer* timer : findChildren<QTimer*>()) timer->stop();
     const double duration = support_->wall_now() - started_;
-    support_->history().add(game_title_, std::string(HISTORY_LAUNCHER), duration, std::string(HISTORY_KIND));
+    support_->history().add(game_title_, std::string(HISTORY_LAUNCHER), duration, std::string(HISTORY_KIND),
+                            "", sessions::iso_at(started_));
     close();
     deleteLater();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 
@@ -23,6 +24,11 @@ class FakeProcessTable final : public ProcessTable {
     void set_processes(std::vector<ProcessInfo> processes) {
         std::lock_guard lock(mutex_);
         processes_ = std::move(processes);
+    }
+    // The start time a running process answers; one without a set time answers 1000 + its pid.
+    void set_start_time(std::uint32_t pid, std::uint64_t started) {
+        std::lock_guard lock(mutex_);
+        start_times_[pid] = started;
     }
     // While set, snapshots come back empty, as a failed snapshot does.
     void set_failing(bool failing) {
@@ -60,6 +66,14 @@ class FakeProcessTable final : public ProcessTable {
             process.parent_pid = 0;
         return processes;
     }
+    std::optional<std::uint64_t> start_time(std::uint32_t pid) const override {
+        std::lock_guard lock(mutex_);
+        if (std::none_of(processes_.begin(), processes_.end(),
+                         [pid](const ProcessInfo& p) { return p.pid == pid; }))
+            return std::nullopt;
+        auto it = start_times_.find(pid);
+        return it != start_times_.end() ? it->second : 1000 + pid;
+    }
     int kill_image(const std::string& image_name) override {
         std::lock_guard lock(mutex_);
         if (!kill_error_.empty()) throw std::runtime_error(kill_error_);
@@ -91,6 +105,7 @@ class FakeProcessTable final : public ProcessTable {
     mutable std::mutex mutex_;
     bool unkillable_ = false;
     std::vector<ProcessInfo> processes_;
+    std::map<std::uint32_t, std::uint64_t> start_times_;
     bool failing_ = false;
     std::string kill_error_;
     std::vector<std::string> killed_images_;

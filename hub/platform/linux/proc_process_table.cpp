@@ -58,22 +58,44 @@ bool parse_pid(const char* text, std::uint32_t& pid) {
     return ec == std::errc() && ptr == end;
 }
 
-// The parent pid from "/proc/<pid>/stat": "pid (comm) state ppid ..."; the command name may hold
-// blanks and parentheses, so the fields are read after the last ")".
-std::uint32_t parent_pid(int dir_fd, const char* stat_file) {
+// The leading fields of "/proc/<pid>/stat" after the command name: "pid (comm) state ppid ...". The
+// command name may hold blanks and parentheses, so the fields are read after the last ")".
+struct StatFields {
+    static constexpr std::size_t STATE = 0, PARENT = 1, START_TIME = 19;
     std::array<char, 512> buffer{};
-    const ssize_t size = read_small(dir_fd, stat_file, buffer);
-    if (size <= 0) return 0;
-    std::string_view stat(buffer.data(), static_cast<std::size_t>(size));
-    const auto close = stat.rfind(')');
-    if (close == std::string_view::npos || close + 4 >= stat.size()) return 0;
-    std::string_view rest = stat.substr(close + 2);  // "S ppid ..."
-    const auto blank = rest.find(' ');
-    if (blank == std::string_view::npos) return 0;
-    rest.remove_prefix(blank + 1);
-    std::uint32_t ppid = 0;
-    std::from_chars(rest.data(), rest.data() + rest.size(), ppid);
-    return ppid;
+    std::array<std::string_view, START_TIME + 1> fields{};
+    std::size_t count = 0;
+
+    bool read(int dir_fd, const char* stat_file) {
+        const ssize_t size = read_small(dir_fd, stat_file, buffer);
+        if (size <= 0) return false;
+        const std::string_view stat(buffer.data(), static_cast<std::size_t>(size));
+        const auto close = stat.rfind(')');
+        if (close == std::string_view::npos) return false;
+        std::string_view rest = stat.substr(close + 1);
+        while (count < fields.size()) {
+            const auto start = rest.find_first_not_of(' ');
+            if (start == std::string_view::npos) break;
+            rest.remove_prefix(start);
+            const auto end = rest.find(' ');
+            fields[count++] = rest.substr(0, end);
+            if (end == std::string_view::npos) break;
+            rest.remove_prefix(end);
+        }
+        return true;
+    }
+    template <typename Number>
+    Number number(std::size_t field) const {
+        Number value = 0;
+        if (field < count)
+            std::from_chars(fields[field].data(), fields[field].data() + fields[field].size(), value);
+        return value;
+    }
+};
+
+std::uint32_t parent_pid(int dir_fd, const char* stat_file) {
+    StatFields stat;
+    return stat.read(dir_fd, stat_file) ? stat.number<std::uint32_t>(StatFields::PARENT) : 0;
 }
 
 // Full path of the executable; empty when it cannot be read.
@@ -169,6 +191,18 @@ std::vector<ProcessInfo> ProcProcessTable::snapshot() const {
 
 std::vector<ProcessInfo> ProcProcessTable::image_snapshot() const {
     return collect(false);
+}
+
+std::optional<std::uint64_t> ProcProcessTable::start_time(std::uint32_t pid) const {
+    Fd root(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    StatFields stat;
+    if (root.get() < 0 || !stat.read(root.get(), (std::to_string(pid) + "/stat").c_str()))
+        return std::nullopt;
+    // An ended process waiting to be reaped ("Z") or being torn down ("X") no longer runs.
+    if (stat.count <= StatFields::START_TIME || stat.fields[StatFields::STATE] == "Z" ||
+        stat.fields[StatFields::STATE] == "X")
+        return std::nullopt;
+    return stat.number<std::uint64_t>(StatFields::START_TIME);
 }
 
 std::vector<ProcessInfo> ProcProcessTable::collect(bool with_parents) const {

@@ -20,6 +20,8 @@ class ProcProcessTable final : public ProcessTable {
     std::vector<ProcessInfo> snapshot() const override;
     // Without parent links: one readlink per process instead of also reading its stat file.
     std::vector<ProcessInfo> image_snapshot() const override;
+    // The start in clock ticks after boot (field 22 of /proc/<pid>/stat).
+    std::optional<std::uint64_t> start_time(std::uint32_t pid) const override;
     // Sends SIGKILL to every process carrying the image name (ignoring case) and to all their
     // descendants, children first. The calling process is never ended.
     int kill_image(const std::string& image_name) override;

@@ -46,6 +46,19 @@ std::string full_image_path(std::uint32_t pid) {
 
 }  // namespace
 
+std::optional<std::uint64_t> WindowsProcessTable::start_time(std::uint32_t pid) const {
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (process == nullptr) return std::nullopt;
+    FILETIME created{}, exited{}, kernel{}, user{};
+    DWORD exit_code = 0;
+    // A handle someone still holds keeps an ended process's times readable.
+    const bool running = GetProcessTimes(process, &created, &exited, &kernel, &user) &&
+                         GetExitCodeProcess(process, &exit_code) && exit_code == STILL_ACTIVE;
+    CloseHandle(process);
+    if (!running) return std::nullopt;
+    return (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
 std::vector<ProcessInfo> WindowsProcessTable::snapshot() const {
     std::vector<ProcessInfo> processes;
     HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);

@@ -11,6 +11,8 @@ namespace vopa::platform {
 class WindowsProcessTable final : public ProcessTable {
   public:
     std::vector<ProcessInfo> snapshot() const override;
+    // The creation time (FILETIME units) of a process that has not exited.
+    std::optional<std::uint64_t> start_time(std::uint32_t pid) const override;
     // Ends the matching processes and all their descendants (children first). The calling process and
     // the processes that started it are never ended, even when they carry the image name.
     int kill_image(const std::string& image_name) override;

@@ -156,6 +156,61 @@ TEST(GamesProcess, SharedExecutableNamesAKilledHubAndABrokenSettingsFileLoseNoth
     EXPECT_EQ(load_json(data / "open_sessions.json", nullptr), Json::array());
 }
 
+// The hub is killed outright while a game runs and started again while it still runs: the game's
+// run is one session, from the first sighting to its end, not two pieces with the gap lost.
+TEST(GamesProcess, AHubKilledAndRestartedWhileTheGameRunsRecordsOneSessionForTheWholeRun) {
+    TempDir dir;
+    const auto exe = dir / "Games" / "Long Game" / "LongGame.exe";
+    std::filesystem::create_directories(exe.parent_path());
+    std::filesystem::copy_file("/bin/sleep", exe);
+    const auto data = dir / "VopaGameHub";
+    write_store(data / "games_cache.json", Json::array({stored_game("Long Game", exe)}));
+    write_store(data / "settings.json", Json{{"setup_complete", true}, {"scan_permission", false}});
+    ChildProcess game = ChildProcess::start(exe.string(), {"120"}, {});
+    ASSERT_GT(game.pid, 0);
+    const std::map<std::string, std::string> env = {{"APPDATA", dir.path().string()},
+                                                    {"HOME", dir.path().string()},
+                                                    {"XDG_CONFIG_HOME", (dir / "config").string()},
+                                                    {"QT_QPA_PLATFORM", "offscreen"}};
+    const auto log = data / "hub.log";
+    auto log_says = [&](const std::string& text) {
+        return test::wait_until([&] { return test::read_file(log).find(text) != std::string::npos; },
+                                std::chrono::seconds(60));
+    };
+
+    ChildProcess hub = ChildProcess::start(BIN_DIR + "/vopa-hub", {}, env);
+    ASSERT_TRUE(log_says("seen running: Long Game")) << test::read_file(log);
+    const auto seen = std::chrono::steady_clock::now();
+    // Killed once the journal names the game's process.
+    ASSERT_TRUE(test::wait_until(
+        [&] {
+            const Json journal = load_json(data / "open_sessions.json", nullptr);
+            return journal.is_array() && journal.size() == 1 && journal[0]["pid"] == game.pid;
+        },
+        std::chrono::seconds(30)));
+    kill(hub.pid, SIGKILL);
+    EXPECT_EQ(hub.finish(), -SIGKILL);
+
+    ChildProcess again = ChildProcess::start(BIN_DIR + "/vopa-hub", {}, env);
+    ASSERT_TRUE(log_says("still running after a restart of the hub: Long Game")) << test::read_file(log);
+    EXPECT_EQ(load_json(data / "history.json", Json::array()), Json::array()) << "nothing written yet";
+    kill(game.pid, SIGKILL);
+    game.finish();
+    const auto ended = std::chrono::steady_clock::now();
+    ASSERT_TRUE(test::wait_until([&] { return load_json(data / "history.json", nullptr).is_array(); },
+                                 std::chrono::seconds(30)));
+    kill(again.pid, SIGTERM);
+    EXPECT_EQ(again.finish(), 0);
+
+    const Json history = load_json(data / "history.json", nullptr);
+    ASSERT_EQ(history.size(), 1u) << history.dump();
+    EXPECT_EQ(history[0]["title"], "Long Game");
+    const auto span = std::chrono::duration_cast<std::chrono::seconds>(ended - seen).count();
+    EXPECT_GE(history[0]["duration"].get<long>(), span - 1)
+        << "from the first sighting past the restart to the end";
+    EXPECT_EQ(load_json(data / "open_sessions.json", nullptr), Json::array());
+}
+
 TEST(GamesProcess, DataFolderThatCannotBeWrittenIsNamedOnExit) {
     TempDir dir;
     test::write_file(dir / "not-a-folder", "x");  // the data folder would have to live below a file

@@ -46,6 +46,7 @@ QString result_of(QWidget* window) {
 TEST(GuessGameWindow, PlaysThroughRealInputAndWritesOneHistoryEntryOnEscape) {
     MiniGameFixture fixture;
     GameHub& hub = fixture.make_hub();
+    const double opened = fixture.wall;
     QPointer<GuessGame> game = new GuessGame(hub, fixture.support({57}));
     game->show();
     EXPECT_EQ(game->windowTitle(), "Zahlenjagd");
@@ -74,6 +75,9 @@ TEST(GuessGameWindow, PlaysThroughRealInputAndWritesOneHistoryEntryOnEscape) {
     EXPECT_EQ(entries[0]["launcher"], "Mini-Game");
     EXPECT_EQ(entries[0]["kind"], "minigame");
     EXPECT_EQ(entries[0]["duration"], 95);
+    EXPECT_EQ(entries[0]["started_at"], sessions::iso_at(opened))
+        << "when the window opened, not when it closed";
+    EXPECT_EQ(entries[0]["ended_at"], sessions::iso_at(opened + 95.6));
     EXPECT_EQ(entries[0]["url"], "");
 }
 

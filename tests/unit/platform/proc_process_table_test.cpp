@@ -77,6 +77,38 @@ TEST(ProcProcessTable, NamesFromExecutableAndFromTheProgramAWineLoaderRuns) {
     EXPECT_EQ(find(light, 11)->parent_pid, 0u);
 }
 
+// One run of a program is its pid with its start (field 22 of the stat line); an ended process that
+// waits for its parent to reap it no longer runs.
+TEST(ProcProcessTable, StartTimeNamesOneRunOfARunningProcess) {
+    test::TempDir dir;
+    const auto root = dir / "proc";
+    auto stat_line = [](int pid, const std::string& comm, char state, const std::string& start) {
+        std::string line = std::to_string(pid) + " (" + comm + ") " + state + " 1";
+        for (int field = 5; field <= 21; ++field)
+            line += " " + std::to_string(field);
+        return line + " " + start + " 8000 300\n";
+    };
+    for (const auto& [pid, stat] :
+         std::vector<std::pair<int, std::string>>{{20, stat_line(20, "game", 'S', "123456789")},
+                                                  {21, stat_line(21, "odd ) (name 1 2", 'R', "42")},
+                                                  {22, stat_line(22, "ended", 'Z', "77")},
+                                                  {23, "23 (cut) S 1 2 3"}}) {
+        std::filesystem::create_directories(root / std::to_string(pid));
+        test::write_file(root / std::to_string(pid) / "stat", stat);
+    }
+    const ProcProcessTable table(root);
+    EXPECT_EQ(table.start_time(20), 123456789u);
+    EXPECT_EQ(table.start_time(21), 42u) << "fields are read after the last parenthesis";
+    EXPECT_EQ(table.start_time(22), std::nullopt) << "a zombie has ended";
+    EXPECT_EQ(table.start_time(23), std::nullopt);
+    EXPECT_EQ(table.start_time(24), std::nullopt);
+
+    const ProcProcessTable system;
+    const auto own = system.start_time(static_cast<std::uint32_t>(getpid()));
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(system.start_time(static_cast<std::uint32_t>(getpid())), own);
+}
+
 TEST(ProcProcessTable, WindowsPathsOfWineProgramsMapThroughThePrefix) {
     test::TempDir dir;
     const auto prefix = dir / "pfx";

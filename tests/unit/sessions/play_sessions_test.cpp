@@ -36,6 +36,8 @@ struct SessionsFixture : ::testing::Test {
         {"uid-d", "Delta", "GOG Galaxy", ""},  // no executable known
     };
 
+    ProcessStart process_start = [this](std::uint32_t pid) { return processes.start_time(pid); };
+
     std::vector<std::string> snapshot() { return tracker.apply_snapshot(running_programs(processes.snapshot()), games); }
     Json stored() { return load_json(folder.path(HISTORY_FILE), nullptr); }
 };
@@ -190,7 +192,7 @@ TEST_F(SessionsFixture, HistoryKeepsTheNewest2000AndReadsBrokenStoresAsEmpty) {
     EXPECT_EQ(file[1999]["started_at"], "2024-01-01T10:00:00+01:00");
     EXPECT_EQ(file[1999]["url"], "https://example.org");
 
-    for (const char* broken : {"{\"title\": 1}", "not json", "[1,"}) {
+    for (const char* broken : {"{\"title\": 1}", "not json", "[1,", "[1, \"x\"]"}) {
         test::write_file(folder.path(HISTORY_FILE), broken);
         history.load();
         EXPECT_THAT(history.entries(), IsEmpty()) << broken;
@@ -214,19 +216,72 @@ TEST_F(SessionsFixture, JournaledSessionsAreRecoveredAtTheirLastConfirmedTime) {
     History after{folder, clock};
     after.load();
     SessionJournal next_start(folder);
-    EXPECT_EQ(next_start.recover_into(after), 1);
+    processes.set_running({});
+    EXPECT_EQ(next_start.recover_into(after, process_start).written, 1);
     ASSERT_EQ(stored().size(), 1u);
     const Json entry = stored()[0];
     EXPECT_EQ(entry["title"], "Alpha");
     EXPECT_EQ(entry["duration"], 50) << "from the click to the last snapshot that saw it";
     EXPECT_EQ(entry["ended_at"], iso_local_time(static_cast<std::time_t>(last_seen)));
-    EXPECT_EQ(SessionJournal(folder).recover_into(after), 0) << "recovered once";
+    EXPECT_EQ(SessionJournal(folder).recover_into(after, process_start).written, 0) << "recovered once";
 
     for (const char* broken : {"{", "{\"uid\": 1}", "[{\"started\": \"x\", \"last_seen\": 5}]"}) {
         test::write_file(folder.path(OPEN_SESSIONS_FILE), broken);
-        EXPECT_EQ(SessionJournal(folder).recover_into(after), 0) << broken;
+        EXPECT_EQ(SessionJournal(folder).recover_into(after, process_start).written, 0) << broken;
     }
     EXPECT_EQ(stored().size(), 1u);
+}
+
+// A hub killed and started again while a game runs: the game's run is one session when the very process
+// it was seen as still runs; a process that ended, or a new one under a reused id, ends the session at
+// its last sighting.
+TEST_F(SessionsFixture, ARestartedHubCarriesOnTheSessionOfTheSameRunningProcess) {
+    struct Case {
+        const char* what;
+        bool same_process_runs;
+        bool pid_reused;
+        std::vector<int> durations;
+    };
+    for (const Case& c : {Case{"the same process still runs", true, false, {60}},
+                          Case{"the game ended while the hub was away", false, false, {8}},
+                          Case{"its pid now belongs to a newer process", true, true, {8, 32}}}) {
+        test::TempDir case_dir;
+        DataFolder case_folder{case_dir.path(), secrets};
+        History first_history{case_folder, clock};
+        SessionJournal journal(case_folder);
+        SessionTracker first{first_history, clock};
+        first.set_journal(&journal);
+        first.set_process_start(process_start);
+        processes.set_running({"alpha.exe"});
+        processes.set_start_time(100, 5000);
+        first.apply_snapshot(running_programs(processes.snapshot()), games);
+        now += 8;
+        first.apply_snapshot(running_programs(processes.snapshot()), games);
+        now += 20;  // killed; the next start comes 20 s later
+
+        if (!c.same_process_runs) processes.set_running({});
+        if (c.pid_reused) processes.set_start_time(100, 7000);
+        History history_after{case_folder, clock};
+        history_after.load();
+        SessionJournal next_journal(case_folder);
+        SessionTracker next{history_after, clock};
+        next.set_journal(&next_journal);
+        next.set_process_start(process_start);
+        SessionJournal::Recovery recovery = next_journal.recover_into(history_after, process_start);
+        for (SessionJournal::Carried& carried : recovery.carried)
+            next.continue_session(carried.uid, std::move(carried.session), carried.app);
+        next.apply_snapshot(running_programs(processes.snapshot()), games);
+        now += 32;
+        next.apply_snapshot(running_programs(processes.snapshot()), games);
+        processes.set_running({});
+        next.apply_snapshot(running_programs(processes.snapshot()), games);
+
+        std::vector<int> durations;
+        for (const Json& entry : load_json(case_folder.path(HISTORY_FILE), Json::array()))
+            durations.push_back(entry["duration"].get<int>());
+        EXPECT_EQ(durations, c.durations) << c.what;
+        now += 1000;
+    }
 }
 
 }  // namespace
