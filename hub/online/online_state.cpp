@@ -17,7 +17,51 @@ long long message_id(const Json& message) {
     return 0;
 }
 
+long long mark_of(const Json& read_marks, const std::string& partner) {
+    if (!read_marks.is_object()) return 0;
+    const auto mark = read_marks.find(partner);
+    return mark != read_marks.end() && mark->is_number() ? mark->get<long long>() : 0;
+}
+
 }  // namespace
+
+std::string_view connection_text(const RelayConnection& connection) {
+    switch (connection.state) {
+        case RelayConnection::State::CONNECTING: return texts::CONNECTING;
+        case RelayConnection::State::CONNECTED: return texts::CONNECTED;
+        case RelayConnection::State::NOT_CONNECTED: break;
+    }
+    switch (connection.problem) {
+        case RelayProblem::NO_RELAY: return texts::NOT_CONNECTED_NO_RELAY;
+        case RelayProblem::REFUSED: return texts::NOT_CONNECTED_REFUSED;
+        case RelayProblem::REJECTED: return texts::NOT_CONNECTED_REJECTED;
+        case RelayProblem::BAD_ANSWER: return texts::NOT_CONNECTED_BAD_ANSWER;
+        case RelayProblem::NONE:
+        case RelayProblem::UNREACHABLE: break;
+    }
+    return texts::NOT_CONNECTED_UNREACHABLE;
+}
+
+std::string_view connection_badge(const RelayConnection& connection) {
+    switch (connection.state) {
+        case RelayConnection::State::CONNECTING: return texts::BADGE_CONNECTING;
+        case RelayConnection::State::CONNECTED: return texts::BADGE_CONNECTED;
+        case RelayConnection::State::NOT_CONNECTED: break;
+    }
+    return texts::BADGE_NOT_CONNECTED;
+}
+
+std::string_view not_sent_text(RelayProblem problem) {
+    switch (problem) {
+        case RelayProblem::NO_RELAY: return texts::NOT_SENT_NO_RELAY;
+        case RelayProblem::REFUSED:
+        case RelayProblem::REJECTED: return texts::NOT_SENT_REFUSED;
+        case RelayProblem::BAD_ANSWER: return texts::NOT_SENT_BAD_ANSWER;
+        case RelayProblem::NONE:
+        case RelayProblem::UNREACHABLE: break;
+    }
+    return texts::NOT_SENT_UNREACHABLE;
+}
 
 bool OnlineState::take_in_messages(const Json& messages) {
     if (!messages.is_array() || messages.empty()) return false;
@@ -98,6 +142,45 @@ bool message_in_chat(const Json& message, std::string_view target, std::string_v
     const bool has_target = from == target || to == target;
     const bool has_self = from == own_id || to == own_id;
     return has_target && has_self;
+}
+
+std::map<std::string, int> unread_by_sender(const std::deque<Json>& messages, std::string_view own_id,
+                                            const Json& read_marks) {
+    std::map<std::string, int> unread;
+    for (const Json& message : messages) {
+        const std::string from = field_text(message, "from");
+        if (from.empty() || from == own_id || field_text(message, "to") != own_id) continue;
+        if (message_id(message) > mark_of(read_marks, from)) ++unread[from];
+    }
+    return unread;
+}
+
+Json marked_read(Json read_marks, const std::deque<Json>& messages, const std::string& partner) {
+    if (!read_marks.is_object()) read_marks = Json::object();
+    long long newest = mark_of(read_marks, partner);
+    for (const Json& message : messages) {
+        if (field_text(message, "from") == partner) newest = std::max(newest, message_id(message));
+    }
+    if (newest > 0) read_marks[partner] = newest;
+    return read_marks;
+}
+
+std::vector<Json> blocked_users(const Json& stored) {
+    std::vector<Json> users;
+    if (!stored.is_array()) return users;
+    for (const Json& entry : stored) {
+        if (!field_text(entry, "id").empty()) users.push_back(entry);
+    }
+    return users;
+}
+
+Json with_block(const Json& stored, const std::string& id, const std::string& name, bool blocked) {
+    Json list = Json::array();
+    for (const Json& entry : blocked_users(stored)) {
+        if (field_text(entry, "id") != id) list.push_back(entry);
+    }
+    if (blocked) list.push_back({{"id", id}, {"name", name}});
+    return list;
 }
 
 }  // namespace vopa::online

@@ -4,15 +4,32 @@
 
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/json.h"
+#include "hub/online/relay_client.h"
 
 namespace vopa::online {
 
 inline constexpr std::string_view GLOBAL_TARGET = "*";
+
+// Whether the hub reaches the relay, as the last call told.
+struct RelayConnection {
+    enum class State { CONNECTING, CONNECTED, NOT_CONNECTED };
+    State state = State::CONNECTING;
+    RelayProblem problem = RelayProblem::NONE;  // why not connected
+
+    bool operator==(const RelayConnection&) const = default;
+};
+// The connection as the friends page states it ("Nicht verbunden: Relay-Server nicht erreichbar").
+std::string_view connection_text(const RelayConnection& connection);
+// The same, short, for the indicator beside the status line.
+std::string_view connection_badge(const RelayConnection& connection);
+// Why a message was not sent; it stays in the field.
+std::string_view not_sent_text(RelayProblem problem);
 
 struct OnlineState {
     static constexpr std::size_t MAX_MESSAGES = 150;
@@ -21,6 +38,7 @@ struct OnlineState {
     Json online_users = Json::array();
     std::deque<Json> chat_messages;  // oldest first
     std::string chat_target = std::string(GLOBAL_TARGET);
+    RelayConnection connection;
 
     // Takes in a list of messages in the relay's ascending id order: keeps those newer than
     // `last_message_id`, raises it to the list's highest id and keeps the newest MAX_MESSAGES.
@@ -43,5 +61,17 @@ std::vector<Json> shown_users(const Json& online_users, std::string_view own_id)
 // Whether a message belongs in the view of `target`: global messages in the global chat, messages
 // between the user and the partner in a private chat.
 bool message_in_chat(const Json& message, std::string_view target, std::string_view own_id);
+
+// Unread private messages. `read_marks` maps each partner's id to the highest message id of theirs the
+// user has seen (the stored `chat_read` setting); a private message to the user above that mark is unread.
+std::map<std::string, int> unread_by_sender(const std::deque<Json>& messages, std::string_view own_id,
+                                            const Json& read_marks);
+// The read marks after the user has seen the chat with `partner`: up to the newest message of theirs.
+Json marked_read(Json read_marks, const std::deque<Json>& messages, const std::string& partner);
+
+// The users the user has blocked, as the stored `blocked_users` setting lists them ({id, name}).
+std::vector<Json> blocked_users(const Json& stored);
+// The list with `user` blocked (once) or unblocked.
+Json with_block(const Json& stored, const std::string& id, const std::string& name, bool blocked);
 
 }  // namespace vopa::online

@@ -1,5 +1,4 @@
-// The texts of the online feature: the friends page, its dialogs and the online status line. The
-// status line and the dialogs read the same in both languages.
+// The texts of the online feature: the friends page, its dialogs and the connection indicator.
 #pragma once
 
 #include <string>
@@ -44,9 +43,42 @@ inline std::string block_question(std::string_view name) {
     return std::string(name) + " blockieren?\nDanach werden Nachrichten dieser Person nicht mehr angezeigt.";
 }
 
-// Status line.
-inline constexpr std::string_view ONLINE_STATUS = "Online: ";
-inline constexpr std::string_view NO_RELAY = "Kein Relay-Server eingestellt";
-inline constexpr std::string_view BAD_ANSWER = "ungültige Antwort des Relay-Servers";
+// The connection to the relay: on the friends page, and short in the indicator beside the status line.
+inline constexpr std::string_view CONNECTING = "Verbindung zum Relay-Server wird aufgebaut …";
+inline constexpr std::string_view CONNECTED = "Mit dem Relay-Server verbunden";
+inline constexpr std::string_view NOT_CONNECTED_NO_RELAY = "Nicht verbunden: kein Relay-Server eingestellt";
+inline constexpr std::string_view NOT_CONNECTED_UNREACHABLE = "Nicht verbunden: Relay-Server nicht erreichbar";
+inline constexpr std::string_view NOT_CONNECTED_REFUSED =
+    "Nicht verbunden: Der Relay-Server lehnt diese Anmeldung ab";
+inline constexpr std::string_view NOT_CONNECTED_REJECTED = "Nicht verbunden: Der Relay-Server meldet einen Fehler";
+inline constexpr std::string_view NOT_CONNECTED_BAD_ANSWER =
+    "Nicht verbunden: ungültige Antwort des Relay-Servers";
+inline constexpr std::string_view NOT_CONNECTED = "Nicht verbunden.";
+inline constexpr std::string_view BADGE_CONNECTING = "● Verbinde …";
+inline constexpr std::string_view BADGE_CONNECTED = "● Verbunden";
+inline constexpr std::string_view BADGE_NOT_CONNECTED = "● Nicht verbunden";
+
+// Chat: a message that could not be sent stays in the field.
+inline constexpr std::string_view NOT_SENT_NO_RELAY =
+    "Nicht gesendet: kein Relay-Server eingestellt. Die Nachricht bleibt im Feld.";
+inline constexpr std::string_view NOT_SENT_UNREACHABLE =
+    "Nicht gesendet: Relay-Server nicht erreichbar. Die Nachricht bleibt im Feld.";
+inline constexpr std::string_view NOT_SENT_REFUSED =
+    "Nicht gesendet: Der Relay-Server hat die Nachricht abgelehnt. Die Nachricht bleibt im Feld.";
+inline constexpr std::string_view NOT_SENT_BAD_ANSWER =
+    "Nicht gesendet: ungültige Antwort des Relay-Servers. Die Nachricht bleibt im Feld.";
+
+// Unread private messages: a letter and their count, the same in every language.
+inline std::string unread_badge(int count) {
+    return "✉ " + std::to_string(count);
+}
+
+// Blocked users.
+inline constexpr std::string_view BLOCKED_HEADING = "BLOCKIERT";
+inline constexpr std::string_view UNBLOCK_BUTTON = "Entsperren";
+inline constexpr std::string_view BLOCK_FAILED =
+    "Blockieren hat nicht geklappt: Der Relay-Server war nicht erreichbar oder hat abgelehnt.";
+inline constexpr std::string_view UNBLOCK_FAILED =
+    "Entsperren hat nicht geklappt: Der Relay-Server war nicht erreichbar oder hat abgelehnt.";
 
 }  // namespace vopa::online::texts

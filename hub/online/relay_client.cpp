@@ -4,7 +4,6 @@
 #include "common/text.h"
 #include "hub/foundation/constants.h"
 #include "hub/net/http_client.h"
-#include "hub/online/online_texts.h"
 
 namespace vopa::online {
 
@@ -68,7 +67,7 @@ RelayClient RelayClient::from_settings(const Json& settings, std::string_view pu
 }
 
 Json RelayClient::call(std::string_view path, const Json* payload) const {
-    if (base_.empty()) throw RelayError(std::string(texts::NO_RELAY));
+    if (base_.empty()) throw RelayError(RelayProblem::NO_RELAY, "no relay address is set");
     net::HttpRequest request{
         .url = base_ + std::string(path),
         .headers = {{"User-Agent", net::user_agent()},
@@ -92,14 +91,15 @@ Json RelayClient::call(std::string_view path, const Json* payload) const {
             std::string text = "HTTP " + std::to_string(error.status());
             if (const std::string_view reason = reason_phrase(error.status()); !reason.empty())
                 text += " " + std::string(reason);
-            throw RelayError(text);
+            const bool refused = error.status() == 401 || error.status() == 403;
+            throw RelayError(refused ? RelayProblem::REFUSED : RelayProblem::REJECTED, text);
         }
-        throw RelayError(error.what());
+        throw RelayError(RelayProblem::UNREACHABLE, error.what());
     }
     const std::string body = repair_utf8(response.body);
     if (trim(body).empty()) return Json::object();
     Json answer = Json::parse(body, nullptr, false);
-    if (answer.is_discarded()) throw RelayError(std::string(texts::BAD_ANSWER));
+    if (answer.is_discarded()) throw RelayError(RelayProblem::BAD_ANSWER, "the answer is not JSON");
     return answer;
 }
 

@@ -10,10 +10,24 @@
 
 namespace vopa::online {
 
-// A failed relay call; the text is what the status line shows after "Online: ".
+// Why a relay call failed, as the user is told it.
+enum class RelayProblem {
+    NONE,
+    NO_RELAY,     // no relay address is set
+    UNREACHABLE,  // no connection, or no answer in time
+    REFUSED,      // 401/403: the relay does not accept this identity (or the target blocks the user)
+    REJECTED,     // any other HTTP error
+    BAD_ANSWER,   // an answer that is not JSON
+};
+
+// A failed relay call: its problem, and the failure as the system reported it (for the log).
 class RelayError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    RelayError(RelayProblem problem, const std::string& detail) : std::runtime_error(detail), problem_(problem) {}
+    RelayProblem problem() const { return problem_; }
+
+  private:
+    RelayProblem problem_;
 };
 
 class RelayClient {

@@ -5,20 +5,31 @@
 #include <thread>
 
 #include "common/text.h"
-#include "hub/online/online_texts.h"
+#include "common/log.h"
 
 namespace vopa::online {
 
 namespace {
 
-std::string failure_text() {
+// The failure in flight as a result to queue.
+RelayResult failure() {
     try {
         throw;
+    } catch (const RelayError& error) {
+        return {.kind = RelayResult::Kind::failed, .problem = error.problem(), .detail = error.what()};
     } catch (const std::exception& error) {
-        return error.what();
+        return {.kind = RelayResult::Kind::failed, .problem = RelayProblem::UNREACHABLE, .detail = error.what()};
     } catch (...) {
-        return "unbekannter Fehler";
+        return {.kind = RelayResult::Kind::failed, .problem = RelayProblem::UNREACHABLE, .detail = "unknown failure"};
     }
+}
+
+// What a send or block came to.
+RelayResult done_result(RelayDone done, const RelayResult& failed = {}) {
+    RelayResult result = failed;
+    result.kind = RelayResult::Kind::done;
+    result.done = std::move(done);
+    return result;
 }
 
 // The list under `key` of a relay answer; an empty list when it has none.
@@ -57,8 +68,11 @@ void RelayLink::start() {
 }
 
 void RelayLink::rebuild_client() {
-    client_ = RelayClient::from_settings(hooks_.settings(), public_relay_);
+    RelayClient next = RelayClient::from_settings(hooks_.settings(), public_relay_);
+    const bool other_relay = next.base() != client_.base() || next.client_id() != client_.client_id();
+    client_ = std::move(next);
     client_.set_stop(shared_->stop.get_token());
+    if (other_relay) set_connection({RelayConnection::State::CONNECTING}, {});
 }
 
 void RelayLink::schedule_tick(int delay_ms) {
@@ -82,38 +96,44 @@ void RelayLink::tick() {
             client.heartbeat(name, game, join_uri);
             Json presence = client.presence();
             Json messages = client.messages(since);
-            shared->queue.push({RelayResult::Kind::online, std::move(presence), std::move(messages), {}});
+            shared->queue.push(
+                {.kind = RelayResult::Kind::online, .presence = std::move(presence), .messages = std::move(messages)});
         } catch (...) {
-            shared->queue.push({RelayResult::Kind::error, {}, {}, failure_text()});
+            shared->queue.push(failure());
         }
         shared->tick_running = false;
     }).detach();
     start_drain();
 }
 
-void RelayLink::send_chat(const std::string& text, const std::string& target) {
-    ++shared_->other_workers;
-    std::thread([client = client_, shared = shared_, text, target] {
-        try {
-            client.send(text, target);
-            Json messages = client.messages(shared->last_message_id.load());
-            shared->queue.push({RelayResult::Kind::messages, {}, std::move(messages), {}});
-        } catch (...) {
-            shared->queue.push({RelayResult::Kind::error, {}, {}, failure_text()});
-        }
-        --shared->other_workers;
-    }).detach();
-    start_drain();
+void RelayLink::send_chat(const std::string& text, const std::string& target, RelayDone done) {
+    start_call([text, target](const RelayClient& client) { client.send(text, target); }, std::move(done), true);
 }
 
-void RelayLink::block_user(const std::string& target_id) {
+void RelayLink::block_user(const std::string& target_id, bool blocked, RelayDone done) {
+    start_call([target_id, blocked](const RelayClient& client) { client.block(target_id, blocked); },
+               std::move(done), false);
+}
+
+void RelayLink::start_call(std::function<void(const RelayClient&)> call, RelayDone done, bool fetch_after) {
     ++shared_->other_workers;
-    std::thread([client = client_, shared = shared_, target_id] {
+    std::thread([client = client_, shared = shared_, call = std::move(call), done = std::move(done), fetch_after] {
         try {
-            client.block(target_id, true);
-            shared->queue.push({RelayResult::Kind::refresh, {}, {}, {}});
+            call(client);
+            shared->queue.push(done_result(done));
+            if (fetch_after) {
+                try {
+                    Json messages = client.messages(shared->last_message_id.load());
+                    shared->queue.push({.kind = RelayResult::Kind::messages, .messages = std::move(messages)});
+                } catch (...) {
+                    shared->queue.push(failure());  // the call went through; only the fetch failed
+                }
+            }
         } catch (...) {
-            shared->queue.push({RelayResult::Kind::error, {}, {}, failure_text()});
+            const RelayResult failed = failure();
+            // A refused call (the partner blocks the user) says nothing about the connection.
+            if (failed.problem != RelayProblem::REFUSED) shared->queue.push(failed);
+            shared->queue.push(done_result(done, failed));
         }
         --shared->other_workers;
     }).detach();
@@ -139,11 +159,21 @@ void RelayLink::take_in_messages(const Json& messages) {
     if (hooks_.messages_changed) hooks_.messages_changed();
 }
 
+void RelayLink::set_connection(RelayConnection connection, const std::string& detail) {
+    if (connection == state_.connection) return;
+    state_.connection = connection;
+    if (connection.state == RelayConnection::State::CONNECTED) log::info("online", "connected to the relay");
+    if (connection.state == RelayConnection::State::NOT_CONNECTED)
+        log::warning("online", "not connected to the relay: " + detail);
+    if (hooks_.connection_changed) hooks_.connection_changed(state_.connection);
+}
+
 void RelayLink::drain() {
     bool users_changed = false;
     for (RelayResult& result : shared_->queue.take_all()) {
         switch (result.kind) {
             case RelayResult::Kind::online:
+                set_connection({RelayConnection::State::CONNECTED}, {});
                 state_.online_users = list_of(result.presence, "users");
                 take_in_messages(list_of(result.messages, "messages"));
                 users_changed = true;
@@ -151,13 +181,12 @@ void RelayLink::drain() {
             case RelayResult::Kind::messages:
                 take_in_messages(list_of(result.messages, "messages"));
                 break;
-            case RelayResult::Kind::error:
-                if (hooks_.status)
-                    hooks_.status(std::string(texts::ONLINE_STATUS) +
-                                  utf8_prefix(result.description, STATUS_CHARS));
+            case RelayResult::Kind::failed:
+                set_connection({RelayConnection::State::NOT_CONNECTED, result.problem}, result.detail);
                 break;
-            case RelayResult::Kind::refresh:
-                users_changed = true;
+            case RelayResult::Kind::done:
+                if (result.problem == RelayProblem::NONE) users_changed = true;
+                if (result.done) result.done(result.problem);
                 break;
         }
     }

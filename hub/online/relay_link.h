@@ -19,13 +19,18 @@
 
 namespace vopa::online {
 
+// What a send or a block came to, told on the window thread: NONE when it went through.
+using RelayDone = std::function<void(RelayProblem)>;
+
 // One result of a worker.
 struct RelayResult {
-    enum class Kind { online, messages, error, refresh };
-    Kind kind = Kind::refresh;
-    Json presence;            // online: the /presence answer
-    Json messages;            // online, messages: the /messages answer
-    std::string description;  // error
+    enum class Kind { online, messages, failed, done };
+    Kind kind = Kind::done;
+    Json presence = Json();                     // online: the /presence answer
+    Json messages = Json();                     // online, messages: the /messages answer
+    RelayProblem problem = RelayProblem::NONE;  // failed, done
+    std::string detail = {};                    // failed, done: the failure as the system told it
+    RelayDone done = {};                        // done
 };
 
 // First in, first out, filled by workers and emptied by the window thread.
@@ -43,7 +48,8 @@ class RelayQueue {
 struct RelayLinkHooks {
     std::function<Json()> settings;             // the live settings
     std::function<std::string()> current_game;  // the running game's name (never an app's), or ""
-    std::function<void(const std::string&)> status;
+    // The connection changed (told once per change, not on every tick).
+    std::function<void(const RelayConnection&)> connection_changed;
     std::function<void()> users_changed;     // redraw the online list
     std::function<void()> messages_changed;  // redraw the message view
 };
@@ -54,7 +60,6 @@ class RelayLink {
     static constexpr int TICK_PERIOD_MS = 5000;
     static constexpr int DRAIN_START_MS = 200;
     static constexpr int DRAIN_PERIOD_MS = 300;
-    static constexpr std::size_t STATUS_CHARS = 120;
 
     // `public_relay`: where a `relay_url` naming the public Vopa relay is sent.
     RelayLink(SharedWindowQueue window, std::string public_relay, RelayLinkHooks hooks);
@@ -76,9 +81,10 @@ class RelayLink {
     // One run of the drain: every result queued so far, in order.
     void drain();
 
-    // The friends page's calls: each runs on a worker and its result comes back through the drain.
-    void send_chat(const std::string& text, const std::string& target);
-    void block_user(const std::string& target_id);
+    // The friends page's calls: each runs on a worker and its result comes back through the drain,
+    // to `done` (which may be empty).
+    void send_chat(const std::string& text, const std::string& target, RelayDone done = {});
+    void block_user(const std::string& target_id, bool blocked = true, RelayDone done = {});
     // Workers of sends and blocks still running (tests wait for them).
     int workers_running() const { return shared_->other_workers.load(); }
 
@@ -98,6 +104,10 @@ class RelayLink {
     };
 
     void schedule_tick(int delay_ms);
+    // Runs `call` on a worker (then, with `fetch_after`, a fetch of new messages); its outcome goes to
+    // `done` through the drain.
+    void start_call(std::function<void(const RelayClient&)> call, RelayDone done, bool fetch_after);
+    void set_connection(RelayConnection connection, const std::string& detail);
     void start_drain();
     void schedule_drain(int delay_ms);
 

@@ -183,9 +183,7 @@ QWidget* GameHub::build_sidebar() {
     nav_->setContentsMargins(10, 0, 10, 0);
     nav_->setSpacing(1);
     for (const PageEntry& page : services_.composition.pages) {
-        const std::string text = page.label_key.empty() ? page.label : t(page.label_key);
-        const std::string label = page.icon.empty() ? text : page.icon + "  " + text;
-        auto* entry = new QPushButton(button_text(label), sidebar);
+        auto* entry = new QPushButton(button_text(nav_label(page)), sidebar);
         entry->setObjectName(qstr("nav_" + page.key));
         entry->setFont(ui_font(10));
         entry->setCursor(Qt::PointingHandCursor);
@@ -220,6 +218,54 @@ QWidget* GameHub::build_sidebar() {
     return sidebar;
 }
 
+std::string GameHub::nav_label(const PageEntry& page) const {
+    const std::string text = page.label_key.empty() ? page.label : t(page.label_key);
+    std::string label = page.icon.empty() ? text : page.icon + "  " + text;
+    if (auto badge = page_badges_.find(page.key); badge != page_badges_.end()) label += "   " + badge->second;
+    return label;
+}
+
+void GameHub::set_page_badge(const std::string& page_key, const std::string& badge) {
+    if (badge.empty()) {
+        page_badges_.erase(page_key);
+    } else {
+        page_badges_[page_key] = badge;
+    }
+    for (const PageEntry& page : services_.composition.pages) {
+        if (page.key != page_key) continue;
+        if (auto* entry = findChild<QPushButton*>(qstr("nav_" + page_key))) entry->setText(button_text(nav_label(page)));
+    }
+}
+
+void GameHub::set_indicator(const std::string& key, const std::string& text, Colour colour,
+                            const std::string& tooltip) {
+    if (text.empty()) {
+        indicators_.erase(key);
+    } else {
+        indicators_[key] = Indicator{text, colour, tooltip};
+    }
+    show_indicators();
+}
+
+void GameHub::show_indicators() {
+    if (indicator_row_ == nullptr) return;
+    while (QLayoutItem* item = indicator_row_->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    for (const auto& [key, indicator] : indicators_) {
+        auto* label = new QLabel(i18n::translate_q(indicator.text), indicator_row_->parentWidget());
+        label->setObjectName(qstr("indicator_" + key));
+        label->setFont(ui_font(8));
+        label->setStyleSheet(styles::text(palette_[indicator.colour]));
+        if (!indicator.tooltip.empty()) label->setToolTip(i18n::translate_q(indicator.tooltip));
+        indicator_row_->addWidget(label);
+    }
+}
+
 QWidget* GameHub::build_footer() {
     auto* footer = new QWidget(this);
     footer->setFixedHeight(28);
@@ -235,7 +281,12 @@ QWidget* GameHub::build_footer() {
     version->setFont(ui_font(8));
     version->setStyleSheet(muted);
     row->addWidget(status, 1);
+    indicator_row_ = new QHBoxLayout;
+    indicator_row_->setSpacing(14);
+    row->addLayout(indicator_row_);
+    row->addSpacing(14);
     row->addWidget(version);
+    show_indicators();
     QPointer<QLabel> guarded(status);
     status_var_.clear_listeners();
     status_var_.follow([guarded](const std::string& text) {

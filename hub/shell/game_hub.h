@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QPointer>
 #include <QRect>
@@ -16,6 +18,7 @@
 #include "hub/shell/hub_services.h"
 #include "hub/shell/observable_text.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -87,6 +90,12 @@ class GameHub : public QWidget {
     // time); it survives a rebuild of the window.
     void add_notice(const std::string& text);
     const std::vector<std::string>& notices() const { return notices_; }
+    // A short state beside the status line (a connection, say) under `key`, kept across rebuilds of
+    // the window; an empty text removes it. Interface texts are shown in the active language.
+    void set_indicator(const std::string& key, const std::string& text, Colour colour,
+                       const std::string& tooltip = {});
+    // A mark behind a page's sidebar entry (unread messages, say); an empty one removes it.
+    void set_page_badge(const std::string& page_key, const std::string& badge);
     TitleBar* titlebar() const { return titlebar_; }
     // Whether the start built the window (false after a cancelled first-run wizard).
     bool window_built() const { return titlebar_ != nullptr; }
@@ -104,6 +113,8 @@ class GameHub : public QWidget {
     QWidget* build_sidebar();
     QWidget* build_footer();
     void show_notice_banner(const std::string& text);
+    void show_indicators();
+    std::string nav_label(const PageEntry& page) const;
     // Highlights the sidebar entry of the current page.
     void mark_current_page();
     QRect available_area() const;
@@ -120,6 +131,14 @@ class GameHub : public QWidget {
     QVBoxLayout* notice_area_ = nullptr;
     QWidget* page_ = nullptr;
     std::vector<std::string> notices_;
+    struct Indicator {
+        std::string text;
+        Colour colour;
+        std::string tooltip;
+    };
+    std::map<std::string, Indicator> indicators_;
+    QHBoxLayout* indicator_row_ = nullptr;
+    std::map<std::string, std::string> page_badges_;
     std::string current_page_ = "games";
 
     bool maximized_ = false;

@@ -1,5 +1,5 @@
-// A programmable HTTP server on 127.0.0.1 for tests of the hub's network clients: answers by request
-// target (path and query as sent), records every request, and can answer slowly.
+// A programmable HTTP server on 127.0.0.1 for tests of the hub's network clients: answers GET and POST
+// requests by target (path and query as sent), records every request, and can answer slowly.
 #pragma once
 
 #include <chrono>
@@ -30,7 +30,7 @@ struct SeenRequest {
 class FakeHttpServer {
   public:
     FakeHttpServer() {
-        server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
             FakeAnswer answer{.status = 404, .content_type = "text/plain", .body = "not found"};
             {
                 const std::lock_guard guard(mutex_);
@@ -42,7 +42,9 @@ class FakeHttpServer {
             for (const auto& [name, value] : answer.headers)
                 response.set_header(name, value);
             response.set_content(answer.body, answer.content_type);
-        });
+        };
+        server_.Get(".*", handle);
+        server_.Post(".*", handle);
         // One request per connection: a kept-alive connection would hold up stop() for seconds.
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");

@@ -1031,6 +1031,82 @@
    <source>Cloud-Komponente konnte nicht gestartet werden.</source>
    <translation>The cloud component could not be started.</translation>
   </message>
+  <message>
+   <source>Verbindung zum Relay-Server wird aufgebaut …</source>
+   <translation>Connecting to the relay server …</translation>
+  </message>
+  <message>
+   <source>Mit dem Relay-Server verbunden</source>
+   <translation>Connected to the relay server</translation>
+  </message>
+  <message>
+   <source>Nicht verbunden: kein Relay-Server eingestellt</source>
+   <translation>Not connected: no relay server is set</translation>
+  </message>
+  <message>
+   <source>Nicht verbunden: Relay-Server nicht erreichbar</source>
+   <translation>Not connected: the relay server cannot be reached</translation>
+  </message>
+  <message>
+   <source>Nicht verbunden: Der Relay-Server lehnt diese Anmeldung ab</source>
+   <translation>Not connected: the relay server refuses this login</translation>
+  </message>
+  <message>
+   <source>Nicht verbunden: Der Relay-Server meldet einen Fehler</source>
+   <translation>Not connected: the relay server reports an error</translation>
+  </message>
+  <message>
+   <source>Nicht verbunden: ungültige Antwort des Relay-Servers</source>
+   <translation>Not connected: invalid answer from the relay server</translation>
+  </message>
+  <message>
+   <source>Nicht verbunden.</source>
+   <translation>Not connected.</translation>
+  </message>
+  <message>
+   <source>● Verbinde …</source>
+   <translation>● Connecting …</translation>
+  </message>
+  <message>
+   <source>● Verbunden</source>
+   <translation>● Connected</translation>
+  </message>
+  <message>
+   <source>● Nicht verbunden</source>
+   <translation>● Not connected</translation>
+  </message>
+  <message>
+   <source>Nicht gesendet: kein Relay-Server eingestellt. Die Nachricht bleibt im Feld.</source>
+   <translation>Not sent: no relay server is set. The message stays in the field.</translation>
+  </message>
+  <message>
+   <source>Nicht gesendet: Relay-Server nicht erreichbar. Die Nachricht bleibt im Feld.</source>
+   <translation>Not sent: the relay server cannot be reached. The message stays in the field.</translation>
+  </message>
+  <message>
+   <source>Nicht gesendet: Der Relay-Server hat die Nachricht abgelehnt. Die Nachricht bleibt im Feld.</source>
+   <translation>Not sent: the relay server refused the message. The message stays in the field.</translation>
+  </message>
+  <message>
+   <source>Nicht gesendet: ungültige Antwort des Relay-Servers. Die Nachricht bleibt im Feld.</source>
+   <translation>Not sent: invalid answer from the relay server. The message stays in the field.</translation>
+  </message>
+  <message>
+   <source>BLOCKIERT</source>
+   <translation>BLOCKED</translation>
+  </message>
+  <message>
+   <source>Entsperren</source>
+   <translation>Unblock</translation>
+  </message>
+  <message>
+   <source>Blockieren hat nicht geklappt: Der Relay-Server war nicht erreichbar oder hat abgelehnt.</source>
+   <translation>Blocking did not work: the relay server could not be reached or refused.</translation>
+  </message>
+  <message>
+   <source>Entsperren hat nicht geklappt: Der Relay-Server war nicht erreichbar oder hat abgelehnt.</source>
+   <translation>Unblocking did not work: the relay server could not be reached or refused.</translation>
+  </message>
  </context>
  <context>
   <name>vopa-phrases</name>

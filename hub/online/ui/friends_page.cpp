@@ -106,14 +106,18 @@ void FriendsPage::attach(GameHub& hub) {
     RelayLinkHooks hooks{
         [&hub] { return hub.settings().snapshot(); },
         [this] { return watch_.current_game_name(); },
-        [&hub](const std::string& text) { hub.status_var().set(text); },
+        [this](const RelayConnection&) {
+            show_connection();
+            if (shown()) render_online_users();
+        },
         [this] {
             if (shown()) render_online_users();
         },
-        [this] { render_chat_messages(); },
+        [this] { on_messages_changed(); },
     };
     link_ = std::make_unique<RelayLink>(hub.services().window, hub.services().hosts.relay, std::move(hooks));
     link_->start();
+    show_connection();
     // A window destroyed without its close sequence must not be reached by a later tick.
     QObject::connect(&hub, &QObject::destroyed, [this] { detach(); });
 }
@@ -125,6 +129,50 @@ void FriendsPage::detach() {
 
 void FriendsPage::rebuild_client() {
     if (link_) link_->rebuild_client();
+    show_connection();  // online mode may have been switched
+}
+
+void FriendsPage::show_connection() {
+    if (hub_ == nullptr || !link_) return;
+    const RelayConnection& connection = link_->state().connection;
+    Colour colour = Colour::RED;
+    if (connection.state == RelayConnection::State::CONNECTED) colour = Colour::GREEN;
+    if (connection.state == RelayConnection::State::CONNECTING) colour = Colour::YELLOW;
+    const bool enabled = hub_->settings().flag("online_enabled", false);
+    hub_->set_indicator("online", enabled ? std::string(connection_badge(connection)) : std::string(), colour,
+                        std::string(connection_text(connection)));
+    if (connection_label_) {
+        connection_label_->setText(qstr(hub_->text(connection_text(connection))));
+        connection_label_->setStyleSheet(styles::text(hub_->palette()[colour]));
+    }
+}
+
+void FriendsPage::on_messages_changed() {
+    render_chat_messages();
+    mark_open_chat_read();
+    show_unread();
+}
+
+void FriendsPage::mark_open_chat_read() {
+    if (!shown() || !link_ || link_->state().chat_target == GLOBAL_TARGET) return;
+    const Json marks = hub_->settings().value("chat_read");
+    const Json marked = marked_read(marks, link_->state().chat_messages, link_->state().chat_target);
+    if (marked != marks) hub_->settings().set("chat_read", marked);
+}
+
+std::map<std::string, int> FriendsPage::unread() const {
+    if (hub_ == nullptr || !link_) return {};
+    return unread_by_sender(link_->state().chat_messages, hub_->settings().text("client_id"),
+                            hub_->settings().value("chat_read"));
+}
+
+void FriendsPage::show_unread() {
+    if (hub_ == nullptr) return;
+    int total = 0;
+    for (const auto& [sender, count] : unread())
+        total += count;
+    hub_->set_page_badge("friends", total > 0 ? texts::unread_badge(total) : std::string());
+    if (shown()) render_online_users();
 }
 
 bool FriendsPage::shown() const {
@@ -175,8 +223,15 @@ void FriendsPage::build(GameHub& hub) {
     auto* heading = new QLabel(qstr(hub.text(texts::ONLINE_HEADING)), left);
     heading->setFont(ui_font(11, true));
     heading->setStyleSheet(styles::text(palette[Colour::TEXT]));
-    heading->setContentsMargins(12, 12, 12, 12);
+    heading->setContentsMargins(12, 12, 12, 4);
     left_layout->addWidget(heading);
+    auto* connection = new QLabel(left);
+    connection->setObjectName("online_connection");
+    connection->setFont(ui_font(8));
+    connection->setWordWrap(true);
+    connection->setContentsMargins(12, 0, 12, 8);
+    connection_label_ = connection;
+    left_layout->addWidget(connection);
     auto* users_scroll = new ScrollFrame(left, &hub.ui_busy(), palette[Colour::PANEL]);
     users_scroll->setObjectName("friends_scroll");
     auto* list = users_scroll->inner();
@@ -220,14 +275,23 @@ void FriendsPage::build(GameHub& hub) {
 
     auto* composer = new QWidget(right);
     paint_background(composer, palette[Colour::PANEL_2]);
-    auto* composer_row = new QHBoxLayout(composer);
-    composer_row->setContentsMargins(8, 8, 8, 8);
+    auto* composer_column = new QVBoxLayout(composer);
+    composer_column->setContentsMargins(8, 8, 8, 8);
+    composer_column->setSpacing(4);
+    auto* composer_row = new QHBoxLayout;
+    composer_row->setContentsMargins(0, 0, 0, 0);
+    composer_column->addLayout(composer_row);
     auto* entry = new QLineEdit(composer);
     entry->setObjectName("chat_entry");
     entry->setFont(ui_font(10));
     entry->setFrame(false);
     entry->setStyleSheet(styles::line_edit(palette[Colour::TEXT], palette[Colour::PANEL], "7px 6px"));
+    entry->setMaxLength(static_cast<int>(RelayClient::TEXT_CHARS));
+    entry->setText(qstr(draft_));
+    entry->setReadOnly(sending_);
     QObject::connect(entry, &QLineEdit::returnPressed, entry, [this] { send_chat(); });
+    QObject::connect(entry, &QLineEdit::textChanged, entry,
+                     [this](const QString& text) { draft_ = text.toStdString(); });
     chat_entry_ = entry;
     composer_row->addWidget(entry, 1);
     auto* send =
@@ -235,6 +299,14 @@ void FriendsPage::build(GameHub& hub) {
     send->setObjectName("chat_send");
     QObject::connect(send, &QPushButton::clicked, send, [this] { send_chat(); });
     composer_row->addWidget(send);
+    auto* problem = new QLabel(qstr(hub.text(send_problem_text_)), composer);
+    problem->setObjectName("chat_send_problem");
+    problem->setFont(ui_font(8));
+    problem->setWordWrap(true);
+    problem->setStyleSheet(styles::text(palette[Colour::RED]));
+    problem->setVisible(!send_problem_text_.empty());
+    send_problem_ = problem;
+    composer_column->addWidget(problem);
     right_layout->addWidget(composer);
 
     body->addWidget(left);
@@ -242,8 +314,11 @@ void FriendsPage::build(GameHub& hub) {
     layout->addLayout(body, 1);
 
     update_target_label();
-    render_online_users();
+    show_connection();
     render_chat_messages();
+    mark_open_chat_read();
+    show_unread();
+    render_online_users();
 }
 
 void FriendsPage::update_target_label() {
@@ -261,12 +336,18 @@ void FriendsPage::render_online_users() {
     const std::vector<Json> users =
         shown_users(link_->state().online_users, hub_->settings().text("client_id"));
     if (users.empty()) {
-        auto* nobody = new QLabel(qstr(hub_->text(texts::NOBODY_ONLINE)), friends_list_);
+        // An empty list only means nobody else is online while the relay is reached.
+        std::string_view empty_text = texts::NOT_CONNECTED;
+        if (link_->state().connection.state == RelayConnection::State::CONNECTED) empty_text = texts::NOBODY_ONLINE;
+        if (link_->state().connection.state == RelayConnection::State::CONNECTING) empty_text = texts::CONNECTING;
+        auto* nobody = new QLabel(qstr(hub_->text(empty_text)), friends_list_);
         nobody->setObjectName("friends_nobody");
         nobody->setFont(ui_font(9));
         nobody->setStyleSheet(styles::text(palette[Colour::MUTED]));
+        nobody->setWordWrap(true);
         layout->addWidget(nobody);
     }
+    const std::map<std::string, int> unread_counts = unread();
     for (const Json& user : users) {
         auto* row = new QWidget(friends_list_);
         row->setObjectName("friend_row");
@@ -287,6 +368,13 @@ void FriendsPage::render_online_users() {
         names->addWidget(name);
         names->addWidget(game_label);
         row_layout->addLayout(names, 1);
+        if (auto count = unread_counts.find(field_text(user, "id")); count != unread_counts.end()) {
+            auto* badge = new QLabel(qstr(texts::unread_badge(count->second)), row);
+            badge->setObjectName("friend_unread");
+            badge->setFont(ui_font(8, true));
+            badge->setStyleSheet(styles::text("white", palette[Colour::ACCENT]) + "padding:2px 6px;");
+            row_layout->addWidget(badge);
+        }
 
         auto* chat = flat_button(row, hub_->text(texts::CHAT_BUTTON), palette[Colour::PANEL],
                                  palette[Colour::TEXT], palette, 8, false);
@@ -305,6 +393,34 @@ void FriendsPage::render_online_users() {
         block->setObjectName("friend_block");
         QObject::connect(block, &QPushButton::clicked, block, [this, user] { block_user(user); });
         row_layout->addWidget(block);
+        layout->addWidget(row);
+    }
+    // Who the user blocked, so that a block can be undone.
+    const std::vector<Json> blocked = blocked_users(hub_->settings().value("blocked_users"));
+    if (!blocked.empty()) {
+        auto* heading = new QLabel(qstr(hub_->text(texts::BLOCKED_HEADING)), friends_list_);
+        heading->setObjectName("blocked_heading");
+        heading->setFont(ui_font(8, true));
+        heading->setStyleSheet(styles::text(palette[Colour::MUTED]));
+        heading->setContentsMargins(4, 12, 4, 2);
+        layout->addWidget(heading);
+    }
+    for (const Json& user : blocked) {
+        auto* row = new QWidget(friends_list_);
+        row->setObjectName("blocked_row");
+        paint_background(row, palette[Colour::PANEL_2]);
+        auto* row_layout = new QHBoxLayout(row);
+        row_layout->setContentsMargins(8, 4, 8, 4);
+        auto* name = relay_label(display_text(display_name_of(user)), row);
+        name->setObjectName("blocked_name");
+        name->setFont(ui_font(9));
+        name->setStyleSheet(styles::text(palette[Colour::MUTED], "transparent"));
+        row_layout->addWidget(name, 1);
+        auto* unblock = flat_button(row, hub_->text(texts::UNBLOCK_BUTTON), palette[Colour::PANEL],
+                                    palette[Colour::TEXT], palette, 8, false);
+        unblock->setObjectName("friend_unblock");
+        QObject::connect(unblock, &QPushButton::clicked, unblock, [this, user] { unblock_user(user); });
+        row_layout->addWidget(unblock);
         layout->addWidget(row);
     }
     layout->addStretch(1);
@@ -368,14 +484,35 @@ void FriendsPage::select_private_chat(const Json& user) {
     chat_target_name_ = display_text(display_name_of(user));
     update_target_label();
     render_chat_messages();
+    mark_open_chat_read();
+    show_unread();
 }
 
 void FriendsPage::send_chat() {
-    if (!chat_entry_ || !link_) return;
+    if (!chat_entry_ || !link_ || sending_) return;
     const std::string text(trim(chat_entry_->text().toStdString()));
     if (text.empty()) return;
-    chat_entry_->clear();
-    link_->send_chat(text, link_->state().chat_target);
+    // The text stays in the field until the relay has taken it.
+    sending_ = true;
+    chat_entry_->setReadOnly(true);
+    send_problem_text_.clear();
+    if (send_problem_) send_problem_->hide();
+    link_->send_chat(text, link_->state().chat_target, [this, sent = draft_](RelayProblem problem) {
+        sending_ = false;
+        if (problem == RelayProblem::NONE) {
+            if (draft_ == sent) draft_.clear();
+        } else {
+            send_problem_text_ = not_sent_text(problem);
+        }
+        if (chat_entry_) {
+            chat_entry_->setReadOnly(false);
+            if (chat_entry_->text().toStdString() != draft_) chat_entry_->setText(qstr(draft_));
+        }
+        if (send_problem_ && hub_ != nullptr) {
+            send_problem_->setText(qstr(hub_->text(send_problem_text_)));
+            send_problem_->setVisible(!send_problem_text_.empty());
+        }
+    });
 }
 
 void FriendsPage::join_user(const Json& user) {
@@ -389,8 +526,32 @@ void FriendsPage::join_user(const Json& user) {
 
 void FriendsPage::block_user(const Json& user) {
     if (hub_ == nullptr || !link_) return;
-    if (!dialogs_->ask_yes_no(hub_, texts::block_question(display_text(display_name_of(user))))) return;
-    link_->block_user(field_text(user, "id"));
+    const std::string name = display_text(display_name_of(user));
+    if (!dialogs_->ask_yes_no(hub_, texts::block_question(name))) return;
+    const std::string id = field_text(user, "id");
+    link_->block_user(id, true, [this, id, name](RelayProblem problem) {
+        if (hub_ == nullptr) return;
+        if (problem != RelayProblem::NONE) {
+            hub_->status_var().set(std::string(texts::BLOCK_FAILED));
+            return;
+        }
+        hub_->settings().set("blocked_users", with_block(hub_->settings().value("blocked_users"), id, name, true));
+        if (shown()) render_online_users();
+    });
+}
+
+void FriendsPage::unblock_user(const Json& user) {
+    if (hub_ == nullptr || !link_) return;
+    const std::string id = field_text(user, "id");
+    link_->block_user(id, false, [this, id](RelayProblem problem) {
+        if (hub_ == nullptr) return;
+        if (problem != RelayProblem::NONE) {
+            hub_->status_var().set(std::string(texts::UNBLOCK_FAILED));
+            return;
+        }
+        hub_->settings().set("blocked_users", with_block(hub_->settings().value("blocked_users"), id, "", false));
+        if (shown()) render_online_users();
+    });
 }
 
 }  // namespace vopa::online

@@ -3,6 +3,7 @@
 // but its widgets and the chat target. One per hub; attached to the window while it runs.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -62,10 +63,18 @@ class FriendsPage {
     void send_chat();
     void join_user(const Json& user);
     void block_user(const Json& user);
+    void unblock_user(const Json& user);
 
   private:
     bool shown() const;
     void update_target_label();
+    // The connection's line on the page and its indicator beside the status line.
+    void show_connection();
+    // New messages: the view, the read marks of an open private chat and the unread marks.
+    void on_messages_changed();
+    void mark_open_chat_read();
+    void show_unread();
+    std::map<std::string, int> unread() const;
 
     sessions::ProcessWatch& watch_;
     GameHub* hub_ = nullptr;
@@ -76,9 +85,15 @@ class FriendsPage {
     std::string chat_target_name_;
 
     QPointer<QWidget> friends_list_;
+    QPointer<QLabel> connection_label_;
     QPointer<QLabel> chat_target_label_;
     QPointer<ScrollFrame> chat_scroll_;
     QPointer<QLineEdit> chat_entry_;
+    QPointer<QLabel> send_problem_;
+    // What the chat field holds, and why its last send failed: both survive a rebuild of the page.
+    std::string draft_;
+    std::string send_problem_text_;
+    bool sending_ = false;
 };
 
 }  // namespace vopa::online

@@ -33,7 +33,7 @@ struct HubSide {
             window, "http://127.0.0.1:1",
             RelayLinkHooks{[this] { return settings; },
                            [this] { return game; },
-                           [this](const std::string& text) { statuses.push_back(text); },
+                           [this](const RelayConnection& connection) { changes.push_back(connection); },
                            [this] { ++user_redraws; },
                            {}});
     }
@@ -73,11 +73,16 @@ struct HubSide {
     SettingsStore store{folder, defaults, crypto};
     Json settings;
     std::string game;
-    std::vector<std::string> statuses;
+    std::vector<RelayConnection> changes;
     int user_redraws = 0;
     std::shared_ptr<test::ManualWindowQueue> window = std::make_shared<test::ManualWindowQueue>();
     std::unique_ptr<RelayLink> link;
 };
+
+const RelayConnection CONNECTED{RelayConnection::State::CONNECTED};
+RelayConnection not_connected(RelayProblem problem) {
+    return {RelayConnection::State::NOT_CONNECTED, problem};
+}
 
 struct OnlineRelay : testing::Test {
     test::TempDir relay_dir;
@@ -107,7 +112,7 @@ TEST_F(OnlineRelay, TwoHubsSeeEachOtherChatAndBlock) {
     EXPECT_EQ((*anna.user(bert.id()))["game"], "");
     EXPECT_EQ((*anna.user(bert.id()))["join_uri"], "");
     EXPECT_GT(anna.user_redraws, 0);
-    EXPECT_TRUE(anna.statuses.empty());
+    EXPECT_EQ(anna.changes, std::vector<RelayConnection>{CONNECTED});
 
     anna.link->send_chat("Hallo <b>alle</b>", "*");
     anna.settle();
@@ -126,7 +131,9 @@ TEST_F(OnlineRelay, TwoHubsSeeEachOtherChatAndBlock) {
     EXPECT_EQ((*bert.user(anna.id()))["game"], "");
     EXPECT_EQ((*bert.user(anna.id()))["join_uri"], "");
 
-    bert.link->block_user(anna.id());
+    std::vector<RelayProblem> outcomes;
+    auto record = [&](RelayProblem problem) { outcomes.push_back(problem); };
+    bert.link->block_user(anna.id(), true, record);
     bert.settle();
     anna.link->send_chat("noch da?", "*");
     anna.settle();
@@ -135,10 +142,20 @@ TEST_F(OnlineRelay, TwoHubsSeeEachOtherChatAndBlock) {
     EXPECT_EQ(bert.user(anna.id()), nullptr);
     EXPECT_EQ(anna.user(bert.id()), nullptr);
     EXPECT_EQ(bert.texts_in("*"), std::vector<std::string>{"Hallo <b>alle</b>"});
-    EXPECT_TRUE(bert.statuses.empty());
+
+    // And undone: they see each other again.
+    bert.link->block_user(anna.id(), false, record);
+    bert.settle();
+    anna.tick();
+    bert.tick();
+    EXPECT_NE(bert.user(anna.id()), nullptr);
+    EXPECT_EQ(outcomes, (std::vector<RelayProblem>{RelayProblem::NONE, RelayProblem::NONE}));
+    EXPECT_EQ(bert.changes, std::vector<RelayConnection>{CONNECTED});
 }
 
-TEST_F(OnlineRelay, AStoppedRelayOnlySetsTheStatusUntilItIsBack) {
+// A relay that stops: the connection is told once as lost and once as back; what was shown stays, and a
+// message sent meanwhile is answered as not sent.
+TEST_F(OnlineRelay, AStoppedRelayIsToldOnceAsLostAndOnceAsBack) {
     HubSide anna(url(), "Anna");
     HubSide bert(url(), "Bert");
     bert.tick();
@@ -153,9 +170,11 @@ TEST_F(OnlineRelay, AStoppedRelayOnlySetsTheStatusUntilItIsBack) {
     relay.reset();
     anna.tick();
     anna.tick();
-    ASSERT_EQ(anna.statuses.size(), 2U);
-    EXPECT_TRUE(anna.statuses[0].starts_with("Online: ")) << anna.statuses[0];
-    EXPECT_LE(anna.statuses[0].size(), std::string("Online: ").size() + RelayLink::STATUS_CHARS);
+    std::vector<RelayProblem> sent;
+    anna.link->send_chat("weg?", "*", [&](RelayProblem problem) { sent.push_back(problem); });
+    anna.settle();
+    EXPECT_EQ(sent, std::vector<RelayProblem>{RelayProblem::UNREACHABLE});
+    EXPECT_EQ(anna.changes, (std::vector<RelayConnection>{CONNECTED, not_connected(RelayProblem::UNREACHABLE)}));
     EXPECT_EQ(anna.link->state().online_users, users);
     EXPECT_EQ(anna.link->state().chat_messages.size(), messages);
 
@@ -165,11 +184,12 @@ TEST_F(OnlineRelay, AStoppedRelayOnlySetsTheStatusUntilItIsBack) {
     bert.link->send_chat("zweite", "*");
     bert.settle();
     anna.tick();
-    EXPECT_EQ(anna.statuses.size(), 2U);
+    EXPECT_EQ(anna.changes.size(), 3U);
+    EXPECT_EQ(anna.changes.back(), CONNECTED);
     EXPECT_EQ(anna.texts_in("*"), (std::vector<std::string>{"erste", "zweite"}));
 }
 
-TEST_F(OnlineRelay, ACopiedIdentityWithAnotherTokenIsRefusedEveryTick) {
+TEST_F(OnlineRelay, ACopiedIdentityWithAnotherTokenIsRefused) {
     HubSide anna(url(), "Anna");
     anna.tick();
     HubSide copy(url(), "Kopie");
@@ -177,8 +197,7 @@ TEST_F(OnlineRelay, ACopiedIdentityWithAnotherTokenIsRefusedEveryTick) {
     copy.link->rebuild_client();
     copy.tick();
     copy.tick();
-    EXPECT_EQ(copy.statuses,
-              (std::vector<std::string>{"Online: HTTP 403 Forbidden", "Online: HTTP 403 Forbidden"}));
+    EXPECT_EQ(copy.changes, std::vector<RelayConnection>{not_connected(RelayProblem::REFUSED)});
 }
 
 TEST_F(OnlineRelay, ThePublicRelaySettingFollowsTheRedirectedOrigin) {
@@ -187,11 +206,11 @@ TEST_F(OnlineRelay, ThePublicRelaySettingFollowsTheRedirectedOrigin) {
         anna.window, "http://127.0.0.1:" + std::to_string(relay->port()),
         RelayLinkHooks{[&] { return anna.settings; },
                        [] { return ""; },
-                       [&](const std::string& text) { anna.statuses.push_back(text); },
+                       [&](const RelayConnection& connection) { anna.changes.push_back(connection); },
                        {},
                        {}});
     anna.tick();
-    EXPECT_TRUE(anna.statuses.empty());
+    EXPECT_EQ(anna.changes, std::vector<RelayConnection>{CONNECTED});
     ASSERT_NE(anna.user(anna.id()), nullptr);
 }
 

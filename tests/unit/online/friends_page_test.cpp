@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include "hub/online/ui/online_feature.h"
 #include "hub/platform/fake/fake_process_table.h"
 #include "hub/sessions/process_watch.h"
+#include "tests/support/fake_http_server.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
 
@@ -48,14 +51,14 @@ struct FriendsPageTest : ::testing::Test {
     GameHub* hub = nullptr;
     std::string me;
 
-    void start(bool online) {
+    void start(bool online, const std::string& relay_url = "") {
         f.platform.processes = std::make_unique<platform::FakeProcessTable>();
         history = std::make_unique<sessions::History>(*f.folder, sessions::system_clock());
         watch = std::make_unique<sessions::ProcessWatch>(*history, f.platform.processes.get(), f.window,
                                                          sessions::system_clock());
         friends = install_online_feature(f.composition, *watch);
         // No relay is set: nothing leaves the machine, each tick only reports that.
-        f.write_settings({{"setup_complete", true}, {"online_enabled", online}, {"relay_url", ""}});
+        f.write_settings({{"setup_complete", true}, {"online_enabled", online}, {"relay_url", relay_url}});
         hub = &f.make_hub();
         auto recording = std::make_unique<RecordingDialogs>(&asked, &warnings);
         dialogs = recording.get();
@@ -65,6 +68,30 @@ struct FriendsPageTest : ::testing::Test {
         hub->show_page("friends");
     }
     ~FriendsPageTest() override { delete f.hub.data(); }
+
+    // One tick of the relay link, with its answer taken in.
+    void tick() {
+        RelayLink& link = *friends->link();
+        link.tick();
+        ASSERT_TRUE(wait_until([&] { return !link.tick_in_flight(); }));
+        link.drain();
+    }
+    void settle() {
+        ASSERT_TRUE(wait_until([&] { return friends->link()->workers_running() == 0; }));
+        friends->link()->drain();
+    }
+    std::string text_of(const char* name) {
+        const auto labels = all<QLabel>(name);
+        return labels.empty() ? std::string() : labels[0]->text().toStdString();
+    }
+    std::string indicator() {
+        QApplication::processEvents();  // labels added to a shown window show once the loop has run
+        for (QLabel* label : hub->findChildren<QLabel*>("indicator_online")) {
+            if (label->isVisibleTo(hub)) return label->text().toStdString();
+        }
+        return {};
+    }
+    std::string sidebar_entry() { return hub->findChild<QPushButton*>("nav_friends")->text().toStdString(); }
 
     template <class W = QWidget>
     std::vector<W*> all(const char* name) {
@@ -155,10 +182,17 @@ TEST_F(FriendsPageTest, SendsTrimmedTextJoinsAfterAskingAndBlocksAfterAsking) {
     EXPECT_EQ(entry->text().toStdString(), "   ");  // blanks are not sent and stay
     entry->setText("  hallo  ");
     all<QPushButton>("chat_send")[0]->click();
-    EXPECT_TRUE(entry->text().isEmpty());
-    // Without a relay the send fails, and only the status line says so.
-    ASSERT_TRUE(
-        wait_until([&] { return hub->status_var().get() == "Online: Kein Relay-Server eingestellt"; }));
+    // Without a relay the send fails: the text stays in the field, and the page says why, also after a
+    // rebuild of the page.
+    settle();
+    EXPECT_EQ(entry->text().toStdString(), "  hallo  ");
+    EXPECT_FALSE(entry->isReadOnly());
+    const std::string not_sent = "Nicht gesendet: kein Relay-Server eingestellt. Die Nachricht bleibt im Feld.";
+    EXPECT_EQ(text_of("chat_send_problem"), not_sent);
+    hub->show_page("friends");
+    EXPECT_EQ(all<QLineEdit>("chat_entry")[0]->text().toStdString(), "  hallo  ");
+    EXPECT_EQ(text_of("chat_send_problem"), not_sent);
+    fill();
 
     auto* shell = static_cast<platform::FakeShell*>(f.platform.shell.get());
     button_in_row("Anna", "friend_join")->click();
@@ -177,6 +211,97 @@ TEST_F(FriendsPageTest, SendsTrimmedTextJoinsAfterAskingAndBlocksAfterAsking) {
     EXPECT_EQ(asked.back(),
               "Bert blockieren?\nDanach werden Nachrichten dieser Person nicht mehr angezeigt.");
     EXPECT_EQ(friends->link()->workers_running(), 0);
+}
+
+// The relay's state is stated on the page and beside the status line, and an empty list says whether
+// nobody is online or the relay is not reached.
+TEST_F(FriendsPageTest, TheConnectionIsStatedOnThePageAndBesideTheStatusLine) {
+    start(true);
+    EXPECT_EQ(indicator(), "● Verbinde …");
+    tick();
+    EXPECT_EQ(text_of("online_connection"), "Nicht verbunden: kein Relay-Server eingestellt");
+    EXPECT_EQ(text_of("friends_nobody"), "Nicht verbunden.");
+    EXPECT_EQ(indicator(), "● Nicht verbunden");
+    EXPECT_EQ(hub->status_var().get(), "Bereit") << "the status line stays the user's";
+
+    test::FakeHttpServer relay;
+    relay.answer("/presence", {.content_type = "application/json", .body = R"({"users": []})"});
+    relay.answer("/messages?since=0", {.content_type = "application/json", .body = R"({"messages": []})"});
+    relay.answer("/heartbeat", {.content_type = "application/json", .body = "{}"});
+    hub->settings().set("relay_url", relay.origin());
+    friends->rebuild_client();
+    tick();
+    EXPECT_EQ(text_of("online_connection"), "Mit dem Relay-Server verbunden");
+    EXPECT_EQ(text_of("friends_nobody"), "Niemand sonst online.");
+    EXPECT_EQ(indicator(), "● Verbunden");
+}
+
+// A private message is marked on its sender's entry and in the sidebar until its chat is opened; what
+// was read stays read.
+TEST_F(FriendsPageTest, UnreadPrivateMessagesAreMarkedUntilTheirChatIsOpened) {
+    start(true);
+    fill();
+    EXPECT_EQ(all<QLabel>("friend_unread").size(), 1U);
+    EXPECT_EQ(text_of("friend_unread"), "✉ 1");
+    EXPECT_TRUE(sidebar_entry().ends_with("✉ 1")) << sidebar_entry();
+
+    button_in_row("Anna", "friend_chat")->click();
+    EXPECT_TRUE(all<QLabel>("friend_unread").empty());
+    EXPECT_FALSE(sidebar_entry().ends_with("✉ 1")) << sidebar_entry();
+    EXPECT_EQ(hub->settings().value("chat_read"), Json({{"anna", 3}}));
+
+    // A new one while the chat is open is read at once; one while another chat is open is not.
+    friends->link()->take_in_messages(
+        Json::array({{{"id", 5}, {"from", "anna"}, {"from_name", "Anna"}, {"to", me}, {"text", "da?"}}}));
+    EXPECT_TRUE(all<QLabel>("friend_unread").empty());
+    all<QPushButton>("chat_global")[0]->click();
+    friends->link()->take_in_messages(
+        Json::array({{{"id", 6}, {"from", "bert"}, {"from_name", "Bert"}, {"to", me}, {"text", "hi"}}}));
+    EXPECT_EQ(text_of("friend_unread"), "✉ 1");
+    EXPECT_TRUE(sidebar_entry().ends_with("✉ 1"));
+}
+
+// A long message shows every line it wraps into.
+TEST_F(FriendsPageTest, ALongMessageShowsWhole) {
+    start(true);
+    std::string text;
+    for (int word = 0; word < 160; ++word)
+        text += "Wort" + std::to_string(word) + " ";
+    text += "ENDE";
+    friends->link()->take_in_messages(
+        Json::array({{{"id", 1}, {"from", "anna"}, {"from_name", "Anna"}, {"to", "*"}, {"text", text}}}));
+    hub->resize(1280, 800);
+    hub->show();
+    QApplication::processEvents();
+    auto labels = all<QLabel>("chat_text");
+    ASSERT_EQ(labels.size(), 1U);
+    ASSERT_TRUE(wait_until([&] { return labels[0]->height() > 0; }));
+    EXPECT_GE(labels[0]->height(), labels[0]->heightForWidth(labels[0]->width()));
+    EXPECT_GT(labels[0]->height(), 3 * labels[0]->fontMetrics().lineSpacing());
+    // Scrolled to the newest message, its last line lies inside the visible area.
+    auto* scroll = hub->page()->findChild<QScrollArea*>("chat_scroll");
+    ASSERT_TRUE(wait_until([&] { return scroll->verticalScrollBar()->value() == scroll->verticalScrollBar()->maximum(); }));
+    const QPoint bottom = labels[0]->mapTo(scroll->viewport(), QPoint(0, labels[0]->height()));
+    EXPECT_LE(bottom.y(), scroll->viewport()->height());
+}
+
+// A block is listed on the page and can be undone.
+TEST_F(FriendsPageTest, ABlockedUserIsListedAndCanBeUnblocked) {
+    test::FakeHttpServer relay;
+    relay.answer("/block", {.content_type = "application/json", .body = R"({"ok": true})"});
+    start(true, relay.origin());
+    fill();
+    button_in_row("Bert", "friend_block")->click();
+    settle();
+    ASSERT_EQ(all("blocked_row").size(), 1U);
+    EXPECT_EQ(text_of("blocked_name"), "Bert");
+    EXPECT_EQ(hub->settings().value("blocked_users"), Json::array({{{"id", "bert"}, {"name", "Bert"}}}));
+
+    all<QPushButton>("friend_unblock")[0]->click();
+    settle();
+    EXPECT_TRUE(all("blocked_row").empty());
+    EXPECT_EQ(hub->settings().value("blocked_users"), Json::array());
+    EXPECT_EQ(relay.seen_targets(), (std::vector<std::string>{"/block", "/block"}));
 }
 
 TEST_F(FriendsPageTest, OnlineModeOffShowsOnlyTheNotice) {

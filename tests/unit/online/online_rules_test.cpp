@@ -75,7 +75,7 @@ TEST(OnlineState, RelayTextLosesControlAndReorderingCharacters) {
 
 struct TickFixture : testing::Test {
     Json settings = {{"online_enabled", true}, {"relay_url", ""}, {"client_id", "id"}, {"client_token", "t"}};
-    std::vector<std::string> statuses;
+    std::vector<RelayConnection> changes;
     std::shared_ptr<test::ManualWindowQueue> window = std::make_shared<test::ManualWindowQueue>();
     std::unique_ptr<RelayLink> link;
 
@@ -84,7 +84,7 @@ struct TickFixture : testing::Test {
             window, "http://127.0.0.1:1",
             RelayLinkHooks{[this] { return settings; },
                            [] { return "Portal 2"; },
-                           [this](const std::string& text) { statuses.push_back(text); },
+                           [this](const RelayConnection& connection) { changes.push_back(connection); },
                            {},
                            {}});
         link->start();
@@ -92,7 +92,7 @@ struct TickFixture : testing::Test {
     ~TickFixture() override { window->close(); }
 };
 
-TEST_F(TickFixture, TicksEveryFiveSecondsAndReportsAMissingRelayEachTime) {
+TEST_F(TickFixture, TicksEveryFiveSecondsAndTellsAMissingRelayOnce) {
     make_link();
     window->advance(RelayLink::FIRST_TICK_MS - 1);
     EXPECT_FALSE(link->tick_in_flight());
@@ -100,9 +100,11 @@ TEST_F(TickFixture, TicksEveryFiveSecondsAndReportsAMissingRelayEachTime) {
         window->advance(round == 1 ? 1 : RelayLink::TICK_PERIOD_MS);
         ASSERT_TRUE(test::wait_until([&] { return !link->tick_in_flight(); }, 10s));
         window->advance(RelayLink::DRAIN_PERIOD_MS);
-        ASSERT_EQ(statuses.size(), static_cast<std::size_t>(round));
-        EXPECT_EQ(statuses.back(), "Online: Kein Relay-Server eingestellt");
     }
+    const RelayConnection no_relay{RelayConnection::State::NOT_CONNECTED, RelayProblem::NO_RELAY};
+    EXPECT_EQ(changes, std::vector<RelayConnection>{no_relay}) << "told once, not on every tick";
+    EXPECT_EQ(connection_text(no_relay), "Nicht verbunden: kein Relay-Server eingestellt");
+    EXPECT_EQ(link->state().connection, no_relay);
 }
 
 TEST_F(TickFixture, OnlineModeOffSendsNothingWhileTheTickGoesOn) {
@@ -110,7 +112,7 @@ TEST_F(TickFixture, OnlineModeOffSendsNothingWhileTheTickGoesOn) {
     make_link();
     window->advance(RelayLink::FIRST_TICK_MS + 3 * RelayLink::TICK_PERIOD_MS);
     EXPECT_FALSE(link->tick_in_flight());
-    EXPECT_TRUE(statuses.empty());
+    EXPECT_TRUE(changes.empty());
     EXPECT_EQ(window->timer_count(), 1U);  // the next tick, and no drain: no worker ever started
 }
 
