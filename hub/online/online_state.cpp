@@ -27,38 +27,53 @@ long long mark_of(const Json& read_marks, const std::string& partner) {
 
 std::string_view connection_text(const RelayConnection& connection) {
     switch (connection.state) {
-        case RelayConnection::State::CONNECTING: return texts::CONNECTING;
-        case RelayConnection::State::CONNECTED: return texts::CONNECTED;
-        case RelayConnection::State::NOT_CONNECTED: break;
+        case RelayConnection::State::CONNECTING:
+            return texts::CONNECTING;
+        case RelayConnection::State::CONNECTED:
+            return texts::CONNECTED;
+        case RelayConnection::State::NOT_CONNECTED:
+            break;
     }
     switch (connection.problem) {
-        case RelayProblem::NO_RELAY: return texts::NOT_CONNECTED_NO_RELAY;
-        case RelayProblem::REFUSED: return texts::NOT_CONNECTED_REFUSED;
-        case RelayProblem::REJECTED: return texts::NOT_CONNECTED_REJECTED;
-        case RelayProblem::BAD_ANSWER: return texts::NOT_CONNECTED_BAD_ANSWER;
+        case RelayProblem::NO_RELAY:
+            return texts::NOT_CONNECTED_NO_RELAY;
+        case RelayProblem::REFUSED:
+            return texts::NOT_CONNECTED_REFUSED;
+        case RelayProblem::REJECTED:
+            return texts::NOT_CONNECTED_REJECTED;
+        case RelayProblem::BAD_ANSWER:
+            return texts::NOT_CONNECTED_BAD_ANSWER;
         case RelayProblem::NONE:
-        case RelayProblem::UNREACHABLE: break;
+        case RelayProblem::UNREACHABLE:
+            break;
     }
     return texts::NOT_CONNECTED_UNREACHABLE;
 }
 
 std::string_view connection_badge(const RelayConnection& connection) {
     switch (connection.state) {
-        case RelayConnection::State::CONNECTING: return texts::BADGE_CONNECTING;
-        case RelayConnection::State::CONNECTED: return texts::BADGE_CONNECTED;
-        case RelayConnection::State::NOT_CONNECTED: break;
+        case RelayConnection::State::CONNECTING:
+            return texts::BADGE_CONNECTING;
+        case RelayConnection::State::CONNECTED:
+            return texts::BADGE_CONNECTED;
+        case RelayConnection::State::NOT_CONNECTED:
+            break;
     }
     return texts::BADGE_NOT_CONNECTED;
 }
 
 std::string_view not_sent_text(RelayProblem problem) {
     switch (problem) {
-        case RelayProblem::NO_RELAY: return texts::NOT_SENT_NO_RELAY;
+        case RelayProblem::NO_RELAY:
+            return texts::NOT_SENT_NO_RELAY;
         case RelayProblem::REFUSED:
-        case RelayProblem::REJECTED: return texts::NOT_SENT_REFUSED;
-        case RelayProblem::BAD_ANSWER: return texts::NOT_SENT_BAD_ANSWER;
+        case RelayProblem::REJECTED:
+            return texts::NOT_SENT_REFUSED;
+        case RelayProblem::BAD_ANSWER:
+            return texts::NOT_SENT_BAD_ANSWER;
         case RelayProblem::NONE:
-        case RelayProblem::UNREACHABLE: break;
+        case RelayProblem::UNREACHABLE:
+            break;
     }
     return texts::NOT_SENT_UNREACHABLE;
 }

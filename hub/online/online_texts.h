@@ -47,10 +47,12 @@ inline std::string block_question(std::string_view name) {
 inline constexpr std::string_view CONNECTING = "Verbindung zum Relay-Server wird aufgebaut …";
 inline constexpr std::string_view CONNECTED = "Mit dem Relay-Server verbunden";
 inline constexpr std::string_view NOT_CONNECTED_NO_RELAY = "Nicht verbunden: kein Relay-Server eingestellt";
-inline constexpr std::string_view NOT_CONNECTED_UNREACHABLE = "Nicht verbunden: Relay-Server nicht erreichbar";
+inline constexpr std::string_view NOT_CONNECTED_UNREACHABLE =
+    "Nicht verbunden: Relay-Server nicht erreichbar";
 inline constexpr std::string_view NOT_CONNECTED_REFUSED =
     "Nicht verbunden: Der Relay-Server lehnt diese Anmeldung ab";
-inline constexpr std::string_view NOT_CONNECTED_REJECTED = "Nicht verbunden: Der Relay-Server meldet einen Fehler";
+inline constexpr std::string_view NOT_CONNECTED_REJECTED =
+    "Nicht verbunden: Der Relay-Server meldet einen Fehler";
 inline constexpr std::string_view NOT_CONNECTED_BAD_ANSWER =
     "Nicht verbunden: ungültige Antwort des Relay-Servers";
 inline constexpr std::string_view NOT_CONNECTED = "Nicht verbunden.";

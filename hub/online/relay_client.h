@@ -23,7 +23,8 @@ enum class RelayProblem {
 // A failed relay call: its problem, and the failure as the system reported it (for the log).
 class RelayError : public std::runtime_error {
   public:
-    RelayError(RelayProblem problem, const std::string& detail) : std::runtime_error(detail), problem_(problem) {}
+    RelayError(RelayProblem problem, const std::string& detail)
+        : std::runtime_error(detail), problem_(problem) {}
     RelayProblem problem() const { return problem_; }
 
   private:

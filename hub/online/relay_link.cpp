@@ -4,8 +4,8 @@
 #include <exception>
 #include <thread>
 
-#include "common/text.h"
 #include "common/log.h"
+#include "common/text.h"
 
 namespace vopa::online {
 
@@ -18,9 +18,12 @@ RelayResult failure() {
     } catch (const RelayError& error) {
         return {.kind = RelayResult::Kind::failed, .problem = error.problem(), .detail = error.what()};
     } catch (const std::exception& error) {
-        return {.kind = RelayResult::Kind::failed, .problem = RelayProblem::UNREACHABLE, .detail = error.what()};
+        return {
+            .kind = RelayResult::Kind::failed, .problem = RelayProblem::UNREACHABLE, .detail = error.what()};
     } catch (...) {
-        return {.kind = RelayResult::Kind::failed, .problem = RelayProblem::UNREACHABLE, .detail = "unknown failure"};
+        return {.kind = RelayResult::Kind::failed,
+                .problem = RelayProblem::UNREACHABLE,
+                .detail = "unknown failure"};
     }
 }
 
@@ -96,8 +99,9 @@ void RelayLink::tick() {
             client.heartbeat(name, game, join_uri);
             Json presence = client.presence();
             Json messages = client.messages(since);
-            shared->queue.push(
-                {.kind = RelayResult::Kind::online, .presence = std::move(presence), .messages = std::move(messages)});
+            shared->queue.push({.kind = RelayResult::Kind::online,
+                                .presence = std::move(presence),
+                                .messages = std::move(messages)});
         } catch (...) {
             shared->queue.push(failure());
         }
@@ -107,7 +111,8 @@ void RelayLink::tick() {
 }
 
 void RelayLink::send_chat(const std::string& text, const std::string& target, RelayDone done) {
-    start_call([text, target](const RelayClient& client) { client.send(text, target); }, std::move(done), true);
+    start_call([text, target](const RelayClient& client) { client.send(text, target); }, std::move(done),
+               true);
 }
 
 void RelayLink::block_user(const std::string& target_id, bool blocked, RelayDone done) {
@@ -117,14 +122,16 @@ void RelayLink::block_user(const std::string& target_id, bool blocked, RelayDone
 
 void RelayLink::start_call(std::function<void(const RelayClient&)> call, RelayDone done, bool fetch_after) {
     ++shared_->other_workers;
-    std::thread([client = client_, shared = shared_, call = std::move(call), done = std::move(done), fetch_after] {
+    std::thread([client = client_, shared = shared_, call = std::move(call), done = std::move(done),
+                 fetch_after] {
         try {
             call(client);
             shared->queue.push(done_result(done));
             if (fetch_after) {
                 try {
                     Json messages = client.messages(shared->last_message_id.load());
-                    shared->queue.push({.kind = RelayResult::Kind::messages, .messages = std::move(messages)});
+                    shared->queue.push(
+                        {.kind = RelayResult::Kind::messages, .messages = std::move(messages)});
                 } catch (...) {
                     shared->queue.push(failure());  // the call went through; only the fetch failed
                 }

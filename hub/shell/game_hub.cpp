@@ -233,7 +233,8 @@ void GameHub::set_page_badge(const std::string& page_key, const std::string& bad
     }
     for (const PageEntry& page : services_.composition.pages) {
         if (page.key != page_key) continue;
-        if (auto* entry = findChild<QPushButton*>(qstr("nav_" + page_key))) entry->setText(button_text(nav_label(page)));
+        if (auto* entry = findChild<QPushButton*>(qstr("nav_" + page_key)))
+            entry->setText(button_text(nav_label(page)));
     }
 }
 

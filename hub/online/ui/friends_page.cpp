@@ -338,8 +338,10 @@ void FriendsPage::render_online_users() {
     if (users.empty()) {
         // An empty list only means nobody else is online while the relay is reached.
         std::string_view empty_text = texts::NOT_CONNECTED;
-        if (link_->state().connection.state == RelayConnection::State::CONNECTED) empty_text = texts::NOBODY_ONLINE;
-        if (link_->state().connection.state == RelayConnection::State::CONNECTING) empty_text = texts::CONNECTING;
+        if (link_->state().connection.state == RelayConnection::State::CONNECTED)
+            empty_text = texts::NOBODY_ONLINE;
+        if (link_->state().connection.state == RelayConnection::State::CONNECTING)
+            empty_text = texts::CONNECTING;
         auto* nobody = new QLabel(qstr(hub_->text(empty_text)), friends_list_);
         nobody->setObjectName("friends_nobody");
         nobody->setFont(ui_font(9));
@@ -535,7 +537,8 @@ void FriendsPage::block_user(const Json& user) {
             hub_->status_var().set(std::string(texts::BLOCK_FAILED));
             return;
         }
-        hub_->settings().set("blocked_users", with_block(hub_->settings().value("blocked_users"), id, name, true));
+        hub_->settings().set("blocked_users",
+                             with_block(hub_->settings().value("blocked_users"), id, name, true));
         if (shown()) render_online_users();
     });
 }
@@ -549,7 +552,8 @@ void FriendsPage::unblock_user(const Json& user) {
             hub_->status_var().set(std::string(texts::UNBLOCK_FAILED));
             return;
         }
-        hub_->settings().set("blocked_users", with_block(hub_->settings().value("blocked_users"), id, "", false));
+        hub_->settings().set("blocked_users",
+                             with_block(hub_->settings().value("blocked_users"), id, "", false));
         if (shown()) render_online_users();
     });
 }

@@ -174,7 +174,8 @@ TEST_F(OnlineRelay, AStoppedRelayIsToldOnceAsLostAndOnceAsBack) {
     anna.link->send_chat("weg?", "*", [&](RelayProblem problem) { sent.push_back(problem); });
     anna.settle();
     EXPECT_EQ(sent, std::vector<RelayProblem>{RelayProblem::UNREACHABLE});
-    EXPECT_EQ(anna.changes, (std::vector<RelayConnection>{CONNECTED, not_connected(RelayProblem::UNREACHABLE)}));
+    EXPECT_EQ(anna.changes,
+              (std::vector<RelayConnection>{CONNECTED, not_connected(RelayProblem::UNREACHABLE)}));
     EXPECT_EQ(anna.link->state().online_users, users);
     EXPECT_EQ(anna.link->state().chat_messages.size(), messages);
 

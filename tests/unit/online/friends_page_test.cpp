@@ -187,7 +187,8 @@ TEST_F(FriendsPageTest, SendsTrimmedTextJoinsAfterAskingAndBlocksAfterAsking) {
     settle();
     EXPECT_EQ(entry->text().toStdString(), "  hallo  ");
     EXPECT_FALSE(entry->isReadOnly());
-    const std::string not_sent = "Nicht gesendet: kein Relay-Server eingestellt. Die Nachricht bleibt im Feld.";
+    const std::string not_sent =
+        "Nicht gesendet: kein Relay-Server eingestellt. Die Nachricht bleibt im Feld.";
     EXPECT_EQ(text_of("chat_send_problem"), not_sent);
     hub->show_page("friends");
     EXPECT_EQ(all<QLineEdit>("chat_entry")[0]->text().toStdString(), "  hallo  ");
@@ -280,7 +281,8 @@ TEST_F(FriendsPageTest, ALongMessageShowsWhole) {
     EXPECT_GT(labels[0]->height(), 3 * labels[0]->fontMetrics().lineSpacing());
     // Scrolled to the newest message, its last line lies inside the visible area.
     auto* scroll = hub->page()->findChild<QScrollArea*>("chat_scroll");
-    ASSERT_TRUE(wait_until([&] { return scroll->verticalScrollBar()->value() == scroll->verticalScrollBar()->maximum(); }));
+    ASSERT_TRUE(wait_until(
+        [&] { return scroll->verticalScrollBar()->value() == scroll->verticalScrollBar()->maximum(); }));
     const QPoint bottom = labels[0]->mapTo(scroll->viewport(), QPoint(0, labels[0]->height()));
     EXPECT_LE(bottom.y(), scroll->viewport()->height());
 }
