@@ -1,9 +1,9 @@
 // The settings record: its defaults table, the secret keys, and how the live map is built and saved.
 #include "hub/foundation/settings.h"
 
-#include "hub/foundation/constants.h"
-
 #include <algorithm>
+
+#include "hub/foundation/constants.h"
 
 namespace vopa {
 

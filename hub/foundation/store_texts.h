@@ -9,7 +9,8 @@ namespace vopa::texts {
 
 // Notice: a store that could not be read whole was kept aside unchanged; the hub goes on with the
 // entries that could still be read.
-inline std::string store_set_aside(const std::string& file, const std::string& kept_as, std::size_t recovered) {
+inline std::string store_set_aside(const std::string& file, const std::string& kept_as,
+                                   std::size_t recovered) {
     return file + " war beschädigt. Gerettete Einträge: " + std::to_string(recovered) +
            ". Die beschädigte Datei liegt unverändert als " + kept_as + " im Datenordner.";
 }

@@ -323,7 +323,8 @@ void GameHub::show_notice_banner(const std::string& text) {
     row->addWidget(label, 1);
     row->addWidget(close, 0, Qt::AlignTop);
     connect(close, &QPushButton::clicked, this, [this, banner, text] {
-        if (auto it = std::find(notices_.begin(), notices_.end(), text); it != notices_.end()) notices_.erase(it);
+        if (auto it = std::find(notices_.begin(), notices_.end(), text); it != notices_.end())
+            notices_.erase(it);
         banner->hide();
         banner->deleteLater();
     });

@@ -249,7 +249,8 @@ TEST_F(SettingsTest, OnlyTheNewestBrokenCopiesAreKeptAndListenersHearOfNewOnes) 
     const auto store = data_dir() / "history.json";
     for (std::size_t i = 0; i < DataFolder::KEEP_BROKEN + 2; ++i) {
         write_file(store, "[1," + std::to_string(i));
-        EXPECT_EQ(folder_.load_json(store, Json::array()), Json::array({1})) << "a number cut short is dropped";
+        EXPECT_EQ(folder_.load_json(store, Json::array()), Json::array({1}))
+            << "a number cut short is dropped";
     }
     write_file(store, "[1]");
     EXPECT_EQ(folder_.load_json(store, nullptr), Json::array({1}));

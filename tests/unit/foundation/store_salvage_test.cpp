@@ -1,10 +1,11 @@
 // Damaged stores: every element that still reads on its own is kept, and the damaged file stays aside.
+#include "hub/foundation/store_salvage.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "hub/foundation/data_folder.h"
 #include "hub/foundation/json_store.h"
-#include "hub/foundation/store_salvage.h"
 #include "hub/platform/fake/fake_secret_protector.h"
 #include "tests/support/temp_dir.h"
 
@@ -14,12 +15,15 @@ namespace {
 Json entries(int count) {
     Json list = Json::array();
     for (int i = 0; i < count; ++i)
-        list.push_back({{"title", "Spiel \"" + std::to_string(i) + "\" – Ä"}, {"duration", i}, {"tags", {"a", "b"}}});
+        list.push_back(
+            {{"title", "Spiel \"" + std::to_string(i) + "\" – Ä"}, {"duration", i}, {"tags", {"a", "b"}}});
     return list;
 }
 
 // The store as the hub writes it, one value per line.
-std::string written(const Json& value) { return dump_store(value); }
+std::string written(const Json& value) {
+    return dump_store(value);
+}
 
 // `text` with `damage` put in front of the n-th occurrence of `marker`.
 std::string damaged(std::string text, const std::string& marker, int n, const std::string& damage) {
@@ -45,7 +49,8 @@ TEST(StoreSalvage, AListKeepsEveryElementThatStillReads) {
         {"a lost quote costs its entry only", damaged(store, "\"title\": \"Spiel \\\"9", 0, "\""), 59},
         {"a stray closing bracket", damaged(store, "{", 30, "]"), 60},
         {"cut short inside an entry (power cut)", store.substr(0, store.find("\"duration\": 42")), 42},
-        {"cut short after a complete entry", store.substr(0, store.find("{", store.find("\"duration\": 42"))), 43},
+        {"cut short after a complete entry", store.substr(0, store.find("{", store.find("\"duration\": 42"))),
+         43},
         {"a byte-order mark", "\xEF\xBB\xBF" + store, 60},
         {"no list at all", "{\"title\": 1", 0},
         {"nothing but garbage", "\x01\x02 not json", 0},
@@ -75,7 +80,8 @@ TEST(StoreSalvage, AMapKeepsEveryMemberThatStillReads) {
     Json expected = settings;
     expected.erase("game_order");
     EXPECT_EQ(salvage_map(damaged(store, "\"display_name\"", 0, ",")).value, settings);
-    EXPECT_EQ(salvage_map(damaged(store, "\"b\"", 0, "x")).value, expected) << "the damaged member alone is lost";
+    EXPECT_EQ(salvage_map(damaged(store, "\"b\"", 0, "x")).value, expected)
+        << "the damaged member alone is lost";
     EXPECT_EQ(salvage_map(damaged(store, "\"language\"", 0, "\"")).value.size(), 5u);
     EXPECT_EQ(salvage_map(store.substr(0, store.find("\"setup_complete\""))).value.size(), 4u);
     EXPECT_EQ(salvage_map("{\"a\": 1, \"a\": 2,}").value, Json({{"a", 2}}));

@@ -223,9 +223,10 @@ TEST_F(InterfaceTest, ANoticeStaysUntilTheUserClosesIt) {
     start();
     hub->add_notice(texts::store_set_aside("history.json", "history.json.broken-20261216-101500", 50));
     hub->status_var().set("Bereit");
-    EXPECT_EQ(widget_text("notice_text"),
-              "history.json war beschädigt. Gerettete Einträge: 50. Die beschädigte Datei liegt unverändert als "
-              "history.json.broken-20261216-101500 im Datenordner.");
+    EXPECT_EQ(
+        widget_text("notice_text"),
+        "history.json war beschädigt. Gerettete Einträge: 50. Die beschädigte Datei liegt unverändert als "
+        "history.json.broken-20261216-101500 im Datenordner.");
 
     const QPointer<QWidget> old_title_bar(hub->titlebar());
     open_settings();
