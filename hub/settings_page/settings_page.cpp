@@ -23,6 +23,7 @@
 #include "hub/foundation/shell_targets.h"
 #include "hub/i18n/translator.h"
 #include "hub/settings_page/settings_texts.h"
+#include "hub/shell/dialog_kit.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/scroll_frame.h"
 #include "hub/shell/style.h"
@@ -87,9 +88,7 @@ class Builder {
         column->addWidget(label(frame, title, 12, true, Colour::TEXT));
         column->addSpacing(2);
         if (!description.empty()) {
-            QLabel* about = label(frame, description, 8, false, Colour::MUTED);
-            about->setWordWrap(true);
-            about->setMaximumWidth(700);
+            QLabel* about = text_label(frame, text(description), ui_font(8), palette_[Colour::MUTED], 700);
             column->addWidget(about);
             column->addSpacing(8);
         }

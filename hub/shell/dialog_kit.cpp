@@ -27,18 +27,15 @@
 #include "hub/shell/style.h"
 #include "hub/shell/title_bar.h"
 #include "hub/shell/widget_styles.h"
+#include "hub/shell/wrapped_label.h"
 
 namespace vopa {
 
 QLabel* text_label(QWidget* parent, const QString& text, const QFont& font, std::string_view colour,
                    int wrap) {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = wrap > 0 ? new WrappedLabel(text, wrap, parent) : new QLabel(text, parent);
     label->setFont(font);
     label->setStyleSheet(styles::text(colour, "transparent"));
-    if (wrap > 0) {
-        label->setWordWrap(true);
-        label->setMaximumWidth(wrap);
-    }
     return label;
 }
 

@@ -17,6 +17,7 @@
 #include "hub/shell/game_hub.h"
 #include "hub/shell/style.h"
 #include "hub/shell/widget_styles.h"
+#include "hub/shell/wrapped_label.h"
 #include "hub/theme/live_theme.h"
 
 namespace vopa::minigames {
@@ -69,11 +70,9 @@ QWidget* show_trophy_popup(const Palette& palette, const std::string& icon, cons
     auto* top = new QLabel(qstr(heading), popup);
     top->setFont(ui_font(8, true));
     top->setStyleSheet(styles::text(palette[Colour::ACCENT]));
-    auto* name = new QLabel(qstr(title), popup);
+    auto* name = new WrappedLabel(qstr(title), 245, popup);
     name->setObjectName("trophy_popup_title");
     name->setFont(ui_font(11, true));
-    name->setWordWrap(true);
-    name->setMaximumWidth(245);
     name->setStyleSheet(styles::text(palette[Colour::TEXT]));
     column->addWidget(top);
     column->addWidget(name);

@@ -21,6 +21,7 @@
 #include "hub/shell/scroll_frame.h"
 #include "hub/shell/style.h"
 #include "hub/shell/widget_styles.h"
+#include "hub/shell/wrapped_label.h"
 #include "hub/theme/live_theme.h"
 
 namespace vopa::minigames {
@@ -51,14 +52,10 @@ std::string http_body(const std::string& url) {
 }
 
 QLabel* label(QWidget* parent, const std::string& text, const QFont& font, std::string_view colour, int wrap = 0) {
-    auto* shown = new QLabel(qstr(text), parent);
+    QLabel* shown = wrap > 0 ? new WrappedLabel(qstr(text), wrap, parent) : new QLabel(qstr(text), parent);
     shown->setTextFormat(Qt::PlainText);
     shown->setFont(font);
     shown->setStyleSheet(styles::text(colour));
-    if (wrap > 0) {
-        shown->setWordWrap(true);
-        shown->setMaximumWidth(wrap);
-    }
     return shown;
 }
 

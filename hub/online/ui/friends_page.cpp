@@ -20,6 +20,7 @@
 #include "hub/shell/style.h"
 #include "hub/shell/ui_busy.h"
 #include "hub/shell/widget_styles.h"
+#include "hub/shell/wrapped_label.h"
 #include "hub/theme/live_theme.h"
 
 namespace vopa::online {
@@ -52,9 +53,10 @@ class MessageBoxDialogs final : public FriendsDialogs {
     }
 };
 
-// A label for text that came through the relay: always plain text, never a link.
-QLabel* relay_label(const std::string& text, QWidget* parent) {
-    auto* label = new QLabel(parent);
+// A label for text that came through the relay: always plain text, never a link; wrapped at `wrap`
+// pixels when that is above 0.
+QLabel* relay_label(const std::string& text, QWidget* parent, int wrap = 0) {
+    QLabel* label = wrap > 0 ? new WrappedLabel(QString(), wrap, parent) : new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setOpenExternalLinks(false);
@@ -451,12 +453,10 @@ void FriendsPage::render_chat_messages() {
         name->setObjectName("chat_name");
         name->setFont(ui_font(8, true));
         name->setStyleSheet(styles::text(palette[own ? Colour::ACCENT : Colour::TEXT], "transparent"));
-        auto* text = relay_label(display_text(field_text(message, "text"), true), box);
+        auto* text = relay_label(display_text(field_text(message, "text"), true), box, CHAT_WRAP_PX);
         text->setObjectName("chat_text");
         text->setFont(ui_font(9));
         text->setStyleSheet(styles::text(palette[Colour::TEXT], "transparent"));
-        text->setWordWrap(true);
-        text->setMaximumWidth(CHAT_WRAP_PX);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         box_layout->addWidget(name);
         box_layout->addWidget(text);

@@ -11,6 +11,7 @@
 #include "hub/foundation/i18n.h"
 #include "hub/foundation/time_format.h"
 #include "hub/pairing/pairing_texts.h"
+#include "hub/shell/dialog_kit.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/page_kit.h"
 #include "hub/shell/style.h"
@@ -42,9 +43,8 @@ QFrame* build_strip(QWidget* parent, GameHub& hub, std::size_t count, const Pair
         ui_font(9, true), palette[Colour::TEXT]);
     title->setObjectName("pairing_count");
     left->addWidget(title);
-    auto* note = plain_label(strip, hub.text(texts::STRIP_NOTE), ui_font(8), palette[Colour::MUTED]);
-    note->setWordWrap(true);
-    note->setMaximumWidth(NOTE_WRAP_PX);
+    QLabel* note = text_label(strip, qstr(hub.text(texts::STRIP_NOTE)), ui_font(8), palette[Colour::MUTED],
+                              NOTE_WRAP_PX);
     left->addWidget(note);
     row->addLayout(left, 1);
 

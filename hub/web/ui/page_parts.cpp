@@ -10,6 +10,7 @@
 #include "hub/shell/game_hub.h"
 #include "hub/shell/style.h"
 #include "hub/shell/widget_styles.h"
+#include "hub/shell/wrapped_label.h"
 #include "hub/theme/live_theme.h"
 #include "hub/web/web_texts.h"
 
@@ -25,13 +26,10 @@ QLabel* heading(QVBoxLayout* column, const Palette& palette, const std::string& 
 
 QLabel* label(QWidget* parent, std::string_view colour, const std::string& text, double points, bool bold,
               int wrap_px) {
-    auto* result = new QLabel(qstr(text), parent);
+    QLabel* result =
+        wrap_px > 0 ? new WrappedLabel(qstr(text), wrap_px, parent) : new QLabel(qstr(text), parent);
     result->setFont(ui_font(points, bold));
     result->setStyleSheet(styles::text(colour, "transparent"));
-    if (wrap_px > 0) {
-        result->setWordWrap(true);
-        result->setMaximumWidth(wrap_px);
-    }
     return result;
 }
 

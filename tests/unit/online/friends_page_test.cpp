@@ -271,12 +271,14 @@ TEST_F(FriendsPageTest, ALongMessageShowsWhole) {
     text += "ENDE";
     friends->link()->take_in_messages(
         Json::array({{{"id", 1}, {"from", "anna"}, {"from_name", "Anna"}, {"to", "*"}, {"text", text}}}));
-    hub->resize(1280, 800);
+    // Wide enough that the message column is wider than the wrap width.
+    hub->resize(1700, 900);
     hub->show();
     QApplication::processEvents();
     auto labels = all<QLabel>("chat_text");
     ASSERT_EQ(labels.size(), 1U);
     ASSERT_TRUE(wait_until([&] { return labels[0]->height() > 0; }));
+    ASSERT_GT(labels[0]->parentWidget()->width(), labels[0]->width()) << "the text is narrower than its box";
     EXPECT_GE(labels[0]->height(), labels[0]->heightForWidth(labels[0]->width()));
     EXPECT_GT(labels[0]->height(), 3 * labels[0]->fontMetrics().lineSpacing());
     // Scrolled to the newest message, its last line lies inside the visible area.
