@@ -417,6 +417,12 @@ TEST(WindowsProcessTable, SnapshotSeesARunningProcessAndKillEndsItWithItsChildre
 
     // Image names compare without regard to case; the child has a name of its own and still ends.
     // (Console programs may have a console host as a further child, which ends with them.)
+    // One run of the process is named by its start, the same each time it is asked.
+    const auto started = table.start_time(*pid);
+    ASSERT_TRUE(started.has_value());
+    EXPECT_EQ(table.start_time(*pid), started);
+    EXPECT_TRUE(table.start_time(GetCurrentProcessId()).has_value());
+
     std::string shouted = parent_name;
     std::transform(shouted.begin(), shouted.end(), shouted.begin(),
                    [](unsigned char c) { return std::toupper(c); });
@@ -427,6 +433,7 @@ TEST(WindowsProcessTable, SnapshotSeesARunningProcessAndKillEndsItWithItsChildre
         return !has_image(processes, parent_name) && !has_image(processes, child_name);
     }));
     EXPECT_EQ(table.kill_image(parent_name), 0);
+    EXPECT_EQ(table.start_time(*pid), std::nullopt) << "an ended process no longer runs";
 }
 
 TEST(WindowsProcessTable, AReusedParentPidDoesNotAdoptOlderProcesses) {
