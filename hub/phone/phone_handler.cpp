@@ -14,11 +14,11 @@ namespace vopa::phone {
 namespace {
 
 enum class Guard { NONE, LOGIN, PAGE };
-enum class Answer { REGISTERED, ICON, MANIFEST, LOGIN_LINK, STATE, PING, ROOT, LOGIN, ACTION };
+enum class Answer { REGISTERED, ICON, MANIFEST, STATE, PING, ROOT, LOGIN, ACTION };
 
 struct RouteRow {
     std::string_view method;
-    std::string_view path;  // "" for the login link, which applies to any path
+    std::string_view path;
     std::string_view peer_text;
     Guard guard;
     Answer answer;
@@ -26,7 +26,7 @@ struct RouteRow {
 
 // The whole table, checked top to bottom. REGISTERED rows belong to other features of the companion
 // (pairing, remote screen, live stream); they answer 404 until a unit registers their handler.
-constexpr std::array<RouteRow, 15> ROUTES = {{
+constexpr std::array<RouteRow, 14> ROUTES = {{
     {"GET", "/api/remote/live.bin", texts::PEER_REFUSED, Guard::LOGIN, Answer::REGISTERED},
     {"GET", "/pair", texts::PEER_REFUSED, Guard::NONE, Answer::REGISTERED},
     {"GET", "/api/pair/status", texts::PEER_REFUSED, Guard::NONE, Answer::REGISTERED},
@@ -34,7 +34,6 @@ constexpr std::array<RouteRow, 15> ROUTES = {{
     {"GET", "/api/remote/frame.png", texts::PEER_REFUSED, Guard::LOGIN, Answer::REGISTERED},
     {"GET", "/icon.png", texts::LAN_ONLY, Guard::NONE, Answer::ICON},
     {"GET", "/manifest.webmanifest", texts::LAN_ONLY, Guard::NONE, Answer::MANIFEST},
-    {"GET", "", texts::LAN_ONLY, Guard::NONE, Answer::LOGIN_LINK},
     {"GET", "/api/state", texts::LAN_ONLY, Guard::LOGIN, Answer::STATE},
     {"GET", "/api/ping", texts::LAN_ONLY, Guard::NONE, Answer::PING},
     {"GET", "/", texts::LAN_ONLY, Guard::PAGE, Answer::ROOT},
@@ -164,22 +163,28 @@ void PhoneHandler::answer(PhoneExchange& exchange) const {
     PhoneResponse& response = exchange.response;
     const bool peer_allowed = !exchange.snapshot.lan_only || is_private_address(request.peer);
 
+    // Before anything else, and never counted as a login attempt: requests for other host names, and
+    // state changes that are no JSON from the hub's own pages.
+    const std::string tunnel = config_.tunnel_host ? config_.tunnel_host() : std::string();
+    if (!host_is_ours(request, tunnel)) {
+        response = error_response(421, texts::WRONG_HOST);
+        return;
+    }
+    if (request.method == "POST") {
+        switch (cross_site_check(request, tunnel)) {
+            case CrossSite::ALLOWED:
+                break;
+            case CrossSite::NOT_JSON:
+                response = error_response(415, texts::JSON_ONLY);
+                return;
+            case CrossSite::FOREIGN_ORIGIN:
+                response = error_response(403, texts::FOREIGN_PAGE);
+                return;
+        }
+    }
+
     for (const RouteRow& row : ROUTES) {
         if (row.method != request.method) continue;
-        if (row.answer == Answer::LOGIN_LINK) {
-            const std::string key = request.query_value("key");
-            if (key.empty() || !access_.token_matches(key)) continue;
-            if (!peer_allowed) {
-                response = error_response(403, row.peer_text);
-                return;
-            }
-            response = PhoneResponse{};
-            response.status = 302;
-            response.headers = {{"Location", "/"},
-                                {"Set-Cookie", session_cookie(access_.token(), false)},
-                                {"Referrer-Policy", "no-referrer"}};
-            return;
-        }
         if (row.path != request.path) continue;
         if (!peer_allowed) {
             response = error_response(403, row.peer_text);
@@ -271,8 +276,6 @@ void PhoneHandler::answer(PhoneExchange& exchange) const {
                 }
                 return;
             }
-            case Answer::LOGIN_LINK:
-                return;
         }
     }
 

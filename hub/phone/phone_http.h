@@ -24,6 +24,7 @@ struct PhoneRequest {
     std::vector<std::pair<std::string, std::string>> headers;  // names as sent
     std::string body;                                          // at most BODY_LIMIT_BYTES
     std::string peer;                                          // the connection's peer address
+    int local_port = 0;  // the port the connection came in on; 0: unknown (not checked)
 
     // The first header of this name (compared without regard to case), or nothing.
     std::optional<std::string> header(std::string_view name) const;
@@ -73,6 +74,19 @@ std::string client_key(const PhoneRequest& request);
 // Whether the request came through the tunnel tool: from the loopback address with the client's
 // address in `CF-Connecting-IP`.
 bool through_tunnel(const PhoneRequest& request);
+
+// The host name of an "http(s)://host[:port]/…" address, "" for anything else.
+std::string host_of_url(std::string_view url);
+
+// Whether the request names this server in its `Host`: `localhost` or an IP literal with the port the
+// connection came in on, or the tunnel's host name (`tunnel_host`, "" when there is none). A web page
+// whose name an attacker rebinds to this PC's address carries that name and is refused.
+bool host_is_ours(const PhoneRequest& request, std::string_view tunnel_host);
+// Why a state-changing request (POST) is refused as cross-site, or "" when it may go on: its body must
+// be declared JSON, and a browser's `Origin` and `Sec-Fetch-Site` must name this server's own pages.
+// Clients that are no browser send neither header.
+enum class CrossSite { ALLOWED, NOT_JSON, FOREIGN_ORIGIN };
+CrossSite cross_site_check(const PhoneRequest& request, std::string_view tunnel_host);
 
 // Whether a and b are equal, in time independent of where they differ.
 bool equal_in_constant_time(std::string_view a, std::string_view b);

@@ -25,6 +25,7 @@ PhoneRequest request_of(const httplib::Request& req, std::string body) {
     }
     request.body = std::move(body);
     request.peer = req.remote_addr;
+    request.local_port = req.local_port;
     return request;
 }
 

@@ -170,8 +170,11 @@ class HubPhoneFeature final : public PhoneFeature {
         access_ = std::make_unique<PhoneAccess>(*hub.services().platform.crypto);
         TrustedDeviceCheck trusted;
         if (trusted_check_) trusted = [this](std::string_view cookie) { return trusted_check_(cookie); };
-        handler_ = std::make_unique<PhoneHandler>(*access_, HandlerConfig{links_.normalize_url, std::move(trusted)},
-                                                  composition_.phone_routes);
+        handler_ =
+            std::make_unique<PhoneHandler>(*access_,
+                                           HandlerConfig{links_.normalize_url, std::move(trusted),
+                                                         [this] { return host_of_url(public_address()); }},
+                                           composition_.phone_routes);
         icon_png_ = read_icon(hub.services().program_folder);
         const SharedWindowQueue window = hub.services().window;
         access_->on_renewed_after_guessing([this, window, alive = lifetime_.token()] {

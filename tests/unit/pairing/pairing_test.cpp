@@ -214,6 +214,8 @@ struct RoutesTest : BookTest {
         r.method = method;
         r.path = path;
         r.peer = peer;
+        r.headers.emplace_back("Host", "192.168.1.5:8767");
+        if (method == "POST") r.headers.emplace_back("Content-Type", "application/json");
         return r;
     }
     PhoneExchange run(const phone::PhoneRequest& r, double now = NOW) {

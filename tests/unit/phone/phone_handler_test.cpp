@@ -26,12 +26,14 @@ struct HandlerTest : ::testing::Test {
         request.method = "GET";
         request.path = path;
         request.peer = peer;
+        request.headers.emplace_back("Host", "192.168.1.5:8767");
         return request;
     }
     PhoneRequest post(const std::string& path, const Json& body, const std::string& peer = "192.168.1.20") const {
         PhoneRequest request = get(path, peer);
         request.method = "POST";
         request.body = body.dump();
+        request.headers.emplace_back("Content-Type", "application/json");
         return request;
     }
     PhoneRequest with_session(PhoneRequest request) const {
@@ -222,23 +224,73 @@ TEST_F(HandlerTest, TrustedDeviceCookiesAskTheDeviceCheck) {
     EXPECT_EQ(trusting.handle(request, snapshot, NOW).response.status, 401);
 }
 
-TEST_F(HandlerTest, TheLoginLinkSetsTheCookieOnAnyPathButTheIconAndManifest) {
-    snapshot.icon_png = "\x89PNG";
+// No login through a link: a session token in a URL ends up in histories, logs and referrers.
+TEST_F(HandlerTest, ATokenInTheQueryOpensNothing) {
     PhoneRequest request = get("/api/state");
     request.query.emplace("key", access.token());
-    const PhoneExchange link = run(request);
-    EXPECT_EQ(link.response.status, 302);
-    EXPECT_EQ(link.response.header("Location"), "/");
-    EXPECT_THAT(link.response.header("Set-Cookie"), HasSubstr("VopaHubSession=" + access.token()));
-    EXPECT_THAT(link.response.header("Set-Cookie"), Not(HasSubstr("Secure")));
-    EXPECT_EQ(link.response.body, "");
+    const PhoneExchange answer = run(request);
+    EXPECT_EQ(answer.response.status, 401);
+    EXPECT_EQ(answer.response.header("Set-Cookie"), "");
+}
 
-    PhoneRequest icon = get("/icon.png");
-    icon.query.emplace("key", access.token());
-    EXPECT_EQ(run(icon).response.status, 200);
-    EXPECT_EQ(run(icon).response.body, "\x89PNG");
-    request.query = {{"key", "wrong"}};
-    EXPECT_EQ(run(request).response.status, 401);
+// Only requests naming this server are answered (a rebound host name is not), before any login is
+// counted; a state change must be JSON from the hub's own pages.
+TEST_F(HandlerTest, OtherHostNamesAndCrossSiteRequestsAreRefusedBeforeAnythingElse) {
+    struct HostCase {
+        std::string host;  // "" for none
+        int local_port;
+        std::string tunnel;
+        int status;
+    };
+    for (const HostCase& c : std::vector<HostCase>{
+             {"192.168.1.5:8767", 8767, "", 200},
+             {"127.0.0.1:8767", 8767, "", 200},
+             {"[::1]:8767", 8767, "", 200},
+             {"LOCALHOST:8767", 8767, "", 200},
+             {"abc.trycloudflare.com", 8767, "abc.trycloudflare.com", 200},
+             {"abc.trycloudflare.com:443", 8767, "abc.trycloudflare.com", 200},
+             {"attacker.example", 8767, "", 421},
+             {"attacker.example:8767", 8767, "", 421},
+             {"abc.trycloudflare.com", 8767, "", 421},
+             {"other.trycloudflare.com", 8767, "abc.trycloudflare.com", 421},
+             {"192.168.1.5:9999", 8767, "", 421},
+             {"192.168.1.5", 8767, "", 421},
+             {"[::1", 8767, "", 421},
+             {"", 8767, "", 421},
+         }) {
+        PhoneHandler tunnel_handler{access, HandlerConfig{{}, {}, [&] { return c.tunnel; }}, {}};
+        PhoneRequest request = get("/api/ping");
+        request.headers.clear();
+        if (!c.host.empty()) request.headers.emplace_back("Host", c.host);
+        request.local_port = c.local_port;
+        EXPECT_EQ(tunnel_handler.handle(request, snapshot, NOW).response.status, c.status) << c.host;
+    }
+
+    struct PostCase {
+        std::vector<std::pair<std::string, std::string>> headers;
+        int status;
+    };
+    const std::string wrong = wrong_code();
+    for (const PostCase& c : std::vector<PostCase>{
+             {{{"Content-Type", "application/json"}}, 401},
+             {{{"Content-Type", "application/json; charset=utf-8"}, {"Origin", "http://192.168.1.5:8767"}},
+              401},
+             {{{"Content-Type", "application/json"}, {"Sec-Fetch-Site", "same-origin"}}, 401},
+             {{{"Content-Type", "text/plain"}}, 415},
+             {{}, 415},
+             {{{"Content-Type", "application/json"}, {"Origin", "https://attacker.example"}}, 403},
+             {{{"Content-Type", "application/json"}, {"Origin", "null"}}, 403},
+             {{{"Content-Type", "application/json"}, {"Sec-Fetch-Site", "cross-site"}}, 403},
+             {{{"Content-Type", "application/json"}, {"Sec-Fetch-Site", "same-site"}}, 403},
+         }) {
+        PhoneRequest request = get("/api/login");
+        request.method = "POST";
+        request.body = Json{{"pin", wrong}}.dump();
+        for (const auto& header : c.headers)
+            request.headers.push_back(header);
+        EXPECT_EQ(run(request).response.status, c.status) << request.headers.back().second;
+    }
+    EXPECT_EQ(login(access.code()).response.status, 200) << "refused requests count no failed login";
 }
 
 TEST_F(HandlerTest, RoutesAnswerWithTheStandardHeaders) {

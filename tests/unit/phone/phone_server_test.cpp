@@ -80,11 +80,18 @@ struct ServerTest : ::testing::Test {
                            std::lock_guard lock(mutex);
                            posted.push_back(action.id);
                        }};
+    // The request line and the headers every request of a browser on this PC carries.
+    std::string head(const std::string& request_line) const {
+        std::string text = request_line + "\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n";
+        if (request_line.starts_with("POST")) text += "Content-Type: application/json\r\n";
+        return text;
+    }
+
     int port = 0;
 };
 
 TEST_F(ServerTest, AnswersCarryTheServerNameAndCloseTheConnection) {
-    const std::string answer = raw_exchange(port, "GET /api/ping HTTP/1.1\r\nHost: x\r\n\r\n");
+    const std::string answer = raw_exchange(port, head("GET /api/ping HTTP/1.1") + "\r\n");
     EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
     EXPECT_THAT(answer, HasSubstr("Server: VopaMobileHub/1.0"));
     EXPECT_THAT(answer, HasSubstr("X-Frame-Options: DENY"));
@@ -104,33 +111,35 @@ TEST_F(ServerTest, MalformedAndOversizedRequestsGetTheirAnswersAndTheServerGoesO
     const std::string code = access.code();
     // A length that is negative or not a number: an empty body, so a wrong code.
     for (const char* length : {"-1", "abc", "1e3"}) {
-        const std::string answer = raw_exchange(
-            port, std::string("POST /api/login HTTP/1.0\r\nContent-Length: ") + length + "\r\n\r\n{\"pin\":\"" + code + "\"}");
+        const std::string answer =
+            raw_exchange(port, head("POST /api/login HTTP/1.0") + "Content-Length: " + length +
+                                   "\r\n\r\n{\"pin\":\"" + code + "\"}");
         EXPECT_THAT(answer, StartsWith("HTTP/1.1 401")) << length;
         EXPECT_THAT(answer, HasSubstr("Verbindungscode ist falsch.")) << length;
     }
     // A body past 65,536 bytes is cut there: the right code at its start still counts.
     std::string big = "{\"pin\":\"" + code + "\"}";
     const std::string padded = big + std::string(70000, ' ');
-    EXPECT_THAT(raw_exchange(port, "POST /api/login HTTP/1.0\r\nContent-Length: " + std::to_string(padded.size()) +
-                                       "\r\n\r\n" + padded),
+    EXPECT_THAT(raw_exchange(port, head("POST /api/login HTTP/1.0") + "Content-Length: " +
+                                       std::to_string(padded.size()) + "\r\n\r\n" + padded),
                 StartsWith("HTTP/1.1 200"));
     // The code behind the cut is never read.
     const std::string late = "{\"x\":\"" + std::string(70000, 'a') + "\",\"pin\":\"" + code + "\"}";
-    EXPECT_THAT(raw_exchange(port, "POST /api/login HTTP/1.0\r\nContent-Length: " + std::to_string(late.size()) +
-                                       "\r\n\r\n" + late),
+    EXPECT_THAT(raw_exchange(port, head("POST /api/login HTTP/1.0") +
+                                       "Content-Length: " + std::to_string(late.size()) + "\r\n\r\n" + late),
                 StartsWith("HTTP/1.1 401"));
     // Huge headers are refused by the HTTP layer.
     const std::string huge = raw_exchange(port, "GET / HTTP/1.0\r\nX-Big: " + std::string(200000, 'b') + "\r\n\r\n");
     EXPECT_TRUE(huge.empty() || huge.rfind("HTTP/1.1 4", 0) == 0) << huge.substr(0, 40);
     // Broken cookies and non-ASCII codes.
-    EXPECT_THAT(raw_exchange(port, "GET /api/state HTTP/1.0\r\nCookie: ;;==;\xff\r\n\r\n"), StartsWith("HTTP/1.1 401"));
+    EXPECT_THAT(raw_exchange(port, head("GET /api/state HTTP/1.0") + "Cookie: ;;==;\xff\r\n\r\n"),
+                StartsWith("HTTP/1.1 401"));
     const std::string arabic = "{\"pin\":\"\xd9\xa1\xd9\xa2\xd9\xa3\"}";
-    EXPECT_THAT(raw_exchange(port, "POST /api/login HTTP/1.0\r\nContent-Length: " + std::to_string(arabic.size()) +
-                                       "\r\n\r\n" + arabic),
+    EXPECT_THAT(raw_exchange(port, head("POST /api/login HTTP/1.0") + "Content-Length: " +
+                                       std::to_string(arabic.size()) + "\r\n\r\n" + arabic),
                 StartsWith("HTTP/1.1 401"));
 
-    EXPECT_THAT(raw_exchange(port, "GET /api/ping HTTP/1.0\r\n\r\n"), StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(raw_exchange(port, head("GET /api/ping HTTP/1.0") + "\r\n"), StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(ServerTest, ActionsArePostedInArrivalOrder) {
