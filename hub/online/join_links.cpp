@@ -16,13 +16,15 @@ namespace {
 // Longer links are not links a game hands out (Windows' own limit for a URL).
 constexpr std::size_t MAX_LINK_BYTES = 2048;
 
-// Schemes whose handlers run programs, scripts or installers, or open documents, help pages and
-// searches on other machines.
-constexpr std::array<std::string_view, 27> REFUSED_SCHEMES = {
-    "ms-msdt",  "search-ms",   "search",     "ms-officecmd", "ms-word", "ms-excel",    "ms-powerpoint",
-    "ms-visio", "ms-access",   "ms-project", "ms-publisher", "ms-spd",  "ms-infopath", "ms-appinstaller",
-    "ms-cxh",   "ms-cxh-full", "javascript", "vbscript",     "data",    "file",        "hcp",
-    "ms-its",   "its",         "mk",         "mhtml",        "jar",     "shell",
+// The schemes a game hands out to join it: web pages, and the launchers and game clients that take a
+// server or lobby from a link. Every other scheme is refused: a system has hundreds of handlers
+// (remote desktop, file shares, settings, office and editor links, installers) that a link from
+// another user must never reach.
+constexpr std::array<std::string_view, 12> GAME_SCHEMES = {
+    "https",     "steam",     "com.epicgames.launcher",
+    "uplay",     "origin",    "origin2",
+    "battlenet", "goggalaxy", "heroic",
+    "lutris",    "fivem",     "altv",
 };
 
 bool ascii_letter(char c) {
@@ -58,10 +60,29 @@ std::string percent_decoded(std::string_view text) {
     return out;
 }
 
+// The code points of valid UTF-8 text.
+std::u32string code_points(std::string_view text) {
+    std::u32string points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0xff >> (length + 1));
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+// Control characters, and the invisible characters that reorder or hide text in the confirmation
+// (C1 controls, bidirectional marks and overrides, zero-width characters, the byte-order mark); text
+// that is not UTF-8 at all counts as hiding something.
 bool has_control_character(std::string_view text) {
-    return std::ranges::any_of(text, [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7f;
+    if (!is_valid_utf8(text)) return true;
+    return std::ranges::any_of(code_points(text), [](char32_t c) {
+        return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x061c || (c >= 0x200b && c <= 0x200f) ||
+               (c >= 0x202a && c <= 0x202e) || (c >= 0x2060 && c <= 0x2069) || c == 0xfeff;
     });
 }
 
@@ -94,9 +115,8 @@ JoinLinkCheck check_join_link(std::string_view link) {
     if (link.substr(end, 3) != "://") return {JoinLinkCheck::Verdict::invalid, {}};
     std::string scheme = to_lower_ascii(link.substr(0, end));
     if (scheme == "file") return {JoinLinkCheck::Verdict::invalid, {}};
-    const bool refused_scheme =
-        std::ranges::find(REFUSED_SCHEMES, std::string_view(scheme)) != REFUSED_SCHEMES.end();
-    if (refused_scheme || link.size() > MAX_LINK_BYTES || hides_danger(link))
+    const bool game_scheme = std::ranges::find(GAME_SCHEMES, std::string_view(scheme)) != GAME_SCHEMES.end();
+    if (!game_scheme || link.size() > MAX_LINK_BYTES || hides_danger(link))
         return {JoinLinkCheck::Verdict::refused, std::move(scheme)};
     return {JoinLinkCheck::Verdict::allowed, std::move(scheme)};
 }

@@ -1,6 +1,6 @@
 // Which join links the hub hands to the system. Links come from other users through the relay, so a
-// link must look like "scheme://…", and schemes that start programs, run scripts or fetch files from
-// other machines are refused whatever follows them. What passes is still confirmed by the user.
+// link must look like "scheme://…" with a scheme of a game or launcher (or https), without control or
+// invisible characters; everything else is refused. What passes is still confirmed by the user.
 #pragma once
 
 #include <functional>

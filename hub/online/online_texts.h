@@ -1,4 +1,5 @@
-// The texts of the online feature: the friends page, its dialogs and the connection indicator.
+// The texts of the online feature: the friends page, its dialogs and the connection indicator. The
+// dialogs read the same in both languages.
 #pragma once
 
 #include <string>

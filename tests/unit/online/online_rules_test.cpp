@@ -180,6 +180,25 @@ TEST(JoinLinks, HostileLinksNeverReachTheSystem) {
         "\\\\evil\\share\\x.exe",
         "//evil/share/x.exe",
         "C:\\Windows\\System32\\calc.exe",
+        // Schemes of programs that are no game: only game and launcher schemes pass.
+        "ms-settings://privacy",
+        "ms-rd://full%20address=s:evil.example",
+        "rdp://full%20address=s:evil.example",
+        "smb://evil.example/share",
+        "ldap://evil.example/dc=x",
+        "onenote://evil.example/x.one",
+        "vscode://vscode.git/clone?url=https://evil.example/x",
+        "ms-quick-assist://x",
+        "http://evil.example/",
+        "ftp://evil.example/x",
+        "mailto://a@evil.example",
+        // Invisible characters that reorder or hide what the confirmation shows.
+        "https://evil.example/\u202egpj.exe",
+        "steam://run/620\u200b",
+        "https://evil.example/\u2066x\u2069",
+        "steam://run/620\xc2\x85",
+        "steam://run/620%E2%80%AE",
+        "steam://run/\xff\xfe",
     };
     platform::FakeShell shell;
     JoinGate gate;
@@ -211,6 +230,11 @@ TEST(JoinLinks, GameLinksAreConfirmedOncePerUserAndSchemeThenOpened) {
     EXPECT_EQ(recorded.questions.size(), 2U);  // the second steam link was not asked again
     EXPECT_TRUE(gate.join(shell, user_with("steam://run/1", "c"), recorded.prompts()));
     EXPECT_EQ(recorded.questions.size(), 3U);  // another user is asked again
+    for (const char* link :
+         {"fivem://connect/cfx.re/join/abc123", "com.epicgames.launcher://apps/Fortnite?action=launch",
+          "https://play.example/lobby/42", "uplay://launch/635/0"}) {
+        EXPECT_EQ(check_join_link(link).verdict, JoinLinkCheck::Verdict::allowed) << link;
+    }
     EXPECT_EQ(shell.opened, (std::vector<std::string>{"steam://run/620", "Steam://connect/1.2.3.4:27015",
                                                       "steam://run/1"}));
 
