@@ -1,6 +1,7 @@
 // One request to the phone companion while it is being answered: what the route handlers of units see.
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ class PhoneExchange {
     phone::PhoneResponse response = phone::error_response(404, "Nicht gefunden");
     // Hub operations to run on the window thread once the answer has gone out, in this order.
     std::vector<phone::PhoneAction> actions;
+    // Whether the login of this request still holds (asked again by answers that stream for long: a
+    // revoked device, a new code or a logout ends them).
+    std::function<bool()> login_still_valid = [] { return false; };
 };
 
 }  // namespace vopa

@@ -153,6 +153,14 @@ PhoneHandler::StateText PhoneHandler::state_text(const PhoneSnapshot& snapshot) 
 PhoneExchange PhoneHandler::handle(const PhoneRequest& request, const PhoneSnapshot& snapshot,
                                    double now) const {
     PhoneExchange exchange(request, snapshot, now, login_of(request));
+    if (exchange.login.authenticated) {
+        PhoneRequest cookies_only;
+        if (const auto cookie = request.header("Cookie"))
+            cookies_only.headers.emplace_back("Cookie", *cookie);
+        exchange.login_still_valid = [this, cookies_only = std::move(cookies_only)] {
+            return login_of(cookies_only).authenticated;
+        };
+    }
     answer(exchange);
     add_standard_headers(exchange.response);
     return exchange;

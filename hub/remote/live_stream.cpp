@@ -51,7 +51,8 @@ void LiveStream::ensure_producer(std::unique_lock<std::mutex>& lock) {
     lock.lock();
 }
 
-void LiveStream::serve(const StreamWriter& write, const std::function<void()>& sent) {
+void LiveStream::serve(const StreamWriter& write, const std::function<void()>& sent,
+                       const std::function<bool()>& allowed) {
     std::unique_lock lock(mutex_);
     if (stop_) return;
     ++clients_;
@@ -60,8 +61,14 @@ void LiveStream::serve(const StreamWriter& write, const std::function<void()>& s
     std::uint64_t last = 0;  // seq starts at 0 and only the first frame makes it 1
     try {
         while (share_.sharing() && !stop_) {
-            wake_.wait_for(lock, 2s, [&] { return seq_ != last || stop_ || !share_.sharing(); });
+            wake_.wait_for(lock, LOGIN_CHECK, [&] { return seq_ != last || stop_ || !share_.sharing(); });
             if (!share_.sharing() || stop_) break;
+            if (allowed) {
+                lock.unlock();
+                const bool still = allowed();
+                lock.lock();
+                if (!still) break;
+            }
             if (!frame_ || seq_ == last) continue;
             last = seq_;
             const auto frame = frame_;

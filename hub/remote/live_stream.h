@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -28,9 +29,14 @@ class LiveStream {
     LiveStream(const LiveStream&) = delete;
     LiveStream& operator=(const LiveStream&) = delete;
 
-    // Sends frame packets through `write` on the caller's thread until the write fails, sharing ends
-    // or the stream is stopped. `sent`, when given, is told after each packet.
-    void serve(const StreamWriter& write, const std::function<void()>& sent = nullptr);
+    // Sends frame packets through `write` on the caller's thread until the write fails, sharing ends,
+    // the stream is stopped or `allowed` (when given, asked at least every LOGIN_CHECK) says no.
+    // `sent`, when given, is told after each packet.
+    void serve(const StreamWriter& write, const std::function<void()>& sent = nullptr,
+               const std::function<bool()>& allowed = nullptr);
+
+    // How soon a stream ends once its login is revoked or logged out.
+    static constexpr std::chrono::milliseconds LOGIN_CHECK{400};
     // Ends the producer and every stream (the hub closes); serve returns at once afterwards.
     void stop();
 

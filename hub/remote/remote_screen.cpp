@@ -79,12 +79,16 @@ RemoteAnswer RemoteScreen::live_answer() const {
             {}};
 }
 
-void RemoteScreen::serve_stream(const StreamWriter& write, const LoginOrigin& origin) {
+void RemoteScreen::serve_stream(const StreamWriter& write, const LoginOrigin& origin,
+                                const std::function<bool()>& allowed) {
     bool seen = false;
-    live_.serve(write, [&] {
-        if (!seen) log_.phone_seen(origin);
-        seen = true;
-    });
+    live_.serve(
+        write,
+        [&] {
+            if (!seen) log_.phone_seen(origin);
+            seen = true;
+        },
+        allowed);
 }
 
 }  // namespace vopa::remote

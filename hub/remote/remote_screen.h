@@ -47,7 +47,9 @@ class RemoteScreen {
     // GET /api/remote/live.bin: the refusal while sharing is off, else the 200 answer whose headers
     // come before the packets (its body is empty: the caller then runs serve_stream).
     RemoteAnswer live_answer() const;
-    void serve_stream(const StreamWriter& write, const LoginOrigin& origin);
+    // The stream ends within LiveStream::LOGIN_CHECK once `allowed` says no (the login was revoked).
+    void serve_stream(const StreamWriter& write, const LoginOrigin& origin,
+                      const std::function<bool()>& allowed = nullptr);
 
     ScreenShare& share() { return share_; }
     const ScreenShare& share() const { return share_; }

@@ -125,7 +125,10 @@ void add_routes(Composition& composition, const std::shared_ptr<RemoteFeature>& 
             answer_with(exchange, std::move(answer));
             if (!streaming) return;
             // The stream holds the remote screen while it runs; the hub's close ends it first.
-            exchange.response.stream = [feature_weak, origin = origin_of(exchange.login)](const phone::BodyWriter& write) {
+            // A revoked device, a new code or a logout ends it too.
+            exchange.response.stream = [feature_weak, origin = origin_of(exchange.login),
+                                        allowed =
+                                            exchange.login_still_valid](const phone::BodyWriter& write) {
                 const std::shared_ptr<RemoteFeature> alive = feature_weak.lock();
                 const std::shared_ptr<RemoteScreen> held = alive ? alive->remote() : nullptr;
                 if (!held) return;
@@ -133,7 +136,7 @@ void add_routes(Composition& composition, const std::shared_ptr<RemoteFeature>& 
                     [&write](const std::uint8_t* data, std::size_t size) {
                         return write(reinterpret_cast<const char*>(data), size);
                     },
-                    origin);
+                    origin, allowed);
             };
         }));
 }

@@ -224,6 +224,16 @@ TEST_F(HandlerTest, TrustedDeviceCookiesAskTheDeviceCheck) {
     EXPECT_EQ(trusting.handle(request, snapshot, NOW).response.status, 401);
 }
 
+// Answers that stream for long ask again whether their login holds: a new code ends a session login.
+TEST_F(HandlerTest, ALoginsValidityIsAskedAgainAndEndsWithANewCode) {
+    EXPECT_FALSE(run(get("/api/state")).login_still_valid());
+    const PhoneExchange streaming = run(with_session(get("/api/state")));
+    ASSERT_TRUE(streaming.login.authenticated);
+    EXPECT_TRUE(streaming.login_still_valid());
+    access.renew();
+    EXPECT_FALSE(streaming.login_still_valid());
+}
+
 // No login through a link: a session token in a URL ends up in histories, logs and referrers.
 TEST_F(HandlerTest, ATokenInTheQueryOpensNothing) {
     PhoneRequest request = get("/api/state");

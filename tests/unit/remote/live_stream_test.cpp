@@ -141,6 +141,27 @@ TEST_F(LiveStreamTest, StreamsEndWhenSharingStopsAndWhenTheHubCloses) {
     live.serve([](const std::uint8_t*, std::size_t) { return true; });  // returns at once after the stop
 }
 
+// A phone whose login was revoked (or that got a new code) loses the stream at once, while another
+// phone watching goes on.
+TEST_F(LiveStreamTest, AStreamEndsOnceItsLoginNoLongerHolds) {
+    Phone revoked, other;
+    std::atomic<bool> allowed{true};
+    std::thread stream([&] {
+        live.serve([&](const std::uint8_t* data, std::size_t size) { return revoked.write(data, size); },
+                   nullptr, [&] { return allowed.load(); });
+    });
+    std::thread watching = watch(other);
+    ASSERT_TRUE(wait_until([&] { return !revoked.packets().empty(); }, 20s));
+    allowed = false;
+    stream.join();
+    const std::size_t seen = other.packets().size();
+    EXPECT_TRUE(wait_until([&] { return other.packets().size() > seen; }, 20s))
+        << "the other phone still watches";
+    EXPECT_EQ(live.clients(), 1);
+    live.stop();
+    watching.join();
+}
+
 TEST_F(LiveStreamTest, NothingIsCapturedBeforeAPhoneWatches) {
     EXPECT_EQ(live.frames_produced(), 0u);
     EXPECT_EQ(screen.captures(), 0);
