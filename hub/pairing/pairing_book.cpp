@@ -37,6 +37,10 @@ PairingBook::Requested PairingBook::request(const std::string& client, double no
     const platform::Crypto& crypto = devices_.crypto();
     std::lock_guard lock(devices_.mutex());
     prune_locked(now);
+    if (pending_.size() >= MAX_PENDING_REQUESTS) return {true, {}, {}};
+    const auto from_client = std::count_if(
+        pending_.begin(), pending_.end(), [&client](const auto& entry) { return entry.second.ip == client; });
+    if (static_cast<std::size_t>(from_client) >= PENDING_PER_CLIENT) return {true, {}, {}};
     std::vector<double>& times = request_rate_[client];
     if (times.size() >= REQUESTS_PER_WINDOW) return {true, {}, {}};
     times.push_back(now);

@@ -18,6 +18,10 @@ inline constexpr double REQUEST_LIFETIME_S = 300;
 inline constexpr double QR_LIFETIME_S = 180;
 inline constexpr double REQUEST_RATE_WINDOW_S = 60;
 inline constexpr std::size_t REQUESTS_PER_WINDOW = 5;
+// Pending requests at most, overall and per client: a swarm of addresses cannot fill the book (and
+// the trusted devices' lock it shares stays short).
+inline constexpr std::size_t MAX_PENDING_REQUESTS = 64;
+inline constexpr std::size_t PENDING_PER_CLIENT = 5;
 inline constexpr std::size_t REQUEST_ID_BYTES = 18;
 inline constexpr std::size_t QR_TOKEN_BYTES = 28;
 inline constexpr int CODE_DRAWS = 20;

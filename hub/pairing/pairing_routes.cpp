@@ -37,7 +37,7 @@ std::string trusted_cookie(const std::string& token, bool secure) {
 }
 
 void answer_pair_request(PairingBook& book, PhoneExchange& exchange) {
-    const PairingBook::Requested requested = book.request(phone::client_key(exchange.request), exchange.now);
+    const PairingBook::Requested requested = book.request(exchange.client, exchange.now);
     if (requested.too_many) {
         exchange.response = phone::error_response(429, texts::TOO_MANY_REQUESTS);
         return;

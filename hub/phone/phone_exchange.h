@@ -22,6 +22,7 @@ class PhoneExchange {
     const phone::PhoneSnapshot& snapshot;
     const double now;               // seconds since 1970
     const phone::PhoneLogin login;  // `login.authenticated`: session or trusted-device cookie
+    std::string client;             // the rate limits' key of the requester (phone::client_key)
     phone::PhoneResponse response = phone::error_response(404, "Nicht gefunden");
     // Hub operations to run on the window thread once the answer has gone out, in this order.
     std::vector<phone::PhoneAction> actions;

@@ -102,9 +102,9 @@ PhoneHandler::PhoneHandler(PhoneAccess& access, HandlerConfig config, std::vecto
     if (!config_.normalize_url) config_.normalize_url = [](std::string_view url) { return std::string(url); };
 }
 
-PhoneLogin PhoneHandler::login_of(const PhoneRequest& request) const {
+PhoneLogin PhoneHandler::login_of(const PhoneRequest& request, bool tunnel_running) const {
     PhoneLogin login;
-    login.tunnel = through_tunnel(request);
+    login.tunnel = through_tunnel(request, tunnel_running);
     const auto header = request.header("Cookie");
     if (!header) return login;
     const auto cookies = parse_cookies(*header);
@@ -152,7 +152,9 @@ PhoneHandler::StateText PhoneHandler::state_text(const PhoneSnapshot& snapshot) 
 
 PhoneExchange PhoneHandler::handle(const PhoneRequest& request, const PhoneSnapshot& snapshot,
                                    double now) const {
-    PhoneExchange exchange(request, snapshot, now, login_of(request));
+    const std::string tunnel = config_.tunnel_host ? config_.tunnel_host() : std::string();
+    PhoneExchange exchange(request, snapshot, now, login_of(request, !tunnel.empty()));
+    exchange.client = client_key(request, !tunnel.empty());
     if (exchange.login.authenticated) {
         PhoneRequest cookies_only;
         if (const auto cookie = request.header("Cookie"))
@@ -161,19 +163,18 @@ PhoneExchange PhoneHandler::handle(const PhoneRequest& request, const PhoneSnaps
             return login_of(cookies_only).authenticated;
         };
     }
-    answer(exchange);
+    answer(exchange, tunnel);
     add_standard_headers(exchange.response);
     return exchange;
 }
 
-void PhoneHandler::answer(PhoneExchange& exchange) const {
+void PhoneHandler::answer(PhoneExchange& exchange, const std::string& tunnel) const {
     const PhoneRequest& request = exchange.request;
     PhoneResponse& response = exchange.response;
     const bool peer_allowed = !exchange.snapshot.lan_only || is_private_address(request.peer);
 
     // Before anything else, and never counted as a login attempt: requests for other host names, and
     // state changes that are no JSON from the hub's own pages.
-    const std::string tunnel = config_.tunnel_host ? config_.tunnel_host() : std::string();
     if (!host_is_ours(request, tunnel)) {
         response = error_response(421, texts::WRONG_HOST);
         return;
@@ -256,7 +257,7 @@ void PhoneHandler::answer(PhoneExchange& exchange) const {
                 return;
             case Answer::LOGIN: {
                 const Json body = body_object(request.body);
-                switch (access_.login(client_key(request), pin_text(body), exchange.now)) {
+                switch (access_.login(exchange.client, pin_text(body), exchange.now)) {
                     case PhoneAccess::LoginResult::TOO_MANY:
                         response = error_response(429, texts::TOO_MANY_ATTEMPTS);
                         return;

@@ -37,10 +37,10 @@ class PhoneHandler {
 
     PhoneExchange handle(const PhoneRequest& request, const PhoneSnapshot& snapshot, double now) const;
 
-    PhoneLogin login_of(const PhoneRequest& request) const;
+    PhoneLogin login_of(const PhoneRequest& request, bool tunnel_running = false) const;
 
   private:
-    void answer(PhoneExchange& exchange) const;
+    void answer(PhoneExchange& exchange, const std::string& tunnel) const;
     const PhoneRoute* registered(std::string_view method, std::string_view path) const;
 
     // The state's JSON text of the latest published snapshot and its entity tag: built once, shared

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #ifdef _WIN32
@@ -251,18 +252,35 @@ bool is_loopback_address(std::string_view address) {
     return false;
 }
 
-std::string client_key(const PhoneRequest& request) {
-    if (is_loopback_address(request.peer)) {
-        if (const auto forwarded = request.header("CF-Connecting-IP")) {
-            const std::string_view value = trimmed(*forwarded);
-            if (is_ip_address(value)) return std::string(value);
-        }
+std::string client_group(std::string_view address) {
+    const auto v6 = ipv6_of(address);
+    if (!v6) return std::string(address);
+    if (const auto mapped = mapped_ipv4(*v6)) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%u.%u.%u.%u", (*mapped)[0], (*mapped)[1], (*mapped)[2],
+                      (*mapped)[3]);
+        return text;
     }
-    return request.peer;
+    // One subscriber gets a whole /64: its addresses count as one client.
+    char text[48];
+    std::snprintf(text, sizeof text, "%x:%x:%x:%x::/64", ((*v6)[0] << 8) | (*v6)[1],
+                  ((*v6)[2] << 8) | (*v6)[3], ((*v6)[4] << 8) | (*v6)[5], ((*v6)[6] << 8) | (*v6)[7]);
+    return text;
 }
 
-bool through_tunnel(const PhoneRequest& request) {
-    return is_loopback_address(request.peer) && request.header("CF-Connecting-IP").has_value();
+std::string client_key(const PhoneRequest& request, bool tunnel_running) {
+    if (tunnel_running && is_loopback_address(request.peer)) {
+        if (const auto forwarded = request.header("CF-Connecting-IP")) {
+            const std::string_view value = trimmed(*forwarded);
+            if (is_ip_address(value)) return client_group(value);
+        }
+    }
+    return client_group(request.peer);
+}
+
+bool through_tunnel(const PhoneRequest& request, bool tunnel_running) {
+    return tunnel_running && is_loopback_address(request.peer) &&
+           request.header("CF-Connecting-IP").has_value();
 }
 
 bool equal_in_constant_time(std::string_view a, std::string_view b) {

@@ -67,13 +67,15 @@ std::size_t body_bytes_to_read(const std::optional<std::string>& content_length)
 bool is_private_address(std::string_view address);
 bool is_loopback_address(std::string_view address);
 bool is_ip_address(std::string_view text);
-// The rate limits' client key: `CF-Connecting-IP` (trimmed, a valid address) when the connection
-// comes from the loopback address, where the tunnel tool connects from; otherwise the peer.
-std::string client_key(const PhoneRequest& request);
+// The rate limits' client key: while the tunnel runs, `CF-Connecting-IP` (trimmed, a valid address)
+// of a connection from the loopback address, where the tunnel tool connects from; otherwise the peer.
+// IPv6 clients count by their /64 ("2001:db8:1:2::/64"), IPv4-mapped ones by their IPv4 address.
+std::string client_key(const PhoneRequest& request, bool tunnel_running);
+std::string client_group(std::string_view address);
 
-// Whether the request came through the tunnel tool: from the loopback address with the client's
-// address in `CF-Connecting-IP`.
-bool through_tunnel(const PhoneRequest& request);
+// Whether the request came through the running tunnel tool: from the loopback address with the
+// client's address in `CF-Connecting-IP`.
+bool through_tunnel(const PhoneRequest& request, bool tunnel_running);
 
 // The host name of an "http(s)://host[:port]/…" address, "" for anything else.
 std::string host_of_url(std::string_view url);

@@ -2,6 +2,7 @@
 // limits and one-time values, the three routes through the phone companion's routing table, and the
 // QR matrix.
 #include <atomic>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "hub/pairing/qr_code.h"
 #include "hub/pairing/trusted_devices.h"
 #include "hub/phone/phone_handler.h"
+#include "hub/phone/phone_http.h"
 #include "hub/platform/linux/openssl_crypto.h"
 
 namespace vopa::pairing {
@@ -133,7 +135,23 @@ TEST_F(BookTest, TheSixthRequestOfAClientWithinAMinuteIsRefused) {
     EXPECT_TRUE(book.request("10.0.0.5", NOW + 10).too_many);
     EXPECT_FALSE(book.request("10.0.0.6", NOW + 10).too_many) << "other clients have their own count";
     EXPECT_TRUE(book.request("10.0.0.5", NOW + 59.5).too_many);
-    EXPECT_FALSE(book.request("10.0.0.5", NOW + 60.5).too_many) << "the first request has left the window";
+    EXPECT_TRUE(book.request("10.0.0.5", NOW + 60.5).too_many) << "five of its requests are still pending";
+    EXPECT_FALSE(book.request("10.0.0.5", NOW + REQUEST_LIFETIME_S + 1).too_many) << "they expired";
+}
+
+// A swarm of addresses (a whole IPv6 /64 is one client) cannot fill the book: it holds a bounded
+// number of pending requests, and a trusted phone's check stays quick meanwhile.
+TEST_F(BookTest, PendingRequestsAreBoundedPerClientGroupAndOverall) {
+    std::size_t accepted = 0;
+    for (int i = 0; i < 500; ++i) {
+        char address[64];
+        std::snprintf(address, sizeof address, "2001:db8:1:2::%x", i + 1);
+        accepted += book.request(phone::client_group(address), NOW).too_many ? 0 : 1;
+    }
+    EXPECT_EQ(accepted, PENDING_PER_CLIENT) << "one /64 is one client";
+    for (int i = 0; i < 500; ++i)
+        book.request("10.1." + std::to_string(i / 250) + "." + std::to_string(i % 250), NOW);
+    EXPECT_EQ(book.pending_count(), MAX_PENDING_REQUESTS);
 }
 
 TEST_F(BookTest, AnApprovedRequestHandsItsTokenOutOnceThenIsGone) {

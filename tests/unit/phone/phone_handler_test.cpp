@@ -164,13 +164,24 @@ TEST_F(HandlerTest, TheForwardedClientAddressCountsOnlyFromTheTunnel) {
     ninth.headers.emplace_back("CF-Connecting-IP", "203.0.113.99");
     EXPECT_EQ(run(ninth).response.status, 429);
 
-    // Through the tunnel (loopback) each forwarded address has its own count.
+    // Through the running tunnel (loopback) each forwarded address has its own count; while no tunnel
+    // runs, the header is nobody's word.
     PhoneRequest tunnelled = post("/api/login", Json{{"pin", access.code()}}, "127.0.0.1");
     tunnelled.headers.emplace_back("CF-Connecting-IP", " 198.51.100.7 ");
-    EXPECT_EQ(client_key(tunnelled), "198.51.100.7");
+    EXPECT_EQ(client_key(tunnelled, true), "198.51.100.7");
+    EXPECT_EQ(client_key(tunnelled, false), "127.0.0.1");
+    // IPv6 clients count by their /64.
+    for (const auto& [address, key] :
+         std::vector<std::pair<std::string, std::string>>{{"2001:db8:1:2::5", "2001:db8:1:2::/64"},
+                                                          {"2001:DB8:1:2:ffff:1:2:3", "2001:db8:1:2::/64"},
+                                                          {"2001:db8:1:3::5", "2001:db8:1:3::/64"},
+                                                          {"::ffff:203.0.113.5", "203.0.113.5"},
+                                                          {"203.0.113.5", "203.0.113.5"}}) {
+        EXPECT_EQ(client_group(address), key) << address;
+    }
     EXPECT_EQ(run(tunnelled).response.status, 200);
     tunnelled.headers.back().second = "not-an-ip";
-    EXPECT_EQ(client_key(tunnelled), "127.0.0.1");
+    EXPECT_EQ(client_key(tunnelled, true), "127.0.0.1");
 }
 
 TEST_F(HandlerTest, AHundredWrongCodesMakeANewCodeAndTokenThatEndTheOldSessions) {
