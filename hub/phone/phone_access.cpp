@@ -74,8 +74,28 @@ void PhoneAccess::renew(std::size_t token_bytes) {
     code_ = std::move(code);
     token_ = std::move(token);
     attempts_.clear();
+    tunnel_attempts_.clear();
     failures_ = 0;
+    tunnel_failures_ = 0;
+    tunnel_locked_ = false;  // a new code is the PC user's answer too
     renewed_after_guessing_ = false;
+}
+
+bool PhoneAccess::tunnel_locked() const {
+    std::lock_guard lock(mutex_);
+    return tunnel_locked_;
+}
+
+void PhoneAccess::allow_tunnel_logins() {
+    std::lock_guard lock(mutex_);
+    tunnel_locked_ = false;
+    tunnel_failures_ = 0;
+    tunnel_attempts_.clear();
+}
+
+void PhoneAccess::on_tunnel_locked(std::function<void()> listener) {
+    std::lock_guard lock(mutex_);
+    tunnel_listener_ = std::move(listener);
 }
 
 void PhoneAccess::clear_code() {
@@ -109,40 +129,64 @@ void PhoneAccess::on_renewed_after_guessing(std::function<void()> listener) {
     guessing_listener_ = std::move(listener);
 }
 
-PhoneAccess::LoginResult PhoneAccess::login(const std::string& client, std::string_view pin, double now) {
+namespace {
+
+// The attempts of `client` younger than ATTEMPT_WINDOW_S; other clients' aged-out entries are dropped,
+// so the log stays bounded.
+std::vector<double> recent_attempts(std::map<std::string, std::vector<double>>& log,
+                                    const std::string& client, double now) {
+    std::vector<double> recent;
+    if (const auto found = log.find(client); found != log.end()) {
+        for (double at : found->second) {
+            if (now - at < ATTEMPT_WINDOW_S) recent.push_back(at);
+        }
+    }
+    for (auto it = log.begin(); it != log.end();) {
+        bool young = false;
+        for (double at : it->second)
+            young = young || now - at < ATTEMPT_WINDOW_S;
+        it = young ? std::next(it) : log.erase(it);
+    }
+    return recent;
+}
+
+}  // namespace
+
+PhoneAccess::LoginResult PhoneAccess::login(const std::string& client, std::string_view pin, double now,
+                                            bool through_tunnel) {
     std::function<void()> notify;
     {
         std::lock_guard lock(mutex_);
-        std::vector<double> recent;
-        if (const auto found = attempts_.find(client); found != attempts_.end()) {
-            for (double at : found->second) {
-                if (now - at < ATTEMPT_WINDOW_S) recent.push_back(at);
-            }
-        }
+        if (through_tunnel && tunnel_locked_) return LoginResult::TUNNEL_LOCKED;
+        auto& log = through_tunnel ? tunnel_attempts_ : attempts_;
+        std::vector<double> recent = recent_attempts(log, client, now);
+        // The overall limit covers the home network alone: the internet cannot lock its phones out.
         std::size_t overall = 0;
-        for (const auto& [key, times] : attempts_) {
-            for (double at : times) {
-                if (now - at < OVERALL_WINDOW_S) ++overall;
+        if (!through_tunnel) {
+            for (const auto& [key, times] : attempts_) {
+                for (double at : times) {
+                    if (now - at < OVERALL_WINDOW_S) ++overall;
+                }
             }
         }
         if (recent.size() >= ATTEMPTS_PER_CLIENT || overall >= ATTEMPTS_OVERALL) return LoginResult::TOO_MANY;
         recent.push_back(now);
-        attempts_[client] = std::move(recent);
-        // Entries of other clients that aged out are dropped, so the log stays bounded.
-        for (auto it = attempts_.begin(); it != attempts_.end();) {
-            bool young = false;
-            for (double at : it->second) young = young || now - at < ATTEMPT_WINDOW_S;
-            it = young ? std::next(it) : attempts_.erase(it);
-        }
+        log[client] = std::move(recent);
 
         const std::string_view sent = trim(pin);
         bool ascii = true;
         for (char c : sent) ascii = ascii && static_cast<unsigned char>(c) < 128;
         if (!code_.empty() && ascii && equal_in_constant_time(sent, code_)) {
-            attempts_.erase(client);
+            log.erase(client);
             return LoginResult::ACCEPTED;
         }
-        if (!code_.empty() && ++failures_ >= FAILURES_BEFORE_NEW_CODE) {
+        if (code_.empty()) return LoginResult::WRONG_CODE;
+        if (through_tunnel) {
+            if (++tunnel_failures_ >= TUNNEL_FAILURES_BEFORE_LOCK) {
+                tunnel_locked_ = true;
+                notify = tunnel_listener_;
+            }
+        } else if (++failures_ >= FAILURES_BEFORE_NEW_CODE) {
             renew_locked(SESSION_TOKEN_BYTES);
             renewed_after_guessing_ = true;
             notify = guessing_listener_;

@@ -23,6 +23,9 @@ inline constexpr std::size_t ATTEMPTS_OVERALL = 35;
 // Wrong codes since the code was made after which it is replaced: the limits alone let a patient
 // guesser through a public tunnel try every code within days.
 inline constexpr std::size_t FAILURES_BEFORE_NEW_CODE = 100;
+// Wrong codes through the tunnel (from the internet) before code logins through it stop until the PC
+// user allows them again: six digits are too few against an attacker with weeks of time.
+inline constexpr std::size_t TUNNEL_FAILURES_BEFORE_LOCK = 10;
 
 // How one request is logged in.
 struct PhoneLogin {
@@ -40,7 +43,7 @@ std::string base64url(std::string_view bytes);
 
 class PhoneAccess {
   public:
-    enum class LoginResult { ACCEPTED, WRONG_CODE, TOO_MANY };
+    enum class LoginResult { ACCEPTED, WRONG_CODE, TOO_MANY, TUNNEL_LOCKED };
 
     explicit PhoneAccess(const platform::Crypto& crypto) : crypto_(crypto) {}
 
@@ -57,11 +60,20 @@ class PhoneAccess {
     bool token_matches(std::string_view candidate) const;
 
     // One login attempt of `client` at `now` (seconds) with the code `pin` as sent: the rate limits,
-    // the attempt log and, after FAILURES_BEFORE_NEW_CODE wrong codes, a new code and token.
-    LoginResult login(const std::string& client, std::string_view pin, double now);
+    // the attempt log and, after FAILURES_BEFORE_NEW_CODE wrong codes, a new code and token. Attempts
+    // `through_tunnel` are counted apart (they never block the home network's phones) and, after
+    // TUNNEL_FAILURES_BEFORE_LOCK wrong codes, refused until allow_tunnel_logins or a new code.
+    LoginResult login(const std::string& client, std::string_view pin, double now,
+                      bool through_tunnel = false);
+
+    // Whether code logins through the tunnel are stopped, and the PC user's answer to that.
+    bool tunnel_locked() const;
+    void allow_tunnel_logins();
 
     // Called (on the handler thread, outside the lock) after wrong codes made a new code.
     void on_renewed_after_guessing(std::function<void()> listener);
+    // Called (on the handler thread, outside the lock) when wrong codes stopped tunnel logins.
+    void on_tunnel_locked(std::function<void()> listener);
 
   private:
     // After too many wrong codes: a new code and token under the held lock.
@@ -72,7 +84,11 @@ class PhoneAccess {
     std::string code_;
     std::string token_;
     std::map<std::string, std::vector<double>> attempts_;
+    std::map<std::string, std::vector<double>> tunnel_attempts_;
     std::size_t failures_ = 0;
+    std::size_t tunnel_failures_ = 0;
+    bool tunnel_locked_ = false;
+    std::function<void()> tunnel_listener_;
     bool renewed_after_guessing_ = false;
     std::function<void()> guessing_listener_;
 };

@@ -257,9 +257,12 @@ void PhoneHandler::answer(PhoneExchange& exchange, const std::string& tunnel) co
                 return;
             case Answer::LOGIN: {
                 const Json body = body_object(request.body);
-                switch (access_.login(exchange.client, pin_text(body), exchange.now)) {
+                switch (access_.login(exchange.client, pin_text(body), exchange.now, exchange.login.tunnel)) {
                     case PhoneAccess::LoginResult::TOO_MANY:
                         response = error_response(429, texts::TOO_MANY_ATTEMPTS);
+                        return;
+                    case PhoneAccess::LoginResult::TUNNEL_LOCKED:
+                        response = error_response(423, texts::TUNNEL_LOGIN_LOCKED);
                         return;
                     case PhoneAccess::LoginResult::WRONG_CODE:
                         response = error_response(401, texts::WRONG_CODE);

@@ -17,6 +17,14 @@ inline constexpr std::string_view JSON_ONLY = "Nur JSON-Anfragen";
 inline constexpr std::string_view FOREIGN_PAGE = "Anfrage einer fremden Seite abgelehnt";
 inline constexpr std::string_view ICON_MISSING = "Icon nicht verfügbar";
 inline constexpr std::string_view TOO_MANY_ATTEMPTS = "Zu viele Code-Versuche. Bitte später erneut versuchen.";
+inline constexpr std::string_view TUNNEL_LOGIN_LOCKED =
+    "Anmeldungen mit Code über das Internet sind nach zu vielen falschen Codes gesperrt. Am PC können sie "
+    "wieder erlaubt werden.";
+// Page "mobile": code logins through the tunnel were stopped.
+inline constexpr std::string_view TUNNEL_LOCKED_NOTE =
+    "Über das Internet wurden zu viele falsche Codes eingegeben. Anmeldungen mit Code über das Internet sind "
+    "gesperrt; Handys im Heimnetz und gekoppelte Handys sind nicht betroffen.";
+inline constexpr std::string_view TUNNEL_ALLOW = "Anmeldung über das Internet wieder erlauben";
 inline constexpr std::string_view WRONG_CODE = "Verbindungscode ist falsch.";
 
 // Actions.

@@ -184,6 +184,13 @@ class HubPhoneFeature final : public PhoneFeature {
                 rebuild_if_shown(*hub_);
             });
         });
+        access_->on_tunnel_locked([this, window, alive = lifetime_.token()] {
+            window->post([this, alive] {
+                if (alive.expired() || !hub_) return;
+                hub_->status_var().set(std::string(texts::TUNNEL_LOGIN_LOCKED));
+                rebuild_if_shown(*hub_);
+            });
+        });
         window_ = window;
     }
 
@@ -337,6 +344,19 @@ void HubPhoneFeature::build_page(GameHub& hub) {
             note->setObjectName("mobile_code_replaced");
             note->setWordWrap(true);
             box->addWidget(note);
+        }
+        if (access_ && access_->tunnel_locked()) {
+            auto* note = label(home, std::string(texts::TUNNEL_LOCKED_NOTE), ui_font(9, true),
+                               palette[Colour::YELLOW]);
+            note->setObjectName("mobile_tunnel_locked");
+            note->setWordWrap(true);
+            box->addWidget(note);
+            QPushButton* allow = hub.action_button(home, std::string(texts::TUNNEL_ALLOW), [this, &hub] {
+                if (access_) access_->allow_tunnel_logins();
+                rebuild_if_shown(hub);
+            });
+            allow->setObjectName("mobile_tunnel_allow");
+            box->addWidget(allow, 0, Qt::AlignLeft);
         }
     }
     column->addWidget(home);

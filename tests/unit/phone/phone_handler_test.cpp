@@ -184,6 +184,34 @@ TEST_F(HandlerTest, TheForwardedClientAddressCountsOnlyFromTheTunnel) {
     EXPECT_EQ(client_key(tunnelled, true), "127.0.0.1");
 }
 
+// From the internet six digits are too few: after ten wrong codes through the tunnel, code logins
+// through it stop until the PC user allows them again; the home network's phones log in meanwhile,
+// and the internet's attempts never use up the home network's limit.
+TEST_F(HandlerTest, WrongCodesThroughTheTunnelStopCodeLoginsThereOnly) {
+    PhoneHandler tunnel_handler{
+        access, HandlerConfig{{}, {}, [] { return std::string("abc.trycloudflare.com"); }}, {}};
+    auto through_tunnel = [&](const std::string& pin, int client) {
+        PhoneRequest request = post("/api/login", Json{{"pin", pin}}, "127.0.0.1");
+        request.headers = {{"Host", "abc.trycloudflare.com"},
+                           {"Content-Type", "application/json"},
+                           {"CF-Connecting-IP", "198.51.100." + std::to_string(client)}};
+        return tunnel_handler.handle(request, snapshot, NOW).response.status;
+    };
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(through_tunnel(wrong_code(), i), 401) << i;
+    EXPECT_FALSE(access.tunnel_locked());
+    EXPECT_EQ(through_tunnel(wrong_code(), 9), 401);
+    EXPECT_TRUE(access.tunnel_locked());
+    EXPECT_EQ(through_tunnel(access.code(), 10), 423) << "even the right code, until the PC user acts";
+    for (int i = 0; i < 40; ++i)
+        through_tunnel(wrong_code(), 11 + i);
+
+    EXPECT_EQ(login(access.code(), "192.168.1.44").response.status, 200)
+        << "the home network is not locked out";
+    access.allow_tunnel_logins();
+    EXPECT_EQ(through_tunnel(access.code(), 60), 200);
+}
+
 TEST_F(HandlerTest, AHundredWrongCodesMakeANewCodeAndTokenThatEndTheOldSessions) {
     bool heard = false;
     access.on_renewed_after_guessing([&heard] { heard = true; });
