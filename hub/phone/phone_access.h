@@ -53,6 +53,7 @@ class PhoneAccess {
     void clear_code();
 
     std::string code() const;
+    const platform::Crypto& crypto() const { return crypto_; }
     std::string token() const;
     // Whether the code was last replaced because of too many wrong codes (until the next renewal).
     bool renewed_after_guessing() const;

@@ -164,6 +164,15 @@ PhoneExchange PhoneHandler::handle(const PhoneRequest& request, const PhoneSnaps
         };
     }
     answer(exchange, tunnel);
+    PhoneResponse& response = exchange.response;
+    if (response.header("Content-Type").starts_with("text/html") &&
+        response.header("Content-Security-Policy").empty()) {
+        response.set_header("Content-Security-Policy",
+                            page_policy(response.body, [this](std::string_view text) {
+                                const platform::Bytes digest = access_.crypto().sha256(text);
+                                return std::string(digest.begin(), digest.end());
+                            }));
+    }
     add_standard_headers(exchange.response);
     return exchange;
 }

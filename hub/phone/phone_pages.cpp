@@ -1,6 +1,9 @@
 // The login page and the phone page from their embedded files.
 #include "hub/phone/phone_pages.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "hub/phone/phone_assets.h"
 
 namespace vopa::phone {
@@ -70,6 +73,49 @@ std::string render_phone_page(const PageColours& colours) {
     replace_marker(page, "/*{{phone.css}}*/", assets::phone_css());
     replace_marker(page, "/*{{phone.js}}*/", assets::phone_js());
     return page;
+}
+
+namespace {
+
+std::string base64(std::string_view bytes) {
+    static constexpr char DIGITS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t chunk = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            chunk = (chunk << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0U);
+        for (std::size_t k = 0; k < 4; ++k)
+            out.push_back(k <= n ? DIGITS[(chunk >> (18 - 6 * k)) & 63] : '=');
+    }
+    return out;
+}
+
+// The hashes of every `<tag…>…</tag>` block's content, as CSP sources.
+std::string block_hashes(std::string_view html, std::string_view tag,
+                         const std::function<std::string(std::string_view)>& sha256) {
+    const std::string open = "<" + std::string(tag);
+    const std::string close = "</" + std::string(tag) + ">";
+    std::string sources;
+    for (std::size_t at = html.find(open); at != std::string_view::npos; at = html.find(open, at)) {
+        const std::size_t start = html.find('>', at);
+        const std::size_t end = start == std::string_view::npos ? start : html.find(close, start);
+        if (end == std::string_view::npos) break;
+        sources += " 'sha256-" + base64(sha256(html.substr(start + 1, end - start - 1))) + "'";
+        at = end + close.size();
+    }
+    return sources;
+}
+
+}  // namespace
+
+std::string page_policy(std::string_view html, const std::function<std::string(std::string_view)>& sha256) {
+    const std::string scripts = block_hashes(html, "script", sha256);
+    const std::string styles = block_hashes(html, "style", sha256);
+    return "default-src 'none'; script-src" + (scripts.empty() ? std::string(" 'none'") : scripts) +
+           "; style-src" + (styles.empty() ? std::string(" 'none'") : styles) +
+           "; img-src 'self' data: blob: https:; connect-src 'self'; manifest-src 'self'; base-uri 'none'; "
+           "form-action 'self'; frame-ancestors 'none'";
 }
 
 }  // namespace vopa::phone

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,11 @@ std::string render_login_page(std::string_view error = {});
 std::string render_phone_page(const PageColours& colours);
 
 std::string escape_html(std::string_view text);
+
+// The Content-Security-Policy of one of the companion's pages: its own inline scripts and style
+// sheets (named by their SHA-256, which `sha256` gives as raw bytes) and nothing else run; requests go
+// to this server only, pictures may also come from https sites (covers); no frames, no plugins, no
+// inline handlers or style attributes.
+std::string page_policy(std::string_view html, const std::function<std::string(std::string_view)>& sha256);
 
 }  // namespace vopa::phone

@@ -39,6 +39,11 @@ const browser = await chromium.launch({
 try {
   const context = await phoneContext(browser);
   const page = await context.newPage();
+  // The page must work under its Content-Security-Policy: a blocked script or style is an error.
+  const blocked = [];
+  page.on("console", (message) => {
+    if (message.type() === "error" && /Content Security Policy/i.test(message.text())) blocked.push(message.text());
+  });
   page.setDefaultTimeout(30000);
 
   // The phone asks for a pairing code and shows it.
@@ -118,6 +123,7 @@ try {
   check(await page.isEnabled("#pairButton"), "the button is enabled again after a refusal");
   const refused = await page.request.post(url + "/api/pair/request", { data: {} });
   check(refused.status() === 429, "the answer's status is 429");
+  if (blocked.length > 0) throw new Error("failed: blocked by the page's policy: " + blocked.join(" | "));
   console.log("DONE");
 } finally {
   lines.close();

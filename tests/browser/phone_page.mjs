@@ -27,6 +27,11 @@ try {
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
   });
   const page = await context.newPage();
+  // The page must work under its Content-Security-Policy: a blocked script or style is an error.
+  const blocked = [];
+  page.on("console", (message) => {
+    if (message.type() === "error" && /Content Security Policy/i.test(message.text())) blocked.push(message.text());
+  });
   page.setDefaultTimeout(30000);
 
   await page.goto(url + "/");
@@ -85,6 +90,7 @@ try {
     statuses.push(answer.status());
   }
   check(statuses.slice(0, 8).every((s) => s === 401) && statuses[8] === 429, "nine wrong codes give 429: " + statuses);
+  if (blocked.length > 0) throw new Error("failed: blocked by the page's policy: " + blocked.join(" | "));
   console.log("DONE");
 } finally {
   lines.close();

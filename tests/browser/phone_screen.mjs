@@ -22,6 +22,11 @@ try {
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
   });
   const page = await context.newPage();
+  // The page must work under its Content-Security-Policy: a blocked script or style is an error.
+  const blocked = [];
+  page.on("console", (message) => {
+    if (message.type() === "error" && /Content Security Policy/i.test(message.text())) blocked.push(message.text());
+  });
   page.setDefaultTimeout(60000);
 
   await page.goto(url + "/");
@@ -66,6 +71,7 @@ try {
   await tapAt(320 / 1280, 220 / 800);
   await page.waitForSelector("#toast.show");
   console.log("TOAST " + (await page.textContent("#toast")));
+  if (blocked.length > 0) throw new Error("failed: blocked by the page's policy: " + blocked.join(" | "));
   console.log("DONE");
 } finally {
   lines.close();

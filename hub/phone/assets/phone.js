@@ -38,7 +38,7 @@
   }
 
   function card(tile, title, sub, extra, buttons) {
-    return '<div class="card"><div class="head">' + tile + '<div style="min-width:0"><div class="title">' +
+    return '<div class="card"><div class="head">' + tile + '<div class="text"><div class="title">' +
       esc(title) + '</div><div class="sub">' + esc(sub) + "</div>" + extra + '</div></div><div class="buttons">' +
       buttons + "</div></div>";
   }
@@ -63,14 +63,20 @@
     $("apps").innerHTML = html || emptyNote("Keine Apps gefunden.");
   }
 
+  // Only web addresses become links or pictures: never javascript:, data: or other schemes.
+  function webAddress(url) {
+    return /^https?:\/\//i.test(url || "") ? url : "";
+  }
+
   function webTile(entry, emoji) {
-    if (entry.cover_url) {
+    if (webAddress(entry.cover_url)) {
       return '<img class="cover" src="' + esc(entry.cover_url) + '" alt="" referrerpolicy="no-referrer">';
     }
     return '<div class="emoji">' + emoji + "</div>";
   }
 
   function openLink(entry) {
+    if (!webAddress(entry.url)) return "";
     return '<a class="btn secondary" href="' + esc(entry.url) +
       '" target="_blank" rel="noopener noreferrer">📱 Auf Handy öffnen</a>';
   }

@@ -273,6 +273,22 @@ TEST_F(HandlerTest, ALoginsValidityIsAskedAgainAndEndsWithANewCode) {
     EXPECT_FALSE(streaming.login_still_valid());
 }
 
+// Pages run only their own inline scripts and styles, named by their hashes: the same page keeps its
+// policy, a changed script gets another one, and JSON answers carry none.
+TEST_F(HandlerTest, PagesCarryAPolicyNamingTheirOwnScriptsAndStyles) {
+    const std::string policy = run(get("/")).response.header("Content-Security-Policy");
+    EXPECT_THAT(policy, HasSubstr("default-src 'none'; script-src 'sha256-"));
+    EXPECT_THAT(policy, HasSubstr("style-src 'sha256-"));
+    EXPECT_THAT(policy, HasSubstr("frame-ancestors 'none'"));
+    EXPECT_THAT(policy, Not(HasSubstr("unsafe-inline")));
+    EXPECT_EQ(run(get("/")).response.header("Content-Security-Policy"), policy);
+    snapshot.login_page = "<html><script>alert(1)</script></html>";
+    const std::string other = run(get("/")).response.header("Content-Security-Policy");
+    EXPECT_NE(other, policy);
+    EXPECT_THAT(other, HasSubstr("style-src 'none'"));
+    EXPECT_EQ(run(get("/api/ping")).response.header("Content-Security-Policy"), "");
+}
+
 // No login through a link: a session token in a URL ends up in histories, logs and referrers.
 TEST_F(HandlerTest, ATokenInTheQueryOpensNothing) {
     PhoneRequest request = get("/api/state");
