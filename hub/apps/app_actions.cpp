@@ -26,6 +26,12 @@ AppOutcome said(std::string status) {
     return outcome;
 }
 
+AppOutcome started(const AppRecord& app) {
+    AppOutcome outcome = said(texts::starting(shown_name(app)));
+    outcome.refresh_soon = true;
+    return outcome;
+}
+
 AppOutcome failed(std::string error, bool warning = false) {
     AppOutcome outcome;
     outcome.error = std::move(error);
@@ -71,14 +77,14 @@ AppOutcome AppActions::launch(const AppRecord& app) const {
         request.hidden = false;
         if (!launcher_.start(request))
             return failed(texts::with_detail(texts::START_FAILED, start_error(launcher_)));
-        return said(texts::starting(shown_name(app)));
+        return started(app);
     }
     std::error_code error;
     if (target.empty() || !std::filesystem::exists(path_from_utf8(target), error))
         return failed(texts::with_detail(texts::START_FAILED, std::string(texts::PROGRAM_NOT_FOUND)));
     if (!launcher_.start(launch_request(app)))
         return failed(texts::with_detail(texts::START_FAILED, start_error(launcher_)));
-    return said(texts::starting(shown_name(app)));
+    return started(app);
 }
 
 AppOutcome AppActions::stop(const AppRecord& app) const {

@@ -14,7 +14,8 @@ struct AppOutcome {
     std::string status;    // new status line; empty: unchanged
     std::string error;     // text of the error box; empty: none
     bool warning = false;  // the box is a warning rather than an error
-    bool refresh_soon = false;  // Stop ran: one process refresh shortly after
+    // Start or Stop ran: one process refresh shortly after, so the card's running mark and Stop follow.
+    bool refresh_soon = false;
 };
 
 class AppActions {

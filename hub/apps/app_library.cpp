@@ -193,7 +193,9 @@ AppActions AppLibrary::actions() const {
 AppOutcome AppLibrary::launch(const std::string& uid) {
     const AppRecord* app = find(uid);
     if (app == nullptr) return {};
-    return actions().launch(*app);
+    AppOutcome outcome = actions().launch(*app);
+    if (outcome.refresh_soon) watch_.refresh_soon();
+    return outcome;
 }
 
 AppOutcome AppLibrary::stop(const std::string& uid) {
