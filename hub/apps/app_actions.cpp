@@ -55,6 +55,8 @@ platform::ProcessRequest AppActions::launch_request(const AppRecord& app) {
     request.working_dir = request.program.parent_path();
     // Apps show their own windows; only a console window of their own is not wanted.
     request.hidden = false;
+    // The hub never waits for an app: the launcher reaps it when it ends.
+    request.detached = true;
     std::vector<std::string> args;
     for (const std::string& arg : app.args) {
         if (!arg.empty()) args.push_back(arg);
@@ -75,6 +77,7 @@ AppOutcome AppActions::launch(const AppRecord& app) const {
         request.program = "explorer.exe";
         request.arguments = {std::string(trim(target))};
         request.hidden = false;
+        request.detached = true;
         if (!launcher_.start(request))
             return failed(texts::with_detail(texts::START_FAILED, start_error(launcher_)));
         return started(app);
@@ -110,6 +113,7 @@ AppOutcome AppActions::open_folder(const AppRecord& app) const {
             request.program = "explorer.exe";
             request.arguments = {"shell:AppsFolder"};
             request.hidden = false;
+            request.detached = true;
             if (!launcher_.start(request))
                 return failed(texts::with_detail(texts::FOLDER_FAILED, start_error(launcher_)));
             return {};
