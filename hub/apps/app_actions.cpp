@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "hub/apps/apps_texts.h"
+#include "hub/apps/terminal_launch.h"
 #include "hub/foundation/paths.h"
 
 namespace vopa::apps {
@@ -85,7 +86,18 @@ AppOutcome AppActions::launch(const AppRecord& app) const {
     std::error_code error;
     if (target.empty() || !std::filesystem::exists(path_from_utf8(target), error))
         return failed(texts::with_detail(texts::START_FAILED, std::string(texts::PROGRAM_NOT_FOUND)));
-    if (!launcher_.start(launch_request(app)))
+    platform::ProcessRequest request = launch_request(app);
+    if (app.terminal) {
+        // Started on its own it would run unseen, with no terminal to show it.
+        const std::optional<TerminalEmulator> terminal = find_terminal(env_);
+        if (!terminal)
+            return failed(texts::with_detail(texts::START_FAILED, std::string(texts::NO_TERMINAL)));
+        request = in_terminal(*terminal, request);
+        // As a desktop's own menu does: the shell-like program starts at home, not beside its binary.
+        if (const auto home = env_.get("HOME"); home && !home->empty())
+            request.working_dir = path_from_utf8(*home);
+    }
+    if (!launcher_.start(request))
         return failed(texts::with_detail(texts::START_FAILED, start_error(launcher_)));
     return started(app);
 }

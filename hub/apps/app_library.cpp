@@ -187,7 +187,8 @@ bool AppLibrary::remove(const std::string& uid) {
 }
 
 AppActions AppLibrary::actions() const {
-    return AppActions(*platform_.launcher, platform_.processes.get(), *platform_.shell);
+    return AppActions(*platform_.launcher, platform_.processes.get(), *platform_.shell,
+                      *platform_.environment);
 }
 
 AppOutcome AppLibrary::launch(const std::string& uid) {

@@ -178,6 +178,22 @@ TEST_F(AppsPageTest, EnglishInterfaceShowsEnglishHeadingsButtonsAndEmptyLine) {
     EXPECT_EQ(hub->findChild<QLabel*>("apps_empty")->text(), "No apps in this category.");
 }
 
+// Started on its own, a terminal program would run unseen: without a terminal emulator nothing starts and
+// the box says why, in the interface language.
+TEST_F(AppsPageTest, ATerminalAppWithoutATerminalEmulatorIsNotStartedAndTheBoxSaysWhy) {
+    f.environment->set("PATH", (f.temp / "no-terminals").string());
+    Json top = record("Top", program("top"));
+    top["terminal"] = true;
+    start(Json::array({top}), "en");
+    click(row_of("Top"), AppAction::Start);
+    EXPECT_TRUE(static_cast<platform::FakeProcessLauncher&>(*f.platform.launcher).started.empty());
+    ASSERT_EQ(dialogs->said.size(), 1u);
+    EXPECT_EQ(
+        dialogs->said[0],
+        "The app could not be started.\n\nThis app runs in a terminal, but no terminal program was found. "
+        "Set the TERMINAL environment variable or install one (e.g. xterm).");
+}
+
 // A real helper process: Start runs it, a snapshot marks the card running, Stop ends it, and the
 // next snapshot writes the app session into the history.
 TEST_F(AppsPageTest, StartSeesTheHelperRunningStopEndsItAndTheHistoryHoldsTheSession) {
