@@ -199,7 +199,8 @@ TEST_F(AppsPageTest, ATerminalAppWithoutATerminalEmulatorIsNotStartedAndTheBoxSa
 TEST_F(AppsPageTest, StartSeesTheHelperRunningStopEndsItAndTheHistoryHoldsTheSession) {
     f.platform.processes = std::make_unique<platform::ProcProcessTable>();
     f.platform.launcher = std::make_unique<platform::PosixProcessLauncher>();
-    const auto helper = f.temp / "programs" / "vopa-helper-app";
+    // Stop ends every process of this name: a name of its own spares the helpers of tests beside it.
+    const auto helper = f.temp / "programs" / "vopa-page-helper-app";
     std::filesystem::create_directories(helper.parent_path());
     std::filesystem::copy_file("/bin/sleep", helper);
     start(Json::array({record("Helper App", helper.string(), SOURCE_MANUAL, {"60"})}));
