@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "hub/apps/apps_texts.h"
+#include "hub/apps/terminal_launch.h"
 #include "hub/foundation/paths.h"
 
 namespace vopa::apps {
@@ -23,6 +24,12 @@ std::string start_error(platform::ProcessLauncher& launcher) {
 AppOutcome said(std::string status) {
     AppOutcome outcome;
     outcome.status = std::move(status);
+    return outcome;
+}
+
+AppOutcome started(const AppRecord& app) {
+    AppOutcome outcome = said(texts::starting(shown_name(app)));
+    outcome.refresh_soon = true;
     return outcome;
 }
 
@@ -49,6 +56,8 @@ platform::ProcessRequest AppActions::launch_request(const AppRecord& app) {
     request.working_dir = request.program.parent_path();
     // Apps show their own windows; only a console window of their own is not wanted.
     request.hidden = false;
+    // The hub never waits for an app: the launcher reaps it when it ends.
+    request.detached = true;
     std::vector<std::string> args;
     for (const std::string& arg : app.args) {
         if (!arg.empty()) args.push_back(arg);
@@ -69,16 +78,28 @@ AppOutcome AppActions::launch(const AppRecord& app) const {
         request.program = "explorer.exe";
         request.arguments = {std::string(trim(target))};
         request.hidden = false;
+        request.detached = true;
         if (!launcher_.start(request))
             return failed(texts::with_detail(texts::START_FAILED, start_error(launcher_)));
-        return said(texts::starting(shown_name(app)));
+        return started(app);
     }
     std::error_code error;
     if (target.empty() || !std::filesystem::exists(path_from_utf8(target), error))
         return failed(texts::with_detail(texts::START_FAILED, std::string(texts::PROGRAM_NOT_FOUND)));
-    if (!launcher_.start(launch_request(app)))
+    platform::ProcessRequest request = launch_request(app);
+    if (app.terminal) {
+        // Started on its own it would run unseen, with no terminal to show it.
+        const std::optional<TerminalEmulator> terminal = find_terminal(env_);
+        if (!terminal)
+            return failed(texts::with_detail(texts::START_FAILED, std::string(texts::NO_TERMINAL)));
+        request = in_terminal(*terminal, request);
+        // As a desktop's own menu does: the shell-like program starts at home, not beside its binary.
+        if (const auto home = env_.get("HOME"); home && !home->empty())
+            request.working_dir = path_from_utf8(*home);
+    }
+    if (!launcher_.start(request))
         return failed(texts::with_detail(texts::START_FAILED, start_error(launcher_)));
-    return said(texts::starting(shown_name(app)));
+    return started(app);
 }
 
 AppOutcome AppActions::stop(const AppRecord& app) const {
@@ -104,6 +125,7 @@ AppOutcome AppActions::open_folder(const AppRecord& app) const {
             request.program = "explorer.exe";
             request.arguments = {"shell:AppsFolder"};
             request.hidden = false;
+            request.detached = true;
             if (!launcher_.start(request))
                 return failed(texts::with_detail(texts::FOLDER_FAILED, start_error(launcher_)));
             return {};

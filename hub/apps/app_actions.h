@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hub/apps/app_record.h"
+#include "hub/platform/environment.h"
 #include "hub/platform/processes.h"
 #include "hub/platform/shell.h"
 
@@ -14,18 +15,22 @@ struct AppOutcome {
     std::string status;    // new status line; empty: unchanged
     std::string error;     // text of the error box; empty: none
     bool warning = false;  // the box is a warning rather than an error
-    bool refresh_soon = false;  // Stop ran: one process refresh shortly after
+    // Start or Stop ran: one process refresh shortly after, so the card's running mark and Stop follow.
+    bool refresh_soon = false;
 };
 
 class AppActions {
   public:
     // `processes` may be null on a system without a process table: Stop then reports its failure.
-    AppActions(platform::ProcessLauncher& launcher, platform::ProcessTable* processes, platform::Shell& shell)
-        : launcher_(launcher), processes_(processes), shell_(shell) {}
+    // `env` tells where a terminal program's terminal emulator is.
+    AppActions(platform::ProcessLauncher& launcher, platform::ProcessTable* processes, platform::Shell& shell,
+               const platform::Environment& env)
+        : launcher_(launcher), processes_(processes), shell_(shell), env_(env) {}
 
     // Starts the target in its own folder: a Store address through explorer.exe, a shortcut's single
-    // argument string as it stands, other arguments one by one. No session opens here: the process
-    // watch opens one when it first sees the app running.
+    // argument string as it stands, other arguments one by one; a terminal program inside the user's
+    // terminal emulator in the home folder, or not at all when there is none. No session opens here:
+    // the process watch opens one when it first sees the app running.
     AppOutcome launch(const AppRecord& app) const;
     // Ends every process of the app's image name with its children.
     AppOutcome stop(const AppRecord& app) const;
@@ -41,6 +46,7 @@ class AppActions {
     platform::ProcessLauncher& launcher_;
     platform::ProcessTable* processes_;
     platform::Shell& shell_;
+    const platform::Environment& env_;
 };
 
 }  // namespace vopa::apps

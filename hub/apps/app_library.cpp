@@ -187,13 +187,16 @@ bool AppLibrary::remove(const std::string& uid) {
 }
 
 AppActions AppLibrary::actions() const {
-    return AppActions(*platform_.launcher, platform_.processes.get(), *platform_.shell);
+    return AppActions(*platform_.launcher, platform_.processes.get(), *platform_.shell,
+                      *platform_.environment);
 }
 
 AppOutcome AppLibrary::launch(const std::string& uid) {
     const AppRecord* app = find(uid);
     if (app == nullptr) return {};
-    return actions().launch(*app);
+    AppOutcome outcome = actions().launch(*app);
+    if (outcome.refresh_soon) watch_.refresh_soon();
+    return outcome;
 }
 
 AppOutcome AppLibrary::stop(const std::string& uid) {

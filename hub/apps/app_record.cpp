@@ -48,6 +48,7 @@ Json to_json(const AppRecord& app) {
     if (app.icon_source) out["icon_source"] = *app.icon_source;
     if (app.category) out["category"] = *app.category;
     out["added_at"] = app.added_at;
+    if (app.terminal) out["terminal"] = true;
     return out;
 }
 
@@ -79,6 +80,8 @@ std::optional<AppRecord> record_from_json(const Json& element) {
     app.icon_source = optional_field(element, "icon_source");
     app.category = optional_field(element, "category");
     app.added_at = text_field(element, "added_at");
+    const auto terminal = element.find("terminal");
+    app.terminal = terminal != element.end() && terminal->is_boolean() && terminal->get<bool>();
     return app;
 }
 

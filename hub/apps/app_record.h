@@ -35,6 +35,9 @@ struct AppRecord {
     std::optional<std::string> icon_source;
     std::optional<std::string> category;
     std::string added_at;
+    // A terminal program (a desktop entry's Terminal=true): Start runs it inside a terminal emulator.
+    // Stored only when set, so lists without it read as before.
+    bool terminal = false;
 
     // What Start runs: the launch target, or the program path when that is empty.
     const std::string& target() const;

@@ -134,6 +134,8 @@ void fill_from(AppRecord& winner, const AppRecord& loser) {
         winner.launch_target = loser.launch_target;
     if (winner.exe_path.empty()) winner.exe_path = loser.exe_path;
     if (winner.process_name.empty()) winner.process_name = loser.process_name;
+    // A record stored before its entry's Terminal=true was read learns it from the next scan.
+    if (loser.terminal && winner.exe_path == loser.exe_path) winner.terminal = true;
 }
 
 std::string cut_chars(std::string_view text, std::size_t limit) {

@@ -26,7 +26,7 @@ inline constexpr std::string_view READY = "● BEREIT";
 // A record without a name or source label.
 inline constexpr std::string_view UNNAMED = "App";
 
-// Dialogs (German in both interface languages).
+// Questions and pickers (German in both interface languages).
 inline constexpr std::string_view ASK_SCAN =
     "Darf der Vopa Game Hub installierte Windows-Apps, Startmenü-Einträge und App-Registrierungen scannen?";
 inline constexpr std::string_view CHOOSE_APP = "App auswählen";
@@ -34,14 +34,20 @@ inline constexpr std::string_view FILTER_PROGRAMS = "Windows Programme";
 inline constexpr std::string_view FILTER_ALL_FILES = "Alle Dateien";
 inline constexpr std::string_view ALREADY_STORED = "Diese App ist bereits im Hub gespeichert.";
 inline constexpr std::string_view ASK_NAME = "Wie soll die App im Hub heißen?";
+inline std::string ask_remove(const std::string& name) {
+    return name + " aus dem Hub entfernen?\n\nDie App selbst wird NICHT deinstalliert.";
+}
+
+// The card actions' boxes, shown in the interface language apart from the system's error texts and the
+// paths they carry.
 inline constexpr std::string_view PROGRAM_NOT_FOUND = "Programmdatei wurde nicht gefunden";
 inline constexpr std::string_view START_FAILED = "App konnte nicht gestartet werden.";
 inline constexpr std::string_view NO_PROCESS_NAME = "Für diese App wurde kein Prozessname erkannt.";
 inline constexpr std::string_view STOP_FAILED = "Stoppen fehlgeschlagen.";
 inline constexpr std::string_view FOLDER_FAILED = "Ordner konnte nicht geöffnet werden.";
-inline std::string ask_remove(const std::string& name) {
-    return name + " aus dem Hub entfernen?\n\nDie App selbst wird NICHT deinstalliert.";
-}
+inline constexpr std::string_view NO_TERMINAL =
+    "Diese App läuft im Terminal, aber es wurde kein Terminalprogramm gefunden. Setze die "
+    "Umgebungsvariable TERMINAL oder installiere eines (z. B. xterm).";
 // An error box: the sentence, an empty line, the error.
 inline std::string with_detail(std::string_view sentence, const std::string& detail) {
     return std::string(sentence) + "\n\n" + detail;

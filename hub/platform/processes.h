@@ -69,6 +69,9 @@ struct ProcessRequest {
     // An argument string taken as it stands after `arguments` (a shortcut's stored argument string):
     // Windows appends it to the command line unchanged, other systems pass it as one argument.
     std::string verbatim_arguments = {};
+    // Nobody will wait for the child (an app the user starts): the launcher collects its end by itself,
+    // so no ended process stays behind. wait, terminate and request_stop then do not know its pid.
+    bool detached = false;
 };
 
 class ProcessLauncher {

@@ -74,6 +74,9 @@ int AppCardList::row_height(std::size_t row) const {
 void AppCardList::set_running(std::size_t row, bool running) {
     if (row >= running_.size() || running_[row] == running) return;
     running_[row] = running;
+    // The card's buttons move: a hover or press on them no longer points at the same button.
+    if (hover_.row == static_cast<int>(row)) hover_ = {};
+    if (pressed_.row == static_cast<int>(row)) pressed_ = {};
     update_row(static_cast<int>(row));
 }
 
@@ -105,26 +108,32 @@ QRect AppCardList::card_rect(std::size_t row) const {
     return {SIDE_MARGIN, rect.top() + CARD_GAP, std::max(0, rect.width() - 2 * SIDE_MARGIN), CARD_HEIGHT};
 }
 
-std::array<QRect, 4> AppCardList::button_rects(const QRect& card) const {
-    std::array<QRect, 4> rects;
+std::vector<AppAction> AppCardList::card_actions(std::size_t row) const {
+    if (row >= rows_.size() || rows_[row].app_index < 0) return {};
+    // A Store app never counts as running, so its card never offers Stop.
+    if (running_[row]) return {AppAction::Start, AppAction::Stop, AppAction::Folder, AppAction::Remove};
+    return {AppAction::Start, AppAction::Folder, AppAction::Remove};
+}
+
+std::vector<AppCardList::Button> AppCardList::buttons_in(std::size_t row, const QRect& card) const {
+    const std::vector<AppAction> actions = card_actions(row);
+    std::vector<Button> buttons(actions.size(), Button{AppAction::Start, {}});
     int right = card.right() - ACTION_MARGIN;
     const int top = card.top() + (card.height() - button_height_) / 2;
-    for (int i = 3; i >= 0; --i) {
-        const int width = button_widths_[static_cast<std::size_t>(i)];
-        rects[static_cast<std::size_t>(i)] = QRect(right - width + 1, top, width, button_height_);
+    for (std::size_t i = actions.size(); i-- > 0;) {
+        const int width = button_widths_[static_cast<std::size_t>(actions[i])];
+        buttons[i] = {actions[i], QRect(right - width + 1, top, width, button_height_)};
         right -= width + BUTTON_GAP;
     }
-    return rects;
+    return buttons;
 }
 
 QRect AppCardList::button_rect(std::size_t row, AppAction action) const {
-    return button_rects(card_rect(row))[static_cast<std::size_t>(action)];
-}
-
-bool AppCardList::button_enabled(std::size_t row, std::size_t button) const {
-    if (button != static_cast<std::size_t>(AppAction::Stop) || apps_ == nullptr) return true;
-    const int index = rows_[row].app_index;
-    return index < 0 || !(*apps_)[static_cast<std::size_t>(index)].is_store();
+    if (row >= rows_.size()) return {};
+    for (const Button& button : buttons_in(row, card_rect(row))) {
+        if (button.action == action) return button.rect;
+    }
+    return {};
 }
 
 std::size_t AppCardList::row_at(int content_y) const {
@@ -140,10 +149,8 @@ AppCardList::Hit AppCardList::hit_at(const QPoint& point) const {
     if (rows_[row].app_index < 0) return {};
     const QRect card = card_rect(row);
     if (!card.contains(point)) return {};
-    const auto buttons = button_rects(card);
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].contains(point) && button_enabled(row, i))
-            return {static_cast<int>(row), static_cast<int>(i)};
+    for (const Button& button : buttons_in(row, card)) {
+        if (button.rect.contains(point)) return {static_cast<int>(row), static_cast<int>(button.action)};
     }
     return {static_cast<int>(row), -1};
 }
@@ -210,26 +217,27 @@ void AppCardList::paint_card(QPainter& painter, std::size_t row, const QRect& re
         painter.drawText(box, Qt::AlignCenter, QStringLiteral("🧩"));
     }
 
-    // Buttons: Start (primary), Stop (danger while running; muted when a Store app has none), Folder, Remove.
-    const auto buttons = button_rects(rect);
+    // Buttons: Start (primary), Stop (danger; only while running), Folder, Remove.
+    const std::vector<Button> buttons = buttons_in(row, rect);
     painter.setFont(ui_font(8, true));
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const bool enabled = button_enabled(row, i);
-        const bool pressed = pressed_.row == static_cast<int>(row) &&
-                             pressed_.button == static_cast<int>(i) && hover_ == pressed_;
+    for (const Button& button : buttons) {
+        const int action = static_cast<int>(button.action);
+        const bool start = button.action == AppAction::Start;
+        const bool pressed =
+            pressed_.row == static_cast<int>(row) && pressed_.button == action && hover_ == pressed_;
         std::string_view background = palette_[Colour::PANEL_2];
-        if (i == 0) background = palette_[Colour::ACCENT];
-        if (i == 1 && running && enabled) background = DANGER_BUTTON;
-        if (pressed) background = i == 0 ? std::string_view(palette_[Colour::ACCENT_HOVER]) : BUTTON_PRESSED;
-        painter.fillRect(buttons[i], qcolor(background));
-        painter.setPen(pressed ? QColor(Qt::white)
-                               : qcolor(palette_[enabled ? Colour::TEXT : Colour::MUTED]));
-        painter.drawText(buttons[i], Qt::AlignCenter, qstr(texts_.buttons[i]));
+        if (start) background = palette_[Colour::ACCENT];
+        if (button.action == AppAction::Stop) background = DANGER_BUTTON;
+        if (pressed) background = start ? std::string_view(palette_[Colour::ACCENT_HOVER]) : BUTTON_PRESSED;
+        painter.fillRect(button.rect, qcolor(background));
+        painter.setPen(pressed ? QColor(Qt::white) : qcolor(palette_[Colour::TEXT]));
+        painter.drawText(button.rect, Qt::AlignCenter,
+                         qstr(texts_.buttons[static_cast<std::size_t>(action)]));
     }
 
     // Body: name and running label, category and source, target.
     const int body_left = box.right() + 1 + BODY_MARGIN_X;
-    const int body_right = buttons[0].left() - BODY_MARGIN_X;
+    const int body_right = buttons.front().rect.left() - BODY_MARGIN_X;
     if (body_right <= body_left) return;
     const QFont small_bold = ui_font(8, true);
     const QFontMetrics small_metrics(small_bold);

@@ -1,6 +1,6 @@
 // The scrolling list of the apps page: category headings and app cards, painted rather than built
 // from widgets so that a thousand apps filter and scroll smoothly. Only the visible rows are drawn and
-// the card buttons are hit-tested.
+// the buttons a card paints are hit-tested.
 #pragma once
 
 #include <array>
@@ -53,13 +53,16 @@ class AppCardList : public PaintedList {
     std::size_t row_count() const { return rows_.size(); }
     const AppRow& row(std::size_t index) const { return rows_[index]; }
     bool running(std::size_t row) const { return running_[row]; }
+    // Changes the running mark of one card (and with it whether it offers Stop).
     void set_running(std::size_t row, bool running);
     void set_on_action(ActionHandler handler) { on_action_ = std::move(handler); }
     void set_icon_source(IconSource source) { icon_source_ = std::move(source); }
     // Redraws the card of this app if it is on screen.
     void update_app(std::size_t app_index);
 
-    // Where a card's button is, relative to the viewport (for tests).
+    // What a card offers, in button order: Start, Stop only while the app runs, Folder, Remove.
+    std::vector<AppAction> card_actions(std::size_t row) const;
+    // Where a card's painted button is, relative to the viewport; empty when the card shows none.
     QRect button_rect(std::size_t row, AppAction action) const;
     // Whether the row's card lies (partly) in the visible area.
     bool row_visible(std::size_t row) const;
@@ -78,14 +81,18 @@ class AppCardList : public PaintedList {
   private:
     struct Hit {
         int row = -1;
-        int button = -1;
+        int button = -1;  // an AppAction
         bool operator==(const Hit&) const = default;
+    };
+    struct Button {
+        AppAction action;
+        QRect rect;
     };
     int row_height(std::size_t row) const;
     QRect row_rect(std::size_t row) const;   // viewport coordinates, the whole row
     QRect card_rect(std::size_t row) const;  // the card inside its row
-    std::array<QRect, 4> button_rects(const QRect& card) const;
-    bool button_enabled(std::size_t row, std::size_t button) const;
+    // The buttons painted on the card of `row` at `card`, right-aligned.
+    std::vector<Button> buttons_in(std::size_t row, const QRect& card) const;
     std::size_t row_at(int content_y) const;
     Hit hit_at(const QPoint& point) const;
     void paint_heading(QPainter& painter, std::size_t row, const QRect& rect);

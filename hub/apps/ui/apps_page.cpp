@@ -66,6 +66,16 @@ class MessageBoxes final : public AppsDialogs {
     }
 };
 
+// A card action's box in the interface language: the sentence and the hub's own details; a system's
+// error text or a path after the sentence stays as it is.
+std::string box_text(const GameHub& hub, const std::string& text) {
+    const std::size_t cut = text.find("\n\n");
+    if (cut == std::string::npos) return hub.text(text);
+    const std::string detail = text.substr(cut + 2);
+    const bool own = detail == texts::PROGRAM_NOT_FOUND || detail == texts::NO_TERMINAL;
+    return hub.text(std::string_view(text).substr(0, cut)) + "\n\n" + (own ? hub.text(detail) : detail);
+}
+
 AppCardTexts card_texts(const GameHub& hub) {
     AppCardTexts result;
     const std::string_view buttons[] = {texts::START, texts::STOP, texts::FOLDER, texts::REMOVE};
@@ -129,10 +139,11 @@ void AppsPage::set_status(const std::string& text) {
 void AppsPage::show_outcome(const AppOutcome& outcome) {
     if (!outcome.status.empty()) set_status(outcome.status);
     if (outcome.error.empty() || hub_ == nullptr) return;
+    const std::string text = box_text(*hub_, outcome.error);
     if (outcome.warning) {
-        dialogs_->warning(hub_, outcome.error);
+        dialogs_->warning(hub_, text);
     } else {
-        dialogs_->error(hub_, outcome.error);
+        dialogs_->error(hub_, text);
     }
 }
 

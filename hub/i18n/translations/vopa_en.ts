@@ -732,6 +732,30 @@
    <translation>Scanning apps …</translation>
   </message>
   <message>
+   <source>App konnte nicht gestartet werden.</source>
+   <translation>The app could not be started.</translation>
+  </message>
+  <message>
+   <source>Programmdatei wurde nicht gefunden</source>
+   <translation>Program file not found</translation>
+  </message>
+  <message>
+   <source>Diese App läuft im Terminal, aber es wurde kein Terminalprogramm gefunden. Setze die Umgebungsvariable TERMINAL oder installiere eines (z. B. xterm).</source>
+   <translation>This app runs in a terminal, but no terminal program was found. Set the TERMINAL environment variable or install one (e.g. xterm).</translation>
+  </message>
+  <message>
+   <source>Für diese App wurde kein Prozessname erkannt.</source>
+   <translation>No process name was detected for this app.</translation>
+  </message>
+  <message>
+   <source>Stoppen fehlgeschlagen.</source>
+   <translation>Stopping failed.</translation>
+  </message>
+  <message>
+   <source>Ordner konnte nicht geöffnet werden.</source>
+   <translation>The folder could not be opened.</translation>
+  </message>
+  <message>
    <source>Entdecken</source>
    <translation>Discover</translation>
   </message>

@@ -1,5 +1,5 @@
 // Child processes through fork and exec, each in its own process group, with an optional parent-death
-// signal.
+// signal; a detached child is reaped by a thread of its own when it ends.
 #include "hub/platform/linux/posix_process_launcher.h"
 
 #include <cerrno>
@@ -92,6 +92,19 @@ std::optional<std::uint32_t> PosixProcessLauncher::start(const ProcessRequest& r
         last_error_ = error;
         waitpid(pid, nullptr, 0);
         return std::nullopt;
+    }
+    if (request.detached) {
+        // A thread of its own sleeps until the child ends and reaps it, so it never lingers as a zombie;
+        // it needs nothing of this object, which may be gone by then.
+        try {
+            std::thread([pid] {
+                while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+                }
+            }).detach();
+            return static_cast<std::uint32_t>(pid);
+        } catch (const std::system_error&) {
+            // No thread to be had: kept as a child, so a later wait can still collect it.
+        }
     }
     std::lock_guard guard(mutex_);
     children_.insert(static_cast<std::uint32_t>(pid));

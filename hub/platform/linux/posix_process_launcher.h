@@ -1,5 +1,5 @@
 // Child processes through fork and exec, each in its own process group, with an optional parent-death
-// signal.
+// signal; a detached child is reaped by a thread of its own when it ends.
 #pragma once
 
 #include <mutex>

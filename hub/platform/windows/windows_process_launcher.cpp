@@ -92,6 +92,11 @@ std::optional<std::uint32_t> WindowsProcessLauncher::start(const ProcessRequest&
         ResumeThread(info.hThread);
     }
     CloseHandle(info.hThread);
+    if (request.detached) {
+        // Nobody waits for it: the handle would only keep the ended process's object alive.
+        CloseHandle(info.hProcess);
+        return info.dwProcessId;
+    }
     std::lock_guard guard(mutex_);
     children_[info.dwProcessId] = info.hProcess;
     return info.dwProcessId;

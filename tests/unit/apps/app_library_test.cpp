@@ -1,5 +1,5 @@
 // The apps library: the start-up clean-up, scans merged in, additions and removals, the published
-// copy, and the card actions with the app sessions they lead to.
+// copy, and the card actions with the app sessions they lead to and the ended apps they reap.
 #include <gtest/gtest.h>
 
 #include "hub/apps/app_library.h"
@@ -13,6 +13,10 @@
 #include "tests/support/manual_window_queue.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wait.h"
+
+#ifndef _WIN32
+#include "hub/platform/linux/posix_process_launcher.h"
+#endif
 
 namespace vopa::apps {
 namespace {
@@ -185,6 +189,28 @@ TEST_F(AppLibraryTest, RunningAppOpensASessionAndStopEndsItIntoTheHistory) {
     EXPECT_EQ(history.entries()[0]["kind"], "app");
     EXPECT_EQ(history.entries()[0]["duration"], 61);
 }
+
+#ifndef _WIN32
+// Nothing in the hub waits for an app it started: once the app ends, it must not stay behind as a zombie
+// child of the hub.
+TEST_F(AppLibraryTest, AnEndedAppIsReapedNotLeftAZombie) {
+    platform.launcher = std::make_unique<platform::PosixProcessLauncher>();
+    const auto script = dir / "programs" / "short-app";
+    const auto pid_file = dir / "short-app.pid";
+    write_file(script, "#!/bin/sh\necho $$ > \"$1\"\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    library.merge_detected(
+        {build_record(context, "Short", script.string(), SOURCE_MANUAL, {pid_file.string()})});
+    ASSERT_EQ(library.launch(library.uid_of(0)).status, "Starte Short …");
+    ASSERT_TRUE(
+        test::wait_until([&] { return read_file(pid_file).ends_with('\n'); }, std::chrono::seconds(20)));
+    const std::filesystem::path proc =
+        "/proc/" + read_file(pid_file).substr(0, read_file(pid_file).size() - 1);
+    // Reaped, it leaves /proc; a zombie would stay there in state Z for good.
+    EXPECT_TRUE(test::wait_until([&] { return !std::filesystem::exists(proc); }, std::chrono::seconds(20)))
+        << read_file(proc / "stat");
+}
+#endif
 
 }  // namespace
 }  // namespace vopa::apps

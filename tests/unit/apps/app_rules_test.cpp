@@ -177,6 +177,25 @@ TEST_F(AppRules, StoredFormKeepsKeyOrderAndLeavesOutWhatAManualRecordLacks) {
     EXPECT_TRUE(odd[0].args.empty());
 }
 
+TEST_F(AppRules, ATerminalProgramKeepsItsMarkThroughTheStoredFormAndAMerge) {
+    AppRecord top = rec("Top", "/usr/bin/top", SOURCE_START_MENU);
+    top.terminal = true;
+    const Json stored = to_json(top);
+    EXPECT_EQ(stored["terminal"], true);
+    EXPECT_TRUE(record_from_json(stored)->terminal);
+    EXPECT_FALSE(record_from_json(Json{{"name", "Top"}, {"terminal", "yes"}})->terminal);
+
+    // A record stored before the mark was read learns it from the scan that finds its entry again.
+    const auto merged = dedupe_apps({rec("Top", "/usr/bin/top", SOURCE_START_MENU), top});
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_TRUE(merged[0].terminal);
+    // Another program of the same name does not pass its mark on.
+    AppRecord other = top;
+    other.exe_path = "/opt/top/top";
+    other.launch_target = other.exe_path;
+    EXPECT_FALSE(dedupe_apps({rec("Top", "/usr/bin/top", SOURCE_START_MENU), other})[0].terminal);
+}
+
 TEST_F(AppRules, IconLocationsAndUnwantedNames) {
     env.set("ICONS", "/usr/icons");
     EXPECT_EQ(clean_icon_location("\"%ICONS%/app.exe\",0", env), norm_path("/usr/icons/app.exe", env));

@@ -136,13 +136,14 @@ TEST_F(AppsPageTest, GroupsSearchesAndFiltersAThousandApps) {
     EXPECT_TRUE(hub->findChild<QLabel*>("apps_empty")->isVisibleTo(hub->page()));
     EXPECT_EQ(hub->findChild<QLabel*>("apps_empty")->text(), "Keine Apps in dieser Kategorie.");
 
-    // The Store app's card has no Stop: clicking there ends nothing.
+    // The Store app never runs as far as the hub can tell, so its card offers no Stop.
     search->setText("rechner");
     hub->findChild<QPushButton*>("apps_category_0")->click();  // Alle
     ASSERT_EQ(page->visible().size(), 1u);
-    click(row_of("Rechner"), AppAction::Stop);
-    EXPECT_TRUE(static_cast<platform::FakeProcessTable&>(*f.platform.processes).killed_images().empty());
-    EXPECT_TRUE(dialogs->said.empty());
+    const std::size_t store = row_of("Rechner");
+    EXPECT_EQ(list()->card_actions(store),
+              (std::vector{AppAction::Start, AppAction::Folder, AppAction::Remove}));
+    EXPECT_TRUE(list()->button_rect(store, AppAction::Stop).isEmpty());
 }
 
 TEST_F(AppsPageTest, AddedAppShowsAtOnceAndTheSamePathIsNotAddedTwice) {
@@ -177,23 +178,39 @@ TEST_F(AppsPageTest, EnglishInterfaceShowsEnglishHeadingsButtonsAndEmptyLine) {
     EXPECT_EQ(hub->findChild<QLabel*>("apps_empty")->text(), "No apps in this category.");
 }
 
+// Started on its own, a terminal program would run unseen: without a terminal emulator nothing starts and
+// the box says why, in the interface language.
+TEST_F(AppsPageTest, ATerminalAppWithoutATerminalEmulatorIsNotStartedAndTheBoxSaysWhy) {
+    f.environment->set("PATH", (f.temp / "no-terminals").string());
+    Json top = record("Top", program("top"));
+    top["terminal"] = true;
+    start(Json::array({top}), "en");
+    click(row_of("Top"), AppAction::Start);
+    EXPECT_TRUE(static_cast<platform::FakeProcessLauncher&>(*f.platform.launcher).started.empty());
+    ASSERT_EQ(dialogs->said.size(), 1u);
+    EXPECT_EQ(
+        dialogs->said[0],
+        "The app could not be started.\n\nThis app runs in a terminal, but no terminal program was found. "
+        "Set the TERMINAL environment variable or install one (e.g. xterm).");
+}
+
 // A real helper process: Start runs it, a snapshot marks the card running, Stop ends it, and the
 // next snapshot writes the app session into the history.
 TEST_F(AppsPageTest, StartSeesTheHelperRunningStopEndsItAndTheHistoryHoldsTheSession) {
     f.platform.processes = std::make_unique<platform::ProcProcessTable>();
     f.platform.launcher = std::make_unique<platform::PosixProcessLauncher>();
-    const auto helper = f.temp / "programs" / "vopa-helper-app";
+    // Stop ends every process of this name: a name of its own spares the helpers of tests beside it.
+    const auto helper = f.temp / "programs" / "vopa-page-helper-app";
     std::filesystem::create_directories(helper.parent_path());
     std::filesystem::copy_file("/bin/sleep", helper);
     start(Json::array({record("Helper App", helper.string(), SOURCE_MANUAL, {"60"})}));
+    // Stop only while the app runs; without it Start moves right and is hit where it is painted.
+    EXPECT_TRUE(list()->button_rect(row_of("Helper App"), AppAction::Stop).isEmpty());
     click(row_of("Helper App"), AppAction::Start);
     EXPECT_EQ(hub->status_var().get(), "Starte Helper App …") << (dialogs->said.empty() ? "" : dialogs->said.back());
-    ASSERT_TRUE(test::wait_until(
-        [&] {
-            watch->refresh();
-            return list()->running(row_of("Helper App"));
-        },
-        20000));
+    // Start asks for a snapshot soon, which marks the card running and gives it its Stop.
+    ASSERT_TRUE(test::wait_until([&] { return list()->running(row_of("Helper App")); }, 20000));
+    EXPECT_FALSE(list()->button_rect(row_of("Helper App"), AppAction::Stop).isEmpty());
     click(row_of("Helper App"), AppAction::Stop);
     EXPECT_EQ(hub->status_var().get(), "Helper App wurde gestoppt");
     ASSERT_TRUE(test::wait_until(
@@ -206,6 +223,7 @@ TEST_F(AppsPageTest, StartSeesTheHelperRunningStopEndsItAndTheHistoryHoldsTheSes
     EXPECT_EQ(history->entries()[0]["kind"], "app");
     EXPECT_EQ(history->entries()[0]["launcher"], "App");
     EXPECT_FALSE(list()->running(row_of("Helper App")));
+    EXPECT_TRUE(list()->button_rect(row_of("Helper App"), AppAction::Stop).isEmpty());
 }
 
 }  // namespace

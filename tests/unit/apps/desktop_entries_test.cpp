@@ -47,10 +47,16 @@ TEST(DesktopEntryParser, TrickyEntries) {
         EXPECT_EQ(entry->exec, c.exec) << c.what;
     }
     const auto flags = parse_desktop_entry(
-        "[Desktop Entry]\nNoDisplay=true\nHidden=false\nOnlyShowIn=GNOME;KDE;\nNotShowIn=XFCE\nCategories=Network;WebBrowser;\n");
+        "[Desktop "
+        "Entry]\nNoDisplay=true\nHidden=false\nOnlyShowIn=GNOME;KDE;\nNotShowIn=XFCE\nCategories=Network;"
+        "WebBrowser;\n"
+        "Terminal=true\n");
     ASSERT_TRUE(flags.has_value());
     EXPECT_TRUE(flags->no_display);
     EXPECT_FALSE(flags->hidden);
+    EXPECT_TRUE(flags->terminal);
+    EXPECT_FALSE(parse_desktop_entry("[Desktop Entry]\nTerminal=false\n")->terminal);
+    EXPECT_FALSE(parse_desktop_entry("[Desktop Entry]\nName=Foo\n")->terminal);
     EXPECT_EQ(flags->only_show_in, (std::vector<std::string>{"GNOME", "KDE"}));
     EXPECT_EQ(flags->not_show_in, (std::vector<std::string>{"XFCE"}));
     EXPECT_TRUE(shown_in(*flags, {"ubuntu", "GNOME"}));
@@ -121,6 +127,7 @@ TEST_F(DesktopEntrySource, FindsShownEntriesWithExistingPrograms) {
     write_file(system / "vendor" / "flat.desktop",
                "[Desktop Entry]\nType=Application\nName=Flat Player\nExec=" + flatpak +
                    " run --branch=stable org.example.Player @@u %U @@\nIcon=/icons/player.png\nCategories=AudioVideo;\n");
+    entry(system / "top.desktop", "Name=Top\nExec=chatapp -d 5\nTerminal=true\n");
     const auto desktop = dir / "Desktop";
     entry(desktop / "mine.desktop", "Name=Mine\nExec=chatapp --profile work\n");
 
@@ -129,7 +136,7 @@ TEST_F(DesktopEntrySource, FindsShownEntriesWithExistingPrograms) {
     std::map<std::string, AppRecord> by_name;
     for (const AppRecord& app : apps)
         by_name[app.name] = app;
-    ASSERT_EQ(by_name.size(), 3u) << [&] {
+    ASSERT_EQ(by_name.size(), 4u) << [&] {
         std::string names;
         for (const auto& [name, app] : by_name)
             names += name + ";";
@@ -141,6 +148,9 @@ TEST_F(DesktopEntrySource, FindsShownEntriesWithExistingPrograms) {
     EXPECT_EQ(chat_app.process_name, "chatapp");
     EXPECT_EQ(chat_app.icon_source, (user / "chat.desktop").string());  // the theme icon is found through it
     EXPECT_EQ(chat_app.category, "Kommunikation & Social");
+    EXPECT_FALSE(chat_app.terminal);
+    EXPECT_TRUE(by_name["Top"].terminal);
+    EXPECT_EQ(by_name["Top"].args, (std::vector<std::string>{"-d", "5"}));
     const AppRecord& player = by_name["Flat Player"];
     EXPECT_EQ(player.args, (std::vector<std::string>{"run", "--branch=stable", "org.example.Player"}));
     EXPECT_EQ(player.process_name, "Player");

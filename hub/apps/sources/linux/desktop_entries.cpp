@@ -149,6 +149,8 @@ std::optional<DesktopEntry> parse_desktop_entry(std::string_view text, std::stri
             entry.no_display = is_true(raw);
         } else if (key == "Hidden") {
             entry.hidden = is_true(raw);
+        } else if (key == "Terminal") {
+            entry.terminal = is_true(raw);
         }
     }
     if (!seen_entry) return std::nullopt;
@@ -315,6 +317,7 @@ std::vector<AppRecord> desktop_entry_apps(const RecordContext& context, const De
         AppRecord app = build_record(context, entry->name, program, SOURCE_START_MENU, std::move(args), {}, process);
         app.icon_source = icon;
         app.category = std::string(CATEGORIES[category_from_desktop(entry->categories)].german);
+        app.terminal = entry->terminal;
         apps.push_back(std::move(app));
     };
 

@@ -25,6 +25,7 @@ struct DesktopEntry {
     std::vector<std::string> not_show_in;
     bool no_display = false;
     bool hidden = false;
+    bool terminal = false;  // the program runs in a terminal
 };
 
 // Nothing when the text is no desktop entry (no group header, binary junk, invalid UTF-8).
