@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -22,6 +23,28 @@ namespace vopa::test {
 struct ChildProcess {
     pid_t pid = -1;
     int stdout_fd = -1;
+    bool reaped = false;  // finish() has collected the child
+
+    ChildProcess() = default;
+    ChildProcess(ChildProcess&& other) noexcept
+        : pid(other.pid),
+          stdout_fd(std::exchange(other.stdout_fd, -1)),
+          reaped(std::exchange(other.reaped, true)) {}
+    ChildProcess& operator=(ChildProcess&& other) noexcept {
+        std::swap(pid, other.pid);
+        std::swap(stdout_fd, other.stdout_fd);
+        std::swap(reaped, other.reaped);
+        return *this;
+    }
+    // A child its test left running (a failed assertion before its end) is ended here: it would hold
+    // the output pipe CTest waits on.
+    ~ChildProcess() {
+        if (stdout_fd >= 0) close(stdout_fd);
+        if (pid > 0 && !reaped && waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
 
     // Starts `program` with `args`; `env` entries are added to (or replace) the inherited environment.
     // With `with_stderr` the child's standard error goes into the same captured output.
@@ -85,17 +108,19 @@ struct ChildProcess {
             if (n <= 0) break;
             text.append(buffer, static_cast<std::size_t>(n));
         }
-        close(stdout_fd);
+        close(std::exchange(stdout_fd, -1));
         if (output != nullptr) *output = text;
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) == 0) {
             if (left_ms() == 0) {
                 kill(pid, SIGKILL);
                 waitpid(pid, &status, 0);
+                reaped = true;
                 return TIMED_OUT;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        reaped = true;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
     }
 };
