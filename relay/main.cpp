@@ -1,5 +1,6 @@
 // vopa-relay: the presence and chat relay server.
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -234,6 +235,10 @@ int main(int argc, char** argv) {
     std::thread stopper([&] {
         int signal_number = 0;
         sigwait(&stop_signals, &signal_number);
+        // A signal just after the start can come before the listening loop runs, when stop() has
+        // nothing to end yet and the signal would be lost.
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         server.stop();
     });
     stopper.detach();
