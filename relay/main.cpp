@@ -1,4 +1,5 @@
 // vopa-relay: the presence and chat relay server.
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "relay/postgres_relay_store.h"
@@ -99,6 +101,15 @@ bool parse_number(const std::string& text, long low, long high, long& out) {
     return true;
 }
 
+// Every connection is a file descriptor, and a soft limit of 1024 (a common default) is less than the
+// workers and the line may hold: it is raised as far as the hard limit allows.
+void raise_descriptor_limit(rlim_t wanted) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= wanted) return;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 std::filesystem::path program_folder(const char* argv0) {
     std::error_code error;
     auto self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -184,6 +195,8 @@ int main(int argc, char** argv) {
     sigaddset(&stop_signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
     signal(SIGPIPE, SIG_IGN);
+    // Beside the connections: the database's connections or file, the log and a margin.
+    raise_descriptor_limit(static_cast<rlim_t>(options.workers + options.queue + options.pool + 64));
 
     std::unique_ptr<RelayStore> store;
     try {
