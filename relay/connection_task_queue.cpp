@@ -2,6 +2,7 @@
 #include "relay/connection_task_queue.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace vopa::relay {
 
@@ -11,13 +12,47 @@ ConnectionTaskQueue::~ConnectionTaskQueue() {
     shutdown();
 }
 
+namespace {
+
+thread_local bool overflow_task = false;
+
+}  // namespace
+
+bool ConnectionTaskQueue::overflowing() {
+    return overflow_task;
+}
+
+void ConnectionTaskQueue::overflow(const std::function<void()>& task) {
+    overflow_task = true;
+    task();
+    overflow_task = false;
+}
+
 void ConnectionTaskQueue::enqueue(std::function<void()> task) {
     std::unique_lock lock(mutex_);
     join_finished(lock);
-    tasks_.push_back(std::move(task));
-    if (idle_ < tasks_.size() && threads_.size() - finished_.size() < options_.max_threads) {
-        threads_.emplace_back([this] { work(); });
+    // Counting the running tasks with the waiting ones makes the bound exact however late workers
+    // pick up what was queued.
+    if (unfinished_ >= options_.max_threads + options_.max_waiting) {
+        lock.unlock();
+        overflow(task);
+        return;
     }
+    if (idle_ < tasks_.size() + 1 && threads_.size() - finished_.size() < options_.max_threads) {
+        try {
+            threads_.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            // No thread to be had (a process or memory limit): the running workers take the task
+            // later, or it is turned away when there are none.
+            if (threads_.size() == finished_.size()) {
+                lock.unlock();
+                overflow(task);
+                return;
+            }
+        }
+    }
+    ++unfinished_;
+    tasks_.push_back(std::move(task));
     wake_.notify_one();
 }
 
@@ -48,6 +83,7 @@ void ConnectionTaskQueue::work() {
             lock.unlock();
             task();
             lock.lock();
+            --unfinished_;
             if (!options_.reuse_threads && !stopping_) break;
             continue;
         }

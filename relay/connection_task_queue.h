@@ -1,4 +1,5 @@
-// Worker threads for the relay's connections: grows with the load so slow clients never starve others.
+// Worker threads for the relay's connections: grows with the load so slow clients never starve others, up
+// to a limit, with a bounded line of connections waiting beyond it.
 #pragma once
 
 #include <chrono>
@@ -17,9 +18,13 @@ namespace vopa::relay {
 
 class ConnectionTaskQueue : public httplib::TaskQueue {
   public:
+    static constexpr std::size_t MAX_THREADS = 1024;
+    static constexpr std::size_t MAX_WAITING = 256;
+
     struct Options {
-        std::size_t max_threads = 1024;  // beyond this, connections wait in line
-        std::size_t idle_threads = 16;   // kept alive while nothing happens
+        std::size_t max_threads = MAX_THREADS;  // beyond this, connections wait in line
+        std::size_t max_waiting = MAX_WAITING;  // beyond this, a connection is turned away at once
+        std::size_t idle_threads = 16;          // kept alive while nothing happens
         std::chrono::milliseconds idle_timeout{30'000};
         bool reuse_threads = true;  // false: a new thread for every connection
     };
@@ -29,12 +34,18 @@ class ConnectionTaskQueue : public httplib::TaskQueue {
     ConnectionTaskQueue(const ConnectionTaskQueue&) = delete;
     ConnectionTaskQueue& operator=(const ConnectionTaskQueue&) = delete;
 
+    // Runs `task` on a worker. When every worker is busy and the line is full, runs it at once on the
+    // calling thread (the one accepting connections) with overflowing() true: it must then only answer
+    // without waiting and return.
     void enqueue(std::function<void()> task) override;
+    // Whether the calling thread runs a task the queue had no room for.
+    static bool overflowing();
     // Runs what is queued, then ends every thread.
     void shutdown() override;
 
   private:
     void work();
+    void overflow(const std::function<void()>& task);
     void join_finished(std::unique_lock<std::mutex>& lock);
 
     Options options_;
@@ -44,6 +55,7 @@ class ConnectionTaskQueue : public httplib::TaskQueue {
     std::list<std::thread> threads_;
     std::vector<std::thread::id> finished_;
     std::size_t idle_ = 0;
+    std::size_t unfinished_ = 0;  // tasks queued or running
     bool stopping_ = false;
 };
 

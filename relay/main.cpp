@@ -1,15 +1,19 @@
 // vopa-relay: the presence and chat relay server.
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "relay/postgres_relay_store.h"
@@ -37,7 +41,24 @@ The presence and chat relay of Vopa Game Hub.
                      (default 500; 0 builds it for every request)
   --naive            load comparison only (SQLite): a new thread per connection and a new
                      database connection per request
+  --workers N        connections served at once (default 1024)
+  --queue N          connections that may wait for a worker beyond those (default 256); any further
+                     connection is answered 503 and closed at once
+  --connections-per-address N
+                     connections one client address may hold open (default 32); the next is answered
+                     429 and closed at once
+  --registrations-per-hour N
+                     new identities one address may register per hour (default 10)
+  --messages-per-minute N
+                     messages one address may send per minute over all its identities (default 60;
+                     each identity may send 12 per 10 seconds in any case)
+  --global-chat-per-second N
+                     messages to the global chat per second over everyone (default 20)
   --help             show this text
+
+0 turns off any of the last four limits. An address is the TCP peer's: an IPv4 address, or an IPv6
+address by its /64. Behind a reverse proxy every client has the proxy's address, and forwarded headers
+are not trusted; see docs/relay-hosting.md.
 )";
 
 struct Options {
@@ -47,6 +68,27 @@ struct Options {
     long pool = static_cast<long>(vopa::relay::PostgresRelayStore::DEFAULT_POOL_SIZE);
     long presence_ms = static_cast<long>(vopa::relay::PRESENCE_SNAPSHOT_S * 1000);
     bool naive = false;
+    long workers = static_cast<long>(vopa::relay::ConnectionTaskQueue::MAX_THREADS);
+    long queue = static_cast<long>(vopa::relay::ConnectionTaskQueue::MAX_WAITING);
+    long connections_per_address = static_cast<long>(vopa::relay::CONNECTIONS_PER_ADDRESS);
+    long registrations_per_hour = static_cast<long>(vopa::relay::REGISTRATIONS_PER_HOUR);
+    long messages_per_minute = static_cast<long>(vopa::relay::ADDRESS_MESSAGES_PER_MINUTE);
+    long global_chat_per_second = static_cast<long>(vopa::relay::GLOBAL_CHAT_PER_SECOND);
+};
+
+// The options that set a count, with their range.
+struct LimitOption {
+    long Options::*field;
+    long low;
+    long high;
+};
+const std::map<std::string, LimitOption> LIMIT_OPTIONS = {
+    {"--workers", {&Options::workers, 1, 65'536}},
+    {"--queue", {&Options::queue, 0, 1'000'000}},
+    {"--connections-per-address", {&Options::connections_per_address, 0, 1'000'000}},
+    {"--registrations-per-hour", {&Options::registrations_per_hour, 0, 1'000'000}},
+    {"--messages-per-minute", {&Options::messages_per_minute, 0, 1'000'000}},
+    {"--global-chat-per-second", {&Options::global_chat_per_second, 0, 1'000'000}},
 };
 
 // A whole decimal number in [low, high].
@@ -57,6 +99,15 @@ bool parse_number(const std::string& text, long low, long high, long& out) {
     if (errno != 0 || end == text.c_str() || *end != '\0' || value < low || value > high) return false;
     out = value;
     return true;
+}
+
+// Every connection is a file descriptor, and a soft limit of 1024 (a common default) is less than the
+// workers and the line may hold: it is raised as far as the hard limit allows.
+void raise_descriptor_limit(rlim_t wanted) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= wanted) return;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 std::filesystem::path program_folder(const char* argv0) {
@@ -108,6 +159,14 @@ bool parse_options(int argc, char** argv, Options& options) {
             }
         } else if (arg == "--naive") {
             options.naive = true;
+        } else if (const auto limit = LIMIT_OPTIONS.find(arg); limit != LIMIT_OPTIONS.end()) {
+            if (!value(text)) return false;
+            const LimitOption& option = limit->second;
+            if (!parse_number(text, option.low, option.high, options.*option.field)) {
+                std::cerr << "vopa-relay: ungültige Zahl für " << arg << " (" << option.low << " bis "
+                          << option.high << "): " << text << "\n";
+                return false;
+            }
         } else {
             std::cerr << "vopa-relay: unbekannte Option: " << arg << "\n" << USAGE;
             return false;
@@ -136,6 +195,8 @@ int main(int argc, char** argv) {
     sigaddset(&stop_signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
     signal(SIGPIPE, SIG_IGN);
+    // Beside the connections: the database's connections or file, the log and a margin.
+    raise_descriptor_limit(static_cast<rlim_t>(options.workers + options.queue + options.pool + 64));
 
     std::unique_ptr<RelayStore> store;
     try {
@@ -153,15 +214,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     SystemClock clock;
-    RelayService service(*store, clock, static_cast<double>(options.presence_ms) / 1000);
+    const RelayLimits limits{static_cast<double>(options.registrations_per_hour),
+                             static_cast<double>(options.messages_per_minute),
+                             static_cast<double>(options.global_chat_per_second)};
+    RelayService service(*store, clock, static_cast<double>(options.presence_ms) / 1000, limits);
     RelayApi api(service);
     RequestLog log(stdout);
     ConnectionTaskQueue::Options threads;
+    threads.max_threads = static_cast<std::size_t>(options.workers);
+    threads.max_waiting = static_cast<std::size_t>(options.queue);
     if (options.naive) {
         threads.reuse_threads = false;
         threads.idle_threads = 0;
     }
-    RelayHttpServer server(api, log, threads);
+    RelayHttpServer server(api, log, threads, static_cast<std::size_t>(options.connections_per_address));
 
     errno = 0;
     const int port = server.bind_listener(options.host, options.port);
@@ -182,6 +248,10 @@ int main(int argc, char** argv) {
     std::thread stopper([&] {
         int signal_number = 0;
         sigwait(&stop_signals, &signal_number);
+        // A signal just after the start can come before the listening loop runs, when stop() has
+        // nothing to end yet and the signal would be lost.
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         server.stop();
     });
     stopper.detach();

@@ -88,11 +88,11 @@ bool parse_integer(std::string_view text, std::int64_t& value) {
     return true;
 }
 
-Credentials credentials_of(const HeaderList& headers) {
+Credentials credentials_of(const HeaderList& headers, std::string_view address) {
     const std::string* id = find_header(headers, "X-Client-ID");
     const std::string* token = find_header(headers, "X-Client-Token");
     return {id ? clean_text(latin1_to_utf8(*id), ID_CHARS) : std::string(),
-            token ? clean_text(latin1_to_utf8(*token), TOKEN_CHARS) : std::string()};
+            token ? clean_text(latin1_to_utf8(*token), TOKEN_CHARS) : std::string(), std::string(address)};
 }
 
 const Json* field(const Json& payload, const char* key) {
@@ -271,7 +271,7 @@ bool is_truthy(const Json* value) {
 }
 
 ApiResponse RelayApi::handle(std::string_view method, std::string_view target, const HeaderList& headers,
-                             std::string_view body) const {
+                             std::string_view body, std::string_view address) const {
     const std::size_t query_start = target.find('?');
     const std::string_view path = target.substr(0, std::min(query_start, target.find('#')));
     std::string_view query;
@@ -282,7 +282,7 @@ ApiResponse RelayApi::handle(std::string_view method, std::string_view target, c
 
     if (method == "GET") {
         if (path == "/health") return answer(200, Json{{"ok", true}, {"service", "Vopa Relay"}});
-        const Credentials credentials = credentials_of(headers);
+        const Credentials credentials = credentials_of(headers, address);
         if (path == "/presence") {
             return presence_answer(service_.presence(credentials),
                                    accepts_gzip(find_header(headers, "Accept-Encoding")));
@@ -293,7 +293,7 @@ ApiResponse RelayApi::handle(std::string_view method, std::string_view target, c
     }
     if (method == "POST") {
         const Json payload = parse_payload(body.substr(0, BODY_LIMIT_BYTES));
-        const Credentials credentials = credentials_of(headers);
+        const Credentials credentials = credentials_of(headers, address);
         if (path == "/heartbeat") {
             return outcome_answer(
                 service_.heartbeat(credentials, {clean_value(field(payload, "name"), NAME_CHARS),

@@ -40,10 +40,11 @@ class RelayApi {
     explicit RelayApi(RelayService& service) : service_(service) {}
 
     // Answers one GET or POST request (other methods are answered 501). `target` is the request target
-    // as sent, `body` is at most BODY_LIMIT_BYTES. Throws StoreError when the database fails; the caller
-    // then drops the connection without an answer.
+    // as sent, `body` is at most BODY_LIMIT_BYTES, `address` the key of the peer's address
+    // (address_key(); empty: counted by no per-address limit). Throws StoreError when the database
+    // fails; the caller then drops the connection without an answer.
     ApiResponse handle(std::string_view method, std::string_view target, const HeaderList& headers,
-                       std::string_view body) const;
+                       std::string_view body, std::string_view address = {}) const;
 
   private:
     RelayService& service_;

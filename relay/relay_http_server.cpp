@@ -1,5 +1,5 @@
-// The relay's HTTP/1.0 exchange: one request per connection, a bounded wait for slow senders, and no
-// answer at all when the database fails.
+// The relay's HTTP/1.0 exchange: one request per connection, a bounded wait for slow senders, a bounded
+// number of connections per address, and no answer at all when the database fails.
 #include "relay/relay_http_server.h"
 
 #include <cerrno>
@@ -18,11 +18,15 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// How long a client may take to send its whole request, and to take the answer.
+// How long a client may take to send its whole request (the head within HEAD_TIMEOUT), and to take the
+// answer.
 constexpr std::chrono::seconds REQUEST_TIMEOUT{20};
 constexpr std::chrono::seconds WRITE_TIMEOUT{10};
 constexpr std::chrono::seconds LINGER_TIMEOUT{1};
 constexpr std::size_t LINGER_DRAIN_BYTES = 1 << 20;
+// What a turned-away connection may have sent already and is read before the close, without waiting.
+constexpr std::size_t REFUSAL_DRAIN_BYTES = 256 * 1024;
+constexpr std::chrono::seconds REFUSAL_LOG_INTERVAL{10};
 
 enum class ReadStatus { data, closed, timed_out, failed };
 
@@ -115,6 +119,8 @@ const char* reason_phrase(int status) {
             return "Internal Server Error";
         case 501:
             return "Not Implemented";
+        case 503:
+            return "Service Unavailable";
         case 505:
             return "HTTP Version Not Supported";
         default:
@@ -155,8 +161,12 @@ std::string format_response(int status, std::string_view body, std::time_t when,
     return response;
 }
 
-RelayHttpServer::RelayHttpServer(const RelayApi& api, RequestLog& log, ConnectionTaskQueue::Options threads)
-    : api_(api), log_(log) {
+RelayHttpServer::RelayHttpServer(const RelayApi& api, RequestLog& log, ConnectionTaskQueue::Options threads,
+                                 std::size_t connections_per_address)
+    : api_(api),
+      log_(log),
+      connections_(connections_per_address),
+      refusals_logged_at_(-REFUSAL_LOG_INTERVAL.count()) {  // the first refusal is logged at once
     new_task_queue = [threads] { return new ConnectionTaskQueue(threads); };
     // Address reuse for quick restarts, but no port sharing: a second relay on a taken port must fail.
     set_socket_options([](socket_t sock) {
@@ -179,13 +189,48 @@ int RelayHttpServer::bind_listener(const std::string& host, int port) {
 }
 
 bool RelayHttpServer::process_and_close_socket(socket_t sock) {
-    serve_connection(sock);
+    if (ConnectionTaskQueue::overflowing()) {
+        refuse(sock, 503, "busy");
+    } else if (const std::string address = peer_address_key(sock); address.empty()) {
+        // The peer is gone already.
+    } else if (!connections_.open(address)) {
+        refuse(sock, 429, "too many connections");
+    } else {
+        serve_connection(sock, address);
+        connections_.close(address);
+    }
     ::close(sock);
     return true;
 }
 
-void RelayHttpServer::serve_connection(int sock) {
+void RelayHttpServer::refuse(int sock, int status, std::string_view error) {
+    // Taking what already arrived keeps the close from becoming a reset that could destroy the answer.
+    char sink[16 * 1024];
+    for (std::size_t drained = 0; drained < REFUSAL_DRAIN_BYTES;) {
+        const ssize_t n = ::recv(sock, sink, sizeof sink, MSG_DONTWAIT);
+        if (n <= 0) break;
+        drained += static_cast<std::size_t>(n);
+    }
+    const std::string response = format_response(
+        status, R"({"ok": false, "error": ")" + std::string(error) + "\"}", std::time(nullptr));
+    [[maybe_unused]] const ssize_t sent =
+        ::send(sock, response.data(), response.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    ::shutdown(sock, SHUT_WR);
+
+    ++refused_;
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(SteadyClock::now().time_since_epoch()).count();
+    std::int64_t logged_at = refusals_logged_at_;
+    if (now - logged_at >= REFUSAL_LOG_INTERVAL.count() &&
+        refusals_logged_at_.compare_exchange_strong(logged_at, now)) {
+        log_.error("connections turned away: " + std::to_string(refused_.exchange(0)) +
+                   " (429: too many open from one address; 503: every worker busy and the line full)");
+    }
+}
+
+void RelayHttpServer::serve_connection(int sock, const std::string& address) {
     const auto deadline = SteadyClock::now() + REQUEST_TIMEOUT;
+    const auto head_deadline = std::min(deadline, SteadyClock::now() + HEAD_TIMEOUT);
     std::string buffer;
     std::size_t head_end = std::string::npos;
 
@@ -204,8 +249,8 @@ void RelayHttpServer::serve_connection(int sock) {
             linger_close(sock, true);
             return;
         }
-        const ReadStatus status =
-            read_some(sock, buffer, deadline, MAX_HEAD_BYTES + 1 - std::min(buffer.size(), MAX_HEAD_BYTES));
+        const ReadStatus status = read_some(sock, buffer, head_deadline,
+                                            MAX_HEAD_BYTES + 1 - std::min(buffer.size(), MAX_HEAD_BYTES));
         if (status == ReadStatus::data) {
             head_end = find_head_end(buffer);
             continue;
@@ -266,7 +311,7 @@ void RelayHttpServer::serve_connection(int sock) {
 
     ApiResponse response;
     try {
-        response = api_.handle(parse.head.method, parse.head.target, parse.head.headers, body);
+        response = api_.handle(parse.head.method, parse.head.target, parse.head.headers, body, address);
     } catch (const std::exception& error) {
         // Nothing of the failed request was kept; the client gets no answer.
         log_.error("error while serving \"" + parse.head.request_line + "\": " + error.what());

@@ -2,12 +2,17 @@
 // per connection, passes it to the RelayApi and writes the answer.
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <string_view>
 
 #include <httplib.h>
 
+#include "relay/client_limits.h"
 #include "relay/connection_task_queue.h"
 #include "relay/relay_api.h"
 #include "relay/request_log.h"
@@ -15,6 +20,10 @@
 namespace vopa::relay {
 
 inline constexpr const char* SERVER_HEADER = "VopaRelay/1.0";
+// Connections one address may hold open at once; the next is answered 429 and closed.
+inline constexpr std::size_t CONNECTIONS_PER_ADDRESS = 32;
+// How long a connection may take for its request line and header fields, however it trickles them.
+inline constexpr std::chrono::seconds HEAD_TIMEOUT{5};
 
 // Standard reason phrase of a status code.
 const char* reason_phrase(int status);
@@ -25,17 +34,25 @@ std::string format_response(int status, std::string_view body, std::time_t when,
 
 class RelayHttpServer : public httplib::Server {
   public:
-    RelayHttpServer(const RelayApi& api, RequestLog& log, ConnectionTaskQueue::Options threads);
+    // `connections_per_address` 0: no limit.
+    RelayHttpServer(const RelayApi& api, RequestLog& log, ConnectionTaskQueue::Options threads,
+                    std::size_t connections_per_address = CONNECTIONS_PER_ADDRESS);
 
     // Binds the listening socket (port 0: any free port); returns the port, or -1 when binding fails.
     int bind_listener(const std::string& host, int port);
 
   private:
     bool process_and_close_socket(socket_t sock) override;
-    void serve_connection(int sock);
+    void serve_connection(int sock, const std::string& address);
+    // Answers `status` without waiting for anything; the caller closes the socket.
+    void refuse(int sock, int status, std::string_view error);
 
     const RelayApi& api_;
     RequestLog& log_;
+    ConnectionCounter connections_;
+    // Refusals are logged as a count at most every few seconds, so a flood does not flood the log too.
+    std::atomic<long long> refused_ = 0;
+    std::atomic<std::int64_t> refusals_logged_at_;  // steady clock, seconds
 };
 
 }  // namespace vopa::relay

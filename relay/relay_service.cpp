@@ -44,8 +44,13 @@ Outcome RelayService::heartbeat(const Credentials& credentials, const Heartbeat&
     store_.serve(true, [&](RelaySession& session) {
         outcome = check(session, credentials);
         if (outcome == Outcome::unknown_client) {
+            const double now = clock_.now();
+            if (!credentials.address.empty() && !registrations_.try_take(credentials.address, now)) {
+                outcome = Outcome::rate_limited;
+                return;
+            }
             // The registration stands on its own: a failing update below still leaves the new row.
-            session.insert_user(credentials.id, token_digest(credentials.token), name, clock_.now());
+            session.insert_user(credentials.id, token_digest(credentials.token), name, now);
             session.commit();
             outcome = Outcome::ok;
         }
@@ -77,6 +82,17 @@ Outcome RelayService::send(const Credentials& credentials, const std::string& te
             outcome = Outcome::rate_limited;
             return;
         }
+        // Sends are serialised from the count on, so checking both before taking from either spends
+        // nothing on a refusal.
+        const bool counted = !credentials.address.empty();
+        const bool global = to == GLOBAL_TARGET;
+        if ((counted && !address_messages_.allows(credentials.address, now)) ||
+            (global && !global_chat_.allows(GLOBAL_TARGET, now))) {
+            outcome = Outcome::rate_limited;
+            return;
+        }
+        if (counted) address_messages_.take(credentials.address, now);
+        if (global) global_chat_.take(GLOBAL_TARGET, now);
         session.insert_message(credentials.id, to, text, now);
         session.delete_messages_before(now - RETENTION_S);
     });

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "relay/client_limits.h"
 #include "relay/presence_snapshot.h"
 #include "relay/relay_clock.h"
 #include "relay/relay_store.h"
@@ -20,6 +21,11 @@ inline constexpr double PRESENCE_WINDOW_S = 15;
 inline constexpr double PRESENCE_SNAPSHOT_S = 0.5;
 inline constexpr double RATE_WINDOW_S = 10;
 inline constexpr std::int64_t RATE_LIMIT_MESSAGES = 12;
+// Beside the per-sender limit, counted in each relay's memory: new identities and messages per client
+// address (relay/client_limits.h), and messages to the global chat over everyone.
+inline constexpr double REGISTRATIONS_PER_HOUR = 10;
+inline constexpr double ADDRESS_MESSAGES_PER_MINUTE = 60;
+inline constexpr double GLOBAL_CHAT_PER_SECOND = 20;
 inline constexpr double RETENTION_S = 2'592'000;  // 30 days
 inline constexpr std::int64_t MESSAGES_PER_FETCH = 300;
 inline constexpr const char* DEFAULT_NAME = "Spieler";
@@ -38,10 +44,19 @@ enum class Outcome {
     not_found
 };
 
-// The caller's cleaned X-Client-ID and X-Client-Token.
+// The caller's cleaned X-Client-ID and X-Client-Token, and the key of the address it calls from (empty
+// for callers that did not come over the network: no per-address limit counts them).
 struct Credentials {
     std::string id;
     std::string token;
+    std::string address = {};
+};
+
+// The limits held in memory; 0 turns one off.
+struct RelayLimits {
+    double registrations_per_hour = REGISTRATIONS_PER_HOUR;    // new identities per address
+    double messages_per_minute = ADDRESS_MESSAGES_PER_MINUTE;  // messages per address
+    double global_chat_per_second = GLOBAL_CHAT_PER_SECOND;    // global chat messages over everyone
 };
 
 // Heartbeat fields, already cleaned; an empty name stands for the default name.
@@ -74,8 +89,14 @@ std::string token_digest(const std::string& token);
 class RelayService {
   public:
     // `presence_interval_s` 0 builds the online list for every /presence call.
-    RelayService(RelayStore& store, const Clock& clock, double presence_interval_s = PRESENCE_SNAPSHOT_S)
-        : store_(store), clock_(clock), presence_interval_s_(presence_interval_s) {}
+    RelayService(RelayStore& store, const Clock& clock, double presence_interval_s = PRESENCE_SNAPSHOT_S,
+                 const RelayLimits& limits = {})
+        : store_(store),
+          clock_(clock),
+          presence_interval_s_(presence_interval_s),
+          registrations_(limits.registrations_per_hour, 3'600),
+          address_messages_(limits.messages_per_minute, 60),
+          global_chat_(limits.global_chat_per_second, 1) {}
 
     Outcome heartbeat(const Credentials& credentials, const Heartbeat& heartbeat);
     // `target` empty means the global chat.
@@ -99,6 +120,9 @@ class RelayService {
     std::mutex snapshot_mutex_;  // guards snapshot_
     std::mutex rebuild_mutex_;   // held by the caller who builds the next snapshot
     std::shared_ptr<const PresenceSnapshot> snapshot_;
+    RateLimiter registrations_;
+    RateLimiter address_messages_;
+    RateLimiter global_chat_;
 };
 
 }  // namespace vopa::relay

@@ -55,7 +55,7 @@ TEST(RelayCrash, KilledDuringWritesLosesNoAcknowledgedMessage) {
     std::mutex acknowledged_mutex;
 
     for (int round = 0; round < 6; ++round) {
-        RelayProcess relay(database.string());
+        RelayProcess relay(database.string(), WITHOUT_RATE_LIMITS);
         std::atomic<bool> stop = false;
         std::vector<std::thread> writers;
         for (int w = 0; w < WRITERS; ++w) {

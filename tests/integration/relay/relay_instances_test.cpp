@@ -37,8 +37,8 @@ class RelayInstancesTest : public ::testing::TestWithParam<Backend> {
         } catch (const std::exception& error) {
             FAIL() << error.what();
         }
-        relays[0].emplace(database->location());
-        relays[1].emplace(database->location());
+        relays[0].emplace(database->location(), WITHOUT_RATE_LIMITS);
+        relays[1].emplace(database->location(), WITHOUT_RATE_LIMITS);
     }
 
     static std::string token(const std::string& id) { return "token-" + id; }
@@ -214,7 +214,7 @@ TEST_P(RelayInstancesTest, KilledRelayLosesNoAcknowledgedMessage) {
         for (const auto& text : acknowledged)
             ASSERT_TRUE(stored.contains(text)) << text << " lost in round " << round;
         relays[0].reset();
-        relays[0].emplace(database->location());
+        relays[0].emplace(database->location(), WITHOUT_RATE_LIMITS);
     }
     EXPECT_GT(acknowledged.size(), 30u);  // the loop really wrote
 }

@@ -184,8 +184,24 @@ struct HttpReply {
     Json json() const { return Json::parse(body); }
 };
 
-inline int connect_loopback(int port) {
+// Relay options for tests that play many hubs through the one loopback address: the rates per address
+// and the global chat rate are off, the connection limits stay.
+inline const std::vector<std::string> WITHOUT_RATE_LIMITS = {
+    "--registrations-per-hour", "0", "--messages-per-minute", "0", "--global-chat-per-second", "0"};
+
+// A connection to the relay; `source` picks the client's own address, any of 127/8 (all of it is
+// loopback on Linux), so a test can play clients of different addresses.
+inline int connect_loopback(int port, const char* source = nullptr) {
     const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (source != nullptr) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        if (::inet_pton(AF_INET, source, &local.sin_addr) != 1 ||
+            ::bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+            ::close(sock);
+            return -1;
+        }
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
@@ -240,8 +256,8 @@ inline HttpReply read_reply(int sock, std::chrono::milliseconds timeout = std::c
     return reply;
 }
 
-inline HttpReply http_exchange(int port, std::string_view request) {
-    const int sock = connect_loopback(port);
+inline HttpReply http_exchange(int port, std::string_view request, const char* source = nullptr) {
+    const int sock = connect_loopback(port, source);
     if (sock < 0) return {};
     send_all(sock, request);
     HttpReply reply = read_reply(sock);
@@ -262,12 +278,17 @@ inline HttpReply get(int port, const std::string& target, const std::string& id 
                                    auth_headers(id, token) + extra_headers + "\r\n");
 }
 
+inline std::string post_request(const std::string& target, const std::string& body,
+                                const std::string& id = "", const std::string& token = "",
+                                const std::string& extra_headers = "") {
+    return "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+           auth_headers(id, token) + extra_headers + "Content-Length: " + std::to_string(body.size()) +
+           "\r\n\r\n" + body;
+}
+
 inline HttpReply post(int port, const std::string& target, const std::string& body,
                       const std::string& id = "", const std::string& token = "") {
-    return http_exchange(port, "POST " + target +
-                                   " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
-                                   auth_headers(id, token) +
-                                   "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    return http_exchange(port, post_request(target, body, id, token));
 }
 
 }  // namespace vopa::test

@@ -249,7 +249,8 @@ TEST_P(RelayServerTest, SlowSendersDoNotHoldUpOthers) {
     join("anna");
     std::vector<int> stalled;
     for (int i = 0; i < 40; ++i) {
-        const int sock = connect_loopback(relay->port());
+        // From two addresses of their own, each under its connection limit.
+        const int sock = connect_loopback(relay->port(), i % 2 ? "127.0.0.2" : "127.0.0.3");
         ASSERT_GE(sock, 0);
         send_all(sock, "POST /send HTTP/1.1\r\nContent-Length: 100\r\n" +
                            auth_headers("anna", token("anna")) + "\r\n{\"te");
@@ -351,6 +352,8 @@ std::string gunzip(const std::string& data) {
 }
 
 TEST_P(RelayServerTest, PresenceComesGzipCompressedWhenAskedFor) {
+    relay.reset();  // a relay that lets one address register all of them
+    relay.emplace(database->location(), WITHOUT_RATE_LIMITS);
     for (int i = 0; i < 200; ++i)
         ASSERT_EQ(
             join("user-" + std::to_string(i), R"({"name": "Spieler )" + std::to_string(i) + "\"}").status,
@@ -381,11 +384,16 @@ TEST(RelayProgram, TakenPortEndsWithAnErrorAndHelpExplainsTheOptions) {
     ChildProcess help({relay_binary(), "--help"});
     EXPECT_EQ(help.wait(), 0);
     const std::string text = help.all_output();
-    for (const char* option : {"--host", "--port", "--database", "0.0.0.0", "8765", "vopa_relay.sqlite3"}) {
+    for (const char* option :
+         {"--host", "--port", "--database", "0.0.0.0", "8765", "vopa_relay.sqlite3", "--workers", "--queue",
+          "--connections-per-address", "--registrations-per-hour", "--messages-per-minute",
+          "--global-chat-per-second"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
     ChildProcess bad({relay_binary(), "--port", "99999"});
     EXPECT_NE(bad.wait(), 0);
+    ChildProcess bad_limit({relay_binary(), "--connections-per-address", "-1"});
+    EXPECT_EQ(bad_limit.wait(), 2);
     ChildProcess naive_postgres({relay_binary(), "--naive", "--database", "postgresql://127.0.0.1:1/vopa"});
     EXPECT_EQ(naive_postgres.wait(), 2);
 }

@@ -190,6 +190,28 @@ TEST_F(RelayApiTest, BlockFlagAndRefusals) {
     EXPECT_EQ(refusal("POST", "/send", auth("anna"), R"({"text": "x"})", 429), "rate limit");
 }
 
+TEST_F(RelayApiTest, LimitsInMemoryAreAnsweredLikeTheSendLimit) {
+    const auto from = [&](const std::string& method, const std::string& target, const HeaderList& headers,
+                          const std::string& body, const std::string& address) {
+        return api.handle(method, target, headers, body, address);
+    };
+    for (const char* id : {"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9"})
+        ASSERT_EQ(from("POST", "/heartbeat", auth(id), "{}", "203.0.113.9").status, 200) << id;
+    const ApiResponse refused = from("POST", "/heartbeat", auth("x"), "{}", "203.0.113.9");
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(Json::parse(refused.body), Json::parse(R"({"ok": false, "error": "rate limit"})"));
+    EXPECT_EQ(from("POST", "/heartbeat", auth("x"), "{}", "203.0.113.10").status, 200);
+
+    // The global chat over everyone: twenty within the second, from any address.
+    for (const char* id : {"a0", "a1"}) {
+        for (int i = 0; i < 10; ++i)
+            ASSERT_EQ(from("POST", "/send", auth(id), R"({"text": "hi"})", "203.0.113.10").status, 200)
+                << id << i;
+    }
+    EXPECT_EQ(refusal("POST", "/send", auth("x"), R"({"text": "hi"})", 429), "rate limit");
+    EXPECT_EQ(from("POST", "/send", auth("x"), R"({"text": "hi", "to": "a0"})", "203.0.113.10").status, 200);
+}
+
 std::string gunzip(const std::string& data) {
     z_stream stream{};
     EXPECT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);

@@ -7,6 +7,7 @@
 #include <latch>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -484,6 +485,114 @@ TEST(PostgresRelayStoreStart, UnreachableServerIsAStoreErrorWithoutThePassword) 
     }
     EXPECT_TRUE(PostgresRelayStore::is_url("postgres://h/db"));
     EXPECT_FALSE(PostgresRelayStore::is_url("relay.sqlite3"));
+}
+
+// The limits kept in memory, run as scripts against one service each: who calls from which address at
+// which moment, and what every call must give.
+enum class LimitCall { join, say, whisper, authenticate };
+
+struct LimitStep {
+    double at_s;          // on the fake clock, after the start
+    const char* address;  // as the HTTP front passes it; "" for calls that count per address nowhere
+    LimitCall call;
+    const char* callers;  // identities, separated by blanks; each one makes the call `each` times
+    int each;
+    Outcome expected;
+};
+
+struct LimitCase {
+    const char* name;
+    RelayLimits limits;
+    std::vector<LimitStep> steps;
+};
+
+constexpr const char* HOME = "198.51.100.7";
+constexpr const char* NEIGHBOUR = "198.51.100.8";
+constexpr const char* FAR = "2001:db8:1:2::/64";
+constexpr const char* TEN_CALLERS = "a0 a1 a2 a3 a4 a5 a6 a7 a8 a9";
+
+TEST(RelayServiceLimits, RegistrationsMessagesAndTheGlobalChatPerScript) {
+    using enum LimitCall;
+    using enum Outcome;
+    const LimitCase cases[] = {
+        {"new identities per address and hour",
+         {},
+         {{0, HOME, join, TEN_CALLERS, 1, ok},
+          {0, HOME, join, "x0", 1, rate_limited},
+          {0, HOME, authenticate, "x0", 1, unknown_client},  // the refused one is not stored
+          {0, NEIGHBOUR, join, "b0", 1, ok},
+          {0, FAR, join, "c0", 1, ok},
+          {10, HOME, join, TEN_CALLERS, 3, ok},  // heartbeats of known identities are no registrations
+          {361, HOME, join, "x0", 1, ok},        // one comes back every six minutes
+          {361, HOME, join, "x1", 1, rate_limited}}},
+        {"messages per address over all its identities",
+         {},
+         {{0, "", join, "a0 a1 a2 a3 a4 a5 b0", 1, ok},
+          {0, HOME, whisper, "a0 a1 a2 a3 a4", 12, ok},  // sixty, each identity under its own twelve
+          {0, HOME, whisper, "a5", 1, rate_limited},
+          {0, HOME, say, "a5", 1, rate_limited},
+          {0, NEIGHBOUR, whisper, "b0", 1, ok},
+          {1.5, HOME, whisper, "a5", 1, ok},  // one comes back every second
+          {1.5, HOME, whisper, "a5", 1, rate_limited}}},
+        {"the global chat over every address",
+         {},
+         {{0, "", join, "a0 a1 b0 b1 c0", 1, ok},
+          {0, HOME, say, "a0 a1", 5, ok},
+          {0, NEIGHBOUR, say, "b0 b1", 5, ok},
+          {0, FAR, say, "c0", 1, rate_limited},  // the twenty-first within a second
+          {0, FAR, whisper, "c0", 1, ok},        // private messages are not the global chat
+          {0, "", say, "c0", 1, rate_limited},   // nor does calling without an address get past it
+          {0.06, FAR, say, "c0", 1, ok},         // one comes back every 50 ms
+          {0.06, FAR, say, "c0", 1, rate_limited}}},
+        {"a refusal spends nothing",
+         {},
+         {{0, "", join, "a0 a1 a2 a3 a4 a5 a6", 1, ok},
+          {0, HOME, say, "a0 a1", 10, ok},
+          {0, HOME, say, "a2", 5, rate_limited},  // the global chat is full
+          {0, HOME, whisper, "a0 a1", 2, ok},     // a0 and a1 now at their twelve
+          {0, HOME, whisper, "a0 a1", 3, rate_limited},
+          {0, HOME, whisper, "a2 a3 a4", 12, ok},  // so the address still has 36
+          {0, HOME, whisper, "a5", 1, rate_limited}}},
+        {"0 turns a limit off",
+         {0, 0, 0},
+         {{0, HOME, join, TEN_CALLERS, 1, ok},
+          {0, HOME, join, "x0 x1 x2 x3 x4 x5 x6 x7 x8 x9 y0", 1, ok},
+          {0, HOME, say, TEN_CALLERS, 12, ok}}},
+    };
+    for (const LimitCase& limit_case : cases) {
+        SCOPED_TRACE(limit_case.name);
+        test::TempDir dir;
+        SqliteRelayStore store(dir / "relay.sqlite3");
+        const double start = 1'700'000'000;
+        test::FakeClock clock(start);
+        RelayService service(store, clock, 0, limit_case.limits);
+        for (const LimitStep& step : limit_case.steps) {
+            clock.set(start + step.at_s);
+            std::istringstream callers(step.callers);
+            for (std::string id; callers >> id;) {
+                const Credentials caller{id, "token-" + id, step.address};
+                for (int i = 0; i < step.each; ++i) {
+                    Outcome outcome = Outcome::ok;
+                    switch (step.call) {
+                        case join:
+                            outcome = service.heartbeat(caller, {id, "", "", "1.0.0"});
+                            break;
+                        case say:
+                            outcome = service.send(caller, "hallo", "");
+                            break;
+                        case whisper:
+                            outcome = service.send(caller, "psst", "someone");
+                            break;
+                        case authenticate:
+                            outcome = service.authenticate(caller);
+                            break;
+                    }
+                    ASSERT_EQ(outcome, step.expected)
+                        << id << " from \"" << step.address << "\" at " << step.at_s << " s, call " << i;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
