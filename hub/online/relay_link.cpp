@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "common/log.h"
-#include "common/text.h"
 
 namespace vopa::online {
 

@@ -1,6 +1,8 @@
 // The connection code, the session token and the login rules.
 #include "hub/phone/phone_access.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdio>
 
@@ -25,31 +27,27 @@ std::string make_connection_code(const platform::Crypto& crypto) {
     }
 }
 
-std::string base64url(std::string_view bytes) {
-    static constexpr char ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+std::string base64(std::string_view bytes) {
+    static constexpr char ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
-    out.reserve((bytes.size() * 4 + 2) / 3);
-    std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t n = (std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << 16) |
-                                (std::uint32_t{static_cast<std::uint8_t>(bytes[i + 1])} << 8) |
-                                std::uint32_t{static_cast<std::uint8_t>(bytes[i + 2])};
-        out += ALPHABET[(n >> 18) & 63];
-        out += ALPHABET[(n >> 12) & 63];
-        out += ALPHABET[(n >> 6) & 63];
-        out += ALPHABET[n & 63];
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t chunk = 0;
+        for (std::size_t k = 0; k < 3; ++k)
+            chunk = (chunk << 8) | (k < n ? std::uint32_t{static_cast<std::uint8_t>(bytes[i + k])} : 0U);
+        for (std::size_t k = 0; k < 4; ++k)
+            out += k <= n ? ALPHABET[(chunk >> (18 - 6 * k)) & 63] : '=';
     }
-    const std::size_t rest = bytes.size() - i;
-    if (rest == 1) {
-        const std::uint32_t n = std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << 16;
-        out += ALPHABET[(n >> 18) & 63];
-        out += ALPHABET[(n >> 12) & 63];
-    } else if (rest == 2) {
-        const std::uint32_t n = (std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << 16) |
-                                (std::uint32_t{static_cast<std::uint8_t>(bytes[i + 1])} << 8);
-        out += ALPHABET[(n >> 18) & 63];
-        out += ALPHABET[(n >> 12) & 63];
-        out += ALPHABET[(n >> 6) & 63];
+    return out;
+}
+
+std::string base64url(std::string_view bytes) {
+    std::string out = base64(bytes);
+    while (!out.empty() && out.back() == '=') out.pop_back();
+    for (char& c : out) {
+        if (c == '+') c = '-';
+        if (c == '/') c = '_';
     }
     return out;
 }
@@ -74,10 +72,8 @@ void PhoneAccess::renew(std::size_t token_bytes) {
     code_ = std::move(code);
     token_ = std::move(token);
     attempts_.clear();
-    tunnel_attempts_.clear();
     failures_ = 0;
-    tunnel_failures_ = 0;
-    tunnel_locked_ = false;  // a new code is the PC user's answer too
+    allow_tunnel_logins_locked();  // a new code is the PC user's answer too
     renewed_after_guessing_ = false;
 }
 
@@ -88,6 +84,10 @@ bool PhoneAccess::tunnel_locked() const {
 
 void PhoneAccess::allow_tunnel_logins() {
     std::lock_guard lock(mutex_);
+    allow_tunnel_logins_locked();
+}
+
+void PhoneAccess::allow_tunnel_logins_locked() {
     tunnel_locked_ = false;
     tunnel_failures_ = 0;
     tunnel_attempts_.clear();

@@ -39,6 +39,8 @@ struct PhoneLogin {
 std::string make_connection_code(const platform::Crypto& crypto);
 // `bytes` random bytes in URL-safe Base64 without padding.
 std::string make_session_token(const platform::Crypto& crypto, std::size_t bytes);
+// Base64 with padding (RFC 4648 §4), and its URL-safe form without padding (§5).
+std::string base64(std::string_view bytes);
 std::string base64url(std::string_view bytes);
 
 class PhoneAccess {
@@ -79,6 +81,7 @@ class PhoneAccess {
   private:
     // After too many wrong codes: a new code and token under the held lock.
     void renew_locked(std::size_t token_bytes);
+    void allow_tunnel_logins_locked();
 
     const platform::Crypto& crypto_;
     mutable std::mutex mutex_;

@@ -297,14 +297,6 @@ bool equal_in_constant_time(std::string_view a, std::string_view b) {
 
 namespace {
 
-std::string lower_ascii(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    }
-    return lowered;
-}
-
 struct HostName {
     std::string name;  // lower-case; an IPv6 literal without its brackets
     int port = 0;      // 0: none given
@@ -318,14 +310,14 @@ std::optional<HostName> parse_host(std::string_view text) {
     if (text.starts_with('[')) {
         const auto close = text.find(']');
         if (close == std::string_view::npos) return std::nullopt;
-        host.name = lower_ascii(text.substr(1, close - 1));
+        host.name = to_lower_ascii(text.substr(1, close - 1));
         const std::string_view rest = text.substr(close + 1);
         if (!rest.empty() && !rest.starts_with(':')) return std::nullopt;
         if (!rest.empty()) port = rest.substr(1);
         if (!ipv6_of(host.name)) return std::nullopt;
     } else {
         const auto colon = text.find(':');
-        host.name = lower_ascii(text.substr(0, colon));
+        host.name = to_lower_ascii(text.substr(0, colon));
         if (colon != std::string_view::npos) port = text.substr(colon + 1);
     }
     if (host.name.empty()) return std::nullopt;
@@ -344,7 +336,7 @@ std::optional<HostName> parse_host(std::string_view text) {
 
 std::string host_of_url(std::string_view url) {
     for (const std::string_view scheme : {std::string_view("https://"), std::string_view("http://")}) {
-        if (!lower_ascii(url.substr(0, scheme.size())).starts_with(scheme)) continue;
+        if (!to_lower_ascii(url.substr(0, scheme.size())).starts_with(scheme)) continue;
         const std::string_view rest = url.substr(scheme.size());
         const std::optional<HostName> host = parse_host(rest.substr(0, rest.find_first_of("/?#")));
         return host ? host->name : std::string();
@@ -357,7 +349,7 @@ bool host_is_ours(const PhoneRequest& request, std::string_view tunnel_host) {
     if (!header) return false;
     const std::optional<HostName> host = parse_host(*header);
     if (!host) return false;
-    if (!tunnel_host.empty() && host->name == lower_ascii(tunnel_host))
+    if (!tunnel_host.empty() && host->name == to_lower_ascii(tunnel_host))
         return host->port == 0 || host->port == 443;
     if (host->name != "localhost" && !is_ip_address(host->name)) return false;
     if (request.local_port == 0) return true;
@@ -367,17 +359,17 @@ bool host_is_ours(const PhoneRequest& request, std::string_view tunnel_host) {
 CrossSite cross_site_check(const PhoneRequest& request, std::string_view tunnel_host) {
     const auto type = request.header("Content-Type");
     const std::string media =
-        type ? lower_ascii(trimmed(std::string_view(*type).substr(0, type->find(';')))) : "";
+        type ? to_lower_ascii(trimmed(std::string_view(*type).substr(0, type->find(';')))) : "";
     if (media != "application/json") return CrossSite::NOT_JSON;
     if (const auto site = request.header("Sec-Fetch-Site")) {
-        const std::string value = lower_ascii(trimmed(*site));
+        const std::string value = to_lower_ascii(trimmed(*site));
         if (value != "same-origin" && value != "none") return CrossSite::FOREIGN_ORIGIN;
     }
     if (const auto origin = request.header("Origin")) {
-        const std::string value = lower_ascii(trimmed(*origin));
-        const std::string host = lower_ascii(trimmed(request.header("Host").value_or("")));
+        const std::string value = to_lower_ascii(trimmed(*origin));
+        const std::string host = to_lower_ascii(trimmed(request.header("Host").value_or("")));
         const bool own = !host.empty() && (value == "http://" + host || value == "https://" + host);
-        const bool tunnel = !tunnel_host.empty() && value == "https://" + lower_ascii(tunnel_host);
+        const bool tunnel = !tunnel_host.empty() && value == "https://" + to_lower_ascii(tunnel_host);
         if (!own && !tunnel) return CrossSite::FOREIGN_ORIGIN;
     }
     return CrossSite::ALLOWED;

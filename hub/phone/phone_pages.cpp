@@ -1,9 +1,7 @@
 // The login page and the phone page from their embedded files.
 #include "hub/phone/phone_pages.h"
 
-#include <algorithm>
-#include <cstdint>
-
+#include "hub/phone/phone_access.h"
 #include "hub/phone/phone_assets.h"
 
 namespace vopa::phone {
@@ -76,20 +74,6 @@ std::string render_phone_page(const PageColours& colours) {
 }
 
 namespace {
-
-std::string base64(std::string_view bytes) {
-    static constexpr char DIGITS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-        std::uint32_t chunk = 0;
-        for (std::size_t k = 0; k < 3; ++k)
-            chunk = (chunk << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0U);
-        for (std::size_t k = 0; k < 4; ++k)
-            out.push_back(k <= n ? DIGITS[(chunk >> (18 - 6 * k)) & 63] : '=');
-    }
-    return out;
-}
 
 // The hashes of every `<tag…>…</tag>` block's content, as CSP sources.
 std::string block_hashes(std::string_view html, std::string_view tag,

@@ -11,16 +11,14 @@ ProcessWatch::ProcessWatch(History& history, platform::ProcessTable* table, Shar
       journal_(history.folder()),
       tracker_(history, std::move(clock)),
       table_(table),
+      process_start_([table](std::uint32_t pid) { return table != nullptr ? table->start_time(pid) : std::nullopt; }),
       window_(std::move(window)) {
     tracker_.set_journal(&journal_);
-    tracker_.set_process_start(
-        [table](std::uint32_t pid) { return table != nullptr ? table->start_time(pid) : std::nullopt; });
+    tracker_.set_process_start(process_start_);
 }
 
 int ProcessWatch::recover_unfinished() {
-    SessionJournal::Recovery recovery = journal_.recover_into(history_, [this](std::uint32_t pid) {
-        return table_ != nullptr ? table_->start_time(pid) : std::nullopt;
-    });
+    SessionJournal::Recovery recovery = journal_.recover_into(history_, process_start_);
     for (SessionJournal::Carried& carried : recovery.carried)
         tracker_.continue_session(carried.uid, std::move(carried.session), carried.app);
     return recovery.written;

@@ -85,6 +85,7 @@ class ProcessWatch {
     SessionJournal journal_;
     SessionTracker tracker_;
     platform::ProcessTable* table_;
+    ProcessStart process_start_;  // the table's start times, for the tracker and the journal
     SharedWindowQueue window_;
     std::function<bool()> busy_;
     std::vector<TrackedProgram> games_;

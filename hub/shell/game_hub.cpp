@@ -250,13 +250,7 @@ void GameHub::set_indicator(const std::string& key, const std::string& text, Col
 
 void GameHub::show_indicators() {
     if (indicator_row_ == nullptr) return;
-    while (QLayoutItem* item = indicator_row_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    clear_layout(indicator_row_);
     for (const auto& [key, indicator] : indicators_) {
         auto* label = new QLabel(i18n::translate_q(indicator.text), indicator_row_->parentWidget());
         label->setObjectName(qstr("indicator_" + key));

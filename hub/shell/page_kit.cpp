@@ -10,6 +10,16 @@
 
 namespace vopa {
 
+void clear_layout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
 QWidget* page_header(QWidget* page, const Palette& palette, const std::string& title,
                      const std::string& subtitle) {
     auto* header = new QWidget(page);

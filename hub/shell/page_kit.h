@@ -16,6 +16,10 @@
 
 namespace vopa {
 
+// Takes every item out of `layout`; its widgets are hidden at once and deleted once the event loop
+// runs (a click handler inside one of them may still be on the stack).
+void clear_layout(QLayout* layout);
+
 // A header at the top of `page` (title, optional subtitle); answers the container so a page can put
 // counts, search boxes or buttons beside the title.
 QWidget* page_header(QWidget* page, const Palette& palette, const std::string& title,

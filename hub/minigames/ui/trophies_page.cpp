@@ -18,6 +18,7 @@
 #include "hub/minigames/ui/trophies_texts.h"
 #include "hub/net/http_client.h"
 #include "hub/shell/game_hub.h"
+#include "hub/shell/page_kit.h"
 #include "hub/shell/scroll_frame.h"
 #include "hub/shell/style.h"
 #include "hub/shell/widget_styles.h"
@@ -263,13 +264,7 @@ void TrophiesPage::render_achievements(const SteamGameChoice& game, const Json& 
         const Palette& palette = hub_->palette();
         QWidget* inner = results_->inner();
         auto* column = qobject_cast<QVBoxLayout*>(inner->layout());
-        while (QLayoutItem* item = column->takeAt(0)) {
-            if (QWidget* widget = item->widget()) {
-                widget->hide();
-                widget->deleteLater();
-            }
-            delete item;
-        }
+        clear_layout(column);
         auto* header = label(inner,
                              game.title + ": " + std::to_string(achieved_count(list)) + "/" +
                                  std::to_string(list.size()) + " freigeschaltet",

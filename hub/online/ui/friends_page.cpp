@@ -16,6 +16,7 @@
 #include "hub/online/online_texts.h"
 #include "hub/sessions/process_watch.h"
 #include "hub/shell/game_hub.h"
+#include "hub/shell/page_kit.h"
 #include "hub/shell/scroll_frame.h"
 #include "hub/shell/style.h"
 #include "hub/shell/ui_busy.h"
@@ -69,16 +70,6 @@ QVBoxLayout* column_layout(QWidget* widget) {
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     return layout;
-}
-
-void clear_layout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
 }
 
 QPushButton* flat_button(QWidget* parent, std::string_view text, std::string_view background,
@@ -319,8 +310,7 @@ void FriendsPage::build(GameHub& hub) {
     show_connection();
     render_chat_messages();
     mark_open_chat_read();
-    show_unread();
-    render_online_users();
+    show_unread();  // draws the online list with its unread marks
 }
 
 void FriendsPage::update_target_label() {
@@ -528,32 +518,26 @@ void FriendsPage::join_user(const Json& user) {
 
 void FriendsPage::block_user(const Json& user) {
     if (hub_ == nullptr || !link_) return;
-    const std::string name = display_text(display_name_of(user));
-    if (!dialogs_->ask_yes_no(hub_, texts::block_question(name))) return;
-    const std::string id = field_text(user, "id");
-    link_->block_user(id, true, [this, id, name](RelayProblem problem) {
-        if (hub_ == nullptr) return;
-        if (problem != RelayProblem::NONE) {
-            hub_->status_var().set(std::string(texts::BLOCK_FAILED));
-            return;
-        }
-        hub_->settings().set("blocked_users",
-                             with_block(hub_->settings().value("blocked_users"), id, name, true));
-        if (shown()) render_online_users();
-    });
+    if (!dialogs_->ask_yes_no(hub_, texts::block_question(display_text(display_name_of(user))))) return;
+    set_blocked(user, true);
 }
 
 void FriendsPage::unblock_user(const Json& user) {
+    set_blocked(user, false);
+}
+
+void FriendsPage::set_blocked(const Json& user, bool blocked) {
     if (hub_ == nullptr || !link_) return;
     const std::string id = field_text(user, "id");
-    link_->block_user(id, false, [this, id](RelayProblem problem) {
+    const std::string name = display_text(display_name_of(user));
+    link_->block_user(id, blocked, [this, id, name, blocked](RelayProblem problem) {
         if (hub_ == nullptr) return;
         if (problem != RelayProblem::NONE) {
-            hub_->status_var().set(std::string(texts::UNBLOCK_FAILED));
+            hub_->status_var().set(std::string(blocked ? texts::BLOCK_FAILED : texts::UNBLOCK_FAILED));
             return;
         }
         hub_->settings().set("blocked_users",
-                             with_block(hub_->settings().value("blocked_users"), id, "", false));
+                             with_block(hub_->settings().value("blocked_users"), id, name, blocked));
         if (shown()) render_online_users();
     });
 }

@@ -66,6 +66,7 @@ class FriendsPage {
     void unblock_user(const Json& user);
 
   private:
+    void set_blocked(const Json& user, bool blocked);
     bool shown() const;
     void update_target_label();
     // The connection's line on the page and its indicator beside the status line.
@@ -73,6 +74,7 @@ class FriendsPage {
     // New messages: the view, the read marks of an open private chat and the unread marks.
     void on_messages_changed();
     void mark_open_chat_read();
+    // The unread marks in the sidebar and, while the page is shown, on the online list (redrawn).
     void show_unread();
     std::map<std::string, int> unread() const;
 

@@ -331,6 +331,17 @@ TEST_F(HandlerTest, OtherHostNamesAndCrossSiteRequestsAreRefusedBeforeAnythingEl
         EXPECT_EQ(tunnel_handler.handle(request, snapshot, NOW).response.status, c.status) << c.host;
     }
 
+    // The tunnel's host name as the cloud feature reports its address.
+    for (const auto& [url, host] : std::vector<std::pair<std::string, std::string>>{
+             {"https://abc-def.trycloudflare.com", "abc-def.trycloudflare.com"},
+             {"HTTPS://ABC.trycloudflare.com/path?x=1", "abc.trycloudflare.com"},
+             {"http://192.168.1.5:8767/", "192.168.1.5"},
+             {"https://[::1]:443", "::1"},
+             {"ftp://abc.example", ""},
+             {"", ""}}) {
+        EXPECT_EQ(host_of_url(url), host) << url;
+    }
+
     struct PostCase {
         std::vector<std::pair<std::string, std::string>> headers;
         int status;
@@ -535,6 +546,11 @@ TEST(PhoneTokens, CodesAreSixDigitsAndTokensUrlSafe) {
                   std::string::npos);
     }
     EXPECT_EQ(base64url("\xfb\xff"), "-_8");
+    // RFC 4648's test vectors (the page policy's hashes are in this form).
+    for (const auto& [plain, encoded] : std::vector<std::pair<std::string, std::string>>{
+             {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "+/8="}}) {
+        EXPECT_EQ(base64(plain), encoded) << plain;
+    }
     EXPECT_EQ(body_bytes_to_read(std::string("-1")), 0U);
     EXPECT_EQ(body_bytes_to_read(std::string("abc")), 0U);
     EXPECT_EQ(body_bytes_to_read(std::string("99999999999999999999999")), BODY_LIMIT_BYTES);

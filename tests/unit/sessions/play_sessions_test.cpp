@@ -200,6 +200,23 @@ TEST_F(SessionsFixture, HistoryKeepsTheNewest2000AndReadsBrokenStoresAsEmpty) {
 }
 
 // A hub killed while a game runs: its session is written at the next start, ending when it was last seen.
+// A game removed from the library while its session is open ends when it was last seen, not when the
+// hub closes; a list not loaded yet (empty) ends nothing.
+TEST_F(SessionsFixture, ASessionWhoseProgramLeavesTheListEndsAtItsLastSighting) {
+    processes.set_running({"alpha.exe"});
+    snapshot();
+    now += 30;
+    snapshot();
+    now += 100;
+    tracker.apply_snapshot(running_programs(processes.snapshot()), {});
+    EXPECT_EQ(tracker.active_sessions().count("uid-a"), 1U) << "an empty list is one not loaded yet";
+    tracker.apply_snapshot(running_programs(processes.snapshot()), {games[1]});
+    EXPECT_THAT(tracker.active_sessions(), IsEmpty());
+    ASSERT_EQ(stored().size(), 1U);
+    EXPECT_EQ(stored()[0]["duration"], 30);
+    EXPECT_EQ(stored()[0]["ended_at"], iso_at(now - 100));
+}
+
 TEST_F(SessionsFixture, JournaledSessionsAreRecoveredAtTheirLastConfirmedTime) {
     SessionJournal journal(folder);
     tracker.set_journal(&journal);
