@@ -1,9 +1,7 @@
 // vopa-relay: the presence and chat relay server.
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -68,8 +66,8 @@ struct Options {
     long pool = static_cast<long>(vopa::relay::PostgresRelayStore::DEFAULT_POOL_SIZE);
     long presence_ms = static_cast<long>(vopa::relay::PRESENCE_SNAPSHOT_S * 1000);
     bool naive = false;
-    long workers = static_cast<long>(vopa::relay::ConnectionTaskQueue::MAX_THREADS);
-    long queue = static_cast<long>(vopa::relay::ConnectionTaskQueue::MAX_WAITING);
+    long workers = static_cast<long>(vopa::http::ConnectionTaskQueue::MAX_THREADS);
+    long queue = static_cast<long>(vopa::http::ConnectionTaskQueue::MAX_WAITING);
     long connections_per_address = static_cast<long>(vopa::relay::CONNECTIONS_PER_ADDRESS);
     long registrations_per_hour = static_cast<long>(vopa::relay::REGISTRATIONS_PER_HOUR);
     long messages_per_minute = static_cast<long>(vopa::relay::ADDRESS_MESSAGES_PER_MINUTE);
@@ -220,7 +218,7 @@ int main(int argc, char** argv) {
     RelayService service(*store, clock, static_cast<double>(options.presence_ms) / 1000, limits);
     RelayApi api(service);
     RequestLog log(stdout);
-    ConnectionTaskQueue::Options threads;
+    vopa::http::ConnectionTaskQueue::Options threads;
     threads.max_threads = static_cast<std::size_t>(options.workers);
     threads.max_waiting = static_cast<std::size_t>(options.queue);
     if (options.naive) {
@@ -229,12 +227,11 @@ int main(int argc, char** argv) {
     }
     RelayHttpServer server(api, log, threads, static_cast<std::size_t>(options.connections_per_address));
 
-    errno = 0;
-    const int port = server.bind_listener(options.host, options.port);
+    std::string error;
+    const int port = server.bind_listener(options.host, options.port, error);
     if (port < 0) {
-        const int error = errno;
         std::cerr << "vopa-relay: kann nicht auf " << options.host << ":" << options.port << " lauschen"
-                  << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
+                  << (error.empty() ? std::string() : ": " + error) << "\n";
         return 1;
     }
 
@@ -248,14 +245,10 @@ int main(int argc, char** argv) {
     std::thread stopper([&] {
         int signal_number = 0;
         sigwait(&stop_signals, &signal_number);
-        // A signal just after the start can come before the listening loop runs, when stop() has
-        // nothing to end yet and the signal would be lost.
-        while (!server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        server.stop();
+        server.stop();  // also when it comes before the serving loop runs: that loop then ends at once
     });
     stopper.detach();
 
-    server.listen_after_bind();
+    server.run();
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "relay/gzip.h"
+#include "common/http/gzip.h"
 #include "relay/json_text.h"
 
 namespace vopa::relay {
@@ -55,7 +55,7 @@ bool PresenceSnapshot::lists_everyone(double cutoff, const std::unordered_set<st
 }
 
 const std::string& PresenceSnapshot::gzip_body() const {
-    std::call_once(gzip_once_, [this] { gzip_body_ = gzip_compress(body_); });
+    std::call_once(gzip_once_, [this] { gzip_body_ = http::gzip_compress(body_); });
     return gzip_body_;
 }
 

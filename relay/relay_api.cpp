@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "relay/gzip.h"
+#include "common/http/gzip.h"
 #include "relay/json_text.h"
 #include "relay/text_cleaning.h"
 
@@ -18,18 +18,6 @@ constexpr std::size_t GAME_CHARS = 120;
 constexpr std::size_t JOIN_URI_CHARS = 500;
 constexpr std::size_t VERSION_CHARS = 32;
 constexpr std::size_t TEXT_CHARS = 1'000;
-
-char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool iequals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -159,7 +147,7 @@ ApiResponse presence_answer(const PresenceResult& result, bool gzip) {
     }
     // Callers with blocks, and everyone for the moment after a user went offline, get their own cut.
     std::string body = snapshot.body_for(result.cutoff, result.hidden);
-    return gzip ? ApiResponse{200, gzip_compress(body, 1), true} : ApiResponse{200, std::move(body)};
+    return gzip ? ApiResponse{200, http::gzip_compress(body, 1), true} : ApiResponse{200, std::move(body)};
 }
 
 ApiResponse messages_answer(const MessagesResult& result) {
@@ -188,13 +176,6 @@ ApiResponse messages_answer(const MessagesResult& result) {
 
 }  // namespace
 
-const std::string* find_header(const HeaderList& headers, std::string_view name) {
-    for (const auto& [key, value] : headers) {
-        if (iequals(key, name)) return &value;
-    }
-    return nullptr;
-}
-
 std::int64_t parse_since(std::string_view query) {
     while (!query.empty()) {
         const std::size_t end = query.find('&');
@@ -218,35 +199,6 @@ Json parse_payload(std::string_view body) {
     Json payload = Json::parse(body.begin(), body.end(), nullptr, false);
     if (payload.is_discarded() || !payload.is_object()) return Json::object();
     return payload;
-}
-
-bool accepts_gzip(const std::string* accept_encoding) {
-    if (accept_encoding == nullptr) return false;
-    std::string_view rest = *accept_encoding;
-    std::optional<bool> gzip;
-    bool any = false;
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        std::string_view item = rest.substr(0, comma);
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-        const std::size_t semicolon = item.find(';');
-        const std::string_view coding = trim_blanks(item.substr(0, semicolon));
-        // "q=0" refuses a coding; any other weight (or none) accepts it.
-        bool refused = false;
-        if (semicolon != std::string_view::npos) {
-            const std::string_view parameter = trim_blanks(item.substr(semicolon + 1));
-            if (parameter.size() >= 2 && lower(parameter[0]) == 'q' && parameter[1] == '=') {
-                const std::string_view weight = trim_blanks(parameter.substr(2));
-                refused = !weight.empty() && weight.find_first_not_of("0.") == std::string_view::npos;
-            }
-        }
-        if (iequals(coding, "gzip") || iequals(coding, "x-gzip")) {
-            gzip = !refused;
-        } else if (coding == "*") {
-            any = !refused;
-        }
-    }
-    return gzip.value_or(any);
 }
 
 bool is_truthy(const Json* value) {
@@ -285,7 +237,7 @@ ApiResponse RelayApi::handle(std::string_view method, std::string_view target, c
         const Credentials credentials = credentials_of(headers, address);
         if (path == "/presence") {
             return presence_answer(service_.presence(credentials),
-                                   accepts_gzip(find_header(headers, "Accept-Encoding")));
+                                   http::accepts_gzip(find_header(headers, "Accept-Encoding")));
         }
         if (path == "/messages") return messages_answer(service_.messages(credentials, parse_since(query)));
         const Outcome outcome = service_.authenticate(credentials);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/http/request_head.h"
 #include "common/json.h"
 #include "relay/relay_service.h"
 
@@ -14,8 +15,8 @@ namespace vopa::relay {
 
 inline constexpr std::size_t BODY_LIMIT_BYTES = 65'536;
 
-// Header fields as they arrived: raw bytes, names in any case, repeated names kept in order.
-using HeaderList = std::vector<std::pair<std::string, std::string>>;
+using http::find_header;
+using http::HeaderList;
 
 struct ApiResponse {
     int status = 200;
@@ -23,15 +24,11 @@ struct ApiResponse {
     bool gzip = false;  // the body is gzip-compressed (sent with Content-Encoding: gzip)
 };
 
-// The first value of a header (names compared without case), or nullptr.
-const std::string* find_header(const HeaderList& headers, std::string_view name);
 // The `since` query parameter: the first non-blank value as a whole decimal number; negative, missing or
 // unreadable values give 0, values past the 64-bit range saturate.
 std::int64_t parse_since(std::string_view query);
 // The request body as a JSON object; anything that is not valid UTF-8 JSON text of an object is empty.
 Json parse_payload(std::string_view body);
-// Whether an Accept-Encoding value (nullptr: no such header) takes gzip: named or through "*", without q=0.
-bool accepts_gzip(const std::string* accept_encoding);
 // The truth value of "blocked": absent means true; false, 0, null, "", [] and {} mean false.
 bool is_truthy(const Json* value);
 

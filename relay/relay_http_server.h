@@ -1,5 +1,5 @@
-// The relay's HTTP/1.0 front: cpp-httplib listens and hands out connections, this class reads one request
-// per connection, passes it to the RelayApi and writes the answer.
+// The relay's HTTP/1.0 front: the shared connection front listens and hands out connections, this class
+// reads one request per connection, passes it to the RelayApi and writes the answer.
 #pragma once
 
 #include <atomic>
@@ -10,10 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include <httplib.h>
-
-#include "relay/client_limits.h"
-#include "relay/connection_task_queue.h"
+#include "common/http/connection_counter.h"
+#include "common/http/connection_front.h"
 #include "relay/relay_api.h"
 #include "relay/request_log.h"
 
@@ -32,27 +30,33 @@ std::string http_date(std::time_t when);
 // A whole HTTP/1.0 answer with the relay's headers and a JSON body (`gzip`: compressed with gzip).
 std::string format_response(int status, std::string_view body, std::time_t when, bool gzip = false);
 
-class RelayHttpServer : public httplib::Server {
+class RelayHttpServer {
   public:
     // `connections_per_address` 0: no limit.
-    RelayHttpServer(const RelayApi& api, RequestLog& log, ConnectionTaskQueue::Options threads,
+    RelayHttpServer(const RelayApi& api, RequestLog& log, http::ConnectionTaskQueue::Options threads,
                     std::size_t connections_per_address = CONNECTIONS_PER_ADDRESS);
 
-    // Binds the listening socket (port 0: any free port); returns the port, or -1 when binding fails.
-    int bind_listener(const std::string& host, int port);
+    // Binds the listening socket (port 0: any free port); returns the port, or -1 with the reason in
+    // `error` when binding fails.
+    int bind_listener(const std::string& host, int port, std::string& error);
+    // Serves until stop().
+    void run() { front_.run(); }
+    // From any thread (a signal's), also before run().
+    void stop() { front_.stop(); }
 
   private:
-    bool process_and_close_socket(socket_t sock) override;
-    void serve_connection(int sock, const std::string& address);
+    void serve(http::SocketHandle sock, const http::Peer& peer);
+    void serve_connection(http::SocketHandle sock, const std::string& address);
     // Answers `status` without waiting for anything; the caller closes the socket.
-    void refuse(int sock, int status, std::string_view error);
+    void refuse(http::SocketHandle sock, int status, std::string_view error);
 
     const RelayApi& api_;
     RequestLog& log_;
-    ConnectionCounter connections_;
+    http::ConnectionCounter connections_;
     // Refusals are logged as a count at most every few seconds, so a flood does not flood the log too.
     std::atomic<long long> refused_ = 0;
     std::atomic<std::int64_t> refusals_logged_at_;  // steady clock, seconds
+    http::ConnectionFront front_;  // last: its workers use the members above until it is gone
 };
 
 }  // namespace vopa::relay

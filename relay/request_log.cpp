@@ -1,7 +1,7 @@
 // The relay's log lines on standard output.
 #include "relay/request_log.h"
 
-#include "relay/http_request_reader.h"
+#include "common/http/request_head.h"
 
 namespace vopa::relay {
 
@@ -17,7 +17,7 @@ std::string log_timestamp(std::time_t when) {
 }
 
 std::string request_log_line(std::time_t when, std::string_view request_line, int status) {
-    return "[" + log_timestamp(when) + "] \"" + escape_for_log(request_line) + "\" " +
+    return "[" + log_timestamp(when) + "] \"" + http::escape_for_log(request_line) + "\" " +
            std::to_string(status) + " -";
 }
 
@@ -26,7 +26,7 @@ void RequestLog::request(std::string_view request_line, int status) {
 }
 
 void RequestLog::error(std::string_view message) {
-    write("[" + log_timestamp(std::time(nullptr)) + "] " + escape_for_log(message));
+    write("[" + log_timestamp(std::time(nullptr)) + "] " + http::escape_for_log(message));
 }
 
 void RequestLog::write(const std::string& line) {

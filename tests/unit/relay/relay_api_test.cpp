@@ -42,30 +42,6 @@ TEST(ParsePayload, AcceptsOnlyUtf8JsonObjects) {
     }
 }
 
-TEST(AcceptsGzip, NamedOrThroughAStarUnlessWeightedZero) {
-    const std::pair<const char*, bool> cases[] = {
-        {"gzip", true},
-        {"deflate, gzip, br, zstd", true},  // what libcurl sends for CURLOPT_ACCEPT_ENCODING ""
-        {"GZip;q=0.5", true},
-        {"x-gzip", true},
-        {"gzip;q=0", false},
-        {"gzip; q=0.000", false},
-        {"gzip;q=0.001", true},
-        {"*", true},
-        {"*;q=0", false},
-        {"gzip;q=0, *", false},  // a named coding wins over the star
-        {"deflate, br", false},
-        {"identity", false},
-        {"", false},
-        {"gzipped", false},
-    };
-    for (const auto& [value, expected] : cases) {
-        const std::string header = value;
-        EXPECT_EQ(accepts_gzip(&header), expected) << value;
-    }
-    EXPECT_FALSE(accepts_gzip(nullptr));
-}
-
 TEST(IsTruthy, FollowsTheBlockedFlagRule) {
     EXPECT_TRUE(is_truthy(nullptr));
     for (const char* text : {"false", "0", "0.0", "null", "\"\"", "[]", "{}"}) {

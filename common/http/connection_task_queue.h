@@ -1,4 +1,4 @@
-// Worker threads for the relay's connections: grows with the load so slow clients never starve others, up
+// Worker threads for a server's connections: grows with the load so slow clients never starve others, up
 // to a limit, with a bounded line of connections waiting beyond it.
 #pragma once
 
@@ -12,11 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include <httplib.h>
+namespace vopa::http {
 
-namespace vopa::relay {
-
-class ConnectionTaskQueue : public httplib::TaskQueue {
+class ConnectionTaskQueue {
   public:
     static constexpr std::size_t MAX_THREADS = 1024;
     static constexpr std::size_t MAX_WAITING = 256;
@@ -30,18 +28,18 @@ class ConnectionTaskQueue : public httplib::TaskQueue {
     };
 
     explicit ConnectionTaskQueue(Options options);
-    ~ConnectionTaskQueue() override;
+    ~ConnectionTaskQueue();
     ConnectionTaskQueue(const ConnectionTaskQueue&) = delete;
     ConnectionTaskQueue& operator=(const ConnectionTaskQueue&) = delete;
 
     // Runs `task` on a worker. When every worker is busy and the line is full, runs it at once on the
     // calling thread (the one accepting connections) with overflowing() true: it must then only answer
     // without waiting and return.
-    void enqueue(std::function<void()> task) override;
+    void enqueue(std::function<void()> task);
     // Whether the calling thread runs a task the queue had no room for.
     static bool overflowing();
     // Runs what is queued, then ends every thread.
-    void shutdown() override;
+    void shutdown();
 
   private:
     void work();
@@ -59,4 +57,4 @@ class ConnectionTaskQueue : public httplib::TaskQueue {
     bool stopping_ = false;
 };
 
-}  // namespace vopa::relay
+}  // namespace vopa::http

@@ -1,10 +1,10 @@
-// Worker threads for the relay's connections.
-#include "relay/connection_task_queue.h"
+// Worker threads for a server's connections.
+#include "common/http/connection_task_queue.h"
 
 #include <algorithm>
 #include <system_error>
 
-namespace vopa::relay {
+namespace vopa::http {
 
 ConnectionTaskQueue::ConnectionTaskQueue(Options options) : options_(options) {}
 
@@ -112,4 +112,4 @@ void ConnectionTaskQueue::join_finished(std::unique_lock<std::mutex>& lock) {
     lock.lock();
 }
 
-}  // namespace vopa::relay
+}  // namespace vopa::http

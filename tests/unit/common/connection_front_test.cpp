@@ -1,5 +1,5 @@
-// The keys the relay counts clients under, and its connection queue's bound.
-#include "relay/client_limits.h"
+// The keys servers count clients under, the connection queue's bound and the accepting front's stop.
+#include "common/http/connection_front.h"
 
 #include <condition_variable>
 #include <cstring>
@@ -13,9 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "relay/connection_task_queue.h"
-
-namespace vopa::relay {
+namespace vopa::http {
 namespace {
 
 std::string key_of(const char* ip) {
@@ -97,4 +95,4 @@ TEST(ConnectionTaskQueue, BeyondItsWorkersAndLineATaskRunsAtOnceAsOverflow) {
 }
 
 }  // namespace
-}  // namespace vopa::relay
+}  // namespace vopa::http
