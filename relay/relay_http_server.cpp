@@ -28,37 +28,6 @@ constexpr std::chrono::seconds REFUSAL_LOG_INTERVAL{10};
 
 }  // namespace
 
-const char* reason_phrase(int status) {
-    switch (status) {
-        case 200:
-            return "OK";
-        case 400:
-            return "Bad Request";
-        case 403:
-            return "Forbidden";
-        case 404:
-            return "Not Found";
-        case 408:
-            return "Request Timeout";
-        case 414:
-            return "Request-URI Too Long";
-        case 429:
-            return "Too Many Requests";
-        case 431:
-            return "Request Header Fields Too Large";
-        case 500:
-            return "Internal Server Error";
-        case 501:
-            return "Not Implemented";
-        case 503:
-            return "Service Unavailable";
-        case 505:
-            return "HTTP Version Not Supported";
-        default:
-            return "Unknown";
-    }
-}
-
 std::string http_date(std::time_t when) {
     static constexpr const char* DAYS[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -78,7 +47,7 @@ std::string format_response(int status, std::string_view body, std::time_t when,
     response += "HTTP/1.0 ";
     response += std::to_string(status);
     response += ' ';
-    response += reason_phrase(status);
+    response += http::reason_phrase(status);
     response += "\r\nServer: ";
     response += SERVER_HEADER;
     response += "\r\nDate: ";
@@ -152,7 +121,7 @@ void RelayHttpServer::serve_connection(SocketHandle sock, const std::string& add
             return;  // a bare connect (port probe) or a vanished client
         case HeadRead::Outcome::too_large: {
             const int status = http::oversized_head_status(buffer);
-            log_.error("code " + std::to_string(status) + ", message " + reason_phrase(status));
+            log_.error("code " + std::to_string(status) + ", message " + http::reason_phrase(status));
             const std::string_view first_line = std::string_view(buffer).substr(
                 0, std::min<std::size_t>(buffer.find('\n'), http::MAX_LINE_BYTES));
             log_.request(first_line, status);

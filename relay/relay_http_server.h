@@ -12,6 +12,7 @@
 
 #include "common/http/connection_counter.h"
 #include "common/http/connection_front.h"
+#include "common/http/reason_phrase.h"
 #include "relay/relay_api.h"
 #include "relay/request_log.h"
 
@@ -23,8 +24,6 @@ inline constexpr std::size_t CONNECTIONS_PER_ADDRESS = 32;
 // How long a connection may take for its request line and header fields, however it trickles them.
 inline constexpr std::chrono::seconds HEAD_TIMEOUT{5};
 
-// Standard reason phrase of a status code.
-const char* reason_phrase(int status);
 // RFC 7231 date, e.g. "Sun, 06 Nov 1994 08:49:37 GMT".
 std::string http_date(std::time_t when);
 // A whole HTTP/1.0 answer with the relay's headers and a JSON body (`gzip`: compressed with gzip).

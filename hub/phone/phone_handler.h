@@ -38,6 +38,8 @@ class PhoneHandler {
     PhoneExchange handle(const PhoneRequest& request, const PhoneSnapshot& snapshot, double now) const;
 
     PhoneLogin login_of(const PhoneRequest& request, bool tunnel_running = false) const;
+    // The tunnel's current host name; "" while it does not run.
+    std::string tunnel_host() const { return config_.tunnel_host ? config_.tunnel_host() : std::string(); }
 
   private:
     void answer(PhoneExchange& exchange, const std::string& tunnel) const;

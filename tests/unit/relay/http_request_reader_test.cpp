@@ -38,7 +38,7 @@ TEST(ResponseFormat, CarriesTheRelayHeaders) {
               "Cache-Control: no-store\r\n\r\n"
               R"({"ok":false,"error":"rate limit"})");
     for (int status : {200, 400, 403, 404, 501})
-        EXPECT_STRNE(reason_phrase(status), "Unknown");
+        EXPECT_STRNE(http::reason_phrase(status), "Unknown");
 }
 
 TEST(RequestLogLine, UsesDayMonthYearInLocalTime) {
