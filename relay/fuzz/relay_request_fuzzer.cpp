@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/http/request_head.h"
 #include "common/json.h"
 #include "relay/http_request_reader.h"
 #include "relay/relay_api.h"
@@ -40,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Harness harness;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
 
-    std::size_t head_end = find_head_end(input);
+    std::size_t head_end = vopa::http::find_head_end(input);
     if (head_end == std::string_view::npos) head_end = input.size();
-    const HeadParse parse = parse_request_head(input.substr(0, head_end));
+    const vopa::http::HeadParse parse = vopa::http::parse_request_head(input.substr(0, head_end));
     if (parse.error_status != 0) {
         check(parse.error_status >= 400 && parse.error_status < 600);
         return 0;

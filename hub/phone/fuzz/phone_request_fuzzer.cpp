@@ -1,14 +1,16 @@
-// libFuzzer target: raw request bytes through the phone companion's request handling. The first byte
-// picks the peer; then comes an HTTP head ("METHOD target", header lines) and the body.
+// libFuzzer target: raw request bytes through the phone companion's request reading and handling. The
+// first byte picks the peer; then comes an HTTP head as the server reads it, and the body.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "common/http/request_head.h"
 #include "common/json.h"
 #include "hub/phone/phone_handler.h"
 #include "hub/phone/phone_pages.h"
+#include "hub/phone/phone_server.h"
 #include "hub/platform/linux/openssl_crypto.h"
 
 namespace {
@@ -39,14 +41,6 @@ void check(bool condition) {
     if (!condition) std::abort();
 }
 
-std::string_view take_line(std::string_view& input) {
-    const std::size_t end = input.find('\n');
-    std::string_view line = input.substr(0, end);
-    input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
-
 const char* const PEERS[] = {"192.168.1.2", "127.0.0.1", "100.64.0.1", "8.8.8.8", "::1", "fe80::1", "garbage"};
 
 }  // namespace
@@ -57,35 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
     harness.snapshot.lan_only = (data[0] & 0x80) == 0;
 
-    PhoneRequest request;
-    request.peer = PEERS[data[0] % (sizeof PEERS / sizeof PEERS[0])];
-    const std::string_view first = take_line(input);
-    const std::size_t blank = first.find(' ');
-    request.method = std::string(first.substr(0, blank));
-    std::string_view target = blank == std::string_view::npos ? std::string_view() : first.substr(blank + 1);
-    const std::size_t question = target.find('?');
-    request.path = std::string(target.substr(0, question));
-    if (question != std::string_view::npos) {
-        std::string_view query = target.substr(question + 1);
-        while (!query.empty()) {
-            const std::size_t amp = query.find('&');
-            const std::string_view pair = query.substr(0, amp);
-            query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
-            const std::size_t equals = pair.find('=');
-            request.query.emplace(std::string(pair.substr(0, equals)),
-                                  equals == std::string_view::npos ? std::string() : std::string(pair.substr(equals + 1)));
-        }
+    std::size_t head_end = vopa::http::find_head_end(input);
+    if (head_end == std::string_view::npos) head_end = input.size();
+    const vopa::http::HeadParse parse = vopa::http::parse_request_head(input.substr(0, head_end));
+    if (parse.error_status != 0) {
+        check(parse.error_status >= 400 && parse.error_status < 600);
+        return 0;
     }
-    for (;;) {
-        const std::string_view line = take_line(input);
-        if (line.empty()) break;
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos) continue;
-        std::string_view value = line.substr(colon + 1);
-        while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-        request.headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
-    }
-    request.body = std::string(input.substr(0, body_bytes_to_read(request.header("Content-Length"))));
+    PhoneRequest request = phone_request(parse.head, PEERS[data[0] % (sizeof PEERS / sizeof PEERS[0])], 0);
+    request.body = std::string(input.substr(head_end, body_bytes_to_read(request.header("Content-Length"))));
     check(request.body.size() <= BODY_LIMIT_BYTES);
 
     const vopa::PhoneExchange exchange = harness.handler.handle(request, harness.snapshot, 1'700'000'000.0);
