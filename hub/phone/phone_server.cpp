@@ -333,6 +333,10 @@ void PhoneServer::exchange(SocketHandle sock, const http::Peer& peer) {
         const std::size_t wanted = body_bytes_to_read(request.header("Content-Length"));
         request.body = read.buffer.substr(read.head_end, wanted);
         unread_input = read.buffer.size() - read.head_end > wanted;
+        // A client that waits to be asked for its body (curl does for larger ones) is asked at once.
+        if (const auto expect = request.header("Expect");
+            expect && iequals_ascii(trim(*expect), "100-continue") && request.body.size() < wanted)
+            http::write_all(sock, "HTTP/1.1 100 Continue\r\n\r\n", SteadyClock::now() + WRITE_TIMEOUT);
         switch (http::read_body(sock, request.body, wanted, SteadyClock::now() + options_.body_timeout)) {
             case ReadStatus::data:
                 break;

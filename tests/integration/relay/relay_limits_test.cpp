@@ -14,6 +14,7 @@
 
 #include "tests/integration/relay/relay_process.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/trickler.h"
 
 namespace vopa::test {
 namespace {
@@ -31,33 +32,6 @@ bool comes_true(const std::function<bool()>& condition) {
 HttpReply health_from(int port, const char* source) {
     return http_exchange(port, "GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", source);
 }
-
-// Sends one more byte of a never-ending head to every socket, every 100 ms, until stopped.
-class Trickler {
-  public:
-    explicit Trickler(const std::vector<int>& socks)
-        : thread_([this, socks] {
-              std::unique_lock lock(mutex_);
-              while (!changed_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stopped_; })) {
-                  for (int sock : socks)
-                      ::send(sock, "a", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-              }
-          }) {}
-    ~Trickler() {
-        {
-            std::lock_guard lock(mutex_);
-            stopped_ = true;
-        }
-        changed_.notify_all();
-        thread_.join();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool stopped_ = false;
-    std::thread thread_;
-};
 
 TEST(RelayLimits, OneAddressHoldsAtMostItsConnectionsAndTrickledHeadsAreCut) {
     TempDir dir;

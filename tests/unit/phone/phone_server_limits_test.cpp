@@ -4,8 +4,6 @@
 // 127/8, all of it loopback on Linux.
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,6 +19,7 @@
 
 #include "hub/phone/phone_server.h"
 #include "hub/platform/linux/openssl_crypto.h"
+#include "tests/support/trickler.h"
 #include "tests/support/wait.h"
 
 namespace vopa::phone {
@@ -80,33 +79,6 @@ bool open_and_unanswered(int sock) {
     pollfd descriptor{sock, POLLIN, 0};
     return ::poll(&descriptor, 1, 0) == 0;
 }
-
-// Sends one more byte of a never-ending header field to every socket, every 100 ms, until destroyed.
-class Trickler {
-  public:
-    explicit Trickler(std::vector<int> socks)
-        : thread_([this, socks = std::move(socks)] {
-              std::unique_lock lock(mutex_);
-              while (!changed_.wait_for(lock, 100ms, [this] { return stopped_; })) {
-                  for (int sock : socks)
-                      ::send(sock, "a", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-              }
-          }) {}
-    ~Trickler() {
-        {
-            std::lock_guard lock(mutex_);
-            stopped_ = true;
-        }
-        changed_.notify_all();
-        thread_.join();
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool stopped_ = false;
-    std::thread thread_;
-};
 
 struct LimitsTest : ::testing::Test {
     LimitsTest() {
@@ -240,7 +212,7 @@ TEST_F(LimitsTest, HeldConnectionsAreBoundedWhileOthersAreServed) {
             held.push_back(sock);
         }
         {
-            std::optional<Trickler> trickler;
+            std::optional<test::Trickler> trickler;
             if (c.trickle) trickler.emplace(held);
             for (const auto& probe : c.probes) {
                 int last = 0;

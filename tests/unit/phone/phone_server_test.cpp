@@ -1,19 +1,21 @@
-// The phone companion's server on loopback: what goes over the wire, malformed and oversized requests,
-// the order of posted actions, and the port rules.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+// The phone companion's server on loopback: what goes over the wire (HEAD, compression, the request as the
+// handler sees it), malformed and oversized requests, the order of posted actions, and the port rules.
+#include "hub/phone/phone_server.h"
 
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include "hub/phone/phone_server.h"
 #include "hub/platform/linux/openssl_crypto.h"
 #include "tests/support/free_port.h"
 
@@ -140,6 +142,97 @@ TEST_F(ServerTest, MalformedAndOversizedRequestsGetTheirAnswersAndTheServerGoesO
                 StartsWith("HTTP/1.1 401"));
 
     EXPECT_THAT(raw_exchange(port, head("GET /api/ping HTTP/1.0") + "\r\n"), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(ServerTest, HeadIsGetWithoutTheBodyAndTextGoesCompressedToWhoTakesIt) {
+    const auto body_of = [](const std::string& answer) { return answer.substr(answer.find("\r\n\r\n") + 4); };
+    const std::string plain = raw_exchange(port, head("GET / HTTP/1.1") + "\r\n");
+    ASSERT_THAT(plain, StartsWith("HTTP/1.1 200"));
+    const std::string page = body_of(plain);
+    ASSERT_GT(page.size(), 1024u);
+    EXPECT_THAT(plain, HasSubstr("Content-Length: " + std::to_string(page.size()) + "\r\n"));
+
+    const std::string packed =
+        raw_exchange(port, head("GET / HTTP/1.1") + "Accept-Encoding: gzip, br\r\n\r\n");
+    EXPECT_THAT(packed, HasSubstr("Content-Encoding: gzip\r\n"));
+    std::string unpacked(page.size() + 1, '\0');
+    z_stream stream{};
+    ASSERT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
+    std::string compressed = body_of(packed);
+    stream.next_in = reinterpret_cast<Bytef*>(compressed.data());
+    stream.avail_in = static_cast<uInt>(compressed.size());
+    stream.next_out = reinterpret_cast<Bytef*>(unpacked.data());
+    stream.avail_out = static_cast<uInt>(unpacked.size());
+    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
+    unpacked.resize(stream.total_out);
+    inflateEnd(&stream);
+    EXPECT_EQ(unpacked, page);
+
+    const std::string head_only = raw_exchange(port, head("HEAD / HTTP/1.1") + "\r\n");
+    EXPECT_EQ(head_only, plain.substr(0, plain.find("\r\n\r\n") + 4));
+}
+
+TEST_F(ServerTest, AClientWaitingToSendItsBodyIsAskedForIt) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    ASSERT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    timeval timeout{10, 0};
+    setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    const std::string body = Json{{"pin", access.code()}}.dump();
+    const std::string request = head("POST /api/login HTTP/1.1") +
+                                "Expect: 100-continue\r\nContent-Length: " + std::to_string(body.size()) +
+                                "\r\n\r\n";
+    ASSERT_EQ(::send(sock, request.data(), request.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(request.size()));
+    std::string answer;
+    char buffer[4096];
+    while (answer.find("\r\n\r\n") == std::string::npos) {
+        const ssize_t n = ::recv(sock, buffer, sizeof buffer, 0);
+        ASSERT_GT(n, 0) << answer;
+        answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(answer, "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_EQ(::send(sock, body.data(), body.size(), MSG_NOSIGNAL), static_cast<ssize_t>(body.size()));
+    answer.clear();
+    for (ssize_t n; (n = ::recv(sock, buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, static_cast<std::size_t>(n));
+    ::close(sock);
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+}
+
+TEST(PhoneRequestOf, DecodesThePathAndTheQueryParameters) {
+    using Query = std::multimap<std::string, std::string>;
+    const struct {
+        const char* target;
+        const char* path;
+        Query query;
+    } cases[] = {
+        {"/a%20b+c", "/a b+c", {}},  // '+' is a space in the query only
+        {"/%u00e4x%2F", "/\xc3\xa4x/", {}},
+        {"/%zz%4", "/%zz%4", {}},  // malformed escapes stay
+        {"/?a=1&a=1&b=2", "/", {{"a", "1"}, {"b", "2"}}},
+        {"/?a=1&a=2", "/", {{"a", "1"}, {"a", "2"}}},
+        {"/?a=b=c", "/", {{"a", "c"}}},
+        {"/? x = y &z&&", "/", {{"x", "y"}, {"z", ""}}},
+        {"/?=v&k=", "/", {{"k", ""}, {"v", ""}}},
+        {"/?a+b=c+d&e=%41%u00e4", "/", {{"a b", "c d"}, {"e", "A\xc3\xa4"}}},
+    };
+    for (const auto& c : cases) {
+        http::RequestHead head;
+        head.method = "HEAD";
+        head.target = c.target;
+        head.headers = {{"X-Name", "Value"}};
+        const PhoneRequest request = phone_request(head, "192.168.1.5", 8767);
+        EXPECT_EQ(request.method, "GET");
+        EXPECT_EQ(request.path, c.path) << c.target;
+        EXPECT_EQ(request.query, c.query) << c.target;
+        EXPECT_EQ(request.headers, head.headers);
+        EXPECT_EQ(request.peer, "192.168.1.5");
+        EXPECT_EQ(request.local_port, 8767);
+    }
 }
 
 TEST_F(ServerTest, ActionsArePostedInArrivalOrder) {
