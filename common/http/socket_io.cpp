@@ -78,6 +78,10 @@ std::string error_text(int error) {
         message.pop_back();
     return message;
 }
+
+std::string lookup_error_text(int rc) {
+    return ::gai_strerrorA(rc);
+}
 #else
 using NativeSocket = int;
 using IoSize = ssize_t;
@@ -122,6 +126,10 @@ void set_port_options(NativeSocket sock) {
 
 std::string error_text(int error) {
     return std::strerror(error);
+}
+
+std::string lookup_error_text(int rc) {
+    return ::gai_strerror(rc);
 }
 #endif
 
@@ -206,7 +214,7 @@ SocketHandle open_listener(const std::string& host, int port, int backlog, std::
     const std::string service = std::to_string(port);
     if (const int rc = ::getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints, &found);
         rc != 0) {
-        error = ::gai_strerror(rc);
+        error = lookup_error_text(rc);
         return NO_SOCKET;
     }
     error = "no address";
@@ -304,6 +312,17 @@ void discard_arrived(SocketHandle sock, std::size_t max_bytes) {
 bool has_unread_input(SocketHandle sock) {
     char probe;
     return ::recv(native(sock), &probe, 1, MSG_PEEK) > 0;
+}
+
+bool peer_has_left(SocketHandle sock) {
+    pollfd descriptor{};
+    descriptor.fd = native(sock);
+    descriptor.events = POLLIN;
+    if (poll_sockets(&descriptor, 1, 0) <= 0) return false;
+    if ((descriptor.revents & (POLLERR | POLLNVAL)) != 0) return true;
+    char probe;
+    const IoSize n = ::recv(native(sock), &probe, 1, MSG_PEEK);
+    return n == 0 || (n < 0 && !would_block(last_error()) && !interrupted(last_error()));
 }
 
 bool write_all(SocketHandle sock, std::string_view data, Deadline deadline) {

@@ -56,6 +56,9 @@ ReadStatus read_some(SocketHandle sock, std::string& buffer, Deadline deadline, 
 void discard_arrived(SocketHandle sock, std::size_t max_bytes);
 // Whether unread bytes have arrived.
 bool has_unread_input(SocketHandle sock);
+// Whether the peer has closed the connection or it failed (seen without waiting; bytes it sent and
+// nobody read yet do not count as leaving).
+bool peer_has_left(SocketHandle sock);
 // Sends all of `data`, waiting for room until `deadline`; false when the connection failed or the
 // deadline passed.
 bool write_all(SocketHandle sock, std::string_view data, Deadline deadline);

@@ -32,7 +32,8 @@ struct PhoneRequest {
     std::string query_value(std::string_view name) const;
 };
 
-// Writes bytes of a streamed body to the phone's connection; false when the connection is gone.
+// Writes bytes of a streamed body to the phone's connection; false when the connection is gone. Writing
+// nothing (size 0) only asks whether the phone is still there, so a stream with nothing to send can end.
 using BodyWriter = std::function<bool(const char* data, std::size_t size)>;
 
 struct PhoneResponse {

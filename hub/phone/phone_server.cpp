@@ -165,6 +165,7 @@ void send_answer(SocketHandle sock, const PhoneResponse& answer, const PhoneRequ
     if (answer.stream) {
         if (!http::write_all(sock, answer_head(answer, std::nullopt, false), deadline()) || head_only) return;
         answer.stream([&](const char* data, std::size_t size) {
+            if (size == 0) return !http::peer_has_left(sock);
             return http::write_all(sock, std::string_view(data, size), deadline());
         });
         return;
@@ -260,6 +261,11 @@ void PhoneServer::stop() {
     front_.reset();
 }
 
+void PhoneServer::CountedConnection::release() {
+    if (!key.empty()) counter.close(key);
+    key.clear();
+}
+
 bool PhoneServer::counted_as_it_connects(const http::Peer& peer) const {
     return !options_.forwards_clients || !options_.forwards_clients(peer.address);
 }
@@ -271,15 +277,16 @@ bool PhoneServer::admit(SocketHandle sock, const http::Peer& peer) {
 }
 
 void PhoneServer::serve(SocketHandle sock, const http::Peer& peer) {
+    CountedConnection counted{*connections_, {}};
+    if (counted_as_it_connects(peer)) counted.key = client_group(peer.address);  // counted by admit()
     if (http::ConnectionTaskQueue::overflowing()) {
         turn_away(sock, 503, BUSY_TEXT);
     } else {
-        exchange(sock, peer);
+        exchange(sock, peer, counted);
     }
-    if (counted_as_it_connects(peer)) connections_->close(client_group(peer.address));
 }
 
-void PhoneServer::exchange(SocketHandle sock, const http::Peer& peer) {
+void PhoneServer::exchange(SocketHandle sock, const http::Peer& peer, CountedConnection& counted) {
     const HeadRead read = http::read_head(sock, SteadyClock::now() + options_.head_timeout);
     switch (read.outcome) {
         case HeadRead::Outcome::head:
@@ -307,21 +314,14 @@ void PhoneServer::exchange(SocketHandle sock, const http::Peer& peer) {
     PhoneRequest request = phone_request(parse.head, peer.address, port_);
 
     // A peer that forwards for others counts each client it names, now that the head names it.
-    std::string forwarded_key;
     if (!counted_as_it_connects(peer)) {
-        forwarded_key = client_key(request, !handler_.tunnel_host().empty());
-        if (!connections_->open(forwarded_key)) {
+        const std::string key = client_key(request, !handler_.tunnel_host().empty());
+        if (!connections_->open(key)) {
             answer_and_close(sock, 503, TOO_MANY_TEXT);
             return;
         }
+        counted.key = key;
     }
-    struct Release {
-        http::ConnectionCounter& counter;
-        const std::string& key;
-        ~Release() {
-            if (!key.empty()) counter.close(key);
-        }
-    } release{*connections_, forwarded_key};
 
     bool unread_input = read.buffer.size() > read.head_end;
     if (request.method == "POST") {
@@ -364,6 +364,9 @@ void PhoneServer::exchange(SocketHandle sock, const http::Peer& peer) {
         answer = error_response(500, "Fehler");
         add_standard_headers(answer);
     }
+    // A stream is an answer under way, no longer a connection held open by its client: a phone whose page
+    // reopens its stream leaves the old one waiting for its next write, which only then finds it gone.
+    if (answer.stream) counted.release();
     send_answer(sock, answer, request, method == "HEAD");
     http::linger_close(sock, unread_input);
 }

@@ -74,11 +74,19 @@ class PhoneServer {
     int port() const { return port_; }
 
   private:
+    // The count a connection holds for its client, given back once.
+    struct CountedConnection {
+        http::ConnectionCounter& counter;
+        std::string key;  // "": none held
+        void release();
+        ~CountedConnection() { release(); }
+    };
+
     // On the accepting thread: counts a peer by its address, or turns it away.
     bool admit(http::SocketHandle sock, const http::Peer& peer);
     void serve(http::SocketHandle sock, const http::Peer& peer);
     // Reads the one request of the connection and answers it.
-    void exchange(http::SocketHandle sock, const http::Peer& peer);
+    void exchange(http::SocketHandle sock, const http::Peer& peer, CountedConnection& counted);
     bool counted_as_it_connects(const http::Peer& peer) const;
 
     const PhoneHandler& handler_;

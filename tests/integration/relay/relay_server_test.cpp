@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include <zlib.h>
-
 #include <gtest/gtest.h>
 
 #include "tests/integration/relay/relay_process.h"
+#include "tests/support/gunzip.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/relay/test_database.h"
 
@@ -335,20 +334,6 @@ TEST_P(RelayServerTest, BusyDatabaseDropsTheRequestWithoutAnAnswer) {
     EXPECT_TRUE(texts_for("anna").empty());
     EXPECT_EQ(send_as("anna", R"({"text": "kept"})").status, 200);
     EXPECT_EQ(texts_for("anna"), std::vector<std::string>{"kept"});
-}
-
-std::string gunzip(const std::string& data) {
-    z_stream stream{};
-    EXPECT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
-    std::string out(4 << 20, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
-    out.resize(stream.total_out);
-    inflateEnd(&stream);
-    return out;
 }
 
 TEST_P(RelayServerTest, PresenceComesGzipCompressedWhenAskedFor) {

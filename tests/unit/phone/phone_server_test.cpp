@@ -11,13 +11,13 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "hub/platform/linux/openssl_crypto.h"
 #include "tests/support/free_port.h"
+#include "tests/support/gunzip.h"
 
 namespace vopa::phone {
 namespace {
@@ -155,18 +155,7 @@ TEST_F(ServerTest, HeadIsGetWithoutTheBodyAndTextGoesCompressedToWhoTakesIt) {
     const std::string packed =
         raw_exchange(port, head("GET / HTTP/1.1") + "Accept-Encoding: gzip, br\r\n\r\n");
     EXPECT_THAT(packed, HasSubstr("Content-Encoding: gzip\r\n"));
-    std::string unpacked(page.size() + 1, '\0');
-    z_stream stream{};
-    ASSERT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
-    std::string compressed = body_of(packed);
-    stream.next_in = reinterpret_cast<Bytef*>(compressed.data());
-    stream.avail_in = static_cast<uInt>(compressed.size());
-    stream.next_out = reinterpret_cast<Bytef*>(unpacked.data());
-    stream.avail_out = static_cast<uInt>(unpacked.size());
-    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
-    unpacked.resize(stream.total_out);
-    inflateEnd(&stream);
-    EXPECT_EQ(unpacked, page);
+    EXPECT_EQ(test::gunzip(body_of(packed)), page);
 
     const std::string head_only = raw_exchange(port, head("HEAD / HTTP/1.1") + "\r\n");
     EXPECT_EQ(head_only, plain.substr(0, plain.find("\r\n\r\n") + 4));

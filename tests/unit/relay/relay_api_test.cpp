@@ -3,11 +3,10 @@
 
 #include <string>
 
-#include <zlib.h>
-
 #include <gtest/gtest.h>
 
 #include "relay/sqlite_relay_store.h"
+#include "tests/support/gunzip.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/relay/fake_clock.h"
 
@@ -188,20 +187,6 @@ TEST_F(RelayApiTest, LimitsInMemoryAreAnsweredLikeTheSendLimit) {
     EXPECT_EQ(from("POST", "/send", auth("x"), R"({"text": "hi", "to": "a0"})", "203.0.113.10").status, 200);
 }
 
-std::string gunzip(const std::string& data) {
-    z_stream stream{};
-    EXPECT_EQ(inflateInit2(&stream, 15 + 16), Z_OK);
-    std::string out(1 << 20, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(inflate(&stream, Z_FINISH), Z_STREAM_END);
-    out.resize(stream.total_out);
-    inflateEnd(&stream);
-    return out;
-}
-
 TEST_F(RelayApiTest, PresenceIsGzipCompressedWhenTheCallerTakesIt) {
     for (const char* id : {"anna", "bert", "carl"})
         call("POST", "/heartbeat", auth(id), R"({"name": "Ü )" + std::string(id) + "\"}", 200);
@@ -213,14 +198,14 @@ TEST_F(RelayApiTest, PresenceIsGzipCompressedWhenTheCallerTakesIt) {
     const ApiResponse packed = api.handle("GET", "/presence", with_gzip(auth("anna")), "");
     EXPECT_FALSE(plain.gzip);
     ASSERT_TRUE(packed.gzip);
-    EXPECT_EQ(gunzip(packed.body), plain.body);
+    EXPECT_EQ(test::gunzip(packed.body), plain.body);
     EXPECT_EQ(Json::parse(plain.body).at("users").size(), 3u);
 
     // A caller with blocks gets a cut of the shared list, compressed as well.
     call("POST", "/block", auth("bert"), R"({"target_id": "carl"})", 200);
     const ApiResponse cut = api.handle("GET", "/presence", with_gzip(auth("bert")), "");
     ASSERT_TRUE(cut.gzip);
-    const Json users = Json::parse(gunzip(cut.body)).at("users");
+    const Json users = Json::parse(test::gunzip(cut.body)).at("users");
     ASSERT_EQ(users.size(), 2u);
     EXPECT_EQ(users[0].at("name"), "Ü anna");
     EXPECT_EQ(users[1].at("id"), "bert");
