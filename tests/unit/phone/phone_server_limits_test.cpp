@@ -109,13 +109,23 @@ struct LimitsTest : ::testing::Test {
     platform::OpenSslCrypto crypto;
     PhoneAccess access{crypto};
     std::atomic<bool> tunnel_running = false;
-    // /api/pair/status stands for the live screen: bytes every 20 ms until a write fails.
+    // /api/pair/status stands for the live screen: bytes every 20 ms until a write fails; with ?probe=1
+    // nothing but the question whether the phone is still there, until it is not.
+    std::atomic<bool> probe_saw_leave = false;
     PhoneHandler handler{access,
                          HandlerConfig{{}, {}, [this] { return tunnel_running ? "tunnel.example" : ""; }},
                          {PhoneRoute{"GET", "/api/pair/status",
                                      [this](PhoneExchange& exchange) {
                                          exchange.response.status = 200;
                                          exchange.response.headers = {{"Content-Type", "text/plain"}};
+                                         if (exchange.request.query_value("probe") == "1") {
+                                             exchange.response.stream = [this](const BodyWriter& write) {
+                                                 while (write(nullptr, 0))
+                                                     std::this_thread::sleep_for(20ms);
+                                                 probe_saw_leave = true;
+                                             };
+                                             return;
+                                         }
                                          exchange.response.stream = [](const BodyWriter& write) {
                                              while (write("frame\n", 6))
                                                  std::this_thread::sleep_for(20ms);
@@ -261,6 +271,23 @@ TEST_F(LimitsTest, AStreamOutlivesTheDeadlinesAndEndsWhenTheServerStops) {
     read_all(sock, &closed);
     ::close(sock);
     EXPECT_TRUE(closed);
+}
+
+TEST_F(LimitsTest, AStreamDoesNotHoldItsClientsCountAndLearnsWhenThePhoneLeaves) {
+    start({.connections_per_client = 1});
+    const int sock = connect_from(server->port(), "127.0.0.2");
+    ASSERT_GE(sock, 0);
+    send_text(sock, request("GET /api/pair/status?probe=1 HTTP/1.1") + "\r\n");
+    std::string head;
+    char byte;
+    while (!head.ends_with("\r\n\r\n") && ::recv(sock, &byte, 1, 0) == 1)
+        head += byte;
+    ASSERT_EQ(status_of(head), 200);
+    // The one connection this client may hold is free again while its stream runs.
+    EXPECT_EQ(exchange_from("127.0.0.2"), 200);
+    EXPECT_FALSE(probe_saw_leave);
+    ::close(sock);
+    EXPECT_TRUE(test::wait_until([&] { return probe_saw_leave.load(); }, 20s));
 }
 
 }  // namespace
