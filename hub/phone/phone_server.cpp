@@ -267,7 +267,7 @@ void PhoneServer::CountedConnection::release() {
 }
 
 bool PhoneServer::counted_as_it_connects(const http::Peer& peer) const {
-    return !options_.forwards_clients || !options_.forwards_clients(peer.address);
+    return !peer.address.empty() && (!options_.forwards_clients || !options_.forwards_clients(peer.address));
 }
 
 bool PhoneServer::admit(SocketHandle sock, const http::Peer& peer) {
@@ -315,12 +315,12 @@ void PhoneServer::exchange(SocketHandle sock, const http::Peer& peer, CountedCon
 
     // A peer that forwards for others counts each client it names, now that the head names it.
     if (!counted_as_it_connects(peer)) {
-        const std::string key = client_key(request, !handler_.tunnel_host().empty());
-        if (!connections_->open(key)) {
+        std::string key = client_key(request, !handler_.tunnel_host().empty());
+        if (!key.empty() && !connections_->open(key)) {
             answer_and_close(sock, 503, TOO_MANY_TEXT);
             return;
         }
-        counted.key = key;
+        counted.key = std::move(key);
     }
 
     bool unread_input = read.buffer.size() > read.head_end;
