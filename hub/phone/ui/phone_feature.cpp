@@ -151,6 +151,9 @@ class HubPhoneFeature final : public PhoneFeature {
         public_address_ = std::move(source);
     }
     std::string public_address() const override { return public_address_ ? public_address_() : std::string(); }
+    std::vector<PhoneLogin> present_logins() const override {
+        return access_ ? access_->present(wall_clock_seconds()) : std::vector<PhoneLogin>();
+    }
 
     void rebuild_if_shown(GameHub& hub) override {
         if (hub.current_page() == "mobile") hub.show_page("mobile");
