@@ -1175,6 +1175,10 @@
    <source>Code-Login</source>
    <translation>Code login</translation>
   </message>
+  <message>
+   <source>Auch erreichbar unter: </source>
+   <translation>Also reachable at: </translation>
+  </message>
 </context>
  <context>
   <name>vopa-phrases</name>
