@@ -60,11 +60,11 @@ std::string TrustedDevices::hash_of(std::string_view token) const {
     return platform::hex(crypto_.sha256(token));
 }
 
-std::optional<std::string> TrustedDevices::check(std::string_view cookie) {
+std::optional<phone::KnownDevice> TrustedDevices::check(std::string_view cookie) {
     if (cookie.empty()) return std::nullopt;
     const std::string digest = hash_of(cookie);
     bool save = false;
-    std::optional<std::string> name;
+    std::optional<phone::KnownDevice> device;
     {
         std::lock_guard lock(mutex_);
         // Every record is compared, so the time taken does not tell which one (if any) matched.
@@ -75,8 +75,8 @@ std::optional<std::string> TrustedDevices::check(std::string_view cookie) {
             if (equal && match == nullptr) match = &record;
         }
         if (match == nullptr) return std::nullopt;
-        name = text_of(*match, "name");
         const std::string id = text_of(*match, "id");
+        device = phone::KnownDevice{id, text_of(*match, "name")};
         (*match)["last_used"] = clock_.iso();
         const double now = clock_.seconds();
         const auto saved = saved_use_.find(id);
@@ -86,7 +86,7 @@ std::optional<std::string> TrustedDevices::check(std::string_view cookie) {
         }
     }
     if (save) request_save();
-    return name;
+    return device;
 }
 
 std::string TrustedDevices::add_locked(std::string_view token, std::string_view name) {

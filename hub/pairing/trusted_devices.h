@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/json.h"
+#include "hub/phone/phone_access.h"
 #include "hub/platform/crypto.h"
 
 namespace vopa::pairing {
@@ -50,9 +51,9 @@ class TrustedDevices {
     // device is added).
     TrustedDevices(const platform::Crypto& crypto, DeviceClock clock, Json stored, SaveRequest save);
 
-    // The name of the device whose token hash matches SHA-256(cookie), or nothing. Every record is
-    // compared in constant time; a match notes the device's last use.
-    std::optional<std::string> check(std::string_view cookie);
+    // The device whose token hash matches SHA-256(cookie), or nothing. Every record is compared in
+    // constant time; a match notes the device's last use.
+    std::optional<phone::KnownDevice> check(std::string_view cookie);
 
     // A new record for `token` named `name`; returns its id.
     std::string add(std::string_view token, std::string_view name);

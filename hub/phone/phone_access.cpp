@@ -57,20 +57,14 @@ std::string make_session_token(const platform::Crypto& crypto, std::size_t bytes
     return base64url(std::string_view(reinterpret_cast<const char*>(random.data()), random.size()));
 }
 
-void PhoneAccess::renew_locked(std::size_t token_bytes) {
-    // The attempt log stays: the guesser's limits go on against the new code.
-    code_ = make_connection_code(crypto_);
-    token_ = make_session_token(crypto_, token_bytes);
-    failures_ = 0;
-}
-
 void PhoneAccess::renew(std::size_t token_bytes) {
     // Drawn outside the lock: the random source may block briefly.
     std::string code = make_connection_code(crypto_);
-    std::string token = make_session_token(crypto_, token_bytes);
     std::lock_guard lock(mutex_);
     code_ = std::move(code);
-    token_ = std::move(token);
+    token_bytes_ = token_bytes;
+    sessions_.clear();
+    std::erase_if(sightings_, [](const auto& entry) { return !entry.second.login.trusted_device; });
     attempts_.clear();
     failures_ = 0;
     allow_tunnel_logins_locked();  // a new code is the PC user's answer too
@@ -108,20 +102,49 @@ std::string PhoneAccess::code() const {
     return code_;
 }
 
-std::string PhoneAccess::token() const {
-    std::lock_guard lock(mutex_);
-    return token_;
-}
-
 bool PhoneAccess::renewed_after_guessing() const {
     std::lock_guard lock(mutex_);
     return renewed_after_guessing_;
 }
 
-bool PhoneAccess::token_matches(std::string_view candidate) const {
+std::optional<PhoneLogin> PhoneAccess::session(std::string_view candidate) const {
+    if (candidate.empty()) return std::nullopt;
     std::lock_guard lock(mutex_);
-    if (candidate.empty() || token_.empty()) return false;
-    return equal_in_constant_time(candidate, token_);
+    std::optional<PhoneLogin> found;
+    for (const CodeSession& session : sessions_) {
+        if (equal_in_constant_time(candidate, session.token)) found = session.login;
+    }
+    return found;
+}
+
+void PhoneAccess::seen(const PhoneLogin& login, double now) {
+    if (!login.authenticated || login.id.empty()) return;
+    std::lock_guard lock(mutex_);
+    std::erase_if(sightings_,
+                  [now](const auto& entry) { return now - entry.second.last >= PRESENT_WINDOW_S; });
+    auto [place, added] = sightings_.try_emplace(login.id, Sighting{login, now, now});
+    if (!added) {
+        place->second.login = login;
+        place->second.last = now;
+    }
+}
+
+std::vector<PhoneLogin> PhoneAccess::present(double now) const {
+    std::lock_guard lock(mutex_);
+    std::vector<const Sighting*> recent;
+    for (const auto& [id, sighting] : sightings_) {
+        if (now - sighting.last >= PRESENT_WINDOW_S) continue;
+        const bool holds = sighting.login.trusted_device ||
+                           std::any_of(sessions_.begin(), sessions_.end(),
+                                       [&id](const CodeSession& session) { return session.login.id == id; });
+        if (holds) recent.push_back(&sighting);
+    }
+    std::stable_sort(recent.begin(), recent.end(),
+                     [](const Sighting* a, const Sighting* b) { return a->first < b->first; });
+    std::vector<PhoneLogin> logins;
+    for (const Sighting* sighting : recent)
+        logins.push_back(sighting->login);
+    return logins;
 }
 
 void PhoneAccess::on_renewed_after_guessing(std::function<void()> listener) {
@@ -152,12 +175,12 @@ std::vector<double> recent_attempts(std::map<std::string, std::vector<double>>& 
 
 }  // namespace
 
-PhoneAccess::LoginResult PhoneAccess::login(const std::string& client, std::string_view pin, double now,
-                                            bool through_tunnel) {
+PhoneAccess::LoginOutcome PhoneAccess::login(const std::string& client, std::string_view pin, double now,
+                                             bool through_tunnel) {
     std::function<void()> notify;
     {
         std::lock_guard lock(mutex_);
-        if (through_tunnel && tunnel_locked_) return LoginResult::TUNNEL_LOCKED;
+        if (through_tunnel && tunnel_locked_) return {LoginResult::TUNNEL_LOCKED, {}};
         auto& log = through_tunnel ? tunnel_attempts_ : attempts_;
         std::vector<double> recent = recent_attempts(log, client, now);
         // The overall limit covers the home network alone: the internet cannot lock its phones out.
@@ -169,7 +192,8 @@ PhoneAccess::LoginResult PhoneAccess::login(const std::string& client, std::stri
                 }
             }
         }
-        if (recent.size() >= ATTEMPTS_PER_CLIENT || overall >= ATTEMPTS_OVERALL) return LoginResult::TOO_MANY;
+        if (recent.size() >= ATTEMPTS_PER_CLIENT || overall >= ATTEMPTS_OVERALL)
+            return {LoginResult::TOO_MANY, {}};
         recent.push_back(now);
         log[client] = std::move(recent);
 
@@ -178,22 +202,36 @@ PhoneAccess::LoginResult PhoneAccess::login(const std::string& client, std::stri
         for (char c : sent) ascii = ascii && static_cast<unsigned char>(c) < 128;
         if (!code_.empty() && ascii && equal_in_constant_time(sent, code_)) {
             log.erase(client);
-            return LoginResult::ACCEPTED;
+            PhoneLogin login;
+            login.authenticated = true;
+            login.tunnel = through_tunnel;
+            login.id = "code-" + std::to_string(++sessions_made_);
+            login.address = client;
+            std::string token = make_session_token(crypto_, token_bytes_);
+            if (sessions_.size() >= MAX_CODE_SESSIONS) {
+                sightings_.erase(sessions_.front().login.id);
+                sessions_.erase(sessions_.begin());
+            }
+            sessions_.push_back({token, std::move(login)});
+            return {LoginResult::ACCEPTED, std::move(token)};
         }
-        if (code_.empty()) return LoginResult::WRONG_CODE;
+        if (code_.empty()) return {LoginResult::WRONG_CODE, {}};
         if (through_tunnel) {
             if (++tunnel_failures_ >= TUNNEL_FAILURES_BEFORE_LOCK) {
                 tunnel_locked_ = true;
                 notify = tunnel_listener_;
             }
         } else if (++failures_ >= FAILURES_BEFORE_NEW_CODE) {
-            renew_locked(SESSION_TOKEN_BYTES);
+            // Only the code is replaced: the phones logged in already were not guessed. The attempt
+            // log stays, so the guesser's limits go on against the new code.
+            code_ = make_connection_code(crypto_);
+            failures_ = 0;
             renewed_after_guessing_ = true;
             notify = guessing_listener_;
         }
     }
     if (notify) notify();
-    return LoginResult::WRONG_CODE;
+    return {LoginResult::WRONG_CODE, {}};
 }
 
 }  // namespace vopa::phone

@@ -104,22 +104,26 @@ PhoneHandler::PhoneHandler(PhoneAccess& access, HandlerConfig config, std::vecto
 
 PhoneLogin PhoneHandler::login_of(const PhoneRequest& request, bool tunnel_running) const {
     PhoneLogin login;
-    login.tunnel = through_tunnel(request, tunnel_running);
+    const bool tunnel = through_tunnel(request, tunnel_running);
+    login.tunnel = tunnel;
     const auto header = request.header("Cookie");
     if (!header) return login;
     const auto cookies = parse_cookies(*header);
     if (!cookies) return login;
-    if (const auto session = cookies->find(std::string(SESSION_COOKIE));
-        session != cookies->end() && access_.token_matches(session->second)) {
-        login.authenticated = true;
-        return login;
+    if (const auto session = cookies->find(std::string(SESSION_COOKIE)); session != cookies->end()) {
+        if (std::optional<PhoneLogin> found = access_.session(session->second)) {
+            login = std::move(*found);
+            login.tunnel = tunnel;
+            return login;
+        }
     }
     if (const auto trusted = cookies->find(std::string(TRUSTED_COOKIE));
         trusted != cookies->end() && !trusted->second.empty() && config_.trusted_device) {
-        if (std::optional<std::string> name = config_.trusted_device(trusted->second)) {
+        if (std::optional<KnownDevice> device = config_.trusted_device(trusted->second)) {
             login.authenticated = true;
             login.trusted_device = true;
-            login.device_name = std::move(*name);
+            login.device_name = std::move(device->name);
+            login.id = "device-" + device->id;
         }
     }
     return login;
@@ -156,6 +160,7 @@ PhoneExchange PhoneHandler::handle(const PhoneRequest& request, const PhoneSnaps
     PhoneExchange exchange(request, snapshot, now, login_of(request, !tunnel.empty()));
     exchange.client = client_key(request, !tunnel.empty());
     if (exchange.login.authenticated) {
+        access_.seen(exchange.login, now);
         PhoneRequest cookies_only;
         if (const auto cookie = request.header("Cookie"))
             cookies_only.headers.emplace_back("Cookie", *cookie);
@@ -266,7 +271,9 @@ void PhoneHandler::answer(PhoneExchange& exchange, const std::string& tunnel) co
                 return;
             case Answer::LOGIN: {
                 const Json body = body_object(request.body);
-                switch (access_.login(exchange.client, pin_text(body), exchange.now, exchange.login.tunnel)) {
+                PhoneAccess::LoginOutcome outcome =
+                    access_.login(exchange.client, pin_text(body), exchange.now, exchange.login.tunnel);
+                switch (outcome.result) {
                     case PhoneAccess::LoginResult::TOO_MANY:
                         response = error_response(429, texts::TOO_MANY_ATTEMPTS);
                         return;
@@ -280,7 +287,7 @@ void PhoneHandler::answer(PhoneExchange& exchange, const std::string& tunnel) co
                         const auto proto = request.header("X-Forwarded-Proto");
                         const bool secure = proto && equals_ignoring_case(*proto, "https");
                         response = json_response(200, Json{{"ok", true}});
-                        response.headers.emplace_back("Set-Cookie", session_cookie(access_.token(), secure));
+                        response.headers.emplace_back("Set-Cookie", session_cookie(outcome.token, secure));
                         return;
                     }
                 }

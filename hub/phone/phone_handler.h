@@ -24,9 +24,9 @@ inline constexpr std::string_view TRUSTED_COOKIE = "VopaHubTrusted";
 
 struct HandlerConfig {
     UrlNormalizer normalize_url;
-    // The name of the trusted device a `VopaHubTrusted` cookie belongs to, or nothing (constant-time
-    // digest comparison is the checker's duty); empty: no device is trusted.
-    std::function<std::optional<std::string>(std::string_view cookie)> trusted_device;
+    // The trusted device a `VopaHubTrusted` cookie belongs to, or nothing (constant-time digest
+    // comparison is the checker's duty); empty: no device is trusted.
+    std::function<std::optional<KnownDevice>(std::string_view cookie)> trusted_device;
     // The tunnel's current host name ("" or empty: none); asked on the server's threads.
     std::function<std::string()> tunnel_host = {};
 };

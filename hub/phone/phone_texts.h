@@ -63,6 +63,7 @@ inline constexpr std::string_view HOME_HINT =
 inline constexpr std::string_view HOME_START = "🏠 Heimnetz-Hub starten";
 inline constexpr std::string_view COPY = "Kopieren";
 inline constexpr std::string_view CODE_LABEL = "Verbindungscode";
+inline constexpr std::string_view OTHER_ADDRESSES = "Auch erreichbar unter: ";
 inline constexpr std::string_view NEW_CODE = "Neuer Code";
 inline constexpr std::string_view CODE_REPLACED_NOTE =
     "Nach zu vielen falschen Code-Versuchen wurde der Code erneuert.";

@@ -105,9 +105,10 @@ bool RemoteInput::within_rate() {
     return true;
 }
 
-InputAnswer RemoteInput::handle(const Json& request) {
+InputAnswer RemoteInput::handle(const Json& request, std::string_view login) {
     if (!share_.sharing()) return {false, std::string(texts::SHARING_OFF_INPUT)};
     if (!share_.control()) return {false, std::string(texts::CONTROL_OFF_INPUT)};
+    if (!share_.may_control(login)) return {false, std::string(texts::CONTROL_NOT_FOR_THIS_LOGIN)};
     std::lock_guard lock(mutex_);
     if (!within_rate()) return {false, std::string(texts::TOO_MANY_INPUTS)};
     return inject(request.is_object() ? request : Json::object());

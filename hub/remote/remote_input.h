@@ -40,8 +40,8 @@ class RemoteInput {
   public:
     RemoteInput(ScreenShare& share, platform::InputInjector& injector) : share_(share), injector_(injector) {}
 
-    // One input request (the parsed JSON body; anything but an object is an unknown input).
-    InputAnswer handle(const Json& request);
+    // One input request of `login` (the parsed JSON body; anything but an object is an unknown input).
+    InputAnswer handle(const Json& request, std::string_view login);
 
   private:
     bool within_rate();

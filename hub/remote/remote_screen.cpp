@@ -19,8 +19,8 @@ RemoteScreen::RemoteScreen(platform::ScreenCapture& capture, platform::InputInje
                            ScreenShare::SettingReader setting, RemoteSessionLog& log, ScreenShare::Clock clock)
     : share_(capture, std::move(setting), std::move(clock)), input_(share_, injector), log_(log), live_(share_) {}
 
-bool RemoteScreen::start_sharing() {
-    if (!share_.start_sharing()) return false;
+bool RemoteScreen::start_sharing(std::vector<LoginOrigin> watchers) {
+    if (!share_.start_sharing(std::move(watchers))) return false;
     log_.sharing_started(now_iso());
     return true;
 }
@@ -31,9 +31,9 @@ bool RemoteScreen::stop_sharing() {
     return true;
 }
 
-bool RemoteScreen::set_control(bool allowed) {
+bool RemoteScreen::set_control(bool allowed, const std::vector<std::string>& logins) {
     if (!share_.sharing() || share_.control() == allowed) return false;
-    return share_.set_control(allowed);
+    return share_.set_control(allowed, logins) && share_.control() == allowed;
 }
 
 void RemoteScreen::shut_down() {
@@ -41,8 +41,21 @@ void RemoteScreen::shut_down() {
     stop_sharing();
 }
 
-RemoteAnswer RemoteScreen::status_answer() const {
-    Json status = share_.status();
+std::optional<RemoteAnswer> RemoteScreen::watch_refusal(const LoginOrigin& origin) {
+    if (!share_.sharing()) return error_answer(423, texts::SHARING_OFF_FRAME);
+    if (share_.may_watch(origin.id)) return std::nullopt;
+    share_.note_waiting(origin);
+    return error_answer(403, texts::NOT_FOR_THIS_LOGIN);
+}
+
+void RemoteScreen::watched_by(const LoginOrigin& origin) {
+    log_.phone_seen(origin);
+    share_.note_viewer(origin);
+}
+
+RemoteAnswer RemoteScreen::status_answer(const LoginOrigin& origin) {
+    if (share_.sharing() && !share_.may_watch(origin.id)) share_.note_waiting(origin);
+    Json status = share_.status(origin.id);
     status["stream_mode"] = "live";
     status["live_fps"] = live_.fps();
     status["live_clients"] = live_.clients();
@@ -50,24 +63,24 @@ RemoteAnswer RemoteScreen::status_answer() const {
 }
 
 RemoteAnswer RemoteScreen::frame_answer(const LoginOrigin& origin) {
-    if (!share_.sharing()) return error_answer(423, texts::SHARING_OFF_FRAME);
+    if (auto refusal = watch_refusal(origin)) return std::move(*refusal);
     FrameResult result = share_.frame();
     if (!result.frame) return error_answer(500, result.error);
-    log_.phone_seen(origin);
+    watched_by(origin);
     const auto& png = *result.frame->png;
     return {200, "image/png", {{"Cache-Control", "no-store, max-age=0"}}, std::string(png.begin(), png.end())};
 }
 
 RemoteAnswer RemoteScreen::input_answer(std::string_view body, const LoginOrigin& origin) {
     const Json request = Json::parse(body, nullptr, false);
-    const InputAnswer answer = input_.handle(request.is_discarded() ? Json() : request);
+    const InputAnswer answer = input_.handle(request.is_discarded() ? Json() : request, origin.id);
     if (!answer.ok) return error_answer(403, answer.message);
-    log_.phone_seen(origin);
+    watched_by(origin);
     return json_answer(200, Json{{"ok", true}, {"message", answer.message}});
 }
 
-RemoteAnswer RemoteScreen::live_answer() const {
-    if (!share_.sharing()) return error_answer(423, texts::SHARING_OFF_FRAME);
+RemoteAnswer RemoteScreen::live_answer(const LoginOrigin& origin) {
+    if (auto refusal = watch_refusal(origin)) return std::move(*refusal);
     return {200,
             "application/octet-stream",
             {{"Cache-Control", "no-store, no-cache, must-revalidate, max-age=0"},
@@ -81,14 +94,9 @@ RemoteAnswer RemoteScreen::live_answer() const {
 
 void RemoteScreen::serve_stream(const StreamWriter& write, const LoginOrigin& origin,
                                 const std::function<bool()>& allowed) {
-    bool seen = false;
     live_.serve(
-        write,
-        [&] {
-            if (!seen) log_.phone_seen(origin);
-            seen = true;
-        },
-        allowed);
+        write, [&] { watched_by(origin); },
+        [&] { return share_.may_watch(origin.id) && (!allowed || allowed()); });
 }
 
 }  // namespace vopa::remote

@@ -4,6 +4,7 @@
 // the peer and the login first and hands over the parsed request.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,23 +32,27 @@ class RemoteScreen {
                  ScreenShare::SettingReader setting, RemoteSessionLog& log, ScreenShare::Clock clock = nullptr);
 
     // Window thread: the PC user's switches (the dialogs are the caller's). Each answers whether
-    // anything changed; starting and stopping also write the sharing log.
-    bool start_sharing();
+    // anything changed; starting and stopping also write the sharing log. Sharing is for the logins
+    // `watchers` (and those allowed later), control for the logins that may watch when it is given.
+    bool start_sharing(std::vector<LoginOrigin> watchers = {});
     bool stop_sharing();
-    bool set_control(bool allowed);
+    bool set_control(bool allowed, const std::vector<std::string>& logins = {});
     // After the mode setting changed.
     void mode_changed() { share_.forget_frame(); }
     // The hub closes: sharing off, streams and producer end.
     void shut_down();
 
-    // Routes.
-    RemoteAnswer status_answer() const;
+    // Routes, for the login `origin`. A login that asks for the screen while sharing is on but not for
+    // it is refused and shown to the PC user as waiting for consent.
+    RemoteAnswer status_answer(const LoginOrigin& origin);
     RemoteAnswer frame_answer(const LoginOrigin& origin);
     RemoteAnswer input_answer(std::string_view body, const LoginOrigin& origin);
-    // GET /api/remote/live.bin: the refusal while sharing is off, else the 200 answer whose headers
-    // come before the packets (its body is empty: the caller then runs serve_stream).
-    RemoteAnswer live_answer() const;
-    // The stream ends within LiveStream::LOGIN_CHECK once `allowed` says no (the login was revoked).
+    // GET /api/remote/live.bin: the refusal while sharing is off or not for this login, else the 200
+    // answer whose headers come before the packets (its body is empty: the caller then runs
+    // serve_stream).
+    RemoteAnswer live_answer(const LoginOrigin& origin);
+    // The stream ends within LiveStream::LOGIN_CHECK once the login may no longer watch or `allowed`
+    // says no (the login was revoked).
     void serve_stream(const StreamWriter& write, const LoginOrigin& origin,
                       const std::function<bool()>& allowed = nullptr);
 
@@ -58,6 +63,10 @@ class RemoteScreen {
     RemoteSessionLog& log() { return log_; }
 
   private:
+    // The refusal for a login that may not watch now, or nothing.
+    std::optional<RemoteAnswer> watch_refusal(const LoginOrigin& origin);
+    void watched_by(const LoginOrigin& origin);
+
     ScreenShare share_;
     RemoteInput input_;
     RemoteSessionLog& log_;

@@ -19,8 +19,12 @@ RemoteSessionLog::RemoteSessionLog(const Json& stored, std::function<void(const 
         if (const auto logins = entry.find("logins"); logins != entry.end() && logins->is_array()) {
             for (const Json& login : *logins) {
                 if (!login.is_object()) continue;
-                period.logins.push_back({text_of(login, "login") == "device", text_of(login, "device"),
-                                         text_of(login, "via") == "tunnel"});
+                LoginOrigin origin;
+                origin.trusted_device = text_of(login, "login") == "device";
+                origin.device_name = text_of(login, "device");
+                origin.tunnel = text_of(login, "via") == "tunnel";
+                origin.address = text_of(login, "address");
+                period.logins.push_back(std::move(origin));
             }
         }
         periods_.push_back(std::move(period));
@@ -70,6 +74,7 @@ Json RemoteSessionLog::json_locked() const {
         for (const LoginOrigin& login : period.logins) {
             Json entry{{"login", login.trusted_device ? "device" : "code"}};
             if (login.trusted_device) entry["device"] = login.device_name;
+            if (!login.trusted_device && !login.address.empty()) entry["address"] = login.address;
             entry["via"] = login.tunnel ? "tunnel" : "home";
             logins.push_back(std::move(entry));
         }

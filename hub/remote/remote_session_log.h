@@ -8,16 +8,9 @@
 #include <vector>
 
 #include "common/json.h"
+#include "hub/remote/login_origin.h"
 
 namespace vopa::remote {
-
-// How the phone that watched had logged in.
-struct LoginOrigin {
-    bool trusted_device = false;  // a trusted device's token; otherwise the connection code
-    std::string device_name;      // the trusted device's name
-    bool tunnel = false;          // through the cloud tunnel; otherwise from the home network
-    bool operator==(const LoginOrigin&) const = default;
-};
 
 struct SharingPeriod {
     std::string started;  // ISO times

@@ -1,5 +1,6 @@
 #include "hub/remote/screen_share.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "common/text.h"
@@ -44,10 +45,29 @@ ScreenShare::ScreenShare(platform::ScreenCapture& capture, SettingReader setting
     if (!clock_) clock_ = [] { return std::chrono::steady_clock::now(); };
 }
 
-bool ScreenShare::start_sharing() {
+namespace {
+
+constexpr std::size_t MAX_WAITING = 8;
+constexpr auto VIEWER_WINDOW = std::chrono::seconds(4);
+
+bool has_id(const std::vector<LoginOrigin>& logins, std::string_view id) {
+    return !id.empty() && std::any_of(logins.begin(), logins.end(),
+                                      [id](const LoginOrigin& login) { return login.id == id; });
+}
+
+}  // namespace
+
+bool ScreenShare::start_sharing(std::vector<LoginOrigin> watchers) {
     if (sharing_) return false;
     control_ = false;
     forget_frame();
+    {
+        std::lock_guard lock(consent_mutex_);
+        watchers_ = std::move(watchers);
+        controllers_.clear();
+        waiting_.clear();
+        viewers_.clear();
+    }
     ++period_;
     sharing_ = true;
     return true;
@@ -57,14 +77,86 @@ bool ScreenShare::stop_sharing() {
     const bool was_on = sharing_.exchange(false);
     control_ = false;
     forget_frame();
+    {
+        std::lock_guard lock(consent_mutex_);
+        watchers_.clear();
+        controllers_.clear();
+        waiting_.clear();
+        viewers_.clear();
+    }
     if (was_on) ++period_;
     return was_on;
 }
 
-bool ScreenShare::set_control(bool allowed) {
-    if (!sharing_) return false;
-    control_ = allowed;
+bool ScreenShare::allow_watcher(const LoginOrigin& login) {
+    if (!sharing_ || login.id.empty()) return false;
+    std::lock_guard lock(consent_mutex_);
+    if (!has_id(watchers_, login.id)) watchers_.push_back(login);
+    std::erase_if(waiting_, [&login](const LoginOrigin& waiting) { return waiting.id == login.id; });
     return true;
+}
+
+bool ScreenShare::set_control(bool allowed, const std::vector<std::string>& logins) {
+    if (!sharing_) return false;
+    std::lock_guard lock(consent_mutex_);
+    controllers_.clear();
+    if (allowed) {
+        for (const std::string& id : logins) {
+            if (has_id(watchers_, id)) controllers_.push_back(id);
+        }
+    }
+    control_ = !controllers_.empty();
+    return true;
+}
+
+bool ScreenShare::may_watch(std::string_view login) const {
+    if (!sharing_) return false;
+    std::lock_guard lock(consent_mutex_);
+    return has_id(watchers_, login);
+}
+
+bool ScreenShare::may_control(std::string_view login) const {
+    if (!control() || login.empty()) return false;
+    std::lock_guard lock(consent_mutex_);
+    return std::find(controllers_.begin(), controllers_.end(), login) != controllers_.end();
+}
+
+std::vector<LoginOrigin> ScreenShare::watchers() const {
+    std::lock_guard lock(consent_mutex_);
+    return watchers_;
+}
+
+void ScreenShare::note_waiting(const LoginOrigin& login) {
+    if (!sharing_ || login.id.empty()) return;
+    std::lock_guard lock(consent_mutex_);
+    if (has_id(watchers_, login.id)) return;
+    std::erase_if(waiting_, [&login](const LoginOrigin& waiting) { return waiting.id == login.id; });
+    waiting_.push_back(login);
+    if (waiting_.size() > MAX_WAITING) waiting_.erase(waiting_.begin());
+}
+
+std::vector<LoginOrigin> ScreenShare::waiting() const {
+    std::lock_guard lock(consent_mutex_);
+    return waiting_;
+}
+
+void ScreenShare::note_viewer(const LoginOrigin& login) {
+    const SteadyTime now = clock_();
+    std::lock_guard lock(consent_mutex_);
+    std::erase_if(viewers_, [&](const Seen& seen) {
+        return seen.login.id == login.id || now - seen.at >= VIEWER_WINDOW;
+    });
+    viewers_.push_back({login, now});
+}
+
+std::vector<LoginOrigin> ScreenShare::viewers() const {
+    const SteadyTime now = clock_();
+    std::lock_guard lock(consent_mutex_);
+    std::vector<LoginOrigin> recent;
+    for (const Seen& seen : viewers_) {
+        if (now - seen.at < VIEWER_WINDOW) recent.push_back(seen.login);
+    }
+    return recent;
 }
 
 void ScreenShare::forget_frame() {
@@ -134,11 +226,14 @@ bool ScreenShare::viewer_active() const {
     return last_view_ && clock_() - *last_view_ < std::chrono::seconds(4);
 }
 
-Json ScreenShare::status() const {
+Json ScreenShare::status(std::string_view login) const {
     const platform::ScreenRect rect = screen_rect();
     const Json mode = setting_("remote_screen_mode");
-    return Json{{"enabled", sharing()},
-                {"control", control()},
+    const bool watching = may_watch(login);
+    return Json{{"enabled", watching},
+                {"control", may_control(login)},
+                // Sharing is on, but not for this login: the PC user has not agreed to it yet.
+                {"waiting", sharing() && !watching},
                 {"mode", mode.is_null() ? Json("primary") : mode},
                 {"screen_width", rect.width},
                 {"screen_height", rect.height},

@@ -1,4 +1,5 @@
-// The PC user's consent to share the screen and to allow control, and the screen frames a phone sees:
+// The PC user's consent to share the screen and to allow control, given to the logins the PC user was
+// shown, the logins that watch or wait for consent, and the screen frames a phone sees:
 // captured under one lock, scaled, encoded as PNG, cached for a fraction of the frame interval, and
 // the last good frame given again when a capture fails.
 #pragma once
@@ -16,6 +17,7 @@
 
 #include "common/json.h"
 #include "hub/platform/screen_capture.h"
+#include "hub/remote/login_origin.h"
 #include "hub/remote/png_encoder.h"
 
 namespace vopa::remote {
@@ -42,15 +44,30 @@ class ScreenShare {
     // `setting` reads the live settings map; `clock` is replaceable for tests.
     ScreenShare(platform::ScreenCapture& capture, SettingReader setting, Clock clock = nullptr);
 
-    // Consent, changed on the window thread and read by request threads.
+    // Consent, changed on the window thread and read by request threads. Watching and control are
+    // given to logins by their ids (PhoneLogin::id): a phone that logs in later must be asked for.
     bool sharing() const { return sharing_; }
+    // Whether control is given to any login.
     bool control() const { return sharing_ && control_; }
-    // Sharing on with control off and no cached frame; false when it was on already.
-    bool start_sharing();
-    // Sharing and control off, the cache emptied; false when sharing was off already.
+    bool may_watch(std::string_view login) const;
+    bool may_control(std::string_view login) const;
+    // Sharing on for `watchers`, with control off and no cached frame; false when it was on already.
+    bool start_sharing(std::vector<LoginOrigin> watchers = {});
+    // Sharing, consent and control off, the cache emptied; false when sharing was off already.
     bool stop_sharing();
-    // Control on or off; false (nothing changed) while sharing is off.
-    bool set_control(bool allowed);
+    // `login` may watch too (it no longer waits); false while sharing is off.
+    bool allow_watcher(const LoginOrigin& login);
+    // Control on for those of `logins` (ids) that may watch, or off for all; false (nothing changed)
+    // while sharing is off.
+    bool set_control(bool allowed, const std::vector<std::string>& logins = {});
+    // The logins that may watch, in the order they were allowed.
+    std::vector<LoginOrigin> watchers() const;
+    // A login asked for the screen without consent; the PC user is shown it. Bounded, newest kept.
+    void note_waiting(const LoginOrigin& login);
+    std::vector<LoginOrigin> waiting() const;
+    // A login watched or sent input now; viewers() names those seen within the last 4 seconds.
+    void note_viewer(const LoginOrigin& login);
+    std::vector<LoginOrigin> viewers() const;
     // Counts sharing periods, so holders of per-period state (input times) can tell a new one.
     std::uint64_t period() const { return period_; }
 
@@ -70,8 +87,8 @@ class ScreenShare {
     bool viewer_active() const;
     SteadyTime now() const { return clock_(); }
 
-    // The answer of the status route (without the live stream's keys).
-    Json status() const;
+    // The answer of the status route for `login` (without the live stream's keys).
+    Json status(std::string_view login = {}) const;
 
   private:
     struct CachedFrame {
@@ -87,6 +104,16 @@ class ScreenShare {
     std::atomic<bool> sharing_{false};
     std::atomic<bool> control_{false};
     std::atomic<std::uint64_t> period_{0};
+
+    struct Seen {
+        LoginOrigin login;
+        SteadyTime at;
+    };
+    mutable std::mutex consent_mutex_;  // the login lists below
+    std::vector<LoginOrigin> watchers_;
+    std::vector<std::string> controllers_;
+    std::vector<LoginOrigin> waiting_;  // oldest first
+    std::vector<Seen> viewers_;
 
     std::mutex capture_mutex_;  // one capture at a time; owns the encoder
     PngEncoder encoder_;

@@ -1,8 +1,10 @@
 // Drives Debian's chromium (headless, phone viewport) through the real login of a running hub to the
 // phone page's screen tab. Environment: PHONE_URL, PHONE_CODE, SCREENSHOT_DIR. Talks with the test in
-// lines: prints "PIXEL r g b width height" once frames are drawn, "TAPPED" after a tap at the screen
-// position (300, 200) of 1280 × 800, waits for a line before the tap while control is locked, then prints
-// "TOAST <text>" and "DONE".
+// lines: prints "LOGGED_IN" on the screen tab and waits for a line (the PC user shares for the phones
+// logged in then), prints "PIXEL r g b width height" once frames are drawn, "TAPPED" after a tap at the
+// screen position (300, 200) of 1280 × 800, waits for a line before the tap while control is locked,
+// prints "TOAST <text>", then logs a second phone in, which must be told that it waits for the PC
+// user's consent ("WAITING <note>"), and prints "DONE".
 import { chromium } from "playwright-core";
 import { mkdirSync } from "node:fs";
 import { createInterface } from "node:readline";
@@ -29,11 +31,16 @@ try {
   });
   page.setDefaultTimeout(60000);
 
-  await page.goto(url + "/");
-  await page.fill("#pin", process.env.PHONE_CODE);
-  await Promise.all([page.waitForURL(url + "/"), page.click("button[type=submit]")]);
-  await page.waitForSelector("text=Dein Hub auf dem Handy");
-  await page.click(".tab[data-tab=screen]");
+  const logIn = async (phone) => {
+    await phone.goto(url + "/");
+    await phone.fill("#pin", process.env.PHONE_CODE);
+    await Promise.all([phone.waitForURL(url + "/"), phone.click("button[type=submit]")]);
+    await phone.waitForSelector("text=Dein Hub auf dem Handy");
+    await phone.click(".tab[data-tab=screen]");
+  };
+  await logIn(page);
+  console.log("LOGGED_IN");
+  await nextLine();
 
   // Frames arrive through the live stream and are drawn onto the canvas.
   const canvas = page.locator("canvas[data-role=live]");
@@ -71,6 +78,15 @@ try {
   await tapAt(320 / 1280, 220 / 800);
   await page.waitForSelector("#toast.show");
   console.log("TOAST " + (await page.textContent("#toast")));
+
+  // A phone that logs in after the consent sees no screen until the PC user allows it too.
+  const later = await (await browser.newContext({ viewport: { width: 360, height: 740 }, isMobile: true,
+                                                  hasTouch: true })).newPage();
+  later.setDefaultTimeout(60000);
+  await logIn(later);
+  await later.waitForSelector("text=noch nicht mit diesem Gerät");
+  const frames = await later.evaluate(() => document.querySelector("canvas[data-role=live]").style.display);
+  console.log("WAITING " + frames);
   if (blocked.length > 0) throw new Error("failed: blocked by the page's policy: " + blocked.join(" | "));
   console.log("DONE");
 } finally {

@@ -14,6 +14,7 @@
 #include "hub/foundation/settings.h"
 #include "hub/foundation/time_format.h"
 #include "hub/platform/files.h"
+#include "hub/platform/network_interfaces.h"
 #include "hub/platform/platform.h"
 #include "hub/platform/process_tree.h"
 #include "hub/platform/windows/bcrypt_crypto.h"
@@ -94,6 +95,17 @@ TEST(WideText, RoundTripsNonAsciiTextAndReplacesBrokenBytes) {
 }
 
 // --- crypto ---
+
+// The adapters' addresses as the system reports them: the loopback adapter is there and marked.
+TEST(NetworkInterfaces, TheLoopbackAdapterIsListedAndMarked) {
+    const std::vector<platform::NetworkAddress> found = platform::ipv4_addresses();
+    const auto loop = std::find_if(found.begin(), found.end(), [](const platform::NetworkAddress& entry) {
+        return entry.address == "127.0.0.1";
+    });
+    ASSERT_NE(loop, found.end());
+    EXPECT_TRUE(loop->loopback);
+    EXPECT_FALSE(loop->default_route);
+}
 
 TEST(BcryptCrypto, DigestsMatchKnownVectors) {
     BcryptCrypto crypto;

@@ -504,8 +504,8 @@
    <translation>Share screen</translation>
   </message>
   <message>
-   <source>Der aktuell ausgewählte PC-Bildschirm wird für Geräte sichtbar, die mit dem aktuellen Vopa-Handy-/Cloud-Code angemeldet sind.</source>
-   <translation>The currently selected PC screen becomes visible to devices signed in with the current Vopa phone/cloud code.</translation>
+   <source>Der aktuell ausgewählte PC-Bildschirm wird für diese angemeldeten Geräte sichtbar:</source>
+   <translation>The currently selected PC screen becomes visible to these signed-in devices:</translation>
   </message>
   <message>
    <source>Die Steuerung bleibt zunächst AUS und muss separat freigegeben werden.</source>
@@ -532,8 +532,8 @@
    <translation>Allow phone control</translation>
   </message>
   <message>
-   <source>Damit darf ein bereits mit deinem aktuellen Verbindungscode angemeldetes Gerät Maus- und Tastatureingaben an diesen PC senden.</source>
-   <translation>A device already signed in with your current connection code may then send mouse and keyboard input to this PC.</translation>
+   <source>Damit dürfen diese Geräte Maus- und Tastatureingaben an diesen PC senden:</source>
+   <translation>These devices may then send mouse and keyboard input to this PC:</translation>
   </message>
   <message>
    <source>Die Freigabe gilt nur bis du sie stoppst oder den Hub schließt.</source>
@@ -576,8 +576,8 @@
    <translation>Primary monitor</translation>
   </message>
   <message>
-   <source> • Zugriff nur nach aktuellem Hub-Code • Freigabe endet beim Schließen des Hubs</source>
-   <translation> • Access only with the current hub code • Sharing ends when the hub closes</translation>
+   <source> • Nur für die freigegebenen Geräte • Freigabe endet beim Schließen des Hubs</source>
+   <translation> • Only for the devices you allowed • Sharing ends when the hub closes</translation>
   </message>
   <message>
    <source>Steuerung sperren</source>
@@ -1131,7 +1131,55 @@
    <source>Entsperren hat nicht geklappt: Der Relay-Server war nicht erreichbar oder hat abgelehnt.</source>
    <translation>Unblocking did not work: the relay server could not be reached or refused.</translation>
   </message>
- </context>
+   <message>
+   <source>Zurzeit ist kein Handy angemeldet: Der Bildschirm bleibt unsichtbar, bis du ein Gerät freigibst.</source>
+   <translation>No phone is signed in right now: the screen stays invisible until you allow a device.</translation>
+  </message>
+  <message>
+   <source>Geräte, die sich später anmelden, musst du hier einzeln freigeben.</source>
+   <translation>Devices that sign in later must be allowed here one by one.</translation>
+  </message>
+  <message>
+   <source>Bildschirm für weiteres Gerät freigeben</source>
+   <translation>Share the screen with another device</translation>
+  </message>
+  <message>
+   <source>Der PC-Bildschirm wird zusätzlich für dieses Gerät sichtbar:</source>
+   <translation>The PC screen also becomes visible to this device:</translation>
+  </message>
+  <message>
+   <source>Steuern darf es erst, wenn du die Steuerung sperrst und erneut erlaubst.</source>
+   <translation>It may control the PC only once you lock control and allow it again.</translation>
+  </message>
+  <message>
+   <source>Bildschirm für dieses Gerät freigeben?</source>
+   <translation>Share the screen with this device?</translation>
+  </message>
+  <message>
+   <source>Noch kein Gerät darf den Bildschirm sehen. Gib ihn zuerst für ein Gerät frei.</source>
+   <translation>No device may see the screen yet. Share it with a device first.</translation>
+  </message>
+  <message>
+   <source>Ein Handy wartet auf die Bildschirmfreigabe</source>
+   <translation>A phone is waiting for screen sharing</translation>
+  </message>
+  <message>
+   <source>Wartet auf Freigabe: </source>
+   <translation>Waiting for your consent: </translation>
+  </message>
+  <message>
+   <source>Freigeben</source>
+   <translation>Allow</translation>
+  </message>
+  <message>
+   <source>Code-Login</source>
+   <translation>Code login</translation>
+  </message>
+  <message>
+   <source>Auch erreichbar unter: </source>
+   <translation>Also reachable at: </translation>
+  </message>
+</context>
  <context>
   <name>vopa-phrases</name>
   <message>

@@ -88,7 +88,7 @@ std::shared_ptr<TrustedDevices> PairingFeature::devices() const {
     return current ? current->devices : nullptr;
 }
 
-std::optional<std::string> PairingFeature::check(std::string_view cookie) const {
+std::optional<phone::KnownDevice> PairingFeature::check(std::string_view cookie) const {
     const auto current = runtime();
     if (!current) return std::nullopt;
     return current->devices->check(cookie);
@@ -237,7 +237,7 @@ std::shared_ptr<PairingFeature> install_pairing_feature(Composition& composition
              },
              expired_page))
         composition.phone_routes.push_back(std::move(route));
-    phone.set_trusted_device_check([weak](std::string_view cookie) -> std::optional<std::string> {
+    phone.set_trusted_device_check([weak](std::string_view cookie) -> std::optional<phone::KnownDevice> {
         const auto alive = weak.lock();
         return alive ? alive->check(cookie) : std::nullopt;
     });

@@ -63,7 +63,7 @@ class PairingFeature {
     QWidget* build_section(GameHub& hub, QWidget* parent);
 
     // The device check for the phone companion's handler threads.
-    std::optional<std::string> check(std::string_view cookie) const;
+    std::optional<phone::KnownDevice> check(std::string_view cookie) const;
     std::shared_ptr<PairingBook> book() const;
     std::shared_ptr<TrustedDevices> devices() const;
 

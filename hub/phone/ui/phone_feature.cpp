@@ -21,6 +21,7 @@
 #include "hub/foundation/constants.h"
 #include "hub/foundation/file_bytes.h"
 #include "hub/phone/phone_access.h"
+#include "hub/phone/phone_addresses.h"
 #include "hub/phone/phone_handler.h"
 #include "hub/phone/phone_pages.h"
 #include "hub/phone/phone_server.h"
@@ -66,7 +67,8 @@ class HubPhoneFeature final : public PhoneFeature {
                 map["mobile_web_enabled"] = true;
                 map["mobile_web_port"] = port;
             });
-            url_ = "http://" + local_ipv4_address() + ":" + std::to_string(port);
+            addresses_ = reachable_addresses(platform::ipv4_addresses());
+            url_ = address_url(addresses_.front());
         } catch (const std::exception& error) {
             server_.reset();
             log::warning("phone", std::string("server not started: ") + error.what());
@@ -151,6 +153,9 @@ class HubPhoneFeature final : public PhoneFeature {
         public_address_ = std::move(source);
     }
     std::string public_address() const override { return public_address_ ? public_address_() : std::string(); }
+    std::vector<PhoneLogin> present_logins() const override {
+        return access_ ? access_->present(wall_clock_seconds()) : std::vector<PhoneLogin>();
+    }
 
     void rebuild_if_shown(GameHub& hub) override {
         if (hub.current_page() == "mobile") hub.show_page("mobile");
@@ -252,7 +257,12 @@ class HubPhoneFeature final : public PhoneFeature {
     SharedWindowQueue window_;
     QPointer<GameHub> hub_;
     QPointer<QTimer> publish_timer_;
+    std::string address_url(const std::string& address) const {
+        return "http://" + address + ":" + std::to_string(port());
+    }
+
     std::string url_;
+    std::vector<std::string> addresses_;  // best first
     std::string icon_png_;
     std::vector<std::pair<int, PageSection>> sections_;  // by order
     TrustedDeviceCheck trusted_check_;
@@ -315,7 +325,7 @@ void HubPhoneFeature::build_page(GameHub& hub) {
         address_row->setStyleSheet(styles::text(palette[Colour::TEXT], palette[Colour::PANEL_2]));
         auto* row = new QHBoxLayout(address_row);
         row->setContentsMargins(12, 8, 8, 8);
-        const std::string address = url_.empty() ? "http://" + local_ipv4_address() + ":" + std::to_string(port()) : url_;
+        const std::string address = url_;
         QFont mono(QStringLiteral("Consolas"), 11, QFont::Bold);
         mono.setStyleHint(QFont::Monospace);
         auto* address_label = label(address_row, address, mono, palette[Colour::TEXT], palette[Colour::PANEL_2]);
@@ -327,6 +337,19 @@ void HubPhoneFeature::build_page(GameHub& hub) {
         copy->setObjectName("mobile_copy");
         row->addWidget(copy);
         box->addWidget(address_row);
+        // The home network's address comes first; a phone on a VPN or another network may need one
+        // of the others.
+        if (addresses_.size() > 1) {
+            std::string others;
+            for (std::size_t i = 1; i < addresses_.size(); ++i)
+                others += (i > 1 ? ", " : "") + address_url(addresses_[i]);
+            auto* other_label =
+                label(home, hub.text(texts::OTHER_ADDRESSES) + others, ui_font(9), palette[Colour::MUTED]);
+            other_label->setObjectName("mobile_other_addresses");
+            other_label->setWordWrap(true);
+            other_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            box->addWidget(other_label);
+        }
 
         // The code phones log in with, until the cloud box shows it beside the tunnel's address.
         auto* code_row = new QHBoxLayout;

@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "hub/phone/phone_access.h"
 #include "hub/phone/phone_links.h"
 
 class QWidget;
@@ -30,8 +32,8 @@ inline constexpr int SECTION_PAIRING = 40;
 inline constexpr int SECTION_SHARING = 50;
 inline constexpr int SECTION_SHARING_LOG = 60;
 
-// The name of the trusted device a `VopaHubTrusted` cookie belongs to, or nothing.
-using TrustedDeviceCheck = std::function<std::optional<std::string>(std::string_view cookie)>;
+// The trusted device a `VopaHubTrusted` cookie belongs to, or nothing.
+using TrustedDeviceCheck = std::function<std::optional<KnownDevice>(std::string_view cookie)>;
 
 class PhoneFeature {
   public:
@@ -60,6 +62,8 @@ class PhoneFeature {
     virtual void set_public_address_source(std::function<std::string()> source) = 0;
     // The tunnel's public address when it is online, else "".
     virtual std::string public_address() const = 0;
+    // The logins that used the companion within the last two minutes and still hold.
+    virtual std::vector<PhoneLogin> present_logins() const = 0;
 
     // Builds the desktop page "mobile" again when it is the current page.
     virtual void rebuild_if_shown(GameHub& hub) = 0;

@@ -16,6 +16,9 @@
   const MAX_FRAME_BYTES = 12000000;
 
   const OFF_NOTE = 'Die Bildschirmfreigabe muss zuerst im Vopa Hub auf dem PC aktiviert werden.';
+  // Sharing is on, but the PC user agreed to it before this phone logged in.
+  const WAITING_NOTE = 'Der PC teilt seinen Bildschirm, aber noch nicht mit diesem Gerät. ' +
+    'Bitte am PC unter „Handy Web Hub“ freigeben.';
 
   function element(tag, attributes, children) {
     const node = document.createElement(tag);
@@ -297,12 +300,12 @@
         .then((data) => {
           if (!data || !active) return;
           status = data;
-          viewBadge.textContent = 'Bildschirm: ' + (data.enabled ? 'AN' : 'AUS');
+          viewBadge.textContent = 'Bildschirm: ' + (data.enabled ? 'AN' : data.waiting ? 'WARTET' : 'AUS');
           controlBadge.textContent = 'Steuerung: ' + (data.control ? 'ERLAUBT' : 'GESPERRT');
           monitorBadge.textContent = data.mode === 'all' ? 'Alle Monitore' : 'Primärer Monitor';
           if (!data.enabled) {
             closeStream();
-            showOff(OFF_NOTE);
+            showOff(data.waiting ? WAITING_NOTE : OFF_NOTE);
             return;
           }
           if (!streamStarted) showOff('Live-Bildschirm wird verbunden …');

@@ -1,5 +1,7 @@
 #include "hub/remote/ui/remote_consent.h"
 
+#include <algorithm>
+
 #include <QMessageBox>
 
 #include "hub/foundation/constants.h"
@@ -22,21 +24,34 @@ class MessageBoxDialogs final : public ConsentDialogs {
     }
 };
 
-// Paragraphs in the interface language, an empty line apart.
+// The opening paragraph, one line per login, then paragraphs in the interface language, an empty line
+// apart.
 template <std::size_t N>
-std::string paragraphs(GameHub& hub, const std::string_view (&parts)[N]) {
-    std::string text;
+std::string question(GameHub& hub, std::string_view opening, const std::vector<std::string>& logins,
+                     const std::string_view (&parts)[N]) {
+    std::string text = hub.text(opening);
+    for (const std::string& login : logins)
+        text += "\n• " + login;
     for (std::string_view part : parts)
-        text += (text.empty() ? "" : "\n\n") + hub.text(part);
+        text += "\n\n" + hub.text(part);
     return text;
 }
 
 }  // namespace
 
+std::string login_name(const GameHub& hub, const LoginOrigin& login, bool via) {
+    std::string name = login.trusted_device ? "„" + login.device_name + "“"
+                                            : hub.text(texts::CODE_LOGIN) +
+                                                  (login.address.empty() ? "" : " • " + login.address);
+    if (via) name += " (" + hub.text(login.tunnel ? texts::VIA_TUNNEL : texts::VIA_HOME) + ")";
+    return name;
+}
+
 std::unique_ptr<ConsentDialogs> message_box_consent_dialogs() { return std::make_unique<MessageBoxDialogs>(); }
 
-RemoteConsent::RemoteConsent(GameHub& hub, RemoteScreen& remote, std::unique_ptr<ConsentDialogs> dialogs)
-    : hub_(hub), remote_(remote), dialogs_(std::move(dialogs)) {}
+RemoteConsent::RemoteConsent(GameHub& hub, RemoteScreen& remote, std::unique_ptr<ConsentDialogs> dialogs,
+                             PresentLogins present)
+    : hub_(hub), remote_(remote), dialogs_(std::move(dialogs)), present_(std::move(present)) {}
 
 void RemoteConsent::refresh_page() {
     if (hub_.current_page() == "mobile") hub_.show_page("mobile");
@@ -44,8 +59,16 @@ void RemoteConsent::refresh_page() {
 
 void RemoteConsent::enable_remote_screen() {
     if (remote_.share().sharing()) return;
-    if (!dialogs_->ask_yes_no(&hub_, hub_.text(texts::SHARE_TITLE), paragraphs(hub_, texts::SHARE_QUESTION))) return;
-    remote_.start_sharing();
+    // The logins are read once: the dialog names exactly those the sharing is then for.
+    const std::vector<LoginOrigin> logins = present_ ? present_() : std::vector<LoginOrigin>();
+    std::vector<std::string> names;
+    for (const LoginOrigin& login : logins)
+        names.push_back(login_name(hub_, login, true));
+    if (!dialogs_->ask_yes_no(&hub_, hub_.text(texts::SHARE_TITLE),
+                              question(hub_, names.empty() ? texts::SHARE_FOR_NOBODY : texts::SHARE_FOR,
+                                       names, texts::SHARE_QUESTION)))
+        return;
+    remote_.start_sharing(logins);
     hub_.status_var().set(std::string(texts::SHARING_ACTIVE));
     refresh_page();
 }
@@ -53,6 +76,29 @@ void RemoteConsent::enable_remote_screen() {
 void RemoteConsent::disable_remote_screen() {
     remote_.stop_sharing();
     hub_.status_var().set(std::string(texts::SHARING_STOPPED));
+    refresh_page();
+}
+
+void RemoteConsent::allow_waiting(const LoginOrigin& login) {
+    if (!remote_.share().sharing()) return;
+    if (!dialogs_->ask_yes_no(
+            &hub_, hub_.text(texts::ADD_TITLE),
+            question(hub_, texts::ADD_FOR, {login_name(hub_, login, true)}, texts::ADD_QUESTION)))
+        return;
+    remote_.share().allow_watcher(login);
+    refresh_page();
+}
+
+void RemoteConsent::check_waiting() {
+    std::vector<std::string> waiting;
+    for (const LoginOrigin& login : remote_.share().waiting())
+        waiting.push_back(login.id);
+    if (waiting == waiting_shown_) return;
+    const bool someone_new = std::any_of(waiting.begin(), waiting.end(), [this](const std::string& id) {
+        return std::find(waiting_shown_.begin(), waiting_shown_.end(), id) == waiting_shown_.end();
+    });
+    waiting_shown_ = std::move(waiting);
+    if (someone_new) hub_.status_var().set(std::string(texts::SOMEONE_WAITS));
     refresh_page();
 }
 
@@ -65,10 +111,24 @@ void RemoteConsent::toggle_remote_control() {
         remote_.set_control(false);
         hub_.status_var().set(std::string(texts::CONTROL_LOCKED));
     } else {
-        if (!dialogs_->ask_yes_no(&hub_, hub_.text(texts::CONTROL_TITLE), paragraphs(hub_, texts::CONTROL_QUESTION)))
+        // Control is for the logins that may watch now: the dialog names them, and one allowed to
+        // watch while it is open gets no control.
+        const std::vector<LoginOrigin> watchers = remote_.share().watchers();
+        if (watchers.empty()) {
+            dialogs_->inform(&hub_, std::string(APP_NAME), hub_.text(texts::CONTROL_NOBODY));
+            return;
+        }
+        std::vector<std::string> names;
+        std::vector<std::string> ids;
+        for (const LoginOrigin& login : watchers) {
+            names.push_back(login_name(hub_, login, true));
+            ids.push_back(login.id);
+        }
+        if (!dialogs_->ask_yes_no(&hub_, hub_.text(texts::CONTROL_TITLE),
+                                  question(hub_, texts::CONTROL_FOR, names, texts::CONTROL_QUESTION)))
             return;
         // Sharing may have ended while the dialog was open (the badge's button).
-        if (!remote_.set_control(true)) return;
+        if (!remote_.set_control(true, ids)) return;
         hub_.status_var().set(std::string(texts::CONTROL_ALLOWED));
     }
     refresh_page();

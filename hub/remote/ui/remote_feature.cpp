@@ -33,7 +33,15 @@ struct RemoteWindowParts {
     std::unique_ptr<WatchBadge> badge;
 };
 
-RemoteFeature::RemoteFeature() = default;
+namespace {
+
+LoginOrigin origin_of(const phone::PhoneLogin& login) {
+    return {login.trusted_device, login.device_name, login.tunnel, login.id, login.address};
+}
+
+}  // namespace
+
+RemoteFeature::RemoteFeature(phone::PhoneFeature* phone) : phone_(phone) {}
 RemoteFeature::~RemoteFeature() { close(); }
 
 std::shared_ptr<RemoteScreen> RemoteFeature::remote() const {
@@ -61,7 +69,17 @@ void RemoteFeature::start(GameHub& hub) {
     core->remote = std::make_unique<RemoteScreen>(
         *core->capture, *core->injector, [&settings](std::string_view key) { return settings.value(key); }, *core->log);
     auto parts = std::make_unique<RemoteWindowParts>();
-    parts->consent = std::make_unique<RemoteConsent>(hub, *core->remote, message_box_consent_dialogs());
+    PresentLogins present;
+    if (phone_ != nullptr) {
+        present = [phone = phone_] {
+            std::vector<LoginOrigin> logins;
+            for (const phone::PhoneLogin& login : phone->present_logins())
+                logins.push_back(origin_of(login));
+            return logins;
+        };
+    }
+    parts->consent = std::make_unique<RemoteConsent>(hub, *core->remote, message_box_consent_dialogs(),
+                                                     std::move(present));
     parts->badge = std::make_unique<WatchBadge>(hub, *parts->consent);
     window_parts_ = std::move(parts);
     std::lock_guard lock(mutex_);
@@ -79,10 +97,6 @@ void RemoteFeature::close() {
 }
 
 namespace {
-
-LoginOrigin origin_of(const phone::PhoneLogin& login) {
-    return {login.trusted_device, login.device_name, login.tunnel};
-}
 
 void answer_with(PhoneExchange& exchange, RemoteAnswer answer) {
     phone::PhoneResponse response;
@@ -107,8 +121,9 @@ PhoneRoute remote_route(std::string method, std::string path, const std::shared_
 
 void add_routes(Composition& composition, const std::shared_ptr<RemoteFeature>& feature) {
     composition.phone_routes.push_back(
-        remote_route("GET", "/api/remote/status", feature,
-                     [](RemoteScreen& remote, PhoneExchange& exchange) { answer_with(exchange, remote.status_answer()); }));
+        remote_route("GET", "/api/remote/status", feature, [](RemoteScreen& remote, PhoneExchange& exchange) {
+            answer_with(exchange, remote.status_answer(origin_of(exchange.login)));
+        }));
     composition.phone_routes.push_back(
         remote_route("GET", "/api/remote/frame.png", feature, [](RemoteScreen& remote, PhoneExchange& exchange) {
             answer_with(exchange, remote.frame_answer(origin_of(exchange.login)));
@@ -118,9 +133,10 @@ void add_routes(Composition& composition, const std::shared_ptr<RemoteFeature>& 
             answer_with(exchange, remote.input_answer(exchange.request.body, origin_of(exchange.login)));
         }));
     composition.phone_routes.push_back(remote_route(
-        "GET", "/api/remote/live.bin", feature, [feature_weak = std::weak_ptr<RemoteFeature>(feature)](
-                                                    RemoteScreen& remote, PhoneExchange& exchange) {
-            RemoteAnswer answer = remote.live_answer();
+        "GET", "/api/remote/live.bin", feature,
+        [feature_weak = std::weak_ptr<RemoteFeature>(feature)](RemoteScreen& remote,
+                                                               PhoneExchange& exchange) {
+            RemoteAnswer answer = remote.live_answer(origin_of(exchange.login));
             const bool streaming = answer.status == 200;
             answer_with(exchange, std::move(answer));
             if (!streaming) return;
@@ -163,7 +179,7 @@ std::string with_screen_section(std::string page) {
 }  // namespace
 
 std::shared_ptr<RemoteFeature> install_remote_feature(Composition& composition, phone::PhoneFeature* phone) {
-    auto feature = std::make_shared<RemoteFeature>();
+    auto feature = std::make_shared<RemoteFeature>(phone);
     composition.start_sequence.wrap("remote_screen", [feature](const auto& next, GameHub& hub) {
         next(hub);
         feature->start(hub);

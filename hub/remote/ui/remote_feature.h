@@ -23,7 +23,8 @@ struct RemoteWindowParts;
 
 class RemoteFeature {
   public:
-    RemoteFeature();
+    // `phone` (may be null) names the logins present when the PC user is asked for consent.
+    explicit RemoteFeature(phone::PhoneFeature* phone = nullptr);
     ~RemoteFeature();
 
     // The running remote screen; nullptr before the window started and after it closed. The phone
@@ -40,6 +41,7 @@ class RemoteFeature {
     mutable std::mutex mutex_;  // guards core_ between the window thread and the server's threads
     std::shared_ptr<RemoteCore> core_;
     std::unique_ptr<RemoteWindowParts> window_parts_;
+    phone::PhoneFeature* phone_;
 };
 
 // `phone` (may be null when the hub has no phone companion) receives the routes' page sections.

@@ -91,6 +91,20 @@ QFrame* build_sharing_strip(QWidget* parent, GameHub& hub, RemoteConsent& consen
                      all ? std::string_view(text_colour) : WHITE, [&consent] { consent.set_mode(false); });
     add_strip_button(strip, row, hub.text(texts::MODE_ALL), all ? accent : std::string_view(panel_2),
                      all ? WHITE : std::string_view(text_colour), [&consent] { consent.set_mode(true); });
+    // Phones that logged in after the consent and ask for the screen: each needs its own.
+    for (const LoginOrigin& login : share.waiting()) {
+        auto* line = new QHBoxLayout();
+        auto* waiting = new QLabel(qstr(hub.text(texts::WAITING) + login_name(hub, login, true)), strip);
+        waiting->setObjectName("remote_waiting");
+        waiting->setTextFormat(Qt::PlainText);  // device names come from phones
+        waiting->setFont(ui_font(8, true));
+        waiting->setStyleSheet(styles::text(palette[Colour::YELLOW]));
+        line->addWidget(waiting);
+        line->addStretch(1);
+        add_strip_button(strip, line, hub.text(texts::ALLOW_WAITING), accent, WHITE,
+                         [&consent, login] { consent.allow_waiting(login); });
+        left->addLayout(line);
+    }
     return strip;
 }
 
@@ -119,8 +133,9 @@ QFrame* build_session_log(QWidget* parent, GameHub& hub, const RemoteSessionLog&
         for (std::size_t k = 0; k < period.logins.size(); ++k) {
             const LoginOrigin& login = period.logins[k];
             if (k > 0) line += ", ";
-            line += login.trusted_device ? hub.text(texts::LOGIN_DEVICE) + " „" + login.device_name + "“"
-                                         : hub.text(texts::LOGIN_CODE);
+            line += login.trusted_device
+                        ? hub.text(texts::LOGIN_DEVICE) + " „" + login.device_name + "“"
+                        : hub.text(texts::LOGIN_CODE) + (login.address.empty() ? "" : " " + login.address);
             line += " " + hub.text(login.tunnel ? texts::VIA_TUNNEL : texts::VIA_HOME);
         }
         auto* entry = new QLabel(qstr(line), card);

@@ -40,6 +40,7 @@ WatchBadge::WatchBadge(GameHub& hub, RemoteConsent& consent)
 }
 
 void WatchBadge::update_state() {
+    consent_.check_waiting();
     RemoteScreen& remote = consent_.remote();
     const bool watched = remote.share().sharing() && (remote.share().viewer_active() || remote.live().clients() > 0);
     if (!watched) {
@@ -48,13 +49,27 @@ void WatchBadge::update_state() {
     }
     const Palette& palette = hub_.palette();
     showing_control_ = remote.share().control();
-    label_->setText(qstr(hub_.text(showing_control_ ? texts::PHONE_CONTROLS : texts::PHONE_WATCHES)));
+    // Who watches, by name; a viewer with control is named after "Handy steuert".
+    std::string watching;
+    std::string controlling;
+    for (const LoginOrigin& viewer : remote.share().viewers()) {
+        std::string& names = remote.share().may_control(viewer.id) ? controlling : watching;
+        names += (names.empty() ? "" : ", ") + login_name(hub_, viewer);
+    }
+    std::string text;
+    if (!controlling.empty()) text = hub_.text(texts::PHONE_CONTROLS) + ": " + controlling;
+    if (!watching.empty())
+        text += (text.empty() ? "" : " • ") + hub_.text(texts::PHONE_WATCHES) + ": " + watching;
+    if (text.empty()) text = hub_.text(showing_control_ ? texts::PHONE_CONTROLS : texts::PHONE_WATCHES);
+    const bool resized = label_->text() != qstr(text);
+    label_->setTextFormat(Qt::PlainText);  // device names come from phones
+    label_->setText(qstr(text));
     label_->setStyleSheet(styles::text(palette[Colour::TEXT]));
     stop_->setText(button_text(hub_.text(texts::STOP_SHARING)));
     stop_->setStyleSheet(styles::flat_button(palette[Colour::RED], palette[Colour::TEXT], BUTTON_PRESSED,
                                              palette[Colour::TEXT], "4px 8px"));
     paint_background(this, palette[showing_control_ ? Colour::RED : Colour::PANEL_2]);
-    if (!isVisible()) {
+    if (!isVisible() || resized) {
         adjustSize();
         place();
         show();

@@ -85,7 +85,7 @@ class TargetWindow {
     Window window_ = 0;
 };
 
-TEST(HubScreenBrowser, ALoggedInPhoneSeesThePcScreenAndTapsOnlyWhileControlIsAllowed) {
+TEST(HubScreenBrowser, ALoggedInPhoneSeesThePcScreenTapsOnlyWhileControlIsAllowedAndALaterPhoneWaits) {
     if (!test::playwright_installed(SOURCE_DIR))
         GTEST_SKIP() << "playwright-core is not installed (scripts/setup installs it)";
     test::XServer x_server;
@@ -120,8 +120,6 @@ TEST(HubScreenBrowser, ALoggedInPhoneSeesThePcScreenAndTapsOnlyWhileControlIsAll
     ASSERT_TRUE(
         test::wait_until([&] { return parts.phone->running() && parts.remote_screen->remote(); }, 10000));
     std::shared_ptr<remote::RemoteScreen> remote = parts.remote_screen->remote();
-    ASSERT_TRUE(remote->start_sharing());
-    ASSERT_TRUE(remote->set_control(true));
     target.clicks();
 
     test::BrowserScript browser(SOURCE_DIR + "/tests/browser/phone_screen.mjs", port,
@@ -129,7 +127,21 @@ TEST(HubScreenBrowser, ALoggedInPhoneSeesThePcScreenAndTapsOnlyWhileControlIsAll
     browser.set("PHONE_CODE", parts.phone->code());
     std::vector<std::pair<int, int>> clicks_while_allowed;
     std::vector<std::pair<int, int>> clicks_while_locked;
+    std::vector<remote::LoginOrigin> shared_with;
     browser.on_line = [&](const std::string& line) {
+        if (line == "LOGGED_IN") {
+            // The PC user shares for the phones logged in now, as the consent dialog names them.
+            test::wait_until([&] { return !parts.phone->present_logins().empty(); }, 30000);
+            for (const phone::PhoneLogin& login : parts.phone->present_logins())
+                shared_with.push_back(
+                    {login.trusted_device, login.device_name, login.tunnel, login.id, login.address});
+            std::vector<std::string> ids;
+            for (const remote::LoginOrigin& login : shared_with)
+                ids.push_back(login.id);
+            remote->start_sharing(shared_with);
+            remote->set_control(true, ids);
+            browser.answer("shared");
+        }
         if (line == "TAPPED") {
             test::wait_until(
                 [&] {
@@ -160,6 +172,15 @@ TEST(HubScreenBrowser, ALoggedInPhoneSeesThePcScreenAndTapsOnlyWhileControlIsAll
     EXPECT_NEAR(clicks_while_allowed[0].second, 100, 3);
     EXPECT_NE(output.find("TOAST Steuerung wurde am PC nicht freigegeben."), std::string::npos) << output;
     EXPECT_TRUE(clicks_while_locked.empty());
+
+    // Shared for the one phone logged in then; the later one waits, is shown to the PC user, and its
+    // page never got a frame.
+    ASSERT_EQ(shared_with.size(), 1u);
+    EXPECT_EQ(shared_with[0].address, "127.0.0.1");
+    EXPECT_NE(output.find("WAITING none"), std::string::npos) << output;
+    const std::vector<remote::LoginOrigin> waiting = remote->share().waiting();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_NE(waiting[0].id, shared_with[0].id);
 
     remote.reset();
     hub.on_close();

@@ -131,8 +131,8 @@ class PhoneScreenBrowserTest : public ::testing::Test {
         bind_routes();
         port = server.bind_to_any_port("127.0.0.1");
         serving = std::thread([this] { server.listen_after_bind(); });
-        remote.start_sharing();
-        remote.set_control(true);
+        remote.start_sharing({origin});
+        remote.set_control(true, {origin.id});
     }
     void TearDown() override {
         remote.shut_down();
@@ -150,13 +150,13 @@ class PhoneScreenBrowserTest : public ::testing::Test {
             res.set_content(a.body, a.content_type);
         };
         server.Get("/api/remote/status", [this, answer](const httplib::Request&, httplib::Response& res) {
-            answer(res, remote.status_answer());
+            answer(res, remote.status_answer(origin));
         });
         server.Post("/api/remote/input", [this, answer](const httplib::Request& req, httplib::Response& res) {
             answer(res, remote.input_answer(req.body, origin));
         });
         server.Get("/api/remote/live.bin", [this, answer](const httplib::Request&, httplib::Response& res) {
-            const RemoteAnswer head = remote.live_answer();
+            const RemoteAnswer head = remote.live_answer(origin);
             if (head.status != 200) return answer(res, head);
             const int number = ++live_requests;
             for (const auto& [name, value] : head.headers)
@@ -236,7 +236,7 @@ class PhoneScreenBrowserTest : public ::testing::Test {
                             return key == "remote_live_fps" ? Json(10) : Json();
                         },
                         log};
-    LoginOrigin origin{};
+    const LoginOrigin origin{false, "", false, "code-1", "127.0.0.1"};
     httplib::Server server;
     std::thread serving;
     int port = 0;

@@ -57,8 +57,8 @@ TEST_F(DevicesTest, AddedDevicesKeepOnlyTheHashAndTheCheckFindsTheirName) {
     EXPECT_EQ(stored[1]["name"], "Handy");
     EXPECT_THAT(stored.dump(), Not(HasSubstr("token-a")));
 
-    EXPECT_EQ(devices.check("token-a"), "Mias Handy");
-    EXPECT_EQ(devices.check("token-b"), "Handy");
+    EXPECT_EQ(devices.check("token-a")->name, "Mias Handy");
+    EXPECT_EQ(devices.check("token-b")->name, "Handy");
     for (const char* wrong : {"", "token-c", "token-a ", "TOKEN-A"})
         EXPECT_FALSE(devices.check(wrong)) << wrong;
 }
@@ -80,13 +80,13 @@ TEST_F(DevicesTest, TheTwentyFirstDeviceDropsTheOldestAndJunkGoesOnlyWhenOneIsAd
                      Json{{"id", "old"}, {"name", "Alt"}, {"token_hash", sha256_hex(crypto, "again")}}});
     TrustedDevices devices = make(junk);
     EXPECT_EQ(devices.count(), 1u);
-    EXPECT_EQ(devices.check("again"), "Alt");
+    EXPECT_EQ(devices.check("again")->name, "Alt");
     EXPECT_EQ(devices.stored().size(), 6u) << "junk stays while nothing is added";
 
     // Pairing the same token again replaces its record.
     devices.add("again", "Neu");
     EXPECT_EQ(devices.stored().size(), 1u);
-    EXPECT_EQ(devices.check("again"), "Neu");
+    EXPECT_EQ(devices.check("again")->name, "Neu");
 
     for (int i = 0; i < 20; ++i)
         devices.add("token-" + std::to_string(i), "Gerät " + std::to_string(i));
@@ -171,7 +171,7 @@ TEST_F(BookTest, AnApprovedRequestHandsItsTokenOutOnceThenIsGone) {
     status = book.status(requested.id, NOW + 30);
     ASSERT_EQ(status.kind, PairingBook::Status::PAIRED);
     EXPECT_EQ(status.token.size(), 54u);
-    EXPECT_EQ(devices.check(status.token), "Handy-Code • 192.168.1.7");
+    EXPECT_EQ(devices.check(status.token).value_or(phone::KnownDevice{}).name, "Handy-Code • 192.168.1.7");
     EXPECT_EQ(book.status(requested.id, NOW + 31).kind, PairingBook::Status::GONE);
     EXPECT_EQ(book.status("unknown", NOW).kind, PairingBook::Status::GONE);
 }
@@ -190,7 +190,7 @@ TEST_F(BookTest, AQrTokenWorksOnceAndOnlyForThreeMinutes) {
     EXPECT_EQ(token.size(), 38u);
     const auto device = book.redeem_qr_token(token, NOW + 5);
     ASSERT_TRUE(device);
-    EXPECT_EQ(devices.check(*device), "QR-Handy");
+    EXPECT_EQ(devices.check(*device).value_or(phone::KnownDevice{}).name, "QR-Handy");
     EXPECT_FALSE(book.redeem_qr_token(token, NOW + 6));
 
     const std::string late = book.make_qr_token(NOW);
@@ -314,7 +314,7 @@ TEST_F(RoutesTest, AQrLinkSetsTheCookieOnceThenShowsTheLoginPageWith410) {
     EXPECT_EQ(first.response.header("Referrer-Policy"), "no-referrer");
     EXPECT_THAT(first.response.header("Set-Cookie"), HasSubstr("; Secure"));
     EXPECT_TRUE(first.response.body.empty());
-    EXPECT_EQ(devices.check(trusted_value(first)), "QR-Handy");
+    EXPECT_EQ(devices.check(trusted_value(first)).value_or(phone::KnownDevice{}).name, "QR-Handy");
 
     const PhoneExchange second = run(link, NOW + 2);
     EXPECT_EQ(second.response.status, 410);

@@ -183,7 +183,7 @@ TEST_F(PairingUiTest, ATypedPhoneCodeTrustsThatPhoneAndAWrongOneSaysSo) {
     // The phone collects its token; its first use is noted in the list.
     const auto status = feature->book()->status(requested.id, phone::wall_clock_seconds());
     ASSERT_EQ(status.kind, PairingBook::Status::PAIRED);
-    EXPECT_EQ(feature->check(status.token), "Handy-Code • 192.168.1.7");
+    EXPECT_EQ(feature->check(status.token).value_or(phone::KnownDevice{}).name, "Handy-Code • 192.168.1.7");
     ASSERT_TRUE(test::wait_until([&] { return stored_devices()[0].contains("last_used"); }));
 
     answers = {"no"};

@@ -19,7 +19,10 @@ using ::testing::Not;
 constexpr double NOW = 1'700'000'000;
 
 struct HandlerTest : ::testing::Test {
-    HandlerTest() { access.renew(); }
+    HandlerTest() {
+        access.renew();
+        token = access.login("192.168.1.99", access.code(), NOW).token;
+    }
 
     PhoneRequest get(const std::string& path, const std::string& peer = "192.168.1.20") const {
         PhoneRequest request;
@@ -37,7 +40,7 @@ struct HandlerTest : ::testing::Test {
         return request;
     }
     PhoneRequest with_session(PhoneRequest request) const {
-        request.headers.emplace_back("Cookie", "theme=dark; VopaHubSession=" + access.token());
+        request.headers.emplace_back("Cookie", "theme=dark; VopaHubSession=" + token);
         return request;
     }
     PhoneExchange run(const PhoneRequest& request, double now = NOW) const {
@@ -54,6 +57,7 @@ struct HandlerTest : ::testing::Test {
     std::vector<PhoneRoute> routes;
     PhoneHandler handler{access, HandlerConfig{}, {}};
     PhoneSnapshot snapshot;
+    std::string token;  // a phone's session, logged in from 192.168.1.99
 };
 
 TEST(PhonePeerRule, PrivateAddressesAreThoseNotGloballyReachable) {
@@ -98,9 +102,14 @@ TEST_F(HandlerTest, TheRightCodeGivesTheSessionCookieWhichOpensTheProtectedRoute
     const PhoneExchange right = login("  " + access.code() + " ");
     EXPECT_EQ(right.response.status, 200);
     EXPECT_EQ(body(right), (Json{{"ok", true}}));
-    EXPECT_EQ(right.response.header("Set-Cookie"),
-              "VopaHubSession=" + access.token() + "; Path=/; HttpOnly; SameSite=Strict");
-    EXPECT_EQ(access.token().size(), 43U);
+    const std::string cookie = right.response.header("Set-Cookie");
+    EXPECT_THAT(cookie, ::testing::MatchesRegex(
+                            "VopaHubSession=[-_A-Za-z0-9]{43}; Path=/; HttpOnly; SameSite=Strict"));
+    PhoneRequest with_new_cookie = get("/api/state");
+    with_new_cookie.headers.emplace_back("Cookie", cookie.substr(0, cookie.find(';')));
+    const PhoneExchange state = run(with_new_cookie);
+    EXPECT_EQ(state.response.status, 200);
+    EXPECT_EQ(state.login.address, "192.168.1.20");
 
     EXPECT_EQ(run(with_session(get("/api/state"))).response.status, 200);
     EXPECT_THAT(run(with_session(get("/"))).response.body, HasSubstr("Dein Hub auf dem Handy"));
@@ -212,7 +221,7 @@ TEST_F(HandlerTest, WrongCodesThroughTheTunnelStopCodeLoginsThereOnly) {
     EXPECT_EQ(through_tunnel(access.code(), 60), 200);
 }
 
-TEST_F(HandlerTest, AHundredWrongCodesMakeANewCodeAndTokenThatEndTheOldSessions) {
+TEST_F(HandlerTest, AHundredWrongCodesMakeANewCodeButLeaveThePhonesLoggedIn) {
     bool heard = false;
     access.on_renewed_after_guessing([&heard] { heard = true; });
     const PhoneRequest old_session = with_session(get("/api/state"));
@@ -225,7 +234,8 @@ TEST_F(HandlerTest, AHundredWrongCodesMakeANewCodeAndTokenThatEndTheOldSessions)
     login(wrong, "10.4.0.1", NOW + 99 * 40.0);
     EXPECT_TRUE(heard);
     EXPECT_TRUE(access.renewed_after_guessing());
-    EXPECT_EQ(run(old_session, NOW + 99 * 40.0).response.status, 401);
+    EXPECT_NE(access.code(), old_code);
+    EXPECT_EQ(run(old_session, NOW + 99 * 40.0).response.status, 200) << "the guesser logs nobody out";
     access.renew();
     EXPECT_FALSE(access.renewed_after_guessing());
 }
@@ -237,10 +247,42 @@ TEST_F(HandlerTest, ANewCodeLogsOutPhonesWithTheOldCookie) {
     EXPECT_EQ(run(old_session).response.status, 401);
 }
 
+// Every code entry makes a login of its own, which consent and streams are bound to: a phone that
+// logs in later is another login. Present are the logins seen within two minutes that still hold.
+TEST_F(HandlerTest, EachCodeEntryMakesALoginOfItsOwnAndThePresentOnesAreThoseSeenLately) {
+    const std::string second = access.login("192.168.1.30", access.code(), NOW).token;
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(second, token);
+    const PhoneExchange first_seen = run(with_session(get("/api/state")), NOW + 1);
+    PhoneRequest other = get("/api/state", "192.168.1.30");
+    other.headers.emplace_back("Cookie", "VopaHubSession=" + second);
+    const PhoneExchange second_seen = run(other, NOW + 100);
+    EXPECT_NE(first_seen.login.id, second_seen.login.id);
+    EXPECT_EQ(second_seen.login.address, "192.168.1.30");
+
+    const auto present = [this](double now) {
+        std::vector<std::string> ids;
+        for (const PhoneLogin& login : access.present(now))
+            ids.push_back(login.id);
+        return ids;
+    };
+    EXPECT_EQ(present(NOW + 110), (std::vector<std::string>{first_seen.login.id, second_seen.login.id}));
+    EXPECT_EQ(present(NOW + 125), std::vector<std::string>{second_seen.login.id})
+        << "the first was seen 124 s ago";
+
+    for (std::size_t i = 0; i < MAX_CODE_SESSIONS - 1; ++i)
+        access.login("10.7.0." + std::to_string(i), access.code(), NOW + 130 + i);
+    EXPECT_FALSE(access.session(token)) << "too many logins end the oldest";
+    EXPECT_TRUE(access.session(second));
+    access.renew();
+    EXPECT_FALSE(access.session(second));
+    EXPECT_TRUE(present(NOW + 110).empty()) << "a new code ends every code login";
+}
+
 TEST_F(HandlerTest, BrokenCookieHeadersCarryNoCookies) {
-    for (const std::string& header : std::vector<std::string>{"VopaHubSession", "=x",
-                                                              "VopaHubSession=" + access.token() + "; bad name=1",
-                                                              "VopaHubSession=\"" + access.token()}) {
+    for (const std::string& header :
+         std::vector<std::string>{"VopaHubSession", "=x", "VopaHubSession=" + token + "; bad name=1",
+                                  "VopaHubSession=\"" + token}) {
         PhoneRequest request = get("/api/state");
         request.headers.emplace_back("Cookie", header);
         EXPECT_EQ(run(request).response.status, 401) << header;
@@ -248,16 +290,18 @@ TEST_F(HandlerTest, BrokenCookieHeadersCarryNoCookies) {
 }
 
 TEST_F(HandlerTest, TrustedDeviceCookiesAskTheDeviceCheck) {
-    PhoneHandler trusting(access, HandlerConfig{{}, [](std::string_view cookie) -> std::optional<std::string> {
-                              if (cookie == "device-1") return "QR-Handy";
-                              return std::nullopt;
-                          }});
+    PhoneHandler trusting(access,
+                          HandlerConfig{{}, [](std::string_view cookie) -> std::optional<KnownDevice> {
+                                            if (cookie == "device-1") return KnownDevice{"d1", "QR-Handy"};
+                                            return std::nullopt;
+                                        }});
     PhoneRequest request = get("/api/state");
     request.headers.emplace_back("Cookie", "VopaHubTrusted=device-1");
     const PhoneExchange trusted = trusting.handle(request, snapshot, NOW);
     EXPECT_EQ(trusted.response.status, 200);
     EXPECT_TRUE(trusted.login.trusted_device);
     EXPECT_EQ(trusted.login.device_name, "QR-Handy");
+    EXPECT_EQ(trusted.login.id, "device-d1");
     EXPECT_EQ(run(request).response.status, 401);  // no devices without the check
     request.headers.back().second = "VopaHubTrusted=device-2";
     EXPECT_EQ(trusting.handle(request, snapshot, NOW).response.status, 401);
@@ -292,7 +336,7 @@ TEST_F(HandlerTest, PagesCarryAPolicyNamingTheirOwnScriptsAndStyles) {
 // No login through a link: a session token in a URL ends up in histories, logs and referrers.
 TEST_F(HandlerTest, ATokenInTheQueryOpensNothing) {
     PhoneRequest request = get("/api/state");
-    request.query.emplace("key", access.token());
+    request.query.emplace("key", token);
     const PhoneExchange answer = run(request);
     EXPECT_EQ(answer.response.status, 401);
     EXPECT_EQ(answer.response.header("Set-Cookie"), "");

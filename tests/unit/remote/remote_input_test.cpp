@@ -18,11 +18,12 @@ class RemoteInputTest : public ::testing::Test {
   protected:
     RemoteInputTest() : screen({0, 0, 1920, 1080}, {-1280, -200, 3200, 1280}) {}
     void allow_control() {
-        share.start_sharing();
-        share.set_control(true);
+        share.start_sharing({phone});
+        share.set_control(true, {phone.id});
     }
-    InputAnswer send(const Json& request) { return input.handle(request); }
+    InputAnswer send(const Json& request) { return input.handle(request, phone.id); }
 
+    const LoginOrigin phone{false, "", false, "code-1", "192.168.1.20"};
     platform::FakeScreenCapture screen;
     platform::RecordingInputInjector injector;
     test::TestSettings settings;
@@ -34,11 +35,13 @@ class RemoteInputTest : public ::testing::Test {
 TEST_F(RemoteInputTest, EveryInputIsRefusedUntilThePcUserAllowsControl) {
     const Json click{{"type", "click"}, {"x", 0.5}, {"y", 0.5}};
     EXPECT_EQ(send(click).message, "Bildschirmfreigabe ist am PC nicht aktiv.");
-    share.start_sharing();
+    share.start_sharing({phone});
     for (const char* type : {"move", "click", "down", "up", "scroll", "text", "key", "other"})
         EXPECT_EQ(send(Json{{"type", type}}).message, "Steuerung wurde am PC nicht freigegeben.") << type;
-    share.set_control(true);
+    share.set_control(true, {phone.id});
     EXPECT_TRUE(send(click).ok);
+    EXPECT_EQ(input.handle(click, "code-2").message,
+              "Die Steuerung wurde am PC nicht für dieses Gerät freigegeben.");
     share.stop_sharing();
     EXPECT_FALSE(send(click).ok);
     EXPECT_EQ(injector.inputs(), (Lines{"move 959 539", "left down", "left up"}));

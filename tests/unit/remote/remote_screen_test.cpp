@@ -19,12 +19,13 @@ class RemoteScreenTest : public ::testing::Test {
     std::vector<Json> saved;
     RemoteSessionLog log{Json(), [this](const Json& data) { saved.push_back(data); }};
     RemoteScreen remote{screen, injector, settings.reader(), log};
-    const LoginOrigin home_code{};
-    const LoginOrigin tunnel_device{true, "Pixel 8", true};
+    const LoginOrigin home_code{false, "", false, "code-1", "192.168.1.20"};
+    const LoginOrigin tunnel_device{true, "Pixel 8", true, "device-7", ""};
+    void share_with_both() { remote.start_sharing({home_code, tunnel_device}); }
 };
 
 TEST_F(RemoteScreenTest, SharingOffRefusesFramesStreamsAndInput) {
-    for (const RemoteAnswer& answer : {remote.frame_answer(home_code), remote.live_answer()}) {
+    for (const RemoteAnswer& answer : {remote.frame_answer(home_code), remote.live_answer(home_code)}) {
         EXPECT_EQ(answer.status, 423);
         EXPECT_EQ(Json::parse(answer.body), (Json{{"error", "Bildschirmfreigabe ist am PC aus"}}));
     }
@@ -36,7 +37,7 @@ TEST_F(RemoteScreenTest, SharingOffRefusesFramesStreamsAndInput) {
 }
 
 TEST_F(RemoteScreenTest, FrameRouteServesPngOrTheFirstFailure) {
-    remote.start_sharing();
+    share_with_both();
     screen.fail_with(platform::CaptureError::NoBuffer);
     const RemoteAnswer failed = remote.frame_answer(home_code);
     EXPECT_EQ(failed.status, 500);
@@ -51,8 +52,8 @@ TEST_F(RemoteScreenTest, FrameRouteServesPngOrTheFirstFailure) {
 }
 
 TEST_F(RemoteScreenTest, InputRouteAnswersOkOrRefusal) {
-    remote.start_sharing();
-    remote.set_control(true);
+    share_with_both();
+    remote.set_control(true, {home_code.id});
     const RemoteAnswer ok = remote.input_answer(R"({"type":"key","key":"Enter"})", home_code);
     EXPECT_EQ(ok.status, 200);
     EXPECT_EQ(Json::parse(ok.body), (Json{{"ok", true}, {"message", "OK"}}));
@@ -63,15 +64,15 @@ TEST_F(RemoteScreenTest, InputRouteAnswersOkOrRefusal) {
 
 TEST_F(RemoteScreenTest, StatusCarriesTheStreamKeysAndLiveHeadersAreComplete) {
     settings.set("remote_live_fps", 60);
-    remote.start_sharing();
-    const Json status = Json::parse(remote.status_answer().body);
+    share_with_both();
+    const Json status = Json::parse(remote.status_answer(home_code).body);
     EXPECT_EQ(status["enabled"], true);
     EXPECT_EQ(status["mode"], "primary");
     EXPECT_EQ(status["stream_mode"], "live");
     EXPECT_EQ(status["live_fps"], 30);
     EXPECT_EQ(status["live_clients"], 0);
 
-    const RemoteAnswer live = remote.live_answer();
+    const RemoteAnswer live = remote.live_answer(home_code);
     EXPECT_EQ(live.status, 200);
     EXPECT_EQ(live.content_type, "application/octet-stream");
     EXPECT_EQ(live.headers.size(), 6u);
@@ -81,10 +82,10 @@ TEST_F(RemoteScreenTest, StatusCarriesTheStreamKeysAndLiveHeadersAreComplete) {
 
 TEST_F(RemoteScreenTest, TheLogRecordsEachPeriodWithItsLoginsOnce) {
     EXPECT_FALSE(remote.stop_sharing());
-    remote.start_sharing();
+    share_with_both();
     remote.frame_answer(home_code);
     remote.frame_answer(home_code);
-    remote.set_control(true);
+    remote.set_control(true, {tunnel_device.id});
     remote.input_answer(R"({"type":"move"})", tunnel_device);
     remote.stop_sharing();
     remote.frame_answer(tunnel_device);  // refused: not logged
@@ -98,6 +99,8 @@ TEST_F(RemoteScreenTest, TheLogRecordsEachPeriodWithItsLoginsOnce) {
     // What was saved reads back the same, and the log keeps only the newest periods.
     RemoteSessionLog reloaded(saved.back(), nullptr);
     EXPECT_EQ(reloaded.to_json(), saved.back());
+    EXPECT_EQ(saved.back()[0]["logins"][0],
+              (Json{{"login", "code"}, {"address", "192.168.1.20"}, {"via", "home"}}));
     EXPECT_EQ(saved.back()[0]["logins"][1], (Json{{"login", "device"}, {"device", "Pixel 8"}, {"via", "tunnel"}}));
     for (std::size_t i = 0; i < RemoteSessionLog::KEEP + 5; ++i) {
         reloaded.sharing_started("2026-01-01T10:00:0" + std::to_string(i % 10) + "+01:00");
@@ -105,6 +108,39 @@ TEST_F(RemoteScreenTest, TheLogRecordsEachPeriodWithItsLoginsOnce) {
     }
     EXPECT_EQ(reloaded.periods().size(), RemoteSessionLog::KEEP);
     EXPECT_EQ(RemoteSessionLog(Json("broken"), nullptr).periods().size(), 0u);
+}
+
+// A phone that logged in after the PC user agreed gets nothing until it is allowed: no status, frame,
+// stream or input, and the PC user is shown it waiting; an open stream ends once its login may no
+// longer watch.
+TEST_F(RemoteScreenTest, ALaterLoginWaitsForItsOwnConsent) {
+    remote.start_sharing({home_code});
+    remote.set_control(true, {home_code.id});
+    const Json status = Json::parse(remote.status_answer(tunnel_device).body);
+    EXPECT_EQ(status["enabled"], false);
+    EXPECT_EQ(status["control"], false);
+    EXPECT_EQ(status["waiting"], true);
+    for (const RemoteAnswer& answer : {remote.frame_answer(tunnel_device), remote.live_answer(tunnel_device),
+                                       remote.input_answer(R"({"type":"click"})", tunnel_device)}) {
+        EXPECT_EQ(answer.status, 403);
+    }
+    EXPECT_EQ(Json::parse(remote.frame_answer(tunnel_device).body)["error"],
+              "Die Bildschirmfreigabe gilt noch nicht für dieses Gerät. Bitte am PC freigeben.");
+    EXPECT_TRUE(injector.inputs().empty());
+    EXPECT_EQ(remote.share().waiting(), std::vector<LoginOrigin>{tunnel_device});
+    EXPECT_EQ(remote.frame_answer(home_code).status, 200);
+    EXPECT_EQ(remote.share().viewers(), std::vector<LoginOrigin>{home_code});
+
+    remote.share().allow_watcher(tunnel_device);
+    EXPECT_EQ(remote.frame_answer(tunnel_device).status, 200);
+    EXPECT_EQ(remote.input_answer(R"({"type":"click"})", tunnel_device).status, 403)
+        << "watching, not control";
+
+    // A stream of a login that may not watch ends at once.
+    int packets = 0;
+    remote.serve_stream([&packets](const std::uint8_t*, std::size_t) { return ++packets < 1000; },
+                        LoginOrigin{false, "", false, "code-9", "192.168.1.40"});
+    EXPECT_EQ(packets, 0);
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ class ScriptedDialogs final : public ConsentDialogs {
   public:
     explicit ScriptedDialogs(std::vector<bool>& answers, std::vector<std::string>& shown)
         : answers_(answers), shown_(shown) {}
-    bool ask_yes_no(QWidget*, const std::string& title, const std::string&) override {
+    bool ask_yes_no(QWidget*, const std::string& title, const std::string& question) override {
         shown_.push_back(title);
+        last_question = question;
         const bool yes = !answers_.empty() && answers_.front();
         if (!answers_.empty()) answers_.erase(answers_.begin());
         return yes;
@@ -30,6 +31,8 @@ class ScriptedDialogs final : public ConsentDialogs {
     void inform(QWidget*, const std::string& title, const std::string& text) override {
         shown_.push_back(title + ": " + text);
     }
+
+    static inline std::string last_question;
 
   private:
     std::vector<bool>& answers_;
@@ -51,7 +54,8 @@ class RemoteUiTest : public ::testing::Test {
         ASSERT_TRUE(hub->start());
         remote = std::make_unique<RemoteScreen>(
             screen, injector, [this](std::string_view key) { return hub->settings().value(key); }, log);
-        consent = std::make_unique<RemoteConsent>(*hub, *remote, std::make_unique<ScriptedDialogs>(answers, shown));
+        consent = std::make_unique<RemoteConsent>(
+            *hub, *remote, std::make_unique<ScriptedDialogs>(answers, shown), [this] { return present; });
     }
 
     test::HubFixture f;
@@ -63,6 +67,9 @@ class RemoteUiTest : public ::testing::Test {
     std::vector<bool> answers;
     std::vector<std::string> shown;
     std::unique_ptr<RemoteConsent> consent;
+    const LoginOrigin phone{false, "", false, "code-1", "192.168.1.20"};
+    const LoginOrigin pixel{true, "Pixel 8", true, "device-7", ""};
+    std::vector<LoginOrigin> present{phone};
 };
 
 TEST_F(RemoteUiTest, SharingAndControlNeedAYesEach) {
@@ -103,13 +110,13 @@ TEST_F(RemoteUiTest, StripShowsTheStateAndTheButtonsForIt) {
     EXPECT_EQ(state_of(off), "AUS");
     EXPECT_EQ(button_texts(off), (std::vector<std::string>{"Bildschirm freigeben"}));
 
-    remote->start_sharing();
+    remote->start_sharing({phone});
     QFrame* sharing = build_sharing_strip(&page, *hub, *consent);
     EXPECT_EQ(state_of(sharing), "BILDSCHIRM AKTIV");
     EXPECT_EQ(button_texts(sharing),
               (std::vector<std::string>{"Steuerung erlauben", "Freigabe stoppen", "Primär", "Alle Monitore"}));
 
-    remote->set_control(true);
+    remote->set_control(true, {phone.id});
     QFrame* control = build_sharing_strip(&page, *hub, *consent);
     EXPECT_EQ(state_of(control), "STEUERUNG AKTIV");
     EXPECT_EQ(button_texts(control).front(), "Steuerung sperren");
@@ -117,7 +124,7 @@ TEST_F(RemoteUiTest, StripShowsTheStateAndTheButtonsForIt) {
     // The mode buttons save the setting.
     control->findChildren<QPushButton*>().back()->click();
     EXPECT_EQ(hub->settings().value("remote_screen_mode"), "all");
-    remote->frame_answer({});
+    remote->frame_answer(phone);
     const QFrame* shown_log = build_session_log(&page, *hub, log);
     EXPECT_EQ(shown_log->findChildren<QLabel*>().size(), 2);
 }
@@ -127,21 +134,67 @@ TEST_F(RemoteUiTest, BadgeTellsWatchingFromControllingAndEndsTheSharing) {
     badge.update_state();
     EXPECT_FALSE(badge.isVisible());
 
-    remote->start_sharing();
+    remote->start_sharing({phone});
     badge.update_state();
     EXPECT_FALSE(badge.isVisible());  // nobody watches yet
-    remote->frame_answer({});
+    remote->frame_answer(phone);
     badge.update_state();
     EXPECT_TRUE(badge.isVisible());
     EXPECT_TRUE(badge.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(badge.findChild<QLabel*>()->text().toStdString(), "Handy sieht zu");
-    remote->set_control(true);
+    EXPECT_EQ(badge.findChild<QLabel*>()->text().toStdString(), "Handy sieht zu: Code-Login • 192.168.1.20");
+    remote->set_control(true, {phone.id});
     badge.update_state();
-    EXPECT_EQ(badge.findChild<QLabel*>()->text().toStdString(), "Handy steuert");
+    EXPECT_EQ(badge.findChild<QLabel*>()->text().toStdString(), "Handy steuert: Code-Login • 192.168.1.20");
 
     badge.stop_button()->click();
     EXPECT_FALSE(remote->share().sharing());
     EXPECT_FALSE(badge.isVisible());
+}
+
+// The dialogs name the logins the consent is for; a phone that logs in later is shown waiting on the
+// strip and gets the screen only after its own yes, and control only for the logins then named.
+TEST_F(RemoteUiTest, ConsentNamesItsLoginsAndALaterPhoneIsAskedForAgain) {
+    answers = {true};
+    consent->enable_remote_screen();
+    EXPECT_EQ(ScriptedDialogs::last_question.substr(0, ScriptedDialogs::last_question.find("\n\n")),
+              "Der aktuell ausgewählte PC-Bildschirm wird für diese angemeldeten Geräte sichtbar:\n"
+              "• Code-Login • 192.168.1.20 (im Heimnetz)");
+    EXPECT_EQ(remote->share().watchers(), std::vector<LoginOrigin>{phone});
+
+    EXPECT_EQ(remote->frame_answer(pixel).status, 403);
+    consent->check_waiting();
+    EXPECT_EQ(hub->status_var().get(), "Ein Handy wartet auf die Bildschirmfreigabe");
+    QWidget page;
+    QFrame* strip = build_sharing_strip(&page, *hub, *consent);
+    EXPECT_EQ(strip->findChild<QLabel*>("remote_waiting")->text().toStdString(),
+              "Wartet auf Freigabe: „Pixel 8“ (über den Cloud-Tunnel)");
+    answers = {true};
+    strip->findChildren<QPushButton*>().back()->click();
+    EXPECT_EQ(shown.back(), "Bildschirm für weiteres Gerät freigeben");
+    EXPECT_TRUE(remote->share().may_watch(pixel.id));
+    EXPECT_TRUE(remote->share().waiting().empty());
+
+    answers = {true};
+    consent->toggle_remote_control();
+    EXPECT_EQ(ScriptedDialogs::last_question.substr(0, ScriptedDialogs::last_question.find("\n\n")),
+              "Damit dürfen diese Geräte Maus- und Tastatureingaben an diesen PC senden:\n"
+              "• Code-Login • 192.168.1.20 (im Heimnetz)\n• „Pixel 8“ (über den Cloud-Tunnel)");
+    EXPECT_TRUE(remote->share().may_control(pixel.id));
+}
+
+// Without a phone logged in, sharing names nobody and control has nobody to be given to.
+TEST_F(RemoteUiTest, SharingWithNobodyPresentGivesControlToNobody) {
+    present.clear();
+    answers = {true};
+    consent->enable_remote_screen();
+    EXPECT_TRUE(remote->share().sharing());
+    EXPECT_EQ(
+        ScriptedDialogs::last_question.substr(0, ScriptedDialogs::last_question.find("\n\n")),
+        "Zurzeit ist kein Handy angemeldet: Der Bildschirm bleibt unsichtbar, bis du ein Gerät freigibst.");
+    consent->toggle_remote_control();
+    EXPECT_EQ(shown.back(),
+              "Vopa Game Hub: Noch kein Gerät darf den Bildschirm sehen. Gib ihn zuerst für ein Gerät frei.");
+    EXPECT_FALSE(remote->share().control());
 }
 
 }  // namespace

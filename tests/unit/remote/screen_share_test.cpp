@@ -136,19 +136,62 @@ TEST(ScreenShareTest, ConsentStartsOffAndControlNeedsSharing) {
     FakeScreenCapture screen;
     test::TestSettings settings;
     ScreenShare share(screen, settings.reader());
+    const LoginOrigin phone{false, "", false, "code-1", "192.168.1.20"};
     EXPECT_FALSE(share.sharing());
-    EXPECT_FALSE(share.set_control(true));
+    EXPECT_FALSE(share.set_control(true, {phone.id}));
     EXPECT_FALSE(share.control());
 
-    EXPECT_TRUE(share.start_sharing());
-    EXPECT_FALSE(share.start_sharing());
+    EXPECT_TRUE(share.start_sharing({phone}));
+    EXPECT_FALSE(share.start_sharing({phone}));
     EXPECT_FALSE(share.control());
-    EXPECT_TRUE(share.set_control(true));
+    EXPECT_TRUE(share.set_control(true, {phone.id}));
     EXPECT_TRUE(share.control());
     EXPECT_TRUE(share.stop_sharing());
     EXPECT_FALSE(share.control());
+    EXPECT_FALSE(share.may_watch(phone.id));
     EXPECT_TRUE(share.start_sharing());
     EXPECT_FALSE(share.control());  // a new period starts without control
+    EXPECT_FALSE(share.may_watch(phone.id)) << "nor with the logins of the last one";
+}
+
+// Watching and control belong to the logins the PC user agreed to: a later login waits until it is
+// allowed, gets no control with it, and an empty login id is never anyone's.
+TEST(ScreenShareTest, ConsentIsForTheNamedLoginsAndOthersWait) {
+    FakeScreenCapture screen;
+    test::TestSettings settings;
+    ScreenShare share(screen, settings.reader());
+    const LoginOrigin first{false, "", false, "code-1", "192.168.1.20"};
+    const LoginOrigin device{true, "Pixel 8", true, "device-7", ""};
+    const LoginOrigin later{false, "", false, "code-2", "192.168.1.30"};
+    share.start_sharing({first, device});
+    share.set_control(true, {first.id, later.id});  // only those that may watch get it
+
+    struct Case {
+        const LoginOrigin& login;
+        bool watch;
+        bool control;
+    };
+    for (const Case& c : {Case{first, true, true}, Case{device, true, false}, Case{later, false, false}}) {
+        EXPECT_EQ(share.may_watch(c.login.id), c.watch) << c.login.id;
+        EXPECT_EQ(share.may_control(c.login.id), c.control) << c.login.id;
+    }
+    EXPECT_FALSE(share.may_watch(""));
+
+    share.note_waiting(later);
+    share.note_waiting(later);
+    share.note_waiting(first);  // may watch already: it does not wait
+    EXPECT_EQ(share.waiting(), std::vector<LoginOrigin>{later});
+    EXPECT_EQ(share.status(later.id)["waiting"], true);
+    EXPECT_TRUE(share.allow_watcher(later));
+    EXPECT_TRUE(share.waiting().empty());
+    EXPECT_TRUE(share.may_watch(later.id));
+    EXPECT_FALSE(share.may_control(later.id)) << "control was given before it could watch";
+    EXPECT_EQ(share.watchers(), (std::vector<LoginOrigin>{first, device, later}));
+
+    share.set_control(false);
+    EXPECT_FALSE(share.may_control(first.id));
+    share.stop_sharing();
+    EXPECT_FALSE(share.allow_watcher(later));
 }
 
 TEST(ScreenShareTest, StatusReportsConsentScreenAndInterval) {
@@ -157,14 +200,15 @@ TEST(ScreenShareTest, StatusReportsConsentScreenAndInterval) {
     settings.set("remote_screen_mode", "all");
     settings.set("remote_frame_delay_ms", 90);
     ScreenShare share(screen, settings.reader());
-    share.start_sharing();
-    EXPECT_EQ(share.status(), (Json{{"enabled", true},
-                                    {"control", false},
-                                    {"mode", "all"},
-                                    {"screen_width", 3840},
-                                    {"screen_height", 1440},
-                                    {"viewer_active", false},
-                                    {"frame_delay_ms", 180}}));
+    share.start_sharing({LoginOrigin{false, "", false, "code-1", ""}});
+    EXPECT_EQ(share.status("code-1"), (Json{{"enabled", true},
+                                            {"control", false},
+                                            {"waiting", false},
+                                            {"mode", "all"},
+                                            {"screen_width", 3840},
+                                            {"screen_height", 1440},
+                                            {"viewer_active", false},
+                                            {"frame_delay_ms", 180}}));
     screen.set_unreadable(true);
     EXPECT_EQ(share.status()["screen_width"], 1920);
     EXPECT_EQ(share.status()["screen_height"], 1080);
