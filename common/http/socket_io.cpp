@@ -349,46 +349,4 @@ void write_without_waiting(SocketHandle sock, std::string_view data) {
         ::send(native(sock), data.data(), static_cast<int>(part), SEND_FLAGS);
 }
 
-std::string local_ipv4_address() {
-    // Connecting a UDP socket sends nothing; it only picks the interface towards that address.
-    start_sockets();
-    const NativeSocket sock = new_socket(AF_INET, SOCK_DGRAM, 0);
-    if (sock != INVALID_SOCKET) {
-        sockaddr_in target{};
-        target.sin_family = AF_INET;
-        target.sin_port = htons(80);
-        inet_pton(AF_INET, "1.1.1.1", &target.sin_addr);
-        std::string found;
-        if (::connect(sock, reinterpret_cast<sockaddr*>(&target), sizeof target) == 0) {
-            sockaddr_in local{};
-            socklen_t length = sizeof local;
-            if (::getsockname(sock, reinterpret_cast<sockaddr*>(&local), &length) == 0) {
-                char text[INET_ADDRSTRLEN] = {};
-                if (inet_ntop(AF_INET, &local.sin_addr, text, sizeof text) != nullptr) found = text;
-            }
-        }
-        close_native(sock);
-        if (!found.empty() && found.rfind("127.", 0) != 0 && found != "0.0.0.0") return found;
-    }
-    char host[256] = {};
-    if (::gethostname(host, sizeof host - 1) == 0) {
-        addrinfo hints{};
-        hints.ai_family = AF_INET;
-        addrinfo* list = nullptr;
-        if (::getaddrinfo(host, nullptr, &hints, &list) == 0) {
-            std::string found;
-            for (addrinfo* entry = list; entry != nullptr && found.empty(); entry = entry->ai_next) {
-                char text[INET_ADDRSTRLEN] = {};
-                const auto* address = reinterpret_cast<sockaddr_in*>(entry->ai_addr);
-                if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text) != nullptr &&
-                    std::string_view(text).rfind("127.", 0) != 0)
-                    found = text;
-            }
-            ::freeaddrinfo(list);
-            if (!found.empty()) return found;
-        }
-    }
-    return "127.0.0.1";
-}
-
 }  // namespace vopa::http

@@ -65,8 +65,4 @@ bool write_all(SocketHandle sock, std::string_view data, Deadline deadline);
 // Sends what fits into the socket's buffer now, without waiting.
 void write_without_waiting(SocketHandle sock, std::string_view data);
 
-// This PC's IPv4 address on the interface towards the internet, else the first address of the host
-// name, else "127.0.0.1".
-std::string local_ipv4_address();
-
 }  // namespace vopa::http

@@ -109,8 +109,6 @@ std::string decode_url(std::string_view text, bool plus_as_space);
 // The port to use for the stored `mobile_web_port`: 0 or empty gives 8767, others are clamped to
 // 1024…65535; throws std::invalid_argument for a value that is not a whole number.
 int port_from_setting(const Json& value);
-// The address phones reach this PC at.
-using http::local_ipv4_address;
 // Seconds since 1970.
 double wall_clock_seconds();
 
