@@ -20,8 +20,8 @@ using namespace vopa::phone;
 struct Harness {
     vopa::platform::OpenSslCrypto crypto;
     PhoneAccess access{crypto};
-    PhoneHandler handler{access, HandlerConfig{{}, [](std::string_view cookie) -> std::optional<std::string> {
-                                                   if (cookie == "trusted") return "Handy";
+    PhoneHandler handler{access, HandlerConfig{{}, [](std::string_view cookie) -> std::optional<KnownDevice> {
+                                                   if (cookie == "trusted") return KnownDevice{"d1", "Handy"};
                                                    return std::nullopt;
                                                }}};
     PhoneSnapshot snapshot;
