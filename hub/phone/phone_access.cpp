@@ -136,7 +136,7 @@ std::vector<PhoneLogin> PhoneAccess::present(double now) const {
         if (now - sighting.last >= PRESENT_WINDOW_S) continue;
         const bool holds = sighting.login.trusted_device ||
                            std::any_of(sessions_.begin(), sessions_.end(),
-                                       [&id](const CodeSession& session) { return session.login.id == id; });
+                                       [&key = id](const CodeSession& session) { return session.login.id == key; });
         if (holds) recent.push_back(&sighting);
     }
     std::stable_sort(recent.begin(), recent.end(),
