@@ -156,10 +156,15 @@ bool RemoteInput::within_rate() {
     return true;
 }
 
+std::string RemoteInput::refusal(std::string_view login) const {
+    if (!share_.sharing()) return std::string(texts::SHARING_OFF_INPUT);
+    if (!share_.control()) return std::string(texts::CONTROL_OFF_INPUT);
+    if (!share_.may_control(login)) return std::string(texts::CONTROL_NOT_FOR_THIS_LOGIN);
+    return "";
+}
+
 InputAnswer RemoteInput::handle(const Json& request, std::string_view login) {
-    if (!share_.sharing()) return {false, std::string(texts::SHARING_OFF_INPUT)};
-    if (!share_.control()) return {false, std::string(texts::CONTROL_OFF_INPUT)};
-    if (!share_.may_control(login)) return {false, std::string(texts::CONTROL_NOT_FOR_THIS_LOGIN)};
+    if (std::string refused = refusal(login); !refused.empty()) return {false, std::move(refused)};
     std::lock_guard lock(mutex_);
     if (!within_rate()) return {false, std::string(texts::TOO_MANY_INPUTS)};
     return inject(request.is_object() ? request : Json::object());

@@ -62,6 +62,8 @@ class RemoteInput {
 
     // One input request of `login` (the parsed JSON body; anything but an object is an unknown input).
     InputAnswer handle(const Json& request, std::string_view login);
+    // Why `login` may not send input now, as handle() would answer it; "" while it may.
+    std::string refusal(std::string_view login) const;
 
   private:
     bool within_rate();
