@@ -154,14 +154,14 @@
     const keys = element('div', {'data-role': 'keys'}, [
       toolButton('Esc', () => key('esc'), 'esc'), toolButton('Tab', () => key('tab'), 'tab'),
       modifierButton('Strg', 'ctrl'), modifierButton('Alt', 'alt'), modifierButton('⇧', 'shift'),
-      modifierButton('⊞ Win', 'win'),
+      modifierButton('Win', 'win'),
       toolButton('←', () => key('left'), 'left'), toolButton('↑', () => key('up'), 'up'),
       toolButton('↓', () => key('down'), 'down'), toolButton('→', () => key('right'), 'right'),
       toolButton('⌫', () => key('backspace'), 'backspace'), toolButton('⏎', () => key('enter'), 'enter')]);
 
     // One finger on a zoomed picture moves the picture; this switch makes it drag on the PC instead.
     let dragOnPc = false;
-    const dragButton = toolButton('🖱 Ziehen', () => {
+    const dragButton = toolButton('Ziehen', () => {
       dragOnPc = !dragOnPc;
       dragButton.setAttribute('aria-pressed', dragOnPc ? 'true' : 'false');
       dragButton.style.background = dragOnPc ? 'var(--accent,#8b5cf6)' : 'var(--panel2,#1b1e2b)';
@@ -176,13 +176,13 @@
       stage,
       row([toolButton('▲ Scroll', () => send({type: 'scroll', delta: 600})),
         toolButton('▼ Scroll', () => send({type: 'scroll', delta: -600})), dragButton,
-        toolButton('⛶ Vollbild', () => enterFullScreen(), 'full')]),
+        toolButton('Vollbild', () => enterFullScreen(), 'full')]),
       row([textField, sendButton]),
       info,
       element('div', {'data-role': 'help', style: 'font-size:12px;color:var(--muted,#9ea4b6);margin-top:8px;line-height:1.45',
         text: 'Tippen = Linksklick • lange drücken = Rechtsklick • Ziehen = Drag & Drop/Maus bewegen • ' +
           'zwei Finger auseinander = Zoom, zwei Finger hoch/runter = Scrollen • im Zoom verschiebt ein Finger ' +
-          'das Bild, mit „🖱 Ziehen“ zieht er am PC; „1:1“ setzt den Zoom zurück • Strg, Alt, ⇧ und Win gelten ' +
+          'das Bild, mit „Ziehen“ zieht er am PC; „1:1“ setzt den Zoom zurück • Strg, Alt, ⇧ und Win gelten ' +
           'für die nächste Taste oder den nächsten Tipp (Win zweimal = Startmenü) • Enter im Textfeld tippt ' +
           'den Text am PC, Enter im leeren Feld drückt Enter. ' +
           'Die Steuerung funktioniert nur, wenn sie am PC ausdrücklich freigegeben wurde. ' +
