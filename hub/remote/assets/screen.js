@@ -117,9 +117,11 @@
     const sendButton = element('button', {class: 'primary', type: 'button',
       style: button + ';flex:0 0 auto;background:var(--accent,#8b5cf6)', text: 'Senden'});
 
-    function toolButton(label, action, role) {
+    // `name` is read out for keys shown as a symbol.
+    function toolButton(label, action, role, name) {
       const node = element('button', {type: 'button', style: button, text: label});
       if (role) node.setAttribute('data-key', role);
+      if (name) node.setAttribute('aria-label', name);
       node.addEventListener('click', action);
       return node;
     }
@@ -128,7 +130,7 @@
     // Sticky modifiers: armed by a tap, used by the next key or tap on the picture, then released.
     const armed = new Set();
     const modifierButtons = [];
-    function modifierButton(label, name) {
+    function modifierButton(label, name, spoken) {
       const node = toolButton(label, () => {
         if (!armed.has(name)) {
           armed.add(name);
@@ -138,7 +140,7 @@
           if (name === 'win') key('win');
         }
         showModifiers();
-      }, name);
+      }, name, spoken);
       node.setAttribute('aria-pressed', 'false');
       modifierButtons.push({node, name});
       return node;
@@ -153,11 +155,12 @@
     }
     const keys = element('div', {'data-role': 'keys'}, [
       toolButton('Esc', () => key('esc'), 'esc'), toolButton('Tab', () => key('tab'), 'tab'),
-      modifierButton('Strg', 'ctrl'), modifierButton('Alt', 'alt'), modifierButton('⇧', 'shift'),
+      modifierButton('Strg', 'ctrl'), modifierButton('Alt', 'alt'), modifierButton('⇧', 'shift', 'Umschalt'),
       modifierButton('Win', 'win'),
-      toolButton('←', () => key('left'), 'left'), toolButton('↑', () => key('up'), 'up'),
-      toolButton('↓', () => key('down'), 'down'), toolButton('→', () => key('right'), 'right'),
-      toolButton('⌫', () => key('backspace'), 'backspace'), toolButton('⏎', () => key('enter'), 'enter')]);
+      toolButton('←', () => key('left'), 'left', 'Pfeil links'), toolButton('↑', () => key('up'), 'up', 'Pfeil hoch'),
+      toolButton('↓', () => key('down'), 'down', 'Pfeil runter'),
+      toolButton('→', () => key('right'), 'right', 'Pfeil rechts'),
+      toolButton('⌫', () => key('backspace'), 'backspace', 'Rücktaste'), toolButton('⏎', () => key('enter'), 'enter', 'Enter')]);
 
     // One finger on a zoomed picture moves the picture; this switch makes it drag on the PC instead.
     let dragOnPc = false;
