@@ -403,6 +403,15 @@
       } catch (error) {
         // a pointer the browser does not track (synthetic events) cannot be captured
       }
+      if (event.isPrimary && pointers.size > 0) {
+        // A new first finger: an end the page missed (a lost capture) must not leave a button down.
+        if (gesture) {
+          clearTimeout(gesture.timer);
+          endDrag(gesture.lastX, gesture.lastY);
+        }
+        pointers.clear();
+        gesture = null;
+      }
       pointers.set(event.pointerId, {x: event.clientX, y: event.clientY});
       if (pointers.size === 1) {
         const button = event.pointerType === 'mouse' && event.button === 2 ? 'right' : 'left';
