@@ -68,14 +68,15 @@ std::optional<platform::Modifier> named_modifier(std::string_view name) {
 std::optional<std::vector<platform::Modifier>> modifiers_of(const Json& names) {
     if (names.is_null()) return std::vector<platform::Modifier>{};
     if (!names.is_array()) return std::nullopt;
-    bool held[4] = {};
+    constexpr int COUNT = static_cast<int>(platform::Modifier::Win) + 1;
+    bool held[COUNT] = {};
     for (const Json& name : names) {
         const auto modifier = named_modifier(name.is_string() ? name.get_ref<const std::string&>() : "");
         if (!modifier) return std::nullopt;
         held[static_cast<int>(*modifier)] = true;
     }
     std::vector<platform::Modifier> modifiers;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < COUNT; ++i)
         if (held[i]) modifiers.push_back(static_cast<platform::Modifier>(i));
     return modifiers;
 }

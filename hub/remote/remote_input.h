@@ -37,7 +37,6 @@ std::optional<std::vector<platform::Modifier>> modifiers_of(const Json& names);
 struct KeyCombination {
     std::vector<platform::Modifier> modifiers;
     std::optional<platform::Key> key;
-    bool operator==(const KeyCombination&) const = default;
 };
 // The combination of a request's key name and modifier names, or nothing when the allow-list refuses it:
 // the named keys (also under modifiers), a modifier's name (pressed after the others), a letter or digit
