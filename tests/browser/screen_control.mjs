@@ -104,6 +104,8 @@ try {
   check(near(zoomed.x + zoomed.width / 2, centre[0]) && near(zoomed.y + zoomed.height / 2, centre[1]),
         "zoomed about the fingers");
   if (shots) {
+    // The header's logo belongs in the picture: wait until it is loaded (or known missing).
+    await page.waitForFunction(() => Array.from(document.images).every((image) => image.complete));
     mkdirSync(shots, { recursive: true });
     await page.screenshot({ path: shots + "/phone_screen_zoomed.png" });
   }
