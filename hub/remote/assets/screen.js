@@ -76,7 +76,7 @@
   }
 
   function create(container, options) {
-    const pageToast = (options && options.toast) || function () {};
+    const toast = (options && options.toast) || function () {};
     const badge = 'display:inline-block;padding:5px 10px;border-radius:999px;font-size:12px;font-weight:bold;' +
       'background:var(--panel2,#1b1e2b);border:1px solid var(--border,#2a2f45);margin:0 6px 6px 0';
     // Every button is at least 44 px each way: a fingertip, not a mouse pointer.
@@ -282,7 +282,7 @@
       const now = performance.now();
       if (text === lastNote.text && now - lastNote.at < NOTE_REPEAT_MS) return;
       lastNote = {text, at: now};
-      if (!isFull()) return pageToast(text);
+      if (!isFull()) return toast(text);
       fullToast.textContent = text;
       fullToast.style.display = 'block';
       clearTimeout(fullToastTimer);
