@@ -206,89 +206,6 @@
     let lastFrameAt = 0;
     let drawing = Promise.resolve();
 
-    // Full screen: the stage fills the screen, the picture is letterboxed inside the space above the
-    // key row. Where the browser has no full-screen API for elements (iPhone) the stage covers the page.
-    let coverPage = false;
-    function fullScreenElement() {
-      return document.fullscreenElement || document.webkitFullscreenElement || null;
-    }
-    function isFull() {
-      return coverPage || fullScreenElement() === stage;
-    }
-    function enterFullScreen() {
-      const request = stage.requestFullscreen || stage.webkitRequestFullscreen;
-      const cover = () => {
-        coverPage = true;
-        layout();
-      };
-      if (!request) return cover();
-      try {
-        const result = request.call(stage);
-        if (result && result.catch) result.catch(cover);
-      } catch (error) {
-        cover();
-      }
-    }
-    function leaveFullScreen() {
-      if (coverPage) {
-        coverPage = false;
-        layout();
-      } else if (fullScreenElement() === stage) {
-        (document.exitFullscreen || document.webkitExitFullscreen).call(document);
-      }
-    }
-    exitButton.addEventListener('click', leaveFullScreen);
-    document.addEventListener('fullscreenchange', () => layout());
-    document.addEventListener('webkitfullscreenchange', () => layout());
-
-    function layout() {
-      const full = isFull();
-      stage.style.cssText = full
-        ? 'display:flex;flex-direction:column;width:100%;height:100%;background:#050506' +
-          (coverPage ? ';position:fixed;left:0;top:0;right:0;bottom:0;height:100dvh;z-index:1000' : '')
-        : '';
-      area.style.cssText = 'position:relative;background:#050506;display:flex;align-items:center;' +
-        'justify-content:center;overflow:hidden;touch-action:none;user-select:none;-webkit-user-select:none;' +
-        (full ? 'flex:1 1 0;min-height:0;min-width:0'
-          : 'border:1px solid var(--border,#2a2f45);border-radius:var(--radius,14px);min-height:180px');
-      // Six keys a line under the picture; in full screen as many as fit, all of them in landscape.
-      keys.style.cssText = 'display:flex;flex-wrap:wrap;gap:6px;' +
-        (full ? 'padding:6px 6px max(6px, env(safe-area-inset-bottom));background:var(--panel,#151722)' : 'margin-top:8px');
-      for (const node of keys.children) node.style.flex = full ? '1 0 44px' : '1 0 calc((100% - 30px) / 6)';
-      exitButton.style.display = full ? 'block' : 'none';
-      if (!full) fullToast.style.display = 'none';
-      fitPicture();
-    }
-    // The canvas as large as fits (object-fit: contain) in full screen, the width of the page otherwise.
-    function fitPicture() {
-      if (isFull() && canvas.width > 0 && canvas.height > 0) {
-        const scale = Math.min(area.clientWidth / canvas.width, area.clientHeight / canvas.height);
-        canvas.style.width = Math.floor(canvas.width * scale) + 'px';
-        canvas.style.height = Math.floor(canvas.height * scale) + 'px';
-      } else {
-        canvas.style.width = '100%';
-        canvas.style.height = 'auto';
-      }
-      resetZoom();
-    }
-    if (window.ResizeObserver) new ResizeObserver(() => { if (isFull()) fitPicture(); }).observe(area);
-    // A frame of another size (the monitor mode changed) keeps the picture fitted.
-    new MutationObserver(fitPicture).observe(canvas, {attributes: true, attributeFilter: ['width', 'height']});
-
-    // Notes: the same text at most once in NOTE_REPEAT_MS, so a swipe or a row of taps shows one.
-    let lastNote = {text: '', at: -Infinity};
-    let fullToastTimer = 0;
-    function notify(text) {
-      const now = performance.now();
-      if (text === lastNote.text && now - lastNote.at < NOTE_REPEAT_MS) return;
-      lastNote = {text, at: now};
-      if (!isFull()) return toast(text);
-      fullToast.textContent = text;
-      fullToast.style.display = 'block';
-      clearTimeout(fullToastTimer);
-      fullToastTimer = setTimeout(() => { fullToast.style.display = 'none'; }, 2500);
-    }
-
     // Input.
     function mayControl() {
       return !!(status && status.control);
@@ -498,6 +415,89 @@
     }
     area.addEventListener('pointerup', (event) => pointerEnds(event, false));
     area.addEventListener('pointercancel', (event) => pointerEnds(event, true));
+
+    // Full screen: the stage fills the screen, the picture is letterboxed inside the space above the
+    // key row. Where the browser has no full-screen API for elements (iPhone) the stage covers the page.
+    let coverPage = false;
+    function fullScreenElement() {
+      return document.fullscreenElement || document.webkitFullscreenElement || null;
+    }
+    function isFull() {
+      return coverPage || fullScreenElement() === stage;
+    }
+    function enterFullScreen() {
+      const request = stage.requestFullscreen || stage.webkitRequestFullscreen;
+      const cover = () => {
+        coverPage = true;
+        layout();
+      };
+      if (!request) return cover();
+      try {
+        const result = request.call(stage);
+        if (result && result.catch) result.catch(cover);
+      } catch (error) {
+        cover();
+      }
+    }
+    function leaveFullScreen() {
+      if (coverPage) {
+        coverPage = false;
+        layout();
+      } else if (fullScreenElement() === stage) {
+        (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+      }
+    }
+    exitButton.addEventListener('click', leaveFullScreen);
+    document.addEventListener('fullscreenchange', () => layout());
+    document.addEventListener('webkitfullscreenchange', () => layout());
+
+    function layout() {
+      const full = isFull();
+      stage.style.cssText = full
+        ? 'display:flex;flex-direction:column;width:100%;height:100%;background:#050506' +
+          (coverPage ? ';position:fixed;left:0;top:0;right:0;bottom:0;height:100dvh;z-index:1000' : '')
+        : '';
+      area.style.cssText = 'position:relative;background:#050506;display:flex;align-items:center;' +
+        'justify-content:center;overflow:hidden;touch-action:none;user-select:none;-webkit-user-select:none;' +
+        (full ? 'flex:1 1 0;min-height:0;min-width:0'
+          : 'border:1px solid var(--border,#2a2f45);border-radius:var(--radius,14px);min-height:180px');
+      // Six keys a line under the picture; in full screen as many as fit, all of them in landscape.
+      keys.style.cssText = 'display:flex;flex-wrap:wrap;gap:6px;' +
+        (full ? 'padding:6px 6px max(6px, env(safe-area-inset-bottom));background:var(--panel,#151722)' : 'margin-top:8px');
+      for (const node of keys.children) node.style.flex = full ? '1 0 44px' : '1 0 calc((100% - 30px) / 6)';
+      exitButton.style.display = full ? 'block' : 'none';
+      if (!full) fullToast.style.display = 'none';
+      fitPicture();
+    }
+    // The canvas as large as fits (object-fit: contain) in full screen, the width of the page otherwise.
+    function fitPicture() {
+      if (isFull() && canvas.width > 0 && canvas.height > 0) {
+        const scale = Math.min(area.clientWidth / canvas.width, area.clientHeight / canvas.height);
+        canvas.style.width = Math.floor(canvas.width * scale) + 'px';
+        canvas.style.height = Math.floor(canvas.height * scale) + 'px';
+      } else {
+        canvas.style.width = '100%';
+        canvas.style.height = 'auto';
+      }
+      resetZoom();
+    }
+    if (window.ResizeObserver) new ResizeObserver(() => { if (isFull()) fitPicture(); }).observe(area);
+    // A frame of another size (the monitor mode changed) keeps the picture fitted.
+    new MutationObserver(fitPicture).observe(canvas, {attributes: true, attributeFilter: ['width', 'height']});
+
+    // Notes: the same text at most once in NOTE_REPEAT_MS, so a swipe or a row of taps shows one.
+    let lastNote = {text: '', at: -Infinity};
+    let fullToastTimer = 0;
+    function notify(text) {
+      const now = performance.now();
+      if (text === lastNote.text && now - lastNote.at < NOTE_REPEAT_MS) return;
+      lastNote = {text, at: now};
+      if (!isFull()) return toast(text);
+      fullToast.textContent = text;
+      fullToast.style.display = 'block';
+      clearTimeout(fullToastTimer);
+      fullToastTimer = setTimeout(() => { fullToast.style.display = 'none'; }, 2500);
+    }
     layout();
 
     // Drawing.
@@ -636,7 +636,7 @@
       },
       // For tests: the stream's state.
       state() {
-        return {streamOpen, streamStarted, generation, width: canvas.width, height: canvas.height, zoom: view.scale};
+        return {streamOpen, streamStarted, generation, width: canvas.width, height: canvas.height};
       },
     };
   }
