@@ -1,5 +1,6 @@
 #include "hub/remote/remote_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -54,6 +55,57 @@ std::optional<platform::NamedKey> named_key(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<platform::Modifier> named_modifier(std::string_view name) {
+    using platform::Modifier;
+    static constexpr std::pair<std::string_view, Modifier> MODIFIERS[] = {
+        {"ctrl", Modifier::Ctrl}, {"alt", Modifier::Alt}, {"shift", Modifier::Shift}, {"win", Modifier::Win}};
+    const std::string lower = to_lower_ascii(name);
+    for (const auto& [modifier_name, modifier] : MODIFIERS)
+        if (modifier_name == lower) return modifier;
+    return std::nullopt;
+}
+
+std::optional<std::vector<platform::Modifier>> modifiers_of(const Json& names) {
+    if (names.is_null()) return std::vector<platform::Modifier>{};
+    if (!names.is_array()) return std::nullopt;
+    constexpr int COUNT = static_cast<int>(platform::Modifier::Win) + 1;
+    bool held[COUNT] = {};
+    for (const Json& name : names) {
+        const auto modifier = named_modifier(name.is_string() ? name.get_ref<const std::string&>() : "");
+        if (!modifier) return std::nullopt;
+        held[static_cast<int>(*modifier)] = true;
+    }
+    std::vector<platform::Modifier> modifiers;
+    for (int i = 0; i < COUNT; ++i)
+        if (held[i]) modifiers.push_back(static_cast<platform::Modifier>(i));
+    return modifiers;
+}
+
+std::optional<KeyCombination> key_combination(const Json& key, const Json& modifiers) {
+    using platform::Modifier;
+    using platform::NamedKey;
+    auto held = modifiers_of(modifiers);
+    if (!held || !key.is_string()) return std::nullopt;
+    const std::string name = to_lower_ascii(key.get_ref<const std::string&>());
+    const auto holds = [&](Modifier modifier) { return std::ranges::find(*held, modifier) != held->end(); };
+    KeyCombination combination{*held, std::nullopt};
+    if (const auto named = named_key(name)) {
+        if (holds(Modifier::Ctrl) && holds(Modifier::Alt) &&
+            (*named == NamedKey::Delete || *named == NamedKey::Backspace))
+            return std::nullopt;
+        combination.key = *named;
+    } else if (name.size() == 1 &&
+               ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) {
+        if (!holds(Modifier::Ctrl) && !holds(Modifier::Alt) && !holds(Modifier::Win)) return std::nullopt;
+        combination.key = name[0];
+    } else if (const auto modifier = named_modifier(name)) {
+        if (!holds(*modifier)) combination.modifiers.push_back(*modifier);
+    } else {
+        return std::nullopt;
+    }
+    return combination;
+}
+
 ScreenPoint map_to_screen(const Json& x, const Json& y, const platform::ScreenRect& screen) {
     auto fx = as_number(x), fy = as_number(y);
     if (x.is_null()) fx = 0.5;
@@ -105,13 +157,33 @@ bool RemoteInput::within_rate() {
     return true;
 }
 
+std::string RemoteInput::refusal(std::string_view login) const {
+    if (!share_.sharing()) return std::string(texts::SHARING_OFF_INPUT);
+    if (!share_.control()) return std::string(texts::CONTROL_OFF_INPUT);
+    if (!share_.may_control(login)) return std::string(texts::CONTROL_NOT_FOR_THIS_LOGIN);
+    return "";
+}
+
 InputAnswer RemoteInput::handle(const Json& request, std::string_view login) {
-    if (!share_.sharing()) return {false, std::string(texts::SHARING_OFF_INPUT)};
-    if (!share_.control()) return {false, std::string(texts::CONTROL_OFF_INPUT)};
-    if (!share_.may_control(login)) return {false, std::string(texts::CONTROL_NOT_FOR_THIS_LOGIN)};
+    if (std::string refused = refusal(login); !refused.empty()) return {false, std::move(refused)};
     std::lock_guard lock(mutex_);
     if (!within_rate()) return {false, std::string(texts::TOO_MANY_INPUTS)};
     return inject(request.is_object() ? request : Json::object());
+}
+
+std::string RemoteInput::with_modifiers(const std::vector<platform::Modifier>& modifiers,
+                                        const std::function<std::string()>& action) {
+    std::string failure;
+    std::size_t pressed = 0;
+    for (; pressed < modifiers.size() && failure.empty(); ++pressed)
+        failure = injector_.modifier(modifiers[pressed], true);
+    if (!failure.empty()) --pressed;  // the one that failed is not down
+    if (failure.empty()) failure = action();
+    while (pressed > 0) {
+        const std::string released = injector_.modifier(modifiers[--pressed], false);
+        if (failure.empty()) failure = released;
+    }
+    return failure;
 }
 
 InputAnswer RemoteInput::inject(const Json& request) {
@@ -121,9 +193,17 @@ InputAnswer RemoteInput::inject(const Json& request) {
     if (type == "move" || type == "click" || type == "down" || type == "up") {
         const ScreenPoint point = map_to_screen(field(request, "x"), field(request, "y"), share_.screen_rect());
         const MouseButton button = lower_field(request, "button") == "right" ? MouseButton::Right : MouseButton::Left;
-        failure = injector_.move_cursor(point.x, point.y);
-        if (failure.empty() && (type == "click" || type == "down")) failure = injector_.button(button, true);
-        if (failure.empty() && (type == "click" || type == "up")) failure = injector_.button(button, false);
+        // Only a click holds modifiers (Ctrl+click); a drag spans requests, and a modifier must not stay
+        // down between them.
+        const auto modifiers =
+            type == "click" ? modifiers_of(field(request, "modifiers")) : std::vector<platform::Modifier>{};
+        if (!modifiers) return {false, std::string(texts::KEY_NOT_ALLOWED)};
+        failure = with_modifiers(*modifiers, [&] {
+            std::string error = injector_.move_cursor(point.x, point.y);
+            if (error.empty() && (type == "click" || type == "down")) error = injector_.button(button, true);
+            if (error.empty() && (type == "click" || type == "up")) error = injector_.button(button, false);
+            return error;
+        });
     } else if (type == "scroll") {
         if (const int amount = wheel_amount(field(request, "delta")); amount != 0) failure = injector_.wheel(amount);
     } else if (type == "text") {
@@ -131,10 +211,11 @@ InputAnswer RemoteInput::inject(const Json& request) {
         if (text.is_string() && !text.get_ref<const std::string&>().empty())
             failure = injector_.type_text(text_units(text.get_ref<const std::string&>()));
     } else if (type == "key") {
-        const Json& name = field(request, "key");
-        const auto key = named_key(name.is_string() ? name.get_ref<const std::string&>() : "");
-        if (!key) return {false, std::string(texts::KEY_NOT_ALLOWED)};
-        failure = injector_.press_key(*key);
+        const auto combination = key_combination(field(request, "key"), field(request, "modifiers"));
+        if (!combination) return {false, std::string(texts::KEY_NOT_ALLOWED)};
+        failure = with_modifiers(combination->modifiers, [&] {
+            return combination->key ? injector_.press_key(*combination->key) : std::string();
+        });
     } else {
         return {false, std::string(texts::UNKNOWN_INPUT)};
     }

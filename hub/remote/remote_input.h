@@ -3,10 +3,12 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/json.h"
 #include "hub/platform/input_injector.h"
@@ -24,6 +26,23 @@ inline constexpr std::size_t MAX_TEXT_CHARACTERS = 256;
 
 // The named key for a phone's key name (any letter case); nothing for names outside the table.
 std::optional<platform::NamedKey> named_key(std::string_view name);
+// The modifier for a phone's name of it ("ctrl", "alt", "shift", "win"; any letter case).
+std::optional<platform::Modifier> named_modifier(std::string_view name);
+// A request's list of modifier names as the modifiers to hold, each once, in the order Ctrl, Alt,
+// Shift, Win (null is none); nothing when it is not a list of such names.
+std::optional<std::vector<platform::Modifier>> modifiers_of(const Json& names);
+
+// A key as it is pressed: the modifiers go down in their order and up in the reverse one around the
+// key; without a key they are pressed on their own (the Windows key opens the Start menu).
+struct KeyCombination {
+    std::vector<platform::Modifier> modifiers;
+    std::optional<platform::Key> key;
+};
+// The combination of a request's key name and modifier names, or nothing when the allow-list refuses it:
+// the named keys (also under modifiers), a modifier's name (pressed after the others), a letter or digit
+// only under Ctrl, Alt or Win (typing goes through text), and never Ctrl+Alt+Delete or
+// Ctrl+Alt+Backspace (the log-out screen, or the end of an X server that allows zapping).
+std::optional<KeyCombination> key_combination(const Json& key, const Json& modifiers);
 // A position relative to the frame (0 … 1, 0.5 for anything that is not a number) as a point of the
 // screen rectangle.
 struct ScreenPoint {
@@ -42,10 +61,15 @@ class RemoteInput {
 
     // One input request of `login` (the parsed JSON body; anything but an object is an unknown input).
     InputAnswer handle(const Json& request, std::string_view login);
+    // Why `login` may not send input now, as handle() would answer it; "" while it may.
+    std::string refusal(std::string_view login) const;
 
   private:
     bool within_rate();
     InputAnswer inject(const Json& request);
+    // `action` run with the modifiers held; they are released in reverse even when it fails.
+    std::string with_modifiers(const std::vector<platform::Modifier>& modifiers,
+                               const std::function<std::string()>& action);
 
     ScreenShare& share_;
     platform::InputInjector& injector_;

@@ -56,6 +56,8 @@ void RemoteScreen::watched_by(const LoginOrigin& origin) {
 RemoteAnswer RemoteScreen::status_answer(const LoginOrigin& origin) {
     if (share_.sharing() && !share_.may_watch(origin.id)) share_.note_waiting(origin);
     Json status = share_.status(origin.id);
+    // The page shows it when a tap cannot be sent.
+    status["control_refusal"] = input_.refusal(origin.id);
     status["stream_mode"] = "live";
     status["live_fps"] = live_.fps();
     status["live_clients"] = live_.clients();

@@ -1,6 +1,6 @@
 // The Windows screen backends on the real Win32 facilities (under Wine in the cross build): a GDI
 // capture of the screen's size scaled by the width setting and encoded as PNG, the cursor put where
-// asked, and buttons, wheel, keys and Unicode text accepted by SendInput.
+// asked, and buttons, wheel, keys, held modifiers and Unicode text accepted by SendInput.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -78,6 +78,21 @@ TEST(WindowsScreenTest, SendInputMovesTheCursorAndAcceptsEveryKindOfInput) {
     EXPECT_EQ(injector->wheel(-120), "");
     EXPECT_EQ(injector->press_key(NamedKey::Esc), "");
     EXPECT_EQ(injector->type_text(u"Grüße 😀"), "");
+}
+
+// A modifier stays down until it is released, so the key between is pressed under it.
+TEST(WindowsScreenTest, SendInputHoldsAModifierUntilItIsReleased) {
+    const auto injector = make_input_injector();
+    const auto held = [] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; };
+    ASSERT_EQ(injector->modifier(Modifier::Ctrl, true), "");
+    EXPECT_TRUE(held());
+    EXPECT_EQ(injector->press_key('c'), "");
+    EXPECT_EQ(injector->press_key(NamedKey::Left), "");
+    EXPECT_TRUE(held());
+    ASSERT_EQ(injector->modifier(Modifier::Ctrl, false), "");
+    EXPECT_FALSE(held());
+    EXPECT_EQ(injector->modifier(Modifier::Win, true), "");
+    EXPECT_EQ(injector->modifier(Modifier::Win, false), "");
 }
 
 }  // namespace

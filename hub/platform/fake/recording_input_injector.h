@@ -18,7 +18,16 @@ class RecordingInputInjector final : public InputInjector {
         return record(std::string(button == MouseButton::Right ? "right" : "left") + (down ? " down" : " up"));
     }
     std::string wheel(int amount) override { return record("wheel " + std::to_string(amount)); }
-    std::string press_key(NamedKey key) override { return record("key " + std::to_string(static_cast<int>(key))); }
+    // A named key by its number, a letter or digit as itself.
+    std::string press_key(Key key) override {
+        if (const char* character = std::get_if<char>(&key))
+            return record("key " + std::string(1, *character));
+        return record("key " + std::to_string(static_cast<int>(std::get<NamedKey>(key))));
+    }
+    std::string modifier(Modifier modifier, bool down) override {
+        static constexpr const char* NAMES[] = {"ctrl", "alt", "shift", "win"};
+        return record(std::string(NAMES[static_cast<int>(modifier)]) + (down ? " down" : " up"));
+    }
     std::string type_text(const std::u16string& text) override {
         std::string units;
         for (char16_t unit : text)
@@ -26,10 +35,12 @@ class RecordingInputInjector final : public InputInjector {
         return record("text " + units);
     }
 
-    // Every later input fails with `description` ("" lets them succeed again).
-    void fail_with(std::string description) {
+    // Every later input fails with `description` ("" lets them succeed again); with `only`, just the
+    // inputs whose line starts with it.
+    void fail_with(std::string description, std::string only = "") {
         std::lock_guard lock(mutex_);
         failure_ = std::move(description);
+        failing_ = std::move(only);
     }
     std::vector<std::string> inputs() const {
         std::lock_guard lock(mutex_);
@@ -39,7 +50,7 @@ class RecordingInputInjector final : public InputInjector {
   private:
     std::string record(std::string line) {
         std::lock_guard lock(mutex_);
-        if (!failure_.empty()) return failure_;
+        if (!failure_.empty() && line.starts_with(failing_)) return failure_;
         inputs_.push_back(std::move(line));
         return "";
     }
@@ -47,6 +58,7 @@ class RecordingInputInjector final : public InputInjector {
     mutable std::mutex mutex_;
     std::vector<std::string> inputs_;
     std::string failure_;
+    std::string failing_;
 };
 
 }  // namespace vopa::platform

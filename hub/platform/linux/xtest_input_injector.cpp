@@ -28,6 +28,20 @@ unsigned long named_keysym(NamedKey key) {
     return NoSymbol;
 }
 
+unsigned long modifier_keysym(Modifier modifier) {
+    switch (modifier) {
+        case Modifier::Ctrl:
+            return XK_Control_L;
+        case Modifier::Alt:
+            return XK_Alt_L;
+        case Modifier::Shift:
+            return XK_Shift_L;
+        case Modifier::Win:
+            return XK_Super_L;
+    }
+    return NoSymbol;
+}
+
 // The key symbol of a Unicode character: Latin-1 characters are their own symbols, control
 // characters that have keys use them, every other character its Unicode symbol.
 unsigned long character_keysym(char32_t character) {
@@ -111,11 +125,25 @@ std::string XTestInputInjector::wheel(int amount) {
     return finish_locked("mouse wheel");
 }
 
-std::string XTestInputInjector::press_key(NamedKey key) {
+std::string XTestInputInjector::press_key(Key key) {
     std::lock_guard lock(mutex_);
     if (auto error = connect_locked(); !error.empty()) return error;
-    if (auto error = tap_keysym_locked(named_keysym(key)); !error.empty()) return error;
+    // Letters and digits are Latin-1 key symbols: the lower-case letter is the unshifted key.
+    const char* character = std::get_if<char>(&key);
+    const unsigned long keysym =
+        character ? static_cast<unsigned char>(*character) : named_keysym(std::get<NamedKey>(key));
+    if (auto error = tap_keysym_locked(keysym); !error.empty()) return error;
     return finish_locked("key press");
+}
+
+std::string XTestInputInjector::modifier(Modifier modifier, bool down) {
+    std::lock_guard lock(mutex_);
+    if (auto error = connect_locked(); !error.empty()) return error;
+    // Only a key of the keyboard map counts as the modifier; a borrowed code would carry no modifier bit.
+    const KeyCode code = XKeysymToKeycode(display_, modifier_keysym(modifier));
+    if (code == 0) return "the keyboard map has no such modifier key";
+    XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+    return finish_locked("modifier key");
 }
 
 std::string XTestInputInjector::type_text(const std::u16string& text) {

@@ -23,7 +23,8 @@ class XTestInputInjector final : public InputInjector {
     std::string move_cursor(int x, int y) override;
     std::string button(MouseButton button, bool down) override;
     std::string wheel(int amount) override;
-    std::string press_key(NamedKey key) override;
+    std::string press_key(Key key) override;
+    std::string modifier(Modifier modifier, bool down) override;
     std::string type_text(const std::u16string& text) override;
 
   private:

@@ -1,5 +1,6 @@
 #include "hub/platform/windows/send_input_injector.h"
 
+#include <cctype>
 #include <vector>
 
 #include "hub/platform/windows/win32_error.h"
@@ -49,6 +50,45 @@ WORD virtual_key(NamedKey key) {
     return 0;
 }
 
+// Keys that sit in the extended part of the keyboard: without the flag, Windows takes an arrow under
+// Shift for the number pad's and the Windows key for nothing.
+bool extended(WORD virtual_key) {
+    switch (virtual_key) {
+        case VK_DELETE:
+        case VK_HOME:
+        case VK_END:
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+        case VK_LWIN:
+            return true;
+        default:
+            return false;
+    }
+}
+
+WORD modifier_key(Modifier modifier) {
+    switch (modifier) {
+        case Modifier::Ctrl:
+            return VK_LCONTROL;
+        case Modifier::Alt:
+            return VK_LMENU;
+        case Modifier::Shift:
+            return VK_LSHIFT;
+        case Modifier::Win:
+            return VK_LWIN;
+    }
+    return 0;
+}
+
+// A key event by virtual key, with the scan code of the keyboard layout (programs that read scan codes
+// see the key as typed).
+INPUT virtual_key_input(WORD code, bool down) {
+    const auto scan = static_cast<WORD>(MapVirtualKeyW(code, MAPVK_VK_TO_VSC));
+    return key_input(code, scan, (down ? 0 : KEYEVENTF_KEYUP) | (extended(code) ? KEYEVENTF_EXTENDEDKEY : 0));
+}
+
 }  // namespace
 
 std::string SendInputInjector::move_cursor(int x, int y) {
@@ -68,9 +108,17 @@ std::string SendInputInjector::wheel(int amount) {
     return send(inputs);
 }
 
-std::string SendInputInjector::press_key(NamedKey key) {
-    const WORD code = virtual_key(key);
-    std::vector<INPUT> inputs{key_input(code, 0, 0), key_input(code, 0, KEYEVENTF_KEYUP)};
+std::string SendInputInjector::press_key(Key key) {
+    // The virtual keys of letters and digits are their upper-case ASCII codes.
+    const char* character = std::get_if<char>(&key);
+    const WORD code = character ? static_cast<WORD>(std::toupper(static_cast<unsigned char>(*character)))
+                                : virtual_key(std::get<NamedKey>(key));
+    std::vector<INPUT> inputs{virtual_key_input(code, true), virtual_key_input(code, false)};
+    return send(inputs);
+}
+
+std::string SendInputInjector::modifier(Modifier modifier, bool down) {
+    std::vector<INPUT> inputs{virtual_key_input(modifier_key(modifier), down)};
     return send(inputs);
 }
 

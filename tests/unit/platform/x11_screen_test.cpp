@@ -33,7 +33,8 @@ class TestClient {
         XSetWindowAttributes attributes{};
         attributes.override_redirect = True;
         attributes.background_pixel = rgb;  // TrueColor 24-bit: the pixel value is 0xRRGGBB
-        attributes.event_mask = KeyPressMask | ButtonPressMask | ButtonReleaseMask | ExposureMask;
+        attributes.event_mask =
+            KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask | ExposureMask;
         const Window window = XCreateWindow(display_, DefaultRootWindow(display_), x, y, width, height, 0,
                                             CopyFromParent, InputOutput, CopyFromParent,
                                             CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
@@ -199,6 +200,41 @@ TEST_F(X11ScreenTest, XTestTypesTextAndNamedKeysIntoTheFocusedWindow) {
         },
         20s));
     EXPECT_EQ(typed, U"Hi! Grüße €😀\n");
+}
+
+TEST_F(X11ScreenTest, XTestHoldsModifiersAroundAKeyInTheOrderTheyCome) {
+    const Window target = client.window(0, 0, 400, 300, 0x101010);
+    XSetInputFocus(client.display(), target, RevertToParent, CurrentTime);
+    XSync(client.display(), False);
+    XTestInputInjector injector(server.display());
+    ASSERT_EQ(injector.modifier(Modifier::Ctrl, true), "");
+    ASSERT_EQ(injector.modifier(Modifier::Win, true), "");
+    ASSERT_EQ(injector.press_key('c'), "");
+    ASSERT_EQ(injector.modifier(Modifier::Win, false), "");
+    ASSERT_EQ(injector.modifier(Modifier::Ctrl, false), "");
+    ASSERT_EQ(injector.press_key(NamedKey::Tab), "");
+
+    // (pressed, key symbol, Control held)
+    std::vector<std::tuple<bool, KeySym, bool>> seen;
+    ASSERT_TRUE(wait_until(
+        [&] {
+            for (XEvent& event : client.events())
+                if (event.type == KeyPress || event.type == KeyRelease)
+                    seen.emplace_back(
+                        event.type == KeyPress,
+                        XkbKeycodeToKeysym(client.display(), static_cast<KeyCode>(event.xkey.keycode), 0, 0),
+                        (event.xkey.state & ControlMask) != 0);
+            return seen.size() >= 8;
+        },
+        20s));
+    EXPECT_EQ(seen, (std::vector<std::tuple<bool, KeySym, bool>>{{true, XK_Control_L, false},
+                                                                 {true, XK_Super_L, true},
+                                                                 {true, XK_c, true},
+                                                                 {false, XK_c, true},
+                                                                 {false, XK_Super_L, true},
+                                                                 {false, XK_Control_L, true},
+                                                                 {true, XK_Tab, false},
+                                                                 {false, XK_Tab, false}}));
 }
 
 }  // namespace

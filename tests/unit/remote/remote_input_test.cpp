@@ -113,6 +113,74 @@ TEST_F(RemoteInputTest, WheelKeysAndTextFollowTheirRules) {
     EXPECT_EQ(std::count(typed.begin(), typed.end(), ' '), 256);  // "text" and 256 units
 }
 
+TEST_F(RemoteInputTest, KeyCombinationsPassTheAllowListAndReleaseTheirModifiersInReverse) {
+    allow_control();
+    struct Case {
+        Json request;
+        std::string answer;
+        Lines injected;
+    };
+    const Json ctrl_alt = Json::array({"alt", "CTRL"});
+    const Case cases[] = {
+        {{{"type", "key"}, {"key", "C"}, {"modifiers", {"ctrl"}}}, "OK", {"ctrl down", "key c", "ctrl up"}},
+        {{{"type", "key"}, {"key", "tab"}, {"modifiers", {"alt"}}}, "OK", {"alt down", "key 3", "alt up"}},
+        // Held in one order whatever the request's order; repeated names count once.
+        {{{"type", "key"}, {"key", "esc"}, {"modifiers", {"shift", "ctrl", "shift"}}},
+         "OK",
+         {"ctrl down", "shift down", "key 2", "shift up", "ctrl up"}},
+        {{{"type", "key"}, {"key", "7"}, {"modifiers", {"win", "alt"}}},
+         "OK",
+         {"alt down", "win down", "key 7", "win up", "alt up"}},
+        {{{"type", "key"}, {"key", "left"}, {"modifiers", nullptr}}, "OK", {"key 7"}},
+        // A modifier alone, or as the key of a combination.
+        {{{"type", "key"}, {"key", "Win"}}, "OK", {"win down", "win up"}},
+        {{{"type", "key"}, {"key", "shift"}, {"modifiers", {"alt"}}},
+         "OK",
+         {"alt down", "shift down", "shift up", "alt up"}},
+        {{{"type", "key"}, {"key", "ctrl"}, {"modifiers", {"ctrl"}}}, "OK", {"ctrl down", "ctrl up"}},
+        // Letters and digits only as shortcuts; text is typed through "text".
+        {{{"type", "key"}, {"key", "c"}}, "Taste nicht erlaubt", {}},
+        {{{"type", "key"}, {"key", "a"}, {"modifiers", {"shift"}}}, "Taste nicht erlaubt", {}},
+        {{{"type", "key"}, {"key", "ä"}, {"modifiers", {"ctrl"}}}, "Taste nicht erlaubt", {}},
+        {{{"type", "key"}, {"key", "cc"}, {"modifiers", {"ctrl"}}}, "Taste nicht erlaubt", {}},
+        {{{"type", "key"}, {"key", "f4"}, {"modifiers", {"alt"}}}, "Taste nicht erlaubt", {}},
+        {{{"type", "key"}, {"key", "c"}, {"modifiers", {"ctrl", "meta"}}}, "Taste nicht erlaubt", {}},
+        {{{"type", "key"}, {"key", "c"}, {"modifiers", "ctrl"}}, "Taste nicht erlaubt", {}},
+        {{{"type", "key"}, {"key", "c"}, {"modifiers", {17}}}, "Taste nicht erlaubt", {}},
+        {{{"type", "key"}, {"key", 67}, {"modifiers", {"ctrl"}}}, "Taste nicht erlaubt", {}},
+        {{{"type", "key"}, {"key", "delete"}, {"modifiers", ctrl_alt}}, "Taste nicht erlaubt", {}},
+        {{{"type", "key"}, {"key", "backspace"}, {"modifiers", ctrl_alt}}, "Taste nicht erlaubt", {}},
+        {{{"type", "key"}, {"key", "delete"}, {"modifiers", {"ctrl"}}},
+         "OK",
+         {"ctrl down", "key 4", "ctrl up"}},
+        // A tap takes the modifiers; the parts of a drag do not hold any.
+        {{{"type", "click"}, {"x", 0}, {"y", 0}, {"modifiers", {"ctrl"}}},
+         "OK",
+         {"ctrl down", "move 0 0", "left down", "left up", "ctrl up"}},
+        {{{"type", "click"}, {"x", 0}, {"y", 0}, {"modifiers", {"hyper"}}}, "Taste nicht erlaubt", {}},
+        {{{"type", "down"}, {"x", 0}, {"y", 0}, {"modifiers", {"ctrl"}}}, "OK", {"move 0 0", "left down"}},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = injector.inputs().size();
+        EXPECT_EQ(send(c.request).message, c.answer) << c.request;
+        const Lines all = injector.inputs();
+        EXPECT_EQ(Lines(all.begin() + static_cast<long>(before), all.end()), c.injected) << c.request;
+    }
+}
+
+TEST_F(RemoteInputTest, ModifiersAreReleasedWhenTheKeyOrAModifierFails) {
+    allow_control();
+    injector.fail_with("key refused", "key ");
+    EXPECT_EQ(send({{"type", "key"}, {"key", "c"}, {"modifiers", {"ctrl", "alt"}}}).message,
+              "Eingabe fehlgeschlagen: key refused");
+    EXPECT_EQ(injector.inputs(), (Lines{"ctrl down", "alt down", "alt up", "ctrl up"}));
+
+    injector.fail_with("no Super key", "win down");
+    EXPECT_FALSE(send({{"type", "key"}, {"key", "e"}, {"modifiers", {"ctrl", "win"}}}).ok);
+    const Lines all = injector.inputs();
+    EXPECT_EQ(Lines(all.begin() + 4, all.end()), (Lines{"ctrl down", "ctrl up"}));
+}
+
 TEST_F(RemoteInputTest, The181stInputWithinOneSecondIsRefused) {
     allow_control();
     for (int i = 0; i < 180; ++i)

@@ -71,6 +71,7 @@ TEST_F(RemoteScreenTest, StatusCarriesTheStreamKeysAndLiveHeadersAreComplete) {
     EXPECT_EQ(status["stream_mode"], "live");
     EXPECT_EQ(status["live_fps"], 30);
     EXPECT_EQ(status["live_clients"], 0);
+    EXPECT_EQ(status["control_refusal"], "Steuerung wurde am PC nicht freigegeben.");
 
     const RemoteAnswer live = remote.live_answer(home_code);
     EXPECT_EQ(live.status, 200);
@@ -120,6 +121,8 @@ TEST_F(RemoteScreenTest, ALaterLoginWaitsForItsOwnConsent) {
     EXPECT_EQ(status["enabled"], false);
     EXPECT_EQ(status["control"], false);
     EXPECT_EQ(status["waiting"], true);
+    EXPECT_EQ(status["control_refusal"], "Die Steuerung wurde am PC nicht für dieses Gerät freigegeben.");
+    EXPECT_EQ(Json::parse(remote.status_answer(home_code).body)["control_refusal"], "");
     for (const RemoteAnswer& answer : {remote.frame_answer(tunnel_device), remote.live_answer(tunnel_device),
                                        remote.input_answer(R"({"type":"click"})", tunnel_device)}) {
         EXPECT_EQ(answer.status, 403);
