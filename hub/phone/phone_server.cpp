@@ -90,6 +90,10 @@ void PhoneServer::start(const std::string& host, int port) {
 #else
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 #endif
+#ifdef TCP_NOTSENT_LOWAT
+        // Accepted connections inherit it from the listening socket.
+        setsockopt(sock, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &UNSENT_LIMIT_BYTES, sizeof UNSENT_LIMIT_BYTES);
+#endif
     });
     // One request per connection.
     server->set_keep_alive_max_count(1);

@@ -22,6 +22,10 @@ namespace vopa::phone {
 inline constexpr std::size_t SERVER_THREADS = 64;
 // Connections waiting to be accepted (phones polling at once, each request on a connection of its own).
 inline constexpr int LISTEN_BACKLOG = 511;
+// Bytes a connection holds unsent before a write waits (TCP_NOTSENT_LOWAT, where the system has it):
+// the live screen's writes then take as long as the link does, so the stream sends fewer, newer frames
+// instead of queueing seconds of old ones in the socket.
+inline constexpr int UNSENT_LIMIT_BYTES = 16 * 1024;
 
 class PhoneServer {
   public:
