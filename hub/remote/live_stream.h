@@ -71,7 +71,7 @@ class LiveStream {
 
     // How soon a stream ends once its login is revoked or logged out.
     static constexpr std::chrono::milliseconds LOGIN_CHECK{400};
-    static constexpr std::chrono::milliseconds STILL_RESEND{2000};
+    static constexpr std::chrono::milliseconds STILL_RESEND{1000};
     // Ends the producer and every stream (the hub closes); serve returns at once afterwards.
     void stop();
 
