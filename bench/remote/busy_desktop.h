@@ -97,7 +97,7 @@ class BusyDesktop {
         p[3] = 0;
     }
     void wallpaper() {
-        std::normal_distribution<float> noise(0, 3.5f);
+        std::normal_distribution<float> noise(0, 2.0f);
         for (int y = 0; y < HEIGHT; ++y)
             for (int x = 0; x < WIDTH; ++x) {
                 const float u = static_cast<float>(x) / WIDTH, v = static_cast<float>(y) / HEIGHT;
