@@ -276,7 +276,9 @@ LinkResult measure(int kbit, bool after, double seconds) {
         tjDestroy(jpeg);
     });
 
+    const double begin = elapsed();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));  // the run's length
+    const double end = elapsed();
     live.stop();
     share.stop_sharing();
     shutdown(hub, SHUT_RDWR);
@@ -296,16 +298,16 @@ LinkResult measure(int kbit, bool after, double seconds) {
     double early = 0, late = 0, late_max = 0;
     int early_count = 0, late_count = 0, last_10s = 0;
     for (const Drawn& frame : drawn) {
-        if (frame.at >= 5 && frame.at < 10) early += frame.delay, ++early_count;
-        if (frame.at >= seconds - 5)
-            late += frame.delay, ++late_count, late_max = std::max(late_max, frame.delay);
-        if (frame.at >= seconds - 10) ++last_10s;
+        if (frame.at >= begin + 5 && frame.at < begin + 10) early += frame.delay, ++early_count;
+        if (frame.at > end) continue;  // drawn while the run was ending
+        if (frame.at >= end - 5) late += frame.delay, ++late_count, late_max = std::max(late_max, frame.delay);
+        if (frame.at >= end - 10) ++last_10s;
     }
     result.fps_last_10s = last_10s / 10.0;
     result.delay_early_ms = early_count ? early / early_count * 1000 : -1;
     result.delay_late_ms = late_count ? late / late_count * 1000 : -1;
     result.delay_late_max_ms = late_max * 1000;
-    result.mbit_per_s = bytes * 8 / seconds / 1e6;
+    result.mbit_per_s = bytes * 8 / (end - begin) / 1e6;
     result.kib_per_frame = frames ? bytes / frames / 1024 : 0;
     result.frames_received = frames;
     return result;
