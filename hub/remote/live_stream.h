@@ -38,7 +38,7 @@ FrameFormat stream_format(std::string_view asked);
 // interval (the link is full), a step up after a run of writes that took a small part of it.
 class QualityLadder {
   public:
-    static constexpr std::array<int, 5> QUALITIES{85, 70, 55, 40, 28};
+    static constexpr std::array<int, 6> QUALITIES{85, 70, 55, 40, 28, 20};
     static constexpr std::size_t START = 1;
     // Quick writes in a row before a step up.
     static constexpr int QUICK_RUN = 12;
