@@ -10,9 +10,9 @@
 //           arrival order (the page's old queue);
 //   after:  JPEG frames with the stream's quality ladder, the phone server's unsent limit, only the
 //           newest frame decoded (one decoding, one waiting).
-// Counters: frames drawn per second over the last 10 s and from the fifth second on, the delay from capture to drawing (mean over
-// seconds 5-10 and over the last 5 s, and the largest in the last 5 s), Mbit/s and KiB per frame received.
-// VOPA_LINK_SECONDS sets the run's length (60 by default).
+// Counters: frames drawn per second over the last 10 s and from the fifth second on, the delay from capture
+// to drawing (mean over seconds 5-10 and over the last 5 s, and the largest in the last 5 s), Mbit/s and KiB
+// per frame received. VOPA_LINK_SECONDS sets the run's length (60 by default).
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -129,7 +129,7 @@ int decode_mark(const std::vector<std::uint8_t>& image, tjhandle jpeg) {
 struct LinkResult {
     int tc = 0;  // 1: tc in a namespace of its own; 0: token-bucket reader on loopback
     double fps_last_10s = 0;
-    double fps_after_5s = 0;  // from the fifth second to the end
+    double fps_after_5s = 0;    // from the fifth second to the end
     double delay_early_ms = 0;  // seconds 5 to 10
     double delay_late_ms = 0;   // the last 5 seconds
     double delay_late_max_ms = 0;
@@ -301,7 +301,8 @@ LinkResult measure(int kbit, bool after, double seconds) {
     for (const Drawn& frame : drawn) {
         if (frame.at >= begin + 5 && frame.at < begin + 10) early += frame.delay, ++early_count;
         if (frame.at > end) continue;  // drawn while the run was ending
-        if (frame.at >= end - 5) late += frame.delay, ++late_count, late_max = std::max(late_max, frame.delay);
+        if (frame.at >= end - 5)
+            late += frame.delay, ++late_count, late_max = std::max(late_max, frame.delay);
         if (frame.at >= end - 10) ++last_10s;
         if (frame.at >= begin + 5) ++after_5s;
     }

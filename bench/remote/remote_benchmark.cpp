@@ -121,7 +121,14 @@ void BM_BusyDesktopJpeg(benchmark::State& state) {
         size = encoder.encode(frame, static_cast<int>(state.range(0))).size();
     report_size(state, size);
 }
-BENCHMARK(BM_BusyDesktopJpeg)->Arg(85)->Arg(70)->Arg(55)->Arg(40)->Arg(28)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyDesktopJpeg)
+    ->Arg(85)
+    ->Arg(70)
+    ->Arg(55)
+    ->Arg(40)
+    ->Arg(28)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond);
 
 #if VOPA_BENCH_WEBP
 // Arguments: the WebP quality and method (0 fastest … 6 smallest).
