@@ -1,20 +1,30 @@
 // The phone's screen frames: PNG encoding of a desktop-like frame (libdeflate, with zlib at the same
-// level for comparison), capture + scale + encode on a real X server (Xvfb) with and without shared
-// memory, and the processor time a 20 fps live stream to two phones costs while the screen changes.
-#include <sys/resource.h>
-
+// level for comparison), the frame formats on a busy 1920x1080 desktop scaled to 1024x576 (PNG, JPEG
+// at each quality of the stream's ladder, WebP where the benchmark finds libwebp), capture + scale +
+// encode on a real X server (Xvfb) with and without shared memory, and the processor time a 20 fps
+// live stream to two phones costs while the screen changes.
 #include <atomic>
+#include <cstring>
 #include <random>
 #include <thread>
 
-#include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
+#include <benchmark/benchmark.h>
+
+#include "bench/remote/busy_desktop.h"
+#include "hub/platform/frame_scaling.h"
 #include "hub/platform/linux/x11_screen_capture.h"
+#include "hub/remote/jpeg_encoder.h"
 #include "hub/remote/live_stream.h"
 #include "hub/remote/png_encoder.h"
 #include "hub/remote/screen_share.h"
 #include "tests/support/x_server.h"
+
+#if VOPA_BENCH_WEBP
+#include <webp/encode.h>
+#endif
 
 #include <X11/Xlib.h>  // last: its macros clash with the headers above
 
@@ -77,6 +87,101 @@ void BM_EncodePng1024x576(benchmark::State& state) {
     state.counters["png_kib"] = static_cast<double>(size) / 1024;
 }
 BENCHMARK(BM_EncodePng1024x576)->Unit(benchmark::kMillisecond);
+
+// The busy desktop scaled to the stream's default width, as the capture hands it over.
+ScreenFrame busy_frame(int step = 0) {
+    static bench::BusyDesktop desktop;
+    const auto& pixels = desktop.at(step);
+    return platform::scale_bgrx_frame(pixels.data(), bench::BusyDesktop::STRIDE, bench::BusyDesktop::WIDTH,
+                                      bench::BusyDesktop::HEIGHT, 1024, 576);
+}
+
+void report_size(benchmark::State& state, std::size_t bytes) {
+    state.counters["frame_kib"] = static_cast<double>(bytes) / 1024;
+    state.counters["mbit_per_s_at_20fps"] = static_cast<double>(bytes) * 8 * 20 / 1e6;
+}
+
+void BM_BusyDesktopPng(benchmark::State& state) {
+    const ScreenFrame frame = busy_frame();
+    remote::PngEncoder encoder;
+    std::size_t size = 0;
+    for (auto _ : state)
+        size = encoder.encode(frame).size();
+    report_size(state, size);
+}
+BENCHMARK(BM_BusyDesktopPng)->Unit(benchmark::kMillisecond);
+
+// Argument: the JPEG quality.
+void BM_BusyDesktopJpeg(benchmark::State& state) {
+    if (!remote::jpeg_available()) return state.SkipWithError("built without libjpeg-turbo");
+    const ScreenFrame frame = busy_frame();
+    remote::JpegEncoder encoder;
+    std::size_t size = 0;
+    for (auto _ : state)
+        size = encoder.encode(frame, static_cast<int>(state.range(0))).size();
+    report_size(state, size);
+}
+BENCHMARK(BM_BusyDesktopJpeg)
+    ->Arg(85)
+    ->Arg(70)
+    ->Arg(55)
+    ->Arg(40)
+    ->Arg(28)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond);
+
+#if VOPA_BENCH_WEBP
+// Arguments: the WebP quality and method (0 fastest … 6 smallest).
+void BM_BusyDesktopWebp(benchmark::State& state) {
+    const ScreenFrame frame = busy_frame();
+    WebPConfig config;
+    WebPConfigInit(&config);
+    config.quality = static_cast<float>(state.range(0));
+    config.method = static_cast<int>(state.range(1));
+    std::size_t size = 0;
+    for (auto _ : state) {
+        WebPPicture picture;
+        WebPPictureInit(&picture);
+        picture.width = frame.width;
+        picture.height = frame.height;
+        WebPMemoryWriter writer;
+        WebPMemoryWriterInit(&writer);
+        picture.writer = WebPMemoryWrite;
+        picture.custom_ptr = &writer;
+        WebPPictureImportRGB(&picture, frame.pixels.data(), frame.stride);
+        WebPEncode(&config, &picture);
+        size = writer.size;
+        WebPMemoryWriterClear(&writer);
+        WebPPictureFree(&picture);
+    }
+    report_size(state, size);
+}
+BENCHMARK(BM_BusyDesktopWebp)->Args({70, 0})->Args({70, 2})->Args({70, 4})->Unit(benchmark::kMillisecond);
+#endif
+
+// What the producer and one JPEG stream do per frame without the X server: scale the 1920x1080
+// screen to 1024x576, compare it with the capture before, encode at the stream's starting quality.
+void BM_BusyDesktopScaleCompareJpeg(benchmark::State& state) {
+    if (!remote::jpeg_available()) return state.SkipWithError("built without libjpeg-turbo");
+    bench::BusyDesktop desktop;
+    remote::JpegEncoder encoder;
+    ScreenFrame before = busy_frame(0);
+    int step = 0;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto& pixels = desktop.at(++step);
+        state.ResumeTiming();
+        ScreenFrame frame =
+            platform::scale_bgrx_frame(pixels.data(), bench::BusyDesktop::STRIDE, bench::BusyDesktop::WIDTH,
+                                       bench::BusyDesktop::HEIGHT, 1024, 576);
+        benchmark::DoNotOptimize(std::memcmp(frame.pixels.data(), before.pixels.data(), frame.pixels.size()));
+        size = encoder.encode(frame, remote::QualityLadder::QUALITIES[remote::QualityLadder::START]).size();
+        before = std::move(frame);
+    }
+    report_size(state, size);
+}
+BENCHMARK(BM_BusyDesktopScaleCompareJpeg)->Unit(benchmark::kMillisecond);
 
 // The same scanlines through zlib at level 1: the anchor the encoder is measured against.
 void BM_ZlibLevel1Scanlines1024x576(benchmark::State& state) {
@@ -166,6 +271,40 @@ void BM_CaptureScaleEncodeWithoutSharedMemory(benchmark::State& state) {
     capture_scale_encode(state, {"-extension", "MIT-SHM"});
 }
 BENCHMARK(BM_CaptureScaleEncodeWithoutSharedMemory)->Unit(benchmark::kMillisecond);
+
+// The busy desktop put onto the root window of a 1920x1080 Xvfb, then captured through shared memory,
+// scaled to 1024x576 and encoded as JPEG at the stream's starting quality: the producer's capture and
+// one stream's encoding per frame.
+void BM_CaptureScaleJpegBusyDesktop(benchmark::State& state) {
+    if (!remote::jpeg_available()) return state.SkipWithError("built without libjpeg-turbo");
+    test::XServer server("1920x1080x24");
+    Display* display = XOpenDisplay(server.display().c_str());
+    if (display == nullptr) return state.SkipWithError("Xvfb did not start");
+    bench::BusyDesktop desktop;
+    std::vector<std::uint8_t> pixels = desktop.at(0);
+    XImage* image = XCreateImage(display, DefaultVisual(display, DefaultScreen(display)), 24, ZPixmap, 0,
+                                 reinterpret_cast<char*>(pixels.data()), bench::BusyDesktop::WIDTH,
+                                 bench::BusyDesktop::HEIGHT, 32, bench::BusyDesktop::STRIDE);
+    GC gc = XCreateGC(display, DefaultRootWindow(display), 0, nullptr);
+    XPutImage(display, DefaultRootWindow(display), gc, image, 0, 0, 0, 0, bench::BusyDesktop::WIDTH,
+              bench::BusyDesktop::HEIGHT);
+    XSync(display, False);
+    XFree(image);  // the vector owns the pixels
+    XFreeGC(display, gc);
+    platform::X11ScreenCapture capture(server.display());
+    remote::JpegEncoder encoder;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const platform::CaptureResult result = capture.capture(platform::CaptureArea::Primary, 1024);
+        if (!result.frame) return state.SkipWithError("capture failed");
+        size = encoder.encode(*result.frame, remote::QualityLadder::QUALITIES[remote::QualityLadder::START])
+                   .size();
+    }
+    report_size(state, size);
+    state.counters["shared_memory"] = capture.uses_shared_memory() ? 1 : 0;
+    XCloseDisplay(display);
+}
+BENCHMARK(BM_CaptureScaleJpegBusyDesktop)->Unit(benchmark::kMillisecond);
 
 // Capture and scaling only, without encoding.
 void BM_CaptureAndScale1920x1080(benchmark::State& state) {

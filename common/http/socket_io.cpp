@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -282,6 +283,12 @@ void shutdown_socket(SocketHandle sock) {
 
 void shutdown_sending(SocketHandle sock) {
     ::shutdown(native(sock), SHUT_SENDING);
+}
+
+void limit_unsent_bytes([[maybe_unused]] SocketHandle sock, [[maybe_unused]] int bytes) {
+#ifdef TCP_NOTSENT_LOWAT
+    ::setsockopt(native(sock), IPPROTO_TCP, TCP_NOTSENT_LOWAT, reinterpret_cast<const char*>(&bytes), sizeof bytes);
+#endif
 }
 
 ReadStatus read_some(SocketHandle sock, std::string& buffer, Deadline deadline, std::size_t max_bytes) {

@@ -48,6 +48,9 @@ void close_socket(SocketHandle sock);
 // Ends both directions: pending and later reads and writes on the socket fail or see the end at once.
 void shutdown_socket(SocketHandle sock);
 void shutdown_sending(SocketHandle sock);
+// Lets a write wait once `bytes` are queued unsent (TCP_NOTSENT_LOWAT; nothing where the system lacks
+// it), so a writer learns how fast the link takes its bytes instead of filling the system's buffers.
+void limit_unsent_bytes(SocketHandle sock, int bytes);
 
 enum class ReadStatus { data, closed, timed_out, failed };
 // Appends what arrives next, at most `max_bytes`, waiting until `deadline`.

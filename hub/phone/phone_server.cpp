@@ -277,6 +277,7 @@ bool PhoneServer::admit(SocketHandle sock, const http::Peer& peer) {
 }
 
 void PhoneServer::serve(SocketHandle sock, const http::Peer& peer) {
+    http::limit_unsent_bytes(sock, UNSENT_LIMIT_BYTES);
     CountedConnection counted{*connections_, {}};
     if (counted_as_it_connects(peer)) counted.key = client_group(peer.address);  // counted by admit()
     if (http::ConnectionTaskQueue::overflowing()) {

@@ -54,6 +54,11 @@ struct ServerOptions {
     std::function<bool(std::string_view peer)> forwards_clients = is_loopback_address;
 };
 
+// Bytes a connection holds unsent before a write waits (TCP_NOTSENT_LOWAT, where the system has it):
+// the live screen's writes then take as long as the link does, so the stream sends fewer, newer frames
+// instead of queueing seconds of old ones in the socket.
+inline constexpr int UNSENT_LIMIT_BYTES = 16 * 1024;
+
 class PhoneServer {
   public:
     using ActionSink = std::function<void(PhoneAction)>;

@@ -95,10 +95,10 @@ RemoteAnswer RemoteScreen::live_answer(const LoginOrigin& origin) {
 }
 
 void RemoteScreen::serve_stream(const StreamWriter& write, const LoginOrigin& origin,
-                                const std::function<bool()>& allowed) {
+                                const std::function<bool()>& allowed, FrameFormat format) {
     live_.serve(
         write, [&] { watched_by(origin); },
-        [&] { return share_.may_watch(origin.id) && (!allowed || allowed()); });
+        [&] { return share_.may_watch(origin.id) && (!allowed || allowed()); }, format);
 }
 
 }  // namespace vopa::remote

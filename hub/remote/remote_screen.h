@@ -51,10 +51,11 @@ class RemoteScreen {
     // answer whose headers come before the packets (its body is empty: the caller then runs
     // serve_stream).
     RemoteAnswer live_answer(const LoginOrigin& origin);
-    // The stream ends within LiveStream::LOGIN_CHECK once the login may no longer watch or `allowed`
-    // says no (the login was revoked).
+    // The stream's frames in `format` (stream_format of the request's `format` parameter). It ends
+    // within LiveStream::LOGIN_CHECK once the login may no longer watch or `allowed` says no (the login
+    // was revoked).
     void serve_stream(const StreamWriter& write, const LoginOrigin& origin,
-                      const std::function<bool()>& allowed = nullptr);
+                      const std::function<bool()>& allowed = nullptr, FrameFormat format = FrameFormat::Png);
 
     ScreenShare& share() { return share_; }
     const ScreenShare& share() const { return share_; }

@@ -184,6 +184,20 @@ FrameResult ScreenShare::fresh_frame() {
     return capture_locked();
 }
 
+PixelsResult ScreenShare::fresh_pixels() {
+    const platform::CaptureArea area = capture_area(setting_("remote_screen_mode"));
+    const int max_width = max_frame_width(setting_("remote_max_width"));
+    std::lock_guard lock(capture_mutex_);
+    try {
+        platform::CaptureResult result = capture_.capture(area, max_width);
+        if (!result.frame) return {nullptr, std::string(capture_error_text(result.error))};
+        note_view();
+        return {std::make_shared<const platform::ScreenFrame>(std::move(*result.frame)), {}};
+    } catch (const std::exception&) {
+        return {nullptr, std::string(capture_error_text(platform::CaptureError::CaptureFailed))};
+    }
+}
+
 FrameResult ScreenShare::capture_locked() {
     const platform::CaptureArea area = capture_area(setting_("remote_screen_mode"));
     const int max_width = max_frame_width(setting_("remote_max_width"));

@@ -36,6 +36,12 @@ struct FrameResult {
     std::string error;
 };
 
+// The screen's pixels as captured and scaled, not encoded, or the German reason why there are none.
+struct PixelsResult {
+    std::shared_ptr<const platform::ScreenFrame> frame;
+    std::string error;
+};
+
 class ScreenShare {
   public:
     using SettingReader = std::function<Json(std::string_view key)>;
@@ -76,6 +82,9 @@ class ScreenShare {
     FrameResult frame();
     // A frame captured now (the cache is bypassed), or the last good frame when the capture fails.
     FrameResult fresh_frame();
+    // The screen captured now without encoding (the live stream encodes per phone); nothing when the
+    // capture fails. Counts as a view, as a captured frame does.
+    PixelsResult fresh_pixels();
     void forget_frame();
 
     // The rectangle frames cover and inputs land in, read now; (0, 0, 1920, 1080) when unreadable.

@@ -1,7 +1,8 @@
 // Drives Debian's chromium (headless, phone viewport) through the real login of a running hub to the
 // phone page's screen tab. Environment: PHONE_URL, PHONE_CODE, SCREENSHOT_DIR. Talks with the test in
 // lines: prints "LOGGED_IN" on the screen tab and waits for a line (the PC user shares for the phones
-// logged in then), prints "PIXEL r g b width height" once frames are drawn, "TAPPED" after a tap at the
+// logged in then), prints "PIXEL r g b width height" once frames are drawn, "FORMATS <png> <asked>"
+// with the first three image bytes of a stream opened without and with ?format=jpeg, "TAPPED" after a tap at the
 // screen position (300, 200) of 1280 × 800, waits for a line before the tap while control is locked,
 // prints "TOAST <text>", then logs a second phone in, which must be told that it waits for the PC
 // user's consent ("WAITING <note>"), and prints "DONE".
@@ -55,6 +56,27 @@ try {
     return [data[0], data[1], data[2], node.width, node.height];
   });
   console.log("PIXEL " + pixel.join(" "));
+  // The stream's first image bytes without a format asked for and with JPEG asked for.
+  const magic = await page.evaluate(async () => {
+    const firstBytes = async (query) => {
+      const controller = new AbortController();
+      const answer = await fetch("/api/remote/live.bin" + query, { signal: controller.signal });
+      const reader = answer.body.getReader();
+      let bytes = new Uint8Array(0);
+      while (bytes.length < 7) {
+        const { value, done } = await reader.read();
+        if (done) break;
+        const joined = new Uint8Array(bytes.length + value.length);
+        joined.set(bytes);
+        joined.set(value, bytes.length);
+        bytes = joined;
+      }
+      controller.abort();
+      return Array.from(bytes.subarray(4, 7), (byte) => byte.toString(16).padStart(2, "0")).join("");
+    };
+    return [await firstBytes(""), await firstBytes("?format=jpeg")];
+  });
+  console.log("FORMATS " + magic.join(" "));
   if (shots) {
     mkdirSync(shots, { recursive: true });
     await page.locator("[data-panel=screen] h2").scrollIntoViewIfNeeded();

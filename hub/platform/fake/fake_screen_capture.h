@@ -21,8 +21,10 @@ class FakeScreenCapture final : public ScreenCapture {
     }
 
     CaptureResult capture(CaptureArea area, int max_width) override {
-        const int number = ++captures_;
+        const int counted = ++captures_;
         std::lock_guard lock(mutex_);
+        if (!still_) pattern_ = counted;
+        const int number = pattern_;
         if (failure_) return {std::nullopt, *failure_};
         const ScreenRect rect = area == CaptureArea::AllMonitors ? all_ : primary_;
         const FrameSize size = scaled_frame_size(rect.width, rect.height, max_width);
@@ -45,6 +47,11 @@ class FakeScreenCapture final : public ScreenCapture {
         std::lock_guard lock(mutex_);
         failure_ = error;
     }
+    // While still, captures repeat the pattern of the last capture before (the screen does not change).
+    void hold_still(bool still) {
+        std::lock_guard lock(mutex_);
+        still_ = still;
+    }
     void set_unreadable(bool unreadable) {
         std::lock_guard lock(mutex_);
         unreadable_ = unreadable;
@@ -57,6 +64,8 @@ class FakeScreenCapture final : public ScreenCapture {
     ScreenRect all_;
     std::optional<CaptureError> failure_;
     bool unreadable_ = false;
+    bool still_ = false;
+    int pattern_ = 0;
     std::atomic<int> captures_{0};
 };
 

@@ -1,5 +1,6 @@
 // The phone page's screen section: the remote status every 2.5 s while the tab is active, the live
-// stream (length-prefixed PNG frames) drawn onto a canvas and reopened when it breaks, and the input
+// stream (length-prefixed JPEG frames, or PNG from a hub without JPEG) drawn onto a canvas and reopened
+// when it breaks, always the newest frame (one decodes, at most one waits, older ones are dropped), and the input
 // gestures, keys and text sent to the PC while the PC user allows control.
 // The page calls VopaScreen.create(container, {toast}) once, then section.activate() / deactivate()
 // when its tab is shown or left.
@@ -46,32 +47,54 @@
     return ((bytes[at] << 24) >>> 0) + (bytes[at + 1] << 16) + (bytes[at + 2] << 8) + bytes[at + 3];
   }
 
-  // Splits the stream's bytes into frames as they arrive; `onFrame` gets each complete PNG, and an
-  // invalid length throws.
+  // The image type of a frame by its first bytes.
+  function imageType(bytes) {
+    if (bytes[0] === 0xFF && bytes[1] === 0xD8 && bytes[2] === 0xFF) return 'image/jpeg';
+    if (bytes[0] === 0x52 && bytes[1] === 0x49 && bytes[2] === 0x46 && bytes[3] === 0x46 &&
+        bytes[8] === 0x57 && bytes[9] === 0x45 && bytes[10] === 0x42 && bytes[11] === 0x50) return 'image/webp';
+    return 'image/png';
+  }
+
+  // Splits the stream's bytes into frames as they arrive; `onFrame` gets each complete image, and an
+  // invalid length throws. Chunks are kept as they came and copied once, into the frame they belong to.
   class PacketReader {
     constructor(onFrame) {
       this.onFrame = onFrame;
-      this.buffer = new Uint8Array(0);
+      this.chunks = [];
+      this.size = 0;
       this.expected = -1;
     }
     push(chunk) {
-      const joined = new Uint8Array(this.buffer.length + chunk.length);
-      joined.set(this.buffer, 0);
-      joined.set(chunk, this.buffer.length);
-      this.buffer = joined;
+      if (chunk.length > 0) {
+        this.chunks.push(chunk);
+        this.size += chunk.length;
+      }
       for (;;) {
         if (this.expected < 0) {
-          if (this.buffer.length < 4) return;
-          this.expected = readLength(this.buffer, 0);
+          if (this.size < 4) return;
+          this.expected = readLength(this.take(4), 0);
           if (this.expected < MIN_FRAME_BYTES || this.expected > MAX_FRAME_BYTES) throw new Error('Frame ungültig');
-          this.buffer = this.buffer.subarray(4);
         }
-        if (this.buffer.length < this.expected) return;
-        const frame = this.buffer.slice(0, this.expected);
-        this.buffer = this.buffer.subarray(this.expected);
+        if (this.size < this.expected) return;
+        const frame = this.take(this.expected);
         this.expected = -1;
         this.onFrame(frame);
       }
+    }
+    // The first `count` bytes, removed from the chunks.
+    take(count) {
+      const out = new Uint8Array(count);
+      let at = 0;
+      while (at < count) {
+        const first = this.chunks[0];
+        const part = Math.min(first.length, count - at);
+        out.set(first.subarray(0, part), at);
+        at += part;
+        if (part === first.length) this.chunks.shift();
+        else this.chunks[0] = first.subarray(part);
+      }
+      this.size -= count;
+      return out;
     }
   }
 
@@ -204,7 +227,13 @@
     let controller = null;
     let reopenTimer = 0;
     let lastFrameAt = 0;
-    let drawing = Promise.resolve();
+    // Frames: the one decoding, the newest one waiting behind it, and the counts the info line and the
+    // tests read.
+    let decoding = false;
+    let waiting = null;
+    const frames = {received: 0, decoded: 0, drawn: 0, dropped: 0, maxWaiting: 0, lastDrawn: 0};
+    let drawnTimes = [];
+    let lastBytes = 0;
 
     // Input.
     function mayControl() {
@@ -502,7 +531,7 @@
 
     // Drawing.
     function decode(bytes) {
-      const blob = new Blob([bytes], {type: 'image/png'});
+      const blob = new Blob([bytes], {type: imageType(bytes)});
       if (window.createImageBitmap) return createImageBitmap(blob);
       return new Promise((resolve, reject) => {
         const image = new Image();
@@ -512,27 +541,56 @@
         image.src = url;
       });
     }
+    // A frame that arrives while another decodes waits in the one place there is, replacing the one
+    // that waited there: the picture is never older than the newest frame plus one decode.
     function draw(bytes, frameGeneration) {
-      // One after another in arrival order; a frame that cannot be decoded is skipped.
-      drawing = drawing.then(() => frameGeneration === generation ? decode(bytes) : null).then((picture) => {
+      const frame = {bytes, frameGeneration, number: ++frames.received};
+      if (decoding) {
+        if (waiting) frames.dropped++;
+        waiting = frame;
+        frames.maxWaiting = Math.max(frames.maxWaiting, 1);
+        return;
+      }
+      decodeAndShow(frame);
+    }
+    function decodeAndShow(frame) {
+      decoding = true;
+      const current = () => frame.frameGeneration === generation;
+      (current() ? decode(frame.bytes) : Promise.resolve(null)).then((picture) => {
         if (!picture) return;
-        if (frameGeneration !== generation) {
+        frames.decoded++;
+        if (!current()) {
           if (picture.close) picture.close();
           return;
         }
-        if (canvas.width !== picture.width || canvas.height !== picture.height) {
-          canvas.width = picture.width;
-          canvas.height = picture.height;
-        }
-        context.drawImage(picture, 0, 0, canvas.width, canvas.height);
-        if (picture.close) picture.close();
-        lastFrameAt = Date.now();
-        streamStarted = true;
-        canvas.style.display = 'block';
-        offNote.style.display = 'none';
-        const fps = status && status.live_fps ? status.live_fps : 20;
-        info.textContent = 'LIVE • ' + fps + ' FPS • ' + canvas.width + '×' + canvas.height;
-      }, () => {});
+        show(picture, frame);
+      }, () => {}).then(() => {
+        decoding = false;
+        const next = waiting;
+        waiting = null;
+        if (next) decodeAndShow(next);
+      });
+    }
+    function show(picture, frame) {
+      if (canvas.width !== picture.width || canvas.height !== picture.height) {
+        canvas.width = picture.width;
+        canvas.height = picture.height;
+      }
+      context.drawImage(picture, 0, 0, canvas.width, canvas.height);
+      if (picture.close) picture.close();
+      frames.drawn++;
+      frames.lastDrawn = frame.number;
+      lastBytes = frame.bytes.length;
+      lastFrameAt = Date.now();
+      streamStarted = true;
+      canvas.style.display = 'block';
+      offNote.style.display = 'none';
+      // Frames drawn within the last second.
+      const now = performance.now();
+      drawnTimes.push(now);
+      drawnTimes = drawnTimes.filter((time) => now - time < 1000);
+      info.textContent = 'LIVE • ' + drawnTimes.length + ' FPS • ' + canvas.width + '×' + canvas.height + ' • ' +
+        Math.max(1, Math.round(lastBytes / 1024)) + ' KB';
     }
 
     // The stream.
@@ -548,7 +606,7 @@
       info.textContent = 'Live-Stream verbindet …';
       controller = window.AbortController ? new AbortController() : null;
       const reader = new PacketReader((frame) => draw(frame, mine));
-      fetch('/api/remote/live.bin?t=' + Date.now(), {cache: 'no-store', credentials: 'same-origin',
+      fetch('/api/remote/live.bin?format=jpeg&t=' + Date.now(), {cache: 'no-store', credentials: 'same-origin',
         signal: controller ? controller.signal : undefined})
         .then((answer) => {
           if (!answer.ok || !answer.body) throw new Error('HTTP ' + answer.status);
@@ -573,6 +631,7 @@
     }
     function closeStream() {
       generation++;
+      waiting = null;
       if (controller) controller.abort();
       controller = null;
       clearTimeout(reopenTimer);
@@ -636,7 +695,8 @@
       },
       // For tests: the stream's state.
       state() {
-        return {streamOpen, streamStarted, generation, width: canvas.width, height: canvas.height};
+        return {streamOpen, streamStarted, generation, width: canvas.width, height: canvas.height,
+          frames: Object.assign({waiting: waiting ? 1 : 0}, frames)};
       },
     };
   }

@@ -143,8 +143,9 @@ void add_routes(Composition& composition, const std::shared_ptr<RemoteFeature>& 
             // The stream holds the remote screen while it runs; the hub's close ends it first.
             // A revoked device, a new code or a logout ends it too.
             exchange.response.stream = [feature_weak, origin = origin_of(exchange.login),
-                                        allowed =
-                                            exchange.login_still_valid](const phone::BodyWriter& write) {
+                                        allowed = exchange.login_still_valid,
+                                        format = stream_format(exchange.request.query_value("format"))](
+                                           const phone::BodyWriter& write) {
                 const std::shared_ptr<RemoteFeature> alive = feature_weak.lock();
                 const std::shared_ptr<RemoteScreen> held = alive ? alive->remote() : nullptr;
                 if (!held) return;
@@ -152,7 +153,7 @@ void add_routes(Composition& composition, const std::shared_ptr<RemoteFeature>& 
                     [&write](const std::uint8_t* data, std::size_t size) {
                         return write(reinterpret_cast<const char*>(data), size);
                     },
-                    origin, allowed);
+                    origin, allowed, format);
             };
         }));
 }

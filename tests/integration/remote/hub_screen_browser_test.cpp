@@ -1,8 +1,9 @@
 // The PC screen on the phone through the real hub: a hub window with the phone companion and the
 // remote screen serves on 127.0.0.1 with the X11 backends on an Xvfb screen of the test's own, and
 // tests/browser/phone_screen.mjs logs in with the connection code in Debian's chromium, opens the
-// screen tab, reads a pixel of the drawn frame and taps; the tap arrives as a click on the X screen
-// while control is allowed and is refused once the PC locks it.
+// screen tab, reads a pixel of the drawn frame, reads the first bytes of a stream opened without and
+// with ?format=jpeg, and taps; the tap arrives as a click on the X screen while control is allowed and
+// is refused once the PC locks it.
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "hub/apps/app_library.h"
 #include "hub/games/game_library.h"
 #include "hub/phone/ui/phone_feature.h"
+#include "hub/remote/jpeg_encoder.h"
 #include "hub/remote/remote_screen.h"
 #include "hub/remote/ui/remote_feature.h"
 #include "hub/sessions/process_watch.h"
@@ -165,7 +167,14 @@ TEST(HubScreenBrowser, ALoggedInPhoneSeesThePcScreenTapsOnlyWhileControlIsAllowe
     pixel >> r >> g >> b >> width >> height;
     EXPECT_EQ(width, 1024);
     EXPECT_EQ(height, 640);
-    EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{0xD0, 0x20, 0x20}));
+    // The page asks for JPEG: the flat red is drawn within a few steps of its value.
+    EXPECT_NEAR(r, 0xD0, 12);
+    EXPECT_NEAR(g, 0x20, 12);
+    EXPECT_NEAR(b, 0x20, 12);
+    // PNG for a stream that asks for nothing, JPEG for one that asks for it (where the build has it).
+    EXPECT_NE(output.find(remote::jpeg_available() ? "FORMATS 89504e ffd8ff" : "FORMATS 89504e 89504e"),
+              std::string::npos)
+        << output;
     // The tap at (300, 200) on the screen is a click at (200, 100) inside the window.
     ASSERT_FALSE(clicks_while_allowed.empty());
     EXPECT_NEAR(clicks_while_allowed[0].first, 200, 3);

@@ -1,7 +1,9 @@
 // The phone's screen section in the real browser (headless chromium) against the remote screen's
 // routes served on loopback, with the X11 backends on an Xvfb screen of the test's own: the canvas
 // shows the screen, a tap arrives as a click where it was made while control is allowed and is
-// refused once it is locked, and a stream the server cuts is reopened.
+// refused once it is locked, and a stream the server cuts is reopened. With decoding slowed down
+// below the rate frames arrive at, the page draws ever newer frames, ends on the newest and keeps at
+// most one frame waiting.
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -15,6 +17,7 @@
 
 #include "hub/platform/linux/x11_screen_capture.h"
 #include "hub/platform/linux/xtest_input_injector.h"
+#include "hub/remote/png_encoder.h"
 #include "hub/remote/remote_screen.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_paths.h"
@@ -55,6 +58,7 @@ const tap = (x, y) => {
                                                     Math.floor(canvas.height * 250 / 800), 1, 1).data;
   await report('pixel', {rgb: [pixel[0], pixel[1], pixel[2]], width: canvas.width, height: canvas.height});
   await until(async () => (await (await fetch('/next')).text()) === 'tap');
+  await until(() => section.state().streamStarted);  // the reopened stream shows the screen again
   tap(300 / 1280, 200 / 800);
   await report('tapped', {});
   await until(async () => (await (await fetch('/next')).text()) === 'tap-locked');
@@ -279,6 +283,154 @@ TEST_F(PhoneScreenBrowserTest, CanvasShowsTheScreenTapsClickAndBrokenStreamsReop
     ASSERT_TRUE(wait_until([&] { return result("toasts").has_value(); }, 60s));
     EXPECT_EQ((*result("toasts"))[0], "Steuerung wurde am PC nicht freigegeben.");
     EXPECT_TRUE(clicks().empty());
+}
+
+// The page's decoding made slow: every decode takes a further 150 ms, counted and numbered by the
+// frame's first pixel (blue), and every drawing of a decoded frame is recorded.
+const char* SLOW_DECODE_HARNESS = R"(<!doctype html><html><head><meta charset="utf-8"></head><body>
+<div id="screen"></div><script>
+const decodes = {started: 0, active: 0, maxActive: 0};
+const numbers = new WeakMap();
+const drawn = [];
+const originalDecode = window.createImageBitmap.bind(window);
+window.createImageBitmap = async (blob) => {
+  decodes.started++;
+  decodes.maxActive = Math.max(decodes.maxActive, ++decodes.active);
+  try {
+    const bitmap = await originalDecode(blob);
+    const probe = new OffscreenCanvas(1, 1).getContext('2d');
+    probe.drawImage(bitmap, 0, 0);
+    numbers.set(bitmap, probe.getImageData(0, 0, 1, 1).data[2]);
+    await new Promise((resolve) => setTimeout(resolve, 150));
+    return bitmap;
+  } finally {
+    decodes.active--;
+  }
+};
+const drawImage = CanvasRenderingContext2D.prototype.drawImage;
+CanvasRenderingContext2D.prototype.drawImage = function (image, ...rest) {
+  if (numbers.has(image)) drawn.push(numbers.get(image));
+  return drawImage.call(this, image, ...rest);
+};
+</script><script src="/screen.js"></script><script>
+const section = VopaScreen.create(document.getElementById('screen'), {});
+section.activate();
+const total = Number(new URLSearchParams(location.search).get('frames'));
+(async () => {
+  while (section.state().frames.received < total || decodes.active > 0 || section.state().frames.waiting > 0)
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  await fetch('/result', {method: 'POST', body: JSON.stringify({drawn, decodes, frames: section.state().frames})});
+})();
+</script></body></html>)";
+
+class SlowDecodeBrowserTest : public ::testing::Test {
+  protected:
+    static constexpr int FRAMES = 60;
+
+    void SetUp() override {
+        if (x_server.display().empty()) GTEST_SKIP() << "Xvfb did not start";
+        server.Get("/", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(SLOW_DECODE_HARNESS, "text/html");
+        });
+        server.Get("/screen.js", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(read_file((vopa::test::source_dir() / "hub/remote/assets/screen.js").string()),
+                            "text/javascript");
+        });
+        server.Get("/api/remote/status", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"enabled":true,"control":false,"mode":"primary","live_fps":20})",
+                            "application/json");
+        });
+        // The first stream sends FRAMES numbered frames, 5 ms apart, far faster than the page decodes
+        // them; every stream then stays open without frames until the test ends.
+        server.Get("/api/remote/live.bin", [this](const httplib::Request& req, httplib::Response& res) {
+            {
+                std::lock_guard lock(mutex);
+                asked_format = req.get_param_value("format");
+            }
+            const bool first = ++live_requests == 1;
+            res.set_content_provider(
+                "application/octet-stream", [this, first](std::size_t, httplib::DataSink& sink) {
+                    PngEncoder encoder;
+                    for (int number = 1; first && number <= FRAMES; ++number) {
+                        const std::vector<std::uint8_t> png = encoder.encode(numbered_frame(number));
+                        const auto header = packet_header(png.size());
+                        if (!sink.write(reinterpret_cast<const char*>(header.data()), header.size()) ||
+                            !sink.write(reinterpret_cast<const char*>(png.data()), png.size()))
+                            return false;
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    }
+                    std::unique_lock lock(mutex);
+                    ended.wait(lock, [this] { return finished; });
+                    sink.done();
+                    return true;
+                });
+        });
+        server.Post("/result", [this](const httplib::Request& req, httplib::Response&) {
+            std::lock_guard lock(mutex);
+            outcome = Json::parse(req.body, nullptr, false);
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        serving = std::thread([this] { server.listen_after_bind(); });
+    }
+    void TearDown() override {
+        {
+            std::lock_guard lock(mutex);
+            finished = true;
+        }
+        ended.notify_all();
+        server.stop();
+        if (serving.joinable()) serving.join();
+    }
+
+    // A 320 x 180 picture whose first pixel's blue is `number`.
+    static platform::ScreenFrame numbered_frame(int number) {
+        platform::ScreenFrame frame{320, 180, 0, 0, 320, 180, platform::PixelOrder::Rgb, 320 * 3, {}};
+        frame.pixels.resize(320 * 180 * 3);
+        for (std::size_t i = 0; i < frame.pixels.size(); ++i)
+            frame.pixels[i] = static_cast<std::uint8_t>(i * 7 + number);
+        frame.pixels[0] = frame.pixels[1] = 0;
+        frame.pixels[2] = static_cast<std::uint8_t>(number);
+        return frame;
+    }
+    std::optional<Json> result() {
+        std::lock_guard lock(mutex);
+        return outcome;
+    }
+
+    test::XServer x_server;
+    test::TempDir profile;
+    httplib::Server server;
+    std::thread serving;
+    int port = 0;
+    std::atomic<int> live_requests{0};
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool finished = false;
+    std::optional<Json> outcome;
+    std::string asked_format;
+};
+
+TEST_F(SlowDecodeBrowserTest, DrawnFramesAreAlwaysNewerEndOnTheNewestAndAtMostOneWaits) {
+    Browser browser("http://127.0.0.1:" + std::to_string(port) + "/?frames=" + std::to_string(FRAMES),
+                    profile.path() / "chromium", x_server.display());
+    ASSERT_TRUE(browser.started());
+    ASSERT_TRUE(wait_until([&] { return result().has_value(); }, 120s));
+    const Json outcome = *result();
+    const Json& drawn = outcome["drawn"];
+    ASSERT_FALSE(drawn.empty());
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+        EXPECT_GT(drawn[i].get<int>(), drawn[i - 1].get<int>()) << drawn.dump();
+    EXPECT_EQ(drawn.back(), FRAMES) << "the newest frame is drawn last";
+    EXPECT_EQ(outcome["decodes"]["maxActive"], 1);
+    const Json& frames = outcome["frames"];
+    EXPECT_EQ(frames["received"], FRAMES);
+    EXPECT_LE(frames["maxWaiting"].get<int>(), 1);
+    // Every frame was either drawn or dropped unseen; most were dropped.
+    EXPECT_EQ(frames["drawn"].get<int>() + frames["dropped"].get<int>(), FRAMES);
+    EXPECT_EQ(outcome["decodes"]["started"], frames["drawn"]);
+    EXPECT_GT(frames["dropped"].get<int>(), FRAMES / 2);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(asked_format, "jpeg");  // answered with PNG here: the page goes by the bytes
 }
 
 }  // namespace

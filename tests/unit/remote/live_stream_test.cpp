@@ -1,5 +1,6 @@
-// The live stream: packets of length and PNG, one capture per interval for every phone, a slow phone
-// skipping to the newest frame, the stream's end when sharing stops, and the count of open streams.
+// The live stream: packets of length and image, one capture per interval for every phone, a slow phone
+// skipping to the newest frame, a still screen sent once, PNG or JPEG as asked, the quality ladder,
+// the stream's end when sharing stops, and the count of open streams.
 #include "hub/remote/live_stream.h"
 
 #include <condition_variable>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "hub/platform/fake/fake_screen_capture.h"
+#include "hub/remote/jpeg_encoder.h"
 #include "tests/support/wait.h"
 #include "tests/unit/remote/remote_test_support.h"
 
@@ -68,9 +70,14 @@ class LiveStreamTest : public ::testing::Test {
         settings.set("remote_live_fps", 30);
         share.start_sharing();
     }
-    std::thread watch(Phone& phone) {
-        return std::thread([this, &phone] {
-            live.serve([&phone](const std::uint8_t* data, std::size_t size) { return phone.write(data, size); });
+    std::thread watch(Phone& phone, FrameFormat format = FrameFormat::Png) {
+        return watch(live, phone, format);
+    }
+    std::thread watch(LiveStream& stream, Phone& phone, FrameFormat format = FrameFormat::Png) {
+        return std::thread([&stream, &phone, format] {
+            stream.serve(
+                [&phone](const std::uint8_t* data, std::size_t size) { return phone.write(data, size); },
+                nullptr, nullptr, format);
         });
     }
 
@@ -160,6 +167,101 @@ TEST_F(LiveStreamTest, AStreamEndsOnceItsLoginNoLongerHolds) {
     EXPECT_EQ(live.clients(), 1);
     live.stop();
     watching.join();
+}
+
+// A screen that stands still is captured at the live rate but sent once; the next change is sent.
+TEST_F(LiveStreamTest, AnUnchangedScreenIsNotSentAgainAndAChangedOneIs) {
+    LiveStream still_live(share, std::chrono::hours(1));
+    screen.hold_still(true);
+    Phone phone;
+    std::thread stream = watch(still_live, phone);
+    ASSERT_TRUE(wait_until([&] { return phone.packets().size() == 1; }, 20s));
+    const int captured = screen.captures();
+    ASSERT_TRUE(wait_until([&] { return screen.captures() >= captured + 5; }, 20s));
+    EXPECT_EQ(phone.packets().size(), 1u);
+    EXPECT_EQ(still_live.frames_produced(), 1u);
+
+    screen.hold_still(false);
+    ASSERT_TRUE(wait_until([&] { return phone.packets().size() >= 2; }, 20s));
+    const auto frames = phone.packets();
+    EXPECT_NE(capture_number(frames[1]), capture_number(frames[0]));
+    phone.leave = true;
+    stream.join();
+}
+
+// After a still moment the newest frame comes again, so the phone can tell a still screen from a
+// stream that broke.
+TEST_F(LiveStreamTest, AStillScreenIsSentAgainAfterTheResendTime) {
+    LiveStream still_live(share, 100ms);
+    screen.hold_still(true);
+    Phone phone;
+    std::thread stream = watch(still_live, phone);
+    ASSERT_TRUE(wait_until([&] { return phone.packets().size() >= 3; }, 20s));
+    EXPECT_EQ(still_live.frames_produced(), 1u);
+    const auto frames = phone.packets();
+    EXPECT_EQ(frames[2], frames[0]);
+    phone.leave = true;
+    stream.join();
+}
+
+// PNG unless the phone asks for JPEG and the build has it; the page tells them apart by their first bytes.
+TEST_F(LiveStreamTest, StreamsSendTheFormatTheirPhoneAskedFor) {
+    EXPECT_EQ(stream_format(""), FrameFormat::Png);
+    EXPECT_EQ(stream_format("png"), FrameFormat::Png);
+    EXPECT_EQ(stream_format("webp"), FrameFormat::Png);
+    EXPECT_EQ(stream_format("jpeg"), jpeg_available() ? FrameFormat::Jpeg : FrameFormat::Png);
+
+    Phone png_phone, jpeg_phone;
+    std::thread a = watch(png_phone), b = watch(jpeg_phone, stream_format("jpeg"));
+    ASSERT_TRUE(
+        wait_until([&] { return !png_phone.packets().empty() && !jpeg_phone.packets().empty(); }, 20s));
+    const auto png = png_phone.packets()[0];
+    const auto jpeg = jpeg_phone.packets()[0];
+    EXPECT_EQ(std::vector<std::uint8_t>(png.begin(), png.begin() + 4),
+              (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}));
+    if (jpeg_available()) {
+        EXPECT_EQ(std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + 3),
+                  (std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF}));
+        const QImage picture = QImage::fromData(jpeg.data(), static_cast<int>(jpeg.size()), "JPEG");
+        EXPECT_EQ(picture.size(), QSize(320, 200));
+        EXPECT_LT(jpeg.size(), png.size());
+    } else {
+        EXPECT_EQ(jpeg, png);
+    }
+    png_phone.leave = jpeg_phone.leave = true;
+    a.join();
+    b.join();
+}
+
+// Writes that fill most of the frame interval step the quality down at once; it climbs back one rung
+// per run of quick writes, and a write in between starts the run again.
+TEST(QualityLadderTest, StepsDownOnSlowWritesAndUpAfterARunOfQuickOnes) {
+    const std::chrono::microseconds interval = 50ms;
+    const std::chrono::microseconds slow = 45ms, middle = 25ms, quick = 5ms;
+    QualityLadder ladder;
+    EXPECT_EQ(ladder.quality(), QualityLadder::QUALITIES[QualityLadder::START]);
+    const std::size_t bottom = QualityLadder::QUALITIES.size() - 1;
+    struct Step {
+        std::chrono::microseconds took;
+        int times;
+        std::size_t rung;
+    };
+    const Step steps[] = {
+        {slow, 1, QualityLadder::START + 1},
+        {slow, 10, bottom},  // never below the last rung
+        {quick, QualityLadder::QUICK_RUN - 1, bottom},
+        {middle, 1, bottom},  // the run starts again
+        {quick, QualityLadder::QUICK_RUN - 1, bottom},
+        {quick, 1, bottom - 1},
+        {quick, QualityLadder::QUICK_RUN * 10, 0},  // never above the first rung
+        {middle, 5, 0},
+        {slow, 1, 1},
+    };
+    for (const Step& step : steps) {
+        for (int i = 0; i < step.times; ++i)
+            ladder.note_write(step.took, interval);
+        EXPECT_EQ(ladder.rung(), step.rung) << step.took.count() << " us x " << step.times;
+    }
 }
 
 TEST_F(LiveStreamTest, NothingIsCapturedBeforeAPhoneWatches) {
