@@ -166,7 +166,7 @@
         render();
         return true;
       });
-    }).then(function (ok) { return ok; }, function () { return false; }).then(function (ok) {
+    }).then(null, function () { return false; }).then(function (ok) {
       clearTimeout(limit);
       polling = false;
       setReachable(ok);
