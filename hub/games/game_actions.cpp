@@ -60,6 +60,7 @@ ActionOutcome GameActions::stop(const Game& game, bool name_when_pathless) const
     outcome.refresh_soon = true;
     if (ended.matched == 0) {
         outcome.status = texts::was_not_running(game.title);
+        outcome.unchanged = true;
     } else if (ended.survived > 0) {
         outcome.error = box(texts::could_not_stop(game.title),
                             std::string(texts::STILL_RUNNING_DETAIL) + std::to_string(ended.survived));

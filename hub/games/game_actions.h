@@ -17,6 +17,7 @@ struct ActionOutcome {
     bool warning = false;       // the box is a warning rather than an error
     bool open_session = false;  // Play succeeded: a play session starts now
     bool refresh_soon = false;  // Stop ran: one process refresh shortly after
+    bool unchanged = false;     // the game already was as asked: running (Play), not running (Stop)
 };
 
 // What Update opens for a game: the launcher's downloads page, its own update URI or the launcher

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hub/pairing/device_names.h"
 #include "hub/pairing/pairing_texts.h"
 #include "hub/phone/phone_access.h"
 #include "hub/phone/phone_http.h"
@@ -33,7 +34,8 @@ void PairingBook::prune_locked(double now) {
     }
 }
 
-PairingBook::Requested PairingBook::request(const std::string& client, double now) {
+PairingBook::Requested PairingBook::request(const std::string& client, double now, std::string_view name) {
+    std::string cleaned = clean_device_name(name);
     const platform::Crypto& crypto = devices_.crypto();
     std::lock_guard lock(devices_.mutex());
     prune_locked(now);
@@ -56,7 +58,7 @@ PairingBook::Requested PairingBook::request(const std::string& client, double no
     do {
         id = phone::make_session_token(crypto, REQUEST_ID_BYTES);
     } while (pending_.count(id));
-    pending_[id] = PairingRequest{code, client, now, now + REQUEST_LIFETIME_S, {}};
+    pending_[id] = PairingRequest{code, client, now, now + REQUEST_LIFETIME_S, {}, std::move(cleaned)};
     pending_order_.push_back(id);
     return {false, id, code};
 }
@@ -85,8 +87,12 @@ std::string PairingBook::make_qr_token(double now) {
     return token;
 }
 
-std::optional<std::string> PairingBook::redeem_qr_token(std::string_view token, double now) {
+std::optional<std::string> PairingBook::redeem_qr_token(std::string_view token, double now,
+                                                        std::string_view name) {
     std::string device_token = new_device_token();
+    std::string cleaned = clean_device_name(name);
+    if (cleaned.empty()) cleaned = std::string(texts::DEFAULT_DEVICE);
+    QrUsed listener;
     {
         std::lock_guard lock(devices_.mutex());
         prune_locked(now);
@@ -96,10 +102,17 @@ std::optional<std::string> PairingBook::redeem_qr_token(std::string_view token, 
         const bool valid = found->second > now;
         qr_tokens_.erase(found);
         if (!valid) return std::nullopt;
-        devices_.add_locked(device_token, texts::QR_DEVICE);
+        devices_.add_locked(device_token, cleaned);
+        listener = qr_used_;
     }
     devices_.request_save();
+    if (listener) listener(std::string(token), cleaned);
     return device_token;
+}
+
+void PairingBook::on_qr_used(QrUsed listener) {
+    std::lock_guard lock(devices_.mutex());
+    qr_used_ = std::move(listener);
 }
 
 bool PairingBook::approve(std::string_view code, double now) {
@@ -118,7 +131,7 @@ bool PairingBook::approve(std::string_view code, double now) {
         }
         if (request == nullptr) return false;
         request->approved_token = device_token;
-        devices_.add_locked(device_token, std::string(texts::CODE_DEVICE_PREFIX) + request->ip);
+        devices_.add_locked(device_token, request->name);
     }
     devices_.request_save();
     return true;

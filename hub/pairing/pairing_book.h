@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@ struct PairingRequest {
     double created = 0;
     double expires = 0;
     std::string approved_token;  // "" until the PC user approves
+    std::string name;            // the device name the phone's user agent gave
 };
 
 class PairingBook {
@@ -43,8 +45,8 @@ class PairingBook {
         std::string id;
         std::string code;
     };
-    // A phone at `client` asks for a pairing code.
-    Requested request(const std::string& client, double now);
+    // A phone at `client` asks for a pairing code; `name` (cleaned here) names the device once approved.
+    Requested request(const std::string& client, double now, std::string_view name = {});
 
     struct Status {
         enum Kind { GONE, PAIRED, PENDING } kind = GONE;
@@ -55,8 +57,15 @@ class PairingBook {
 
     // A one-time QR token valid for QR_LIFETIME_S.
     std::string make_qr_token(double now);
-    // Uses up a QR token: the new device's token when it was valid, else nothing.
-    std::optional<std::string> redeem_qr_token(std::string_view token, double now);
+    // Uses up a QR token: the new device's token when it was valid, else nothing. `name` (cleaned
+    // here) names the new device.
+    std::optional<std::string> redeem_qr_token(std::string_view token, double now,
+                                               std::string_view name = {});
+
+    // Told (on the redeeming thread, outside the lock) when a QR token was used, with the name of the
+    // device it paired, so the window showing that code can say so.
+    using QrUsed = std::function<void(const std::string& token, const std::string& device_name)>;
+    void on_qr_used(QrUsed listener);
 
     // The PC user typed `code`: the first pending request with that code gets a device token and the
     // device is trusted. False when no pending request has it.
@@ -73,6 +82,7 @@ class PairingBook {
     std::vector<std::string> pending_order_;  // ids in the order the requests came
     std::map<std::string, double> qr_tokens_;
     std::map<std::string, std::vector<double>> request_rate_;
+    QrUsed qr_used_;
 };
 
 }  // namespace vopa::pairing

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "hub/pairing/device_names.h"
 #include "hub/pairing/pairing_assets.h"
 #include "hub/pairing/pairing_texts.h"
 #include "hub/phone/phone_exchange.h"
@@ -21,6 +22,12 @@ bool came_as_https(const phone::PhoneRequest& request) {
     return lower == "https";
 }
 
+// The new device's name, from the phone's own User-Agent header (untrusted text: the book cleans it).
+std::string device_name(const PhoneExchange& exchange) {
+    const auto agent = exchange.request.header("User-Agent");
+    return device_name_from_user_agent(agent ? *agent : std::string_view());
+}
+
 void replace_marker(std::string& text, std::string_view marker, std::string_view value) {
     const std::size_t at = text.find(marker);
     if (at != std::string::npos) text.replace(at, marker.size(), value);
@@ -37,7 +44,8 @@ std::string trusted_cookie(const std::string& token, bool secure) {
 }
 
 void answer_pair_request(PairingBook& book, PhoneExchange& exchange) {
-    const PairingBook::Requested requested = book.request(exchange.client, exchange.now);
+    const PairingBook::Requested requested =
+        book.request(exchange.client, exchange.now, device_name(exchange));
     if (requested.too_many) {
         exchange.response = phone::error_response(429, texts::TOO_MANY_REQUESTS);
         return;
@@ -68,7 +76,7 @@ void answer_pair_status(PairingBook& book, PhoneExchange& exchange) {
 
 void answer_pair_link(PairingBook& book, PhoneExchange& exchange, const std::string& expired_page) {
     const std::optional<std::string> token =
-        book.redeem_qr_token(exchange.request.query_value("token"), exchange.now);
+        book.redeem_qr_token(exchange.request.query_value("token"), exchange.now, device_name(exchange));
     if (!token) {
         exchange.response = phone::html_response(
             410, expired_page.empty() ? pairing_login_page(texts::QR_EXPIRED) : expired_page);

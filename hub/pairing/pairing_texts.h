@@ -15,8 +15,6 @@ inline constexpr std::string_view PAIRING_EXPIRED = "Kopplung abgelaufen";
 inline constexpr std::string_view QR_EXPIRED = "Der QR-Code ist abgelaufen. Erzeuge am PC einen neuen.";
 
 // Device names.
-inline constexpr std::string_view QR_DEVICE = "QR-Handy";
-inline constexpr std::string_view CODE_DEVICE_PREFIX = "Handy-Code • ";
 inline constexpr std::string_view DEFAULT_DEVICE = "Handy";
 
 // The pairing strip.
@@ -36,6 +34,14 @@ inline constexpr std::string_view PAIRED_ON = "Gekoppelt: ";
 inline constexpr std::string_view LAST_USED = "Zuletzt verwendet: ";
 inline constexpr std::string_view NEVER_USED = "noch nicht verwendet";
 inline constexpr std::string_view REVOKE_ONE = "Widerrufen";
+inline constexpr std::string_view RENAME_ONE = "Umbenennen";
+
+// Renaming a device.
+inline constexpr std::string_view RENAME_TITLE = "Gerät umbenennen";
+inline constexpr std::string_view RENAME_PROMPT = "Neuer Name für dieses Gerät:";
+inline constexpr std::string_view RENAME_EMPTY = "Der Name darf nicht leer sein.";
+inline constexpr std::string_view RENAME_TOO_LONG = "Der Name darf höchstens 64 Zeichen lang sein.";
+inline constexpr std::string_view RENAMED_STATUS = "Gerät umbenannt";
 
 // Approval by code.
 inline constexpr std::string_view APPROVE_TITLE = "Handy koppeln";
@@ -56,6 +62,8 @@ inline constexpr std::string_view QR_NOTE =
     "bis du es im Hub widerrufst.";
 inline constexpr std::string_view COPY_LINK = "Link kopieren";
 inline constexpr std::string_view CLOSE = "Schließen";
+inline constexpr std::string_view QR_USED = "✓ Verwendet – gekoppelt: ";
+inline constexpr std::string_view QR_USED_TITLE = "verwendet";
 inline constexpr std::string_view QR_UNAVAILABLE = "QR-Modul konnte nicht geladen werden: ";
 
 // Revoking.

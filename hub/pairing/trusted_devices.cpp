@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hub/foundation/settings.h"
+#include "hub/pairing/device_names.h"
 #include "hub/pairing/pairing_texts.h"
 #include "hub/phone/phone_http.h"
 
@@ -90,7 +91,7 @@ std::optional<phone::KnownDevice> TrustedDevices::check(std::string_view cookie)
 }
 
 std::string TrustedDevices::add_locked(std::string_view token, std::string_view name) {
-    std::string cut = cut_to_characters(name, DEVICE_NAME_LIMIT);
+    std::string cut = clean_device_name(name);
     if (cut.empty()) cut = std::string(texts::DEFAULT_DEVICE);
     const std::string hash = hash_of(token);
     Json kept = Json::array();
@@ -115,6 +116,21 @@ std::string TrustedDevices::add(std::string_view token, std::string_view name) {
     }
     request_save();
     return id;
+}
+
+bool TrustedDevices::rename(std::string_view id, std::string_view name) {
+    const std::string cleaned = clean_device_name(name);
+    if (cleaned.empty()) return false;
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = std::find_if(stored_.begin(), stored_.end(), [id](const Json& record) {
+            return is_record(record) && text_of(record, "id") == id;
+        });
+        if (found == stored_.end()) return false;
+        (*found)["name"] = cleaned;
+    }
+    request_save();
+    return true;
 }
 
 bool TrustedDevices::remove(std::string_view id) {

@@ -57,6 +57,9 @@ class TrustedDevices {
 
     // A new record for `token` named `name`; returns its id.
     std::string add(std::string_view token, std::string_view name);
+    // Gives one device a new name (cleaned, not empty after cleaning); false when no record has that
+    // id or the name is empty.
+    bool rename(std::string_view id, std::string_view name);
     // Removes one device; false when no record has that id.
     bool remove(std::string_view id);
     // Empties the list.

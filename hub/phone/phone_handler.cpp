@@ -182,6 +182,47 @@ PhoneExchange PhoneHandler::handle(const PhoneRequest& request, const PhoneSnaps
     return exchange;
 }
 
+// The phone is told what really happened. What the snapshot knows (already running, nothing to start
+// it with, not running) is answered at once. Otherwise the answer waits for the window thread's result
+// (a future, at most `action_wait`): a phone is told "started" or "could not start, because …" the way
+// the desktop tells it, in the same request, with no state to remember per phone. A busy window thread,
+// or too many waiting answers, give "pending" instead; the action still runs and the next polls show
+// its effect.
+void PhoneHandler::answer_action(PhoneExchange& exchange) const {
+    const ActionDecision decision =
+        decide_action(body_object(exchange.request.body), exchange.snapshot, config_.normalize_url);
+    if (!decision.has_action) {
+        exchange.response = decision.status == 400 ? error_response(400, decision.text)
+                                                   : action_response({decision.outcome, decision.text}, {});
+        return;
+    }
+    const ActionResult pending{Outcome::PENDING, {}};
+    if (!config_.run_action) {
+        exchange.actions.push_back(decision.action);
+        exchange.response = action_response(pending, decision.text);
+        return;
+    }
+    if (waiting_actions_.fetch_add(1) >= MAX_WAITING_ACTIONS) {
+        waiting_actions_.fetch_sub(1);
+        exchange.actions.push_back(decision.action);
+        exchange.response = action_response(pending, decision.text);
+        return;
+    }
+    ActionResult result = pending;
+    try {
+        std::future<ActionResult> done = config_.run_action(decision.action);
+        if (done.valid() && done.wait_for(config_.action_wait) == std::future_status::ready) {
+            result = done.get();
+            result.text = result_text(decision.action, result);
+        }
+    } catch (const std::exception&) {
+        // A result that can no longer come (the hub closing) is still "pending" for the phone.
+        result = pending;
+    }
+    waiting_actions_.fetch_sub(1);
+    exchange.response = action_response(result, decision.text);
+}
+
 void PhoneHandler::answer(PhoneExchange& exchange, const std::string& tunnel) const {
     const PhoneRequest& request = exchange.request;
     PhoneResponse& response = exchange.response;
@@ -293,17 +334,9 @@ void PhoneHandler::answer(PhoneExchange& exchange, const std::string& tunnel) co
                 }
                 return;
             }
-            case Answer::ACTION: {
-                const ActionDecision decision =
-                    decide_action(body_object(request.body), exchange.snapshot, config_.normalize_url);
-                if (decision.status == 200) {
-                    response = json_response(200, Json{{"ok", true}, {"message", decision.text}});
-                    if (decision.has_action) exchange.actions.push_back(decision.action);
-                } else {
-                    response = error_response(decision.status, decision.text);
-                }
+            case Answer::ACTION:
+                answer_action(exchange);
                 return;
-            }
         }
     }
 

@@ -1,10 +1,14 @@
 // The phone companion's request handling, without sockets: (request, published snapshot, clock) →
 // answer and the hub operations to post. The whole routing table is the one table in
-// phone_handler.cpp; routes of features that are not part of the hub answer 404.
+// phone_handler.cpp; routes of features that are not part of the hub answer 404. The one answer that
+// waits is an action's: for the window thread's result, a bounded time.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,6 +25,13 @@ namespace vopa::phone {
 
 inline constexpr std::string_view SESSION_COOKIE = "VopaHubSession";
 inline constexpr std::string_view TRUSTED_COOKIE = "VopaHubTrusted";
+// How long an action's answer waits for the window thread's result, and how many answers wait at once
+// (beyond that they answer "pending" at once, so a stuck window thread cannot hold the server's threads).
+inline constexpr std::chrono::milliseconds ACTION_WAIT{3000};
+inline constexpr int MAX_WAITING_ACTIONS = 8;
+
+// Runs an action on the window thread; the future holds what it did.
+using ActionRunner = std::function<std::future<ActionResult>(const PhoneAction& action)>;
 
 struct HandlerConfig {
     UrlNormalizer normalize_url;
@@ -29,6 +40,10 @@ struct HandlerConfig {
     std::function<std::optional<KnownDevice>(std::string_view cookie)> trusted_device;
     // The tunnel's current host name ("" or empty: none); asked on the server's threads.
     std::function<std::string()> tunnel_host = {};
+    // Empty: actions go to the server (`PhoneExchange::actions`), which posts them after answering
+    // "pending".
+    ActionRunner run_action = {};
+    std::chrono::milliseconds action_wait = ACTION_WAIT;
 };
 
 class PhoneHandler {
@@ -52,6 +67,7 @@ class PhoneHandler {
         std::string etag;
     };
     StateText state_text(const PhoneSnapshot& snapshot) const;
+    void answer_action(PhoneExchange& exchange) const;
 
     PhoneAccess& access_;
     HandlerConfig config_;
@@ -59,6 +75,7 @@ class PhoneHandler {
     mutable std::mutex state_mutex_;
     mutable std::uint64_t state_generation_ = 0;
     mutable StateText state_text_;
+    mutable std::atomic<int> waiting_actions_{0};
 };
 
 }  // namespace vopa::phone

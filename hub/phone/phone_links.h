@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/json.h"
+#include "hub/phone/phone_actions.h"
 #include "hub/phone/phone_state.h"
 
 namespace vopa::phone {
@@ -20,10 +21,12 @@ struct PhoneLinks {
     std::function<Json()> web_library;
     std::function<Json()> history;  // oldest first
 
-    std::function<void(const std::string& uid)> start_game;
-    std::function<void(const std::string& uid)> stop_game;
-    std::function<void(const std::string& uid)> start_app;
-    std::function<void(const std::string& uid)> stop_app;
+    // What each start or stop did: started or stopped, already running, not running, or failed with
+    // the reason the desktop gives (ActionResult::text).
+    std::function<ActionResult(const std::string& uid)> start_game;
+    std::function<ActionResult(const std::string& uid)> stop_game;
+    std::function<ActionResult(const std::string& uid)> start_app;
+    std::function<ActionResult(const std::string& uid)> stop_app;
     std::function<void(const Json& item)> start_online_game;
     std::function<void()> start_portal;
 

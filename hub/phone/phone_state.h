@@ -22,6 +22,7 @@ struct PhoneGame {
     std::string title;
     std::string launcher;
     bool running = false;
+    bool startable = true;  // something can start it: a target, its program or its launcher
 };
 
 struct PhoneApp {
@@ -29,6 +30,7 @@ struct PhoneApp {
     std::string name;
     std::string source;
     bool running = false;
+    bool startable = true;  // it has a target to start
 };
 
 // One published picture of the hub, made on the window thread.

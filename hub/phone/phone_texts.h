@@ -38,6 +38,31 @@ inline constexpr std::string_view ONLINE_STARTING = "Online-Spiel wird auf dem P
 inline constexpr std::string_view ONLINE_NOT_FOUND = "Online-Spiel nicht gefunden";
 inline constexpr std::string_view PORTAL_STARTING = "CrazyGames wird auf dem PC gestartet";
 inline constexpr std::string_view ACTION_UNSUPPORTED = "Aktion wird nicht unterstützt";
+inline constexpr std::string_view PORTAL_NAME = "CrazyGames";
+inline constexpr std::string_view UNNAMED = "Eintrag";
+// The desktop's reason when a game has no target, launcher or program to start it with.
+inline constexpr std::string_view NO_START_TARGET = "Kein Startziel gefunden";
+inline std::string started(const std::string& name) {
+    return name + " wurde auf dem PC gestartet";
+}
+inline std::string stopped(const std::string& name) {
+    return name + " wurde auf dem PC gestoppt";
+}
+inline std::string already_running(const std::string& name) {
+    return name + " läuft bereits";
+}
+inline std::string not_running(const std::string& name) {
+    return name + " läuft nicht";
+}
+// As the desktop's error box words it: the sentence, then the reason.
+inline std::string cannot_start(const std::string& name, std::string_view reason) {
+    std::string text = name + " konnte nicht gestartet werden.";
+    if (!reason.empty()) text += "\n\n" + std::string(reason);
+    return text;
+}
+inline std::string cannot_stop(const std::string& name) {
+    return name + " konnte nicht gestoppt werden.";
+}
 
 // Status line and start failure.
 inline std::string server_running(const std::string& url) { return "Handy Web Hub läuft: " + url; }

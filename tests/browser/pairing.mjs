@@ -1,8 +1,9 @@
 // Drives Debian's chromium (headless, phone viewport) through pairing with a running hub.
 // Environment: PHONE_URL, SCREENSHOT_DIR. Asks the PC for each step on its standard output and waits
-// for a line on stdin: "APPROVE <code>" (the PC types the phone's code), "NEW_CODE", "RESTART" (the
-// hub closes and starts again), "QR" (answered with a QR link), "REVOKE" (all devices revoked).
-// Prints "DONE" when every step passed.
+// for a line on stdin: "APPROVE <code>" (the PC types the phone's code), "NEW_CODE", "CLOSE" and "OPEN"
+// (the hub closes, and starts again), "DEVICES" (answered with the names in the PC's device list, "|"
+// between them), "QR" (answered with a QR link; its window stays open), "QR_WINDOW" (answered with what
+// that window says, then closed), "REVOKE" (all devices revoked). Prints "DONE" when every step passed.
 import { chromium } from "playwright-core";
 import { mkdirSync } from "node:fs";
 import { createInterface } from "node:readline";
@@ -27,9 +28,15 @@ function check(condition, what) {
 }
 
 const LOGIN_TITLE = "Vopa Game Hub verbinden";
-const phoneContext = (browser) => browser.newContext({
-  viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+// Real phones' user agents: the PC names a paired phone after what its browser tells.
+const IPHONE_SAFARI = "Mozilla/5.0 (iPhone; CPU iPhone OS 17_2 like Mac OS X) AppleWebKit/605.1.15 " +
+  "(KHTML, like Gecko) Version/17.2 Mobile/15E148 Safari/604.1";
+const PIXEL_CHROME = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
+  "Chrome/120.0.6099.144 Mobile Safari/537.36";
+const phoneContext = (browser, userAgent) => browser.newContext({
+  viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, userAgent,
 });
+const lineText = (page) => page.evaluate(() => document.getElementById("link")?.textContent);
 
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
@@ -37,7 +44,7 @@ const browser = await chromium.launch({
   args: ["--no-sandbox", "--disable-gpu"],
 });
 try {
-  const context = await phoneContext(browser);
+  const context = await phoneContext(browser, IPHONE_SAFARI);
   const page = await context.newPage();
   // The page must work under its Content-Security-Policy: a blocked script or style is an error.
   const blocked = [];
@@ -70,6 +77,7 @@ try {
   // The server asks for ten years; chromium keeps a cookie for at most 400 days.
   check(trusted.expires > Date.now() / 1000 + 399 * 86400, "the trusted cookie outlives the browser session");
   check(!(await context.cookies()).some((c) => c.name === "VopaHubSession"), "no session cookie was needed");
+  check((await ask("DEVICES")) === "iPhone · Safari", "the PC lists the phone by its model and browser");
 
   // A new code on the PC logs out code sessions; this phone stays in.
   await ask("NEW_CODE");
@@ -78,23 +86,36 @@ try {
   await page.reload();
   check((await page.title()) !== LOGIN_TITLE, "after a new code the phone page stays");
 
-  // A hub restart keeps the device.
-  await ask("RESTART");
+  // While the hub is closed the page says it cannot reach it; once the hub is back the paired phone is
+  // connected again by itself, and a reload keeps the page.
+  await page.waitForFunction(() => document.getElementById("link")?.textContent === "● PC verbunden");
+  await ask("CLOSE");
+  await page.waitForFunction(() => document.getElementById("link").textContent ===
+    "○ PC nicht erreichbar – versuche erneut …", null, { timeout: 20000 });
+  check(true, "with the hub closed the line says it is not reachable");
+  await ask("OPEN");
+  await page.waitForFunction(() => document.getElementById("link").textContent === "● PC verbunden", null,
+                             { timeout: 20000 });
+  check((await page.title()) !== LOGIN_TITLE, "the hub back, the paired phone is connected again by itself");
   await page.reload();
   await page.waitForSelector("text=Dein Hub auf dem Handy");
   check((await page.title()) !== LOGIN_TITLE, "after a hub restart the phone page stays");
+  check((await lineText(page)) !== undefined, "the page shows its connection line");
 
   // A QR link pairs a second phone once; the second use shows the login page with 410.
   // The link names the PC's home-network address; the test's phones reach the same server on loopback.
   const shown = new URL(await ask("QR"));
   check(shown.pathname === "/pair" && /^[A-Za-z0-9_-]{38}$/.test(shown.searchParams.get("token")), "the QR link");
   const link = url + shown.pathname + shown.search;
-  const second = await phoneContext(browser);
+  const second = await phoneContext(browser, PIXEL_CHROME);
   const qrPage = await second.newPage();
   const first = await qrPage.goto(link);
   check(first.url() === url + "/" && first.status() === 200, "the QR link leads to the hub");
   await qrPage.waitForSelector("text=Dein Hub auf dem Handy");
   check((await qrPage.title()) !== LOGIN_TITLE, "the QR link logged the phone in");
+  check((await ask("QR_WINDOW")) === "used: ✓ Verwendet – gekoppelt: Pixel 8 · Chrome",
+        "the QR window says its link was used, and by which phone");
+  check((await ask("DEVICES")) === "Pixel 8 · Chrome|iPhone · Safari", "the list names both phones, newest first");
   const third = await phoneContext(browser);
   const latePage = await third.newPage();
   const again = await latePage.goto(link);

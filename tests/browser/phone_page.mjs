@@ -1,6 +1,7 @@
 // Drives Debian's chromium (headless, phone viewport) against a running phone companion.
-// Environment: PHONE_URL, PHONE_CODE, SCREENSHOT_DIR. Prints "NEW_CODE" and waits for a line on stdin
-// while the PC makes a new code; prints "DONE" when every step passed.
+// Environment: PHONE_URL, PHONE_CODE, SCREENSHOT_DIR. Prints what the PC is to do and waits for its line
+// on stdin: "STOP_SERVER", "START_SERVER" (answered with the new code), "NEW_CODE"; prints "DONE" when
+// every step passed.
 import { chromium } from "playwright-core";
 import { mkdirSync } from "node:fs";
 import { createInterface } from "node:readline";
@@ -9,6 +10,7 @@ const url = process.env.PHONE_URL;
 const code = process.env.PHONE_CODE;
 const shots = process.env.SCREENSHOT_DIR;
 const wrong = code === "000000" ? "000001" : "000000";
+const LONG_TITLE = "Die unglaublich lange Reise des kleinen Roboters zum Mond II";
 const lines = createInterface({ input: process.stdin });
 const nextLine = () => new Promise((resolve) => lines.once("line", resolve));
 
@@ -36,6 +38,12 @@ try {
 
   await page.goto(url + "/");
   check((await page.title()) === "Vopa Game Hub verbinden", "the login page");
+  const login = await page.evaluate(() => ({
+    scroll: document.documentElement.scrollWidth,
+    font: parseFloat(getComputedStyle(document.getElementById("pin")).fontSize),
+    button: document.querySelector("button[type=submit]").getBoundingClientRect().height,
+  }));
+  check(login.scroll === 390 && login.font >= 16 && login.button >= 44, "the login page fits, its field does not zoom");
   if (shots) {
     mkdirSync(shots, { recursive: true });
     await page.screenshot({ path: shots + "/phone_login.png" });
@@ -53,29 +61,100 @@ try {
   await page.click("button[type=submit]");
   check((await alert) === "Verbindungscode ist falsch.", "a wrong code shows the alert");
 
-  // The right code opens the phone page with the prepared game and the counters.
+  // The right code opens the phone page with the prepared games and the counters.
   await page.fill("#pin", code);
   await Promise.all([page.waitForURL(url + "/"), page.click("button[type=submit]")]);
   await page.waitForSelector("text=Dein Hub auf dem Handy");
-  await page.waitForFunction(() => document.getElementById("countGames").textContent === "1");
+  await page.waitForFunction(() => document.getElementById("countGames").textContent === "2");
   check((await page.textContent("#countApps")) === "0", "the apps counter");
   check(Number(await page.textContent("#countOnline")) >= 1, "the online counter holds the built-in entry");
   check((await page.textContent("#who")) === "Mia <Tester>", "the display name shows its markup literally");
   check((await page.textContent("#games")).includes("Helper Game"), "the prepared game is listed");
   check((await page.textContent("#games")).includes("● BEREIT"), "the game is ready");
+  await page.waitForFunction(() => document.getElementById("link").textContent === "● PC verbunden");
+  check(true, "the connection line after the first answer");
+
+  // At every width the page is as wide as the screen: the long title is cut with "…", the bottom bar is
+  // in view, every button is big enough for a finger and the search field does not zoom the page.
+  const state = await context.storageState();
+  for (const [width, height] of [[360, 640], [390, 844], [768, 1024]]) {
+    const sized = await browser.newContext({
+      viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, storageState: state,
+    });
+    const phone = await sized.newPage();
+    await phone.goto(url + "/");
+    await phone.waitForFunction(() => document.getElementById("countGames").textContent === "2");
+    const seen = await phone.evaluate((title) => {
+      const root = document.documentElement;
+      const bar = document.getElementById("bottom").getBoundingClientRect();
+      const cell = [...document.querySelectorAll("#games .title")].find((e) => e.textContent === title);
+      const buttons = [...document.querySelectorAll(".card button, .card .btn, .tab, .nav")]
+        .map((b) => b.getBoundingClientRect()).filter((r) => r.width > 0);
+      return {
+        scroll: root.scrollWidth, client: root.clientWidth,
+        bar: [bar.left, bar.right, bar.top, bar.bottom],
+        cut: cell.scrollWidth > cell.clientWidth, overflow: getComputedStyle(cell).textOverflow,
+        titleRight: cell.getBoundingClientRect().right,
+        smallest: Math.min(...buttons.map((r) => Math.min(r.width, r.height))),
+        searchFont: parseFloat(getComputedStyle(document.getElementById("search")).fontSize),
+      };
+    }, LONG_TITLE);
+    const at = width + "×" + height;
+    check(seen.scroll === width && seen.client === width, at + ": the page is as wide as the screen (" + seen.scroll + ")");
+    check(seen.bar[0] >= 0 && seen.bar[1] <= width && seen.bar[2] >= 0 && seen.bar[3] <= height,
+          at + ": the bottom bar is in view (" + seen.bar + ")");
+    check(seen.cut && seen.overflow === "ellipsis" && seen.titleRight <= width, at + ": the long title ends in …");
+    check(seen.smallest >= 44, at + ": every button is at least 44 px (" + seen.smallest + ")");
+    check(seen.searchFont >= 16, at + ": the search field's text is at least 16 px");
+    if (shots) {
+      await phone.locator("#games .card", { hasText: LONG_TITLE }).scrollIntoViewIfNeeded();
+      await phone.screenshot({ path: shots + "/phone_" + width + ".png" });
+    }
+    await sized.close();
+  }
   if (shots) await page.screenshot({ path: shots + "/phone_page.png" });
 
-  // Starting the game on the PC: the toast, then "● LÄUFT" at a later poll.
-  await page.click("text=▶ Auf PC starten");
-  await page.waitForSelector("#toast.show");
-  check((await page.textContent("#toast")) === "Spiel wird auf dem PC gestartet", "the start toast");
+  // Each action is answered with what happened on the PC.
+  const answerTo = async (card, button) => {
+    await page.evaluate(() => document.getElementById("toast").classList.remove("show"));
+    await page.locator("#games .card", { hasText: card }).locator("button", { hasText: button }).click();
+    await page.waitForSelector("#toast.show");
+    return { text: await page.textContent("#toast"), bad: await page.$eval("#toast", (t) => t.classList.contains("bad")) };
+  };
+  const failed = await answerTo(LONG_TITLE, "▶ Auf PC starten");
+  check(failed.bad && failed.text.startsWith(LONG_TITLE + " konnte nicht gestartet werden.") &&
+        failed.text.includes("Broken.exe"), "a start that fails says why: " + JSON.stringify(failed.text));
+  if (shots) await page.screenshot({ path: shots + "/phone_start_failed.png" });
+  const started = await answerTo("Helper Game", "▶ Auf PC starten");
+  check(!started.bad && started.text === "Helper Game wurde auf dem PC gestartet", "a start that worked says so: " + started.text);
   await page.waitForSelector("#games >> text=● LÄUFT", { timeout: 60000 });
   check(true, "the next polls show the game running");
+  const twice = await answerTo("Helper Game", "▶ Auf PC starten");
+  check(!twice.bad && twice.text === "Helper Game läuft bereits", "a running game is not started twice: " + twice.text);
 
-  // Stopping it.
-  await page.click("text=■ Stop");
+  const stopped = await answerTo("Helper Game", "■ Stop");
+  check(stopped.text === "Helper Game wurde auf dem PC gestoppt", "the stop says it stopped: " + stopped.text);
   await page.waitForSelector("#games >> text=● BEREIT", { timeout: 60000 });
-  check((await page.$("text=■ Stop")) === null, "the stop button is gone once the game ended");
+  await page.waitForFunction(() => !document.querySelector("#games .stop"), null, { timeout: 60000 });
+  check(true, "the stop button is gone once the game ended");
+
+  // The hub stops answering: the line says so; once it answers again (after a start, with a new code)
+  // this phone's code login is over and it shows the login page.
+  console.log("STOP_SERVER");
+  await nextLine();
+  await page.waitForFunction(() => document.getElementById("link").textContent ===
+    "○ PC nicht erreichbar – versuche erneut …", null, { timeout: 20000 });
+  check(true, "a failed poll turns the connection line to not reachable");
+  if (shots) await page.screenshot({ path: shots + "/phone_unreachable.png" });
+  console.log("START_SERVER");
+  const restarted = await nextLine();
+  await page.waitForFunction(() => document.title === "Vopa Game Hub verbinden", null, { timeout: 20000 });
+  check(true, "answers again: the phone whose login ended is on the login page");
+  await page.fill("#pin", restarted);
+  await Promise.all([page.waitForURL(url + "/"), page.click("button[type=submit]")]);
+  await page.waitForSelector("text=Dein Hub auf dem Handy");
+  await page.waitForFunction(() => document.getElementById("link")?.textContent === "● PC verbunden");
+  check(true, "logged in again, the line says connected");
 
   // A new code on the PC sends the phone back to the login page at its next poll.
   console.log("NEW_CODE");

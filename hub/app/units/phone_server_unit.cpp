@@ -10,6 +10,21 @@ namespace vopa::units {
 
 namespace {
 
+// The phone is told what the desktop tells: a failure with the error box's text.
+phone::ActionResult game_result(const games::ActionOutcome& outcome, phone::Outcome done) {
+    if (!outcome.error.empty()) return {phone::Outcome::FAILED, outcome.error};
+    if (outcome.unchanged)
+        return {
+            done == phone::Outcome::STARTED ? phone::Outcome::ALREADY_RUNNING : phone::Outcome::NOT_RUNNING,
+            {}};
+    return {done, {}};
+}
+
+phone::ActionResult app_result(const apps::AppOutcome& outcome, phone::Outcome done) {
+    if (!outcome.error.empty()) return {phone::Outcome::FAILED, outcome.error};
+    return {done, {}};
+}
+
 phone::PhoneLinks links_of(HubParts& parts) {
     phone::PhoneLinks links;
     games::GameLibrary& library = parts.game_library;
@@ -22,16 +37,23 @@ phone::PhoneLinks links_of(HubParts& parts) {
         for (std::size_t i = 0; i < library.games().size(); ++i) {
             const games::Game& game = library.games()[i];
             const bool running = i < tracked.size() && watch.is_running(tracked[i]);
-            list.push_back({library.uid_of(i), game.title, game.launcher, running});
+            // What GameActions::play falls back on, in its order.
+            const bool startable = !game.launch_target.empty() || !game.exe_path.empty() ||
+                                   !library.launchers().path(game.launcher).empty();
+            list.push_back({library.uid_of(i), game.title, game.launcher, running, startable});
         }
         return list;
     };
     if (page) {
         links.start_game = [&library, page](const std::string& uid) {
-            if (const games::Game* game = library.find(uid)) page->play_game(*game);
+            const games::Game* game = library.find(uid);
+            if (game == nullptr) return phone::ActionResult{phone::Outcome::FAILED, {}};
+            return game_result(page->play_game(*game, false), phone::Outcome::STARTED);
         };
         links.stop_game = [&library, page](const std::string& uid) {
-            if (const games::Game* game = library.find(uid)) page->stop_game(*game);
+            const games::Game* game = library.find(uid);
+            if (game == nullptr) return phone::ActionResult{phone::Outcome::FAILED, {}};
+            return game_result(page->stop_game(*game, false), phone::Outcome::STOPPED);
         };
     }
     apps::AppLibrary& apps = parts.app_library;
@@ -40,12 +62,16 @@ phone::PhoneLinks links_of(HubParts& parts) {
         list.reserve(apps.apps().size());
         for (std::size_t i = 0; i < apps.apps().size(); ++i) {
             const apps::AppRecord& app = apps.apps()[i];
-            list.push_back({apps.uid_of(i), app.name, app.source, apps.is_running(i)});
+            list.push_back({apps.uid_of(i), app.name, app.source, apps.is_running(i), !app.target().empty()});
         }
         return list;
     };
-    links.start_app = [&apps](const std::string& uid) { apps.launch(uid); };
-    links.stop_app = [&apps](const std::string& uid) { apps.stop(uid); };
+    links.start_app = [&apps](const std::string& uid) {
+        return app_result(apps.launch(uid), phone::Outcome::STARTED);
+    };
+    links.stop_app = [&apps](const std::string& uid) {
+        return app_result(apps.stop(uid), phone::Outcome::STOPPED);
+    };
     links.history = [&watch] { return watch.history().entries(); };
     if (const std::shared_ptr<web::WebFeature> web = parts.web) {
         links.online_games = [web] { return web->online_games(); };

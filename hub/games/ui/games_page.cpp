@@ -474,9 +474,14 @@ GameActions GamesPage::actions() const {
     return GameActions(*platform.shell, platform.processes.get(), library_.launchers());
 }
 
-void GamesPage::show_outcome(const ActionOutcome& outcome) {
+void GamesPage::show_outcome(const ActionOutcome& outcome, bool boxes) {
     if (!outcome.status.empty()) set_status(outcome.status);
     if (outcome.error.empty()) return;
+    if (!boxes) {
+        // The error's first line (the box's sentence) is what the status line has room for.
+        set_status(outcome.error.substr(0, outcome.error.find('\n')));
+        return;
+    }
     if (outcome.warning) {
         dialogs_->warning(hub_, outcome.error);
     } else {
@@ -492,23 +497,28 @@ sessions::TrackedProgram GamesPage::tracked_of(const Game& game) const {
     return sessions::tracked_program(uid, game.title, game.launcher, game.exe_path);
 }
 
-void GamesPage::play_game(const Game& game) {
-    if (hub_ == nullptr) return;
+ActionOutcome GamesPage::play_game(const Game& game, bool boxes) {
+    if (hub_ == nullptr) return {};
     // A second copy would fight the first over its saves and settings.
     if (watch_.is_running(tracked_of(game))) {
-        set_status(texts::already_running(game.title));
-        return;
+        ActionOutcome running;
+        running.status = texts::already_running(game.title);
+        running.unchanged = true;
+        set_status(running.status);
+        return running;
     }
     const ActionOutcome outcome = actions().play(game);
     if (outcome.open_session) watch_.open_game_session(library_.uid_of(game), game.title, game.launcher);
-    show_outcome(outcome);
+    show_outcome(outcome, boxes);
+    return outcome;
 }
 
-void GamesPage::stop_game(const Game& game) {
-    if (hub_ == nullptr) return;
+ActionOutcome GamesPage::stop_game(const Game& game, bool boxes) {
+    if (hub_ == nullptr) return {};
     const ActionOutcome outcome = actions().stop(game, watch_.may_match_by_name(tracked_of(game)));
     if (outcome.refresh_soon) watch_.refresh_soon();
-    show_outcome(outcome);
+    show_outcome(outcome, boxes);
+    return outcome;
 }
 
 void GamesPage::update_game(const Game& game) {

@@ -94,9 +94,10 @@ class GamesPage {
     // first use, once the window's settings exist.
     CoverArt& covers();
 
-    // Card actions (the phone page calls play and stop too).
-    void play_game(const Game& game);
-    void stop_game(const Game& game);
+    // Card actions. Play and stop answer what they did; the phone page calls them with `boxes` off, as
+    // its user is told on the phone (the status line still says it on the PC).
+    ActionOutcome play_game(const Game& game, bool boxes = true);
+    ActionOutcome stop_game(const Game& game, bool boxes = true);
     void update_game(const Game& game);
     void open_game_folder(const Game& game);
     void run_exe(const Game& game);
@@ -107,7 +108,7 @@ class GamesPage {
     bool scan_permitted() const;
     void set_status(const std::string& text);
     void scan_now();
-    void show_outcome(const ActionOutcome& outcome);
+    void show_outcome(const ActionOutcome& outcome, bool boxes = true);
     // The game as the process watch tracks it.
     sessions::TrackedProgram tracked_of(const Game& game) const;
     GameActions actions() const;

@@ -911,6 +911,38 @@
    <source>Widerrufen</source>
    <translation>Revoke</translation>
   </message>
+  <message>
+   <source>Umbenennen</source>
+   <translation>Rename</translation>
+  </message>
+  <message>
+   <source>Gerät umbenennen</source>
+   <translation>Rename device</translation>
+  </message>
+  <message>
+   <source>Neuer Name für dieses Gerät:</source>
+   <translation>New name for this device:</translation>
+  </message>
+  <message>
+   <source>Der Name darf nicht leer sein.</source>
+   <translation>The name must not be empty.</translation>
+  </message>
+  <message>
+   <source>Der Name darf höchstens 64 Zeichen lang sein.</source>
+   <translation>The name may be at most 64 characters long.</translation>
+  </message>
+  <message>
+   <source>Gerät umbenannt</source>
+   <translation>Device renamed</translation>
+  </message>
+  <message>
+   <source>✓ Verwendet – gekoppelt: </source>
+   <translation>✓ Used – paired: </translation>
+  </message>
+  <message>
+   <source>verwendet</source>
+   <translation>used</translation>
+  </message>
                      <message>
    <source>Handy koppeln</source>
    <translation>Pair phone</translation>

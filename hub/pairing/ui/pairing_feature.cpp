@@ -10,6 +10,7 @@
 #include "hub/extensions/composition.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/time_format.h"
+#include "hub/pairing/device_names.h"
 #include "hub/pairing/pairing_routes.h"
 #include "hub/pairing/pairing_texts.h"
 #include "hub/pairing/qr_code.h"
@@ -27,11 +28,11 @@ namespace {
 
 class MessageBoxDialogs final : public PairingDialogs {
   public:
-    std::optional<std::string> ask_text(QWidget* parent, const std::string& title,
-                                        const std::string& prompt) override {
+    std::optional<std::string> ask_text(QWidget* parent, const std::string& title, const std::string& prompt,
+                                        const std::string& initial) override {
         bool ok = false;
         const QString answer =
-            QInputDialog::getText(parent, qstr(title), qstr(prompt), QLineEdit::Normal, {}, &ok);
+            QInputDialog::getText(parent, qstr(title), qstr(prompt), QLineEdit::Normal, qstr(initial), &ok);
         if (!ok) return std::nullopt;
         return answer.toStdString();
     }
@@ -115,6 +116,14 @@ void PairingFeature::start(GameHub& hub) {
                                       });
                                   });
     *holder = current;
+    // A used QR link: its window, if still open, says so (told on a handler thread).
+    current->book->on_qr_used([this, window = window_, alive = lifetime_.token()](const std::string& token,
+                                                                                  const std::string& name) {
+        window->post([this, alive, token, name] {
+            if (alive.expired() || !hub_ || token != qr_token_) return;
+            mark_qr_used(*hub_, qr_window_, name);
+        });
+    });
     std::atomic_store(&runtime_, current);
 }
 
@@ -138,7 +147,7 @@ void PairingFeature::approve_mobile_pair_code(GameHub& hub) {
     const auto current = runtime();
     if (!current) return;
     const std::optional<std::string> answer =
-        dialogs_->ask_text(&hub, hub.text(texts::APPROVE_TITLE), hub.text(texts::APPROVE_PROMPT));
+        dialogs_->ask_text(&hub, hub.text(texts::APPROVE_TITLE), hub.text(texts::APPROVE_PROMPT), {});
     if (!answer) return;
     const std::string code = trimmed(*answer);
     if (code.empty()) return;
@@ -173,6 +182,7 @@ void PairingFeature::show_mobile_pair_qr(GameHub& hub) {
         return;
     }
     qr_link_ = link;
+    qr_token_ = token;
     if (qr_window_) qr_window_->close();
     qr_window_ = open_qr_window(hub, qr.matrix, link);
 }
@@ -211,6 +221,34 @@ void PairingFeature::revoke_trusted_device(GameHub& hub, const std::string& id) 
     phone_.rebuild_if_shown(hub);
 }
 
+void PairingFeature::rename_trusted_device(GameHub& hub, const std::string& id) {
+    const auto current = runtime();
+    if (!current) return;
+    std::optional<std::string> name;
+    for (const TrustedDevice& device : current->devices->devices()) {
+        if (device.id == id) name = device.name;
+    }
+    if (!name) return;
+    const std::optional<std::string> answer =
+        dialogs_->ask_text(&hub, hub.text(texts::RENAME_TITLE), hub.text(texts::RENAME_PROMPT), *name);
+    if (!answer) return;
+    // Counted after cleaning, as it would be stored; a longer name is refused rather than cut where
+    // the user did not choose.
+    const std::string cleaned = clean_device_name(*answer, std::string::npos);
+    if (cleaned.empty()) {
+        dialogs_->error(&hub, hub.text(texts::RENAME_TITLE), hub.text(texts::RENAME_EMPTY));
+        return;
+    }
+    if (cut_to_characters(cleaned, DEVICE_NAME_LIMIT) != cleaned) {
+        dialogs_->error(&hub, hub.text(texts::RENAME_TITLE), hub.text(texts::RENAME_TOO_LONG));
+        return;
+    }
+    if (!current->devices->rename(id, cleaned)) return;
+    save(hub);
+    hub.status_var().set(hub.text(texts::RENAMED_STATUS));
+    phone_.rebuild_if_shown(hub);
+}
+
 QWidget* PairingFeature::build_section(GameHub& hub, QWidget* parent) {
     const auto current = runtime();
     if (!current) return nullptr;
@@ -219,7 +257,8 @@ QWidget* PairingFeature::build_section(GameHub& hub, QWidget* parent) {
         PairingButtons{[this, &hub] { approve_mobile_pair_code(hub); },
                        [this, &hub] { show_mobile_pair_qr(hub); },
                        [this, &hub] { revoke_trusted_mobile_devices(hub); },
-                       [this, &hub](const std::string& id) { revoke_trusted_device(hub, id); }});
+                       [this, &hub](const std::string& id) { revoke_trusted_device(hub, id); },
+                       [this, &hub](const std::string& id) { rename_trusted_device(hub, id); }});
 }
 
 std::shared_ptr<PairingFeature> install_pairing_feature(Composition& composition, phone::PhoneFeature& phone,

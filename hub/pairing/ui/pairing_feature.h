@@ -31,9 +31,9 @@ namespace vopa::pairing {
 class PairingDialogs {
   public:
     virtual ~PairingDialogs() = default;
-    // The text typed, or nothing when cancelled.
+    // The text typed (the field starts with `initial`), or nothing when cancelled.
     virtual std::optional<std::string> ask_text(QWidget* parent, const std::string& title,
-                                                const std::string& prompt) = 0;
+                                                const std::string& prompt, const std::string& initial) = 0;
     virtual bool ask_yes_no(QWidget* parent, const std::string& title, const std::string& text) = 0;
     virtual void inform(QWidget* parent, const std::string& title, const std::string& text) = 0;
     virtual void error(QWidget* parent, const std::string& title, const std::string& text) = 0;
@@ -58,6 +58,9 @@ class PairingFeature {
     void revoke_trusted_mobile_devices(GameHub& hub);
     // A device list row's button: after asking, that one phone must pair again.
     void revoke_trusted_device(GameHub& hub, const std::string& id);
+    // A device list row's button: asks for a new name (not empty, at most DEVICE_NAME_LIMIT
+    // characters, control characters dropped) and stores it.
+    void rename_trusted_device(GameHub& hub, const std::string& id);
 
     // The strip and the device list on the desktop page "mobile".
     QWidget* build_section(GameHub& hub, QWidget* parent);
@@ -83,6 +86,7 @@ class PairingFeature {
     SharedWindowQueue window_;
     QPointer<QDialog> qr_window_;
     std::string qr_link_;
+    std::string qr_token_;  // the open window's token
     Lifetime lifetime_;
 };
 

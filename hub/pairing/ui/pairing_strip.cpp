@@ -96,6 +96,11 @@ QFrame* build_list(QWidget* parent, GameHub& hub, const std::vector<TrustedDevic
         text->addWidget(when);
         row->addLayout(text, 1);
         const std::string id = device.id;
+        QPushButton* rename =
+            strip_button(entry, hub.text(texts::RENAME_ONE), palette[Colour::PANEL_2], palette[Colour::TEXT],
+                         [rename_one = buttons.rename_one, id] { rename_one(id); });
+        rename->setObjectName("pairing_rename_one");
+        row->addWidget(rename);
         QPushButton* revoke =
             strip_button(entry, hub.text(texts::REVOKE_ONE), palette[Colour::PANEL_2], palette[Colour::TEXT],
                          [revoke_one = buttons.revoke_one, id] { revoke_one(id); });

@@ -21,6 +21,7 @@ struct PairingButtons {
     std::function<void()> show_qr;
     std::function<void()> revoke_all;
     std::function<void(const std::string& id)> revoke_one;
+    std::function<void(const std::string& id)> rename_one;
 };
 
 QWidget* build_pairing_section(QWidget* parent, GameHub& hub, const std::vector<TrustedDevice>& devices,

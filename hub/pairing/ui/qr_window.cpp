@@ -84,6 +84,7 @@ QDialog* open_qr_window(GameHub& hub, const QrMatrix& matrix, const std::string&
     column->addSpacing(12);
 
     auto* scan = new QLabel(qstr(hub.text(texts::QR_SCAN)), window);
+    scan->setObjectName("pairing_qr_scan");
     scan->setFont(ui_font(13, true));
     scan->setStyleSheet(styles::text(palette[Colour::TEXT]));
     scan->setAlignment(Qt::AlignHCenter);
@@ -112,9 +113,33 @@ QDialog* open_qr_window(GameHub& hub, const QrMatrix& matrix, const std::string&
     row->addWidget(close);
     column->addLayout(row);
 
+    auto* used = new QLabel(window);
+    used->setObjectName("pairing_qr_used");
+    used->setTextFormat(Qt::PlainText);  // the device name comes from a phone
+    used->setFont(ui_font(13, true));
+    used->setStyleSheet(styles::text(palette[Colour::GREEN]));
+    used->setAlignment(Qt::AlignHCenter);
+    used->setWordWrap(true);
+    used->setFixedWidth(std::max(TEXT_WRAP_MIN_PX, view->width()));
+    used->hide();
+    column->insertWidget(0, used, 0, Qt::AlignHCenter);
+
     window->move(hub.pos() + QPoint(120, 80));
     window->show();
     return window;
+}
+
+void mark_qr_used(GameHub& hub, QDialog* window, const std::string& device_name) {
+    if (window == nullptr) return;
+    window->setProperty("used", true);
+    for (const char* gone : {"pairing_qr", "pairing_qr_scan"}) {
+        if (auto* part = window->findChild<QWidget*>(QString::fromLatin1(gone))) part->hide();
+    }
+    if (auto* used = window->findChild<QLabel*>(QStringLiteral("pairing_qr_used"))) {
+        used->setText(qstr(hub.text(texts::QR_USED) + device_name));
+        used->show();
+    }
+    window->setWindowTitle(qstr(hub.text(texts::QR_TITLE) + " – " + hub.text(texts::QR_USED_TITLE)));
 }
 
 }  // namespace vopa::pairing

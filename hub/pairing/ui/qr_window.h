@@ -20,4 +20,8 @@ int qr_cell_size(int modules);
 // Opens the window over the hub window (it stays until closed) and returns it.
 QDialog* open_qr_window(GameHub& hub, const QrMatrix& matrix, const std::string& link);
 
+// The window's link was used: the code goes (it pairs nothing more) and the window names the device
+// it paired.
+void mark_qr_used(GameHub& hub, QDialog* window, const std::string& device_name);
+
 }  // namespace vopa::pairing

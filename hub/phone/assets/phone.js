@@ -1,6 +1,9 @@
 (function () {
   "use strict";
   var POLL_MS = 3500;
+  // After a failed poll the page asks again sooner, and gives up on an answer that takes this long.
+  var RETRY_MS = 2000;
+  var POLL_LIMIT_MS = 8000;
   var state = null;
   var activeTab = "games";
   var toastTimer = null;
@@ -14,12 +17,25 @@
       .replace(/"/g, "&quot;").replace(/'/g, "&#39;");
   }
 
-  function toast(text) {
+  // `bad`: a failure, shown in red and for longer, so its reason can be read.
+  function toast(text, bad) {
     var box = $("toast");
     box.textContent = text;
+    box.classList.toggle("bad", !!bad);
     box.classList.add("show");
     clearTimeout(toastTimer);
-    toastTimer = setTimeout(function () { box.classList.remove("show"); }, 2500);
+    toastTimer = setTimeout(function () { box.classList.remove("show"); }, bad ? 6000 : 2500);
+  }
+
+  // The line under the name tells whether the last poll reached the hub.
+  var reachable = null;
+  function setReachable(on) {
+    if (reachable === on) return;
+    reachable = on;
+    var line = $("link");
+    line.textContent = on ? "● PC verbunden" : "○ PC nicht erreichbar – versuche erneut …";
+    line.classList.toggle("on", on);
+    line.classList.toggle("off", !on);
   }
 
   function query() { return $("search").value.trim().toLowerCase(); }
@@ -119,25 +135,43 @@
     renderHistory(state.history || [], q);
   }
 
-  function failure(answer) {
-    return answer.json().then(function (data) { return (data && data.error) || "Fehler"; },
-      function () { return "Fehler"; });
-  }
-
-  // The hub answers 304 when the state is the one this page has already (its entity tag).
+  // The hub answers 304 when the state is the one this page has already (its entity tag). One poll
+  // at a time: the next is planned when the last has ended, sooner after a failure.
   var stateTag = "";
+  var pollTimer = null;
+  var polling = false;
+  function schedulePoll(ms) {
+    clearTimeout(pollTimer);
+    pollTimer = setTimeout(poll, ms);
+  }
   function poll() {
+    if (polling) return;
+    polling = true;
+    clearTimeout(pollTimer);
     var headers = stateTag ? { "If-None-Match": stateTag } : {};
-    return fetch("/api/state", { credentials: "same-origin", cache: "no-store", headers: headers }).then(function (answer) {
-      if (answer.status === 401) { window.location.reload(); return; }
-      if (answer.status === 304) return;
-      if (!answer.ok) { return failure(answer).then(toast); }
+    var options = { credentials: "same-origin", cache: "no-store", headers: headers };
+    var abort = typeof AbortController === "function" ? new AbortController() : null;
+    var limit = null;
+    if (abort) {
+      options.signal = abort.signal;
+      limit = setTimeout(function () { abort.abort(); }, POLL_LIMIT_MS);
+    }
+    fetch("/api/state", options).then(function (answer) {
+      if (answer.status === 401) { window.location.reload(); return true; }
+      if (answer.status === 304) return true;
+      if (!answer.ok) return false;
       return answer.json().then(function (data) {
         state = data;
         stateTag = answer.headers.get("ETag") || "";
         render();
+        return true;
       });
-    }, function () { toast("Fehler"); });
+    }).then(null, function () { return false; }).then(function (ok) {
+      clearTimeout(limit);
+      polling = false;
+      setReachable(ok);
+      schedulePoll(ok ? POLL_MS : RETRY_MS);
+    });
   }
 
   function showTab(tab) {
@@ -165,15 +199,20 @@
       })
     }).then(function (answer) {
       if (answer.status === 401) { window.location.reload(); return; }
+      // The hub answers what happened: started, already running, could not start and why; "pending"
+      // when the PC was too busy to tell in time (the next polls show the result).
       return answer.json().then(function (data) {
-        if (answer.ok) {
-          toast((data && data.message) || "Ausgeführt");
-          setTimeout(poll, 700);
+        if (answer.ok && data && data.ok !== false) {
+          toast(data.message || "Ausgeführt");
         } else {
-          toast((data && data.error) || "Fehler");
+          toast((data && data.error) || "Fehler", true);
         }
-      }, function () { toast("Fehler"); });
-    }, function () { toast("Fehler"); }).then(function () { btn.disabled = false; });
+        schedulePoll(700);
+      }, function () { toast("Fehler", true); });
+    }, function () {
+      toast("PC nicht erreichbar", true);
+      setReachable(false);
+    }).then(function () { btn.disabled = false; });
   }
 
   document.addEventListener("click", function (event) {
@@ -186,5 +225,4 @@
   $("search").addEventListener("input", render);
   showTab(activeTab);
   poll();
-  setInterval(poll, POLL_MS);
 })();

@@ -73,10 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(answer.is_object());
         if (response.status >= 400) check(answer.at("error").is_string());
     }
-    // 421: a host name not ours; 415: a POST that is no JSON; 423: tunnel code logins stopped.
-    check(response.status == 200 || response.status == 400 || response.status == 401 || response.status == 403 ||
-          response.status == 404 || response.status == 415 || response.status == 421 || response.status == 423 ||
-          response.status == 429);
+    // 421: a host name not ours; 415: a POST that is no JSON; 423: tunnel code logins stopped; 202: an
+    // action whose result is still open; 409: an action that cannot be done.
+    check(response.status == 200 || response.status == 202 || response.status == 409 ||
+          response.status == 400 || response.status == 401 || response.status == 403 ||
+          response.status == 404 || response.status == 415 || response.status == 421 ||
+          response.status == 423 || response.status == 429);
     check(exchange.actions.size() <= 1);
     // Markup from outside input never leaves the login page unescaped.
     const std::string page = render_login_page(request.body);

@@ -2,6 +2,8 @@
 #include "hub/phone/ui/phone_feature.h"
 
 #include <algorithm>
+#include <future>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -60,8 +62,9 @@ class HubPhoneFeature final : public PhoneFeature {
             access_->renew();
             hub_ = &hub;
             publish(hub);
-            server_ = std::make_unique<PhoneServer>(*handler_, board_, wall_clock_seconds,
-                                                    [this](PhoneAction action) { post_action(std::move(action)); });
+            server_ = std::make_unique<PhoneServer>(
+                *handler_, board_, wall_clock_seconds,
+                [this](PhoneAction action) { (void)post_action(std::move(action)); });
             server_->start("0.0.0.0", port);
             hub.settings().update([port](Json& map) {
                 map["mobile_web_enabled"] = true;
@@ -85,6 +88,7 @@ class HubPhoneFeature final : public PhoneFeature {
 
     void stop_mobile_web_hub(GameHub& hub, bool persist) override {
         if (publish_timer_) publish_timer_->stop();
+        release_waiting();
         try {
             if (server_) server_->stop();
         } catch (...) {
@@ -175,11 +179,12 @@ class HubPhoneFeature final : public PhoneFeature {
         access_ = std::make_unique<PhoneAccess>(*hub.services().platform.crypto);
         TrustedDeviceCheck trusted;
         if (trusted_check_) trusted = [this](std::string_view cookie) { return trusted_check_(cookie); };
-        handler_ =
-            std::make_unique<PhoneHandler>(*access_,
-                                           HandlerConfig{links_.normalize_url, std::move(trusted),
-                                                         [this] { return host_of_url(public_address()); }},
-                                           composition_.phone_routes);
+        handler_ = std::make_unique<PhoneHandler>(
+            *access_,
+            HandlerConfig{links_.normalize_url, std::move(trusted),
+                          [this] { return host_of_url(public_address()); },
+                          [this](const PhoneAction& action) { return post_action(action); }},
+            composition_.phone_routes);
         icon_png_ = read_icon(hub.services().program_folder);
         const SharedWindowQueue window = hub.services().window;
         access_->on_renewed_after_guessing([this, window, alive = lifetime_.token()] {
@@ -210,46 +215,82 @@ class HubPhoneFeature final : public PhoneFeature {
         publish_timer_->start();
     }
 
-    // From a handler thread: the operation runs on the window thread, in arrival order.
-    void post_action(PhoneAction action) {
-        if (!window_) return;
-        window_->post([this, alive = lifetime_.token(), action = std::move(action)] {
+    // From a handler thread: the operation runs on the window thread, in arrival order; the future
+    // gets its result once the snapshot after it is published. A result the window thread never
+    // delivers (the server stopping first) leaves the phone's answer at "pending".
+    std::future<ActionResult> post_action(PhoneAction action) {
+        auto waiting = std::make_shared<WaitingResult>();
+        std::future<ActionResult> result = waiting->promise.get_future();
+        if (!window_) return result;
+        {
+            std::lock_guard lock(waiting_mutex_);
+            std::erase_if(waiting_, [](const auto& weak) { return weak.expired(); });
+            waiting_.push_back(waiting);
+        }
+        window_->post([this, alive = lifetime_.token(), waiting, action = std::move(action)] {
             if (alive.expired() || !hub_) return;
+            ActionResult done;
             try {
-                run_action(action);
+                done = run_action(action);
             } catch (const std::exception& error) {
                 log::warning("phone", std::string("action failed: ") + error.what());
+                done = {Outcome::FAILED, error.what()};
             }
             publish(*hub_);
+            waiting->settle(std::move(done));
         });
+        return result;
     }
 
-    void run_action(const PhoneAction& action) {
+    // Answers every phone still waiting for a result with "pending", so the server's threads need not
+    // wait for a window thread that is busy stopping them.
+    void release_waiting() {
+        std::lock_guard lock(waiting_mutex_);
+        for (const auto& weak : waiting_) {
+            if (const auto waiting = weak.lock()) waiting->settle({Outcome::PENDING, {}});
+        }
+        waiting_.clear();
+    }
+
+    ActionResult run_action(const PhoneAction& action) {
         using Kind = PhoneAction::Kind;
+        const auto call = [&action](const std::function<ActionResult(const std::string&)>& link) {
+            return link ? link(action.id) : ActionResult{Outcome::FAILED, {}};
+        };
         switch (action.kind) {
             case Kind::START_GAME:
-                if (links_.start_game) links_.start_game(action.id);
-                break;
+                return call(links_.start_game);
             case Kind::STOP_GAME:
-                if (links_.stop_game) links_.stop_game(action.id);
-                break;
+                return call(links_.stop_game);
             case Kind::START_APP:
-                if (links_.start_app) links_.start_app(action.id);
-                break;
+                return call(links_.start_app);
             case Kind::STOP_APP:
-                if (links_.stop_app) links_.stop_app(action.id);
-                break;
+                return call(links_.stop_app);
             case Kind::START_ONLINE_PC:
-                if (links_.start_online_game) links_.start_online_game(action.item);
-                break;
+                if (!links_.start_online_game) return {Outcome::FAILED, {}};
+                links_.start_online_game(action.item);
+                return {Outcome::STARTED, {}};
             case Kind::PORTAL_PC:
-                if (links_.start_portal) links_.start_portal();
-                break;
+                if (!links_.start_portal) return {Outcome::FAILED, {}};
+                links_.start_portal();
+                return {Outcome::STARTED, {}};
         }
+        return {Outcome::FAILED, {}};
     }
+
+    // One action's result for the answer that waits for it; settled once.
+    struct WaitingResult {
+        std::promise<ActionResult> promise;
+        std::once_flag settled;
+        void settle(ActionResult result) {
+            std::call_once(settled, [&] { promise.set_value(std::move(result)); });
+        }
+    };
 
     Composition& composition_;
     PhoneLinks links_;
+    std::mutex waiting_mutex_;
+    std::vector<std::weak_ptr<WaitingResult>> waiting_;
     SnapshotBoard board_;
     std::unique_ptr<PhoneAccess> access_;
     std::unique_ptr<PhoneHandler> handler_;

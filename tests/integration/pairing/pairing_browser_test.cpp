@@ -2,13 +2,16 @@
 // temporary data folder serves on 127.0.0.1, and tests/browser/pairing.mjs drives Debian's chromium
 // through Playwright against it. The script asks for the PC's side on its standard output: the hub's
 // own dialogs are answered as a user would (typing the phone's code, confirming the revoke), the hub
-// makes a new code, closes and starts again on the same data folder, and shows a QR link.
+// makes a new code, closes and starts again on the same data folder, lists the paired phones by name,
+// and shows a QR link in its window, which says when the link was used.
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -61,7 +64,7 @@ class DialogAnswers {
     QTimer timer_;
 };
 
-TEST(PairingBrowser, APhonePairsByCodeStaysInAcrossNewCodesAndRestartsUntilRevoked) {
+TEST(PairingBrowser, APhonePairsByCodeIsNamedAfterItsBrowserAndStaysInAcrossRestartsUntilRevoked) {
     if (!test::playwright_installed(SOURCE_DIR))
         GTEST_SKIP() << "playwright-core is not installed (scripts/setup installs it)";
     test::HubFixture fixture;
@@ -89,6 +92,7 @@ TEST(PairingBrowser, APhonePairsByCodeStaysInAcrossNewCodesAndRestartsUntilRevok
     hub->show_page("mobile");
 
     DialogAnswers answers;
+    QPointer<QWidget> qr_window;
     test::BrowserScript browser(SOURCE_DIR + "/tests/browser/pairing.mjs", port,
                                 BIN_DIR + "/../tests/phone-screenshots");
     std::string failure;
@@ -109,10 +113,15 @@ TEST(PairingBrowser, APhonePairsByCodeStaysInAcrossNewCodesAndRestartsUntilRevok
                 phone->new_code(*hub);
                 return std::string("done");
             });
-        } else if (line == "RESTART") {
+        } else if (line == "CLOSE") {
             reply([&] {
                 hub->on_close();
                 delete hub;
+                hub = nullptr;
+                return std::string("done");
+            });
+        } else if (line == "OPEN") {
+            reply([&] {
                 hub = &fixture.make_hub();
                 if (!hub->start() || !test::wait_until([&] { return phone->running(); }, 10000))
                     failure += "the hub did not start again\n";
@@ -130,9 +139,29 @@ TEST(PairingBrowser, APhonePairsByCodeStaysInAcrossNewCodesAndRestartsUntilRevok
                     failure += "no QR window\n";
                     return std::string();
                 }
-                const std::string link = window->property("link").toString().toStdString();
-                window->close();
-                return link;
+                qr_window = window;
+                return window->property("link").toString().toStdString();
+            });
+        } else if (line == "QR_WINDOW") {
+            // The phone's redirect came before the window thread heard of the used link: wait for it.
+            reply([&] {
+                if (!qr_window || !test::wait_until([&] { return qr_window->property("used").toBool(); }))
+                    return std::string("not used");
+                const auto* used = qr_window->findChild<QLabel*>("pairing_qr_used");
+                const std::string said = "used: " + (used ? used->text().toStdString() : std::string());
+                qr_window->close();
+                return said;
+            });
+        } else if (line == "DEVICES") {
+            reply([&] {
+                phone->rebuild_if_shown(*hub);
+                std::string names;
+                // The rows of earlier drawings are hidden until they are deleted.
+                for (const QLabel* name : hub->page()->findChildren<QLabel*>("pairing_device_name")) {
+                    if (name->isVisibleTo(hub->page()))
+                        names += (names.empty() ? "" : "|") + name->text().toStdString();
+                }
+                return names;
             });
         } else if (line == "REVOKE") {
             reply([&] {
@@ -150,7 +179,7 @@ TEST(PairingBrowser, APhonePairsByCodeStaysInAcrossNewCodesAndRestartsUntilRevok
     EXPECT_EQ(
         fixture.folder->load_json(fixture.folder->path(SETTINGS_FILE), Json::object())["trusted_devices"],
         Json::array());
-    hub->on_close();
+    if (hub) hub->on_close();
 }
 
 }  // namespace

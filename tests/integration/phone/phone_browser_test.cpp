@@ -1,8 +1,11 @@
 // The phone companion in a real browser: a hub window with the games, sessions and phone units over a
 // prepared data folder serves on 127.0.0.1, and tests/browser/phone_page.mjs drives Debian's chromium
-// through Playwright against it (login page, wrong and right code, starting and stopping a helper game,
-// a new code on the PC, the login limit). The script asks for the PC's new code on its standard output.
+// through Playwright against it (login page, wrong and right code, the page at three phone widths with a
+// 60-character title, what starting a game that cannot start, starting and stopping a helper game and
+// starting it twice answer, the connection line while the server is stopped, a new code on the PC, the
+// login limit). The script asks for the PC's side on its standard output.
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -36,6 +39,8 @@ namespace {
 
 const std::string BIN_DIR = vopa::test::bin_dir().string();
 const std::string SOURCE_DIR = vopa::test::source_dir().string();
+// 60 characters, as long as titles of some shops' editions get.
+const std::string LONG_TITLE = "Die unglaublich lange Reise des kleinen Roboters zum Mond II";
 
 // Opens executables by starting them, as the desktop's shell starts a game's program.
 class StartingShell final : public platform::Shell {
@@ -50,7 +55,7 @@ class StartingShell final : public platform::Shell {
     void open_url(const std::string& url) override { throw platform::ShellError("no browser for " + url); }
 };
 
-TEST(PhoneBrowser, ALoggedInPhoneStartsAndStopsAGameUntilTheCodeChanges) {
+TEST(PhoneBrowser, ALoggedInPhoneFitsItsScreenIsToldWhatItsActionsDidAndWhenTheHubIsGone) {
     if (!test::playwright_installed(SOURCE_DIR))
         GTEST_SKIP() << "playwright-core is not installed (scripts/setup installs it)";
     test::HubFixture fixture;
@@ -70,9 +75,15 @@ TEST(PhoneBrowser, ALoggedInPhoneStartsAndStopsAGameUntilTheCodeChanges) {
                                 {"display_name", "Mia <Tester>"},
                                 {"mobile_web_enabled", true},
                                 {"mobile_web_port", port}});
-    write_store(
-        fixture.folder->path("games_cache.json"),
-        Json::array({test::stored_game("Helper Game", install.string(), exe.string(), exe.string())}));
+    // A game whose program the shell cannot start (no executable): the desktop's reason reaches the phone.
+    const auto broken_install = fixture.temp / "Games" / "Broken";
+    std::filesystem::create_directories(broken_install);
+    const auto broken = broken_install / "Broken.exe";
+    std::ofstream(broken) << "not a program";
+    write_store(fixture.folder->path("games_cache.json"),
+                Json::array({test::stored_game("Helper Game", install.string(), exe.string(), exe.string()),
+                             test::stored_game(LONG_TITLE, broken_install.string(), broken.string(),
+                                               broken.string())}));
 
     sessions::History history(*fixture.folder, sessions::system_clock());
     history.load();
@@ -89,7 +100,8 @@ TEST(PhoneBrowser, ALoggedInPhoneStartsAndStopsAGameUntilTheCodeChanges) {
 
     GameHub& hub = fixture.make_hub();
     ASSERT_TRUE(hub.start());
-    ASSERT_TRUE(test::wait_until([&] { return parts.phone->running() && !library.games().empty(); }, 10000));
+    ASSERT_TRUE(
+        test::wait_until([&] { return parts.phone->running() && library.games().size() == 2; }, 10000));
     EXPECT_EQ(parts.phone->port(), port);
 
     test::BrowserScript browser(SOURCE_DIR + "/tests/browser/phone_page.mjs", port,
@@ -99,6 +111,13 @@ TEST(PhoneBrowser, ALoggedInPhoneStartsAndStopsAGameUntilTheCodeChanges) {
         if (line == "NEW_CODE") {
             parts.phone->new_code(hub);
             browser.answer("done");
+        } else if (line == "STOP_SERVER") {
+            parts.phone->stop_mobile_web_hub(hub, false);
+            browser.answer("done");
+        } else if (line == "START_SERVER") {
+            // The same port; a start makes a new code, which the script logs in with.
+            parts.phone->start_mobile_web_hub(hub, true);
+            browser.answer(parts.phone->code());
         }
     };
     EXPECT_TRUE(browser.run()) << browser.transcript();

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "hub/pairing/device_names.h"
 #include "hub/pairing/pairing_book.h"
 #include "hub/pairing/pairing_routes.h"
 #include "hub/pairing/qr_code.h"
@@ -25,6 +26,60 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 constexpr double NOW = 1'700'000'000;
+constexpr const char* PIXEL_CHROME =
+    "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.6099.144 "
+    "Mobile Safari/537.36";
+constexpr const char* IPHONE_SAFARI =
+    "Mozilla/5.0 (iPhone; CPU iPhone OS 17_2 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) "
+    "Version/17.2 Mobile/15E148 Safari/604.1";
+
+TEST(DeviceNames, TheUserAgentNamesTheDeviceAndItsBrowser) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {PIXEL_CHROME, "Pixel 8 · Chrome"},
+        {IPHONE_SAFARI, "iPhone · Safari"},
+        {"Mozilla/5.0 (iPhone; CPU iPhone OS 17_2 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) "
+         "CriOS/120.0.6099.119 Mobile/15E148 Safari/604.1",
+         "iPhone · Chrome"},
+        {"Mozilla/5.0 (iPad; CPU OS 16_6 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) FxiOS/120.0 "
+         "Mobile/15E148 Safari/605.1.15",
+         "iPad · Firefox"},
+        {"Mozilla/5.0 (Linux; Android 13; SM-S911B) AppleWebKit/537.36 (KHTML, like Gecko) "
+         "SamsungBrowser/23.0 "
+         "Chrome/115.0.0.0 Mobile Safari/537.36",
+         "SM-S911B · Samsung Internet"},
+        // A web view names its build; a reduced user agent names no model ("K").
+        {"Mozilla/5.0 (Linux; Android 9; SM-G960F Build/PPR1.180610.011; wv) AppleWebKit/537.36 (KHTML, like "
+         "Gecko) Version/4.0 Chrome/74.0.3729.157 Mobile Safari/537.36",
+         "SM-G960F · Chrome"},
+        {"Mozilla/5.0 (Linux; Android 10; K) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 Mobile "
+         "Safari/537.36",
+         "Android-Handy · Chrome"},
+        {"Mozilla/5.0 (Android 14; Mobile; rv:121.0) Gecko/121.0 Firefox/121.0", "Android-Handy · Firefox"},
+        {"Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0.0.0 "
+         "Safari/537.36 Edg/120.0.0.0",
+         "Windows-PC · Edge"},
+        {"", "Handy"},
+        {"curl/8.5.0", "Handy"},
+        // Whatever a phone claims is plain text: controls and bidirectional overrides go.
+        {"Mozilla/5.0 (Linux; Android 14; <b>\u202Eevil\x01</b>) Chrome/1", "<b>evil</b> · Chrome"},
+    };
+    for (const auto& [agent, name] : cases)
+        EXPECT_EQ(device_name_from_user_agent(agent), name) << agent;
+}
+
+TEST(DeviceNames, CleaningDropsControlsAndBadBytesAndCutsAtTheLimit) {
+    EXPECT_EQ(clean_device_name("  Mias\t\tHandy\r\n "), "Mias Handy");
+    EXPECT_EQ(clean_device_name("A\x7f\xc2\x85"
+                                "B\xff\xc3"
+                                "C"),
+              "ABC");
+    EXPECT_EQ(clean_device_name("\n\x01 \u2029"), "");
+    const std::string long_name(70, 'x');
+    EXPECT_EQ(clean_device_name(long_name), std::string(64, 'x'));
+    EXPECT_EQ(clean_device_name(long_name, std::string::npos), long_name);
+    EXPECT_EQ(clean_device_name(std::string(63, 'x') + " y"), std::string(63, 'x'))
+        << "no space left at the end";
+}
 
 std::string sha256_hex(const platform::Crypto& crypto, std::string_view text) {
     return platform::hex(crypto.sha256(text));
@@ -72,6 +127,19 @@ TEST_F(DevicesTest, NamesAreCutToSixtyFourCharactersNeverInsideOne) {
     const std::string stored = devices.devices().at(0).name;
     EXPECT_EQ(stored, cut_to_characters(name, 64));
     EXPECT_EQ(stored.size(), std::string("Handy-Code • ").size() + 51 * 2);
+}
+
+TEST_F(DevicesTest, ARenameIsStoredCleanedAndFoundByTheNextCheck) {
+    TrustedDevices devices = make();
+    const std::string id = devices.add("token-a", "Pixel 8 · Chrome");
+    const int saved = saves;
+    EXPECT_TRUE(devices.rename(id, "  Mias\nPixel "));
+    EXPECT_EQ(saves, saved + 1);
+    EXPECT_EQ(devices.stored()[0]["name"], "Mias Pixel");
+    EXPECT_EQ(devices.check("token-a")->name, "Mias Pixel");
+    EXPECT_FALSE(devices.rename(id, " \t\x01")) << "nothing left to name it";
+    EXPECT_FALSE(devices.rename("unknown", "Tablet"));
+    EXPECT_EQ(devices.devices().at(0).name, "Mias Pixel");
 }
 
 TEST_F(DevicesTest, TheTwentyFirstDeviceDropsTheOldestAndJunkGoesOnlyWhenOneIsAdded) {
@@ -155,7 +223,7 @@ TEST_F(BookTest, PendingRequestsAreBoundedPerClientGroupAndOverall) {
 }
 
 TEST_F(BookTest, AnApprovedRequestHandsItsTokenOutOnceThenIsGone) {
-    const auto requested = book.request("192.168.1.7", NOW);
+    const auto requested = book.request("192.168.1.7", NOW, "Pixel 8 · Chrome\n");
     auto status = book.status(requested.id, NOW + 10.7);
     EXPECT_EQ(status.kind, PairingBook::Status::PENDING);
     EXPECT_EQ(status.seconds, 289);
@@ -166,12 +234,12 @@ TEST_F(BookTest, AnApprovedRequestHandsItsTokenOutOnceThenIsGone) {
     ASSERT_TRUE(book.approve(requested.code, NOW + 20));
     EXPECT_FALSE(book.approve(requested.code, NOW + 21)) << "one code pairs one phone";
     ASSERT_EQ(devices.count(), 1u);
-    EXPECT_EQ(devices.devices()[0].name, "Handy-Code • 192.168.1.7");
+    EXPECT_EQ(devices.devices()[0].name, "Pixel 8 · Chrome");
 
     status = book.status(requested.id, NOW + 30);
     ASSERT_EQ(status.kind, PairingBook::Status::PAIRED);
     EXPECT_EQ(status.token.size(), 54u);
-    EXPECT_EQ(devices.check(status.token).value_or(phone::KnownDevice{}).name, "Handy-Code • 192.168.1.7");
+    EXPECT_EQ(devices.check(status.token).value_or(phone::KnownDevice{}).name, "Pixel 8 · Chrome");
     EXPECT_EQ(book.status(requested.id, NOW + 31).kind, PairingBook::Status::GONE);
     EXPECT_EQ(book.status("unknown", NOW).kind, PairingBook::Status::GONE);
 }
@@ -186,17 +254,22 @@ TEST_F(BookTest, RequestsExpireAfterFiveMinutesAndTheirCodeNoLongerApproves) {
 }
 
 TEST_F(BookTest, AQrTokenWorksOnceAndOnlyForThreeMinutes) {
+    std::vector<std::pair<std::string, std::string>> used;  // what the QR window would be told
+    book.on_qr_used(
+        [&used](const std::string& token, const std::string& name) { used.emplace_back(token, name); });
     const std::string token = book.make_qr_token(NOW);
     EXPECT_EQ(token.size(), 38u);
-    const auto device = book.redeem_qr_token(token, NOW + 5);
+    const auto device = book.redeem_qr_token(token, NOW + 5, "iPhone · Safari");
     ASSERT_TRUE(device);
-    EXPECT_EQ(devices.check(*device).value_or(phone::KnownDevice{}).name, "QR-Handy");
-    EXPECT_FALSE(book.redeem_qr_token(token, NOW + 6));
+    EXPECT_EQ(devices.check(*device).value_or(phone::KnownDevice{}).name, "iPhone · Safari");
+    EXPECT_FALSE(book.redeem_qr_token(token, NOW + 6, "Other"));
+    EXPECT_EQ(used, (std::vector<std::pair<std::string, std::string>>{{token, "iPhone · Safari"}}));
 
     const std::string late = book.make_qr_token(NOW);
     EXPECT_FALSE(book.redeem_qr_token(late, NOW + 180));
     EXPECT_FALSE(book.redeem_qr_token("", NOW));
     EXPECT_EQ(devices.count(), 1u);
+    EXPECT_EQ(used.size(), 1u) << "refused links tell nothing";
 }
 
 TEST_F(BookTest, HandlerThreadsPairingWhileTheWindowChecksKeepTheListWhole) {
@@ -252,7 +325,9 @@ struct RoutesTest : BookTest {
 };
 
 TEST_F(RoutesTest, PhoneCodePairingFromRequestToATrustedPhonePage) {
-    const PhoneExchange requested = run(request("POST", "/api/pair/request"));
+    phone::PhoneRequest ask = request("POST", "/api/pair/request");
+    ask.headers.emplace_back("User-Agent", PIXEL_CHROME);
+    const PhoneExchange requested = run(ask);
     ASSERT_EQ(requested.response.status, 200);
     const Json answer = body(requested);
     EXPECT_EQ(answer["ok"], true);
@@ -269,7 +344,7 @@ TEST_F(RoutesTest, PhoneCodePairingFromRequestToATrustedPhonePage) {
     EXPECT_THAT(cookie, HasSubstr("VopaHubTrusted="));
     EXPECT_THAT(cookie, HasSubstr("; Path=/; Max-Age=315360000; HttpOnly; SameSite=Strict"));
     EXPECT_THAT(cookie, Not(HasSubstr("Secure")));
-    EXPECT_EQ(devices.devices().at(0).name, "Handy-Code • 192.168.1.20");
+    EXPECT_EQ(devices.devices().at(0).name, "Pixel 8 · Chrome");
 
     const PhoneExchange again = run(status, NOW + 5);
     EXPECT_EQ(again.response.status, 410);
@@ -308,13 +383,14 @@ TEST_F(RoutesTest, AQrLinkSetsTheCookieOnceThenShowsTheLoginPageWith410) {
     phone::PhoneRequest link = request("GET", "/pair");
     link.query.emplace("token", token);
     link.headers.emplace_back("X-Forwarded-Proto", "HTTPS");
+    link.headers.emplace_back("User-Agent", IPHONE_SAFARI);
     const PhoneExchange first = run(link, NOW + 1);
     EXPECT_EQ(first.response.status, 302);
     EXPECT_EQ(first.response.header("Location"), "/");
     EXPECT_EQ(first.response.header("Referrer-Policy"), "no-referrer");
     EXPECT_THAT(first.response.header("Set-Cookie"), HasSubstr("; Secure"));
     EXPECT_TRUE(first.response.body.empty());
-    EXPECT_EQ(devices.check(trusted_value(first)).value_or(phone::KnownDevice{}).name, "QR-Handy");
+    EXPECT_EQ(devices.check(trusted_value(first)).value_or(phone::KnownDevice{}).name, "iPhone · Safari");
 
     const PhoneExchange second = run(link, NOW + 2);
     EXPECT_EQ(second.response.status, 410);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QColor>
@@ -36,9 +37,9 @@ class ScriptedDialogs final : public PairingDialogs {
   public:
     ScriptedDialogs(std::deque<std::string>& answers, std::vector<std::string>& shown)
         : answers_(answers), shown_(shown) {}
-    std::optional<std::string> ask_text(QWidget*, const std::string& title,
-                                        const std::string& prompt) override {
-        shown_.push_back(title + ": " + prompt);
+    std::optional<std::string> ask_text(QWidget*, const std::string& title, const std::string& prompt,
+                                        const std::string& initial) override {
+        shown_.push_back(title + ": " + prompt + (initial.empty() ? "" : " [" + initial + "]"));
         if (answers_.empty()) return std::nullopt;
         std::string answer = answers_.front();
         answers_.pop_front();
@@ -154,10 +155,48 @@ TEST_F(PairingUiTest, TheListShowsEachDeviceAndItsButtonRevokesOnlyThatOne) {
     EXPECT_EQ(stored[1]["id"], "bbbbbbbbbbbb");
 }
 
+TEST_F(PairingUiTest, ARenameOnThePcIsValidatedStoredAndShown) {
+    start(Json::array(
+        {record("aaaaaaaaaaaa", "Pixel 8 · Chrome", std::string(64, 'a'), "2026-01-02T10:00:00+01:00")}));
+    const auto rename = [&](const std::string& answer) {
+        answers = {answer};
+        rows().at(0)->findChild<QPushButton*>("pairing_rename_one")->click();
+    };
+    const auto shown_name = [&] {
+        return rows().at(0)->findChild<QLabel*>("pairing_device_name")->text().toStdString();
+    };
+    struct Refused {
+        std::string answer;
+        std::string error;
+    };
+    for (const Refused& refused :
+         std::vector<Refused>{{" \t\x01 ", "error Gerät umbenennen: Der Name darf nicht leer sein."},
+                              {std::string(65, 'x'),
+                               "error Gerät umbenennen: Der Name darf höchstens 64 Zeichen lang sein."}}) {
+        rename(refused.answer);
+        EXPECT_EQ(shown.back(), refused.error);
+        EXPECT_EQ(shown_name(), "Pixel 8 · Chrome");
+    }
+    EXPECT_EQ(shown.front(), "Gerät umbenennen: Neuer Name für dieses Gerät: [Pixel 8 · Chrome]")
+        << "the field starts with the current name";
+
+    rename("  Mias\nHandy ");
+    EXPECT_EQ(hub->status_var().get(), "Gerät umbenannt");
+    EXPECT_EQ(shown_name(), "Mias Handy") << "the page was rebuilt";
+    EXPECT_EQ(stored_devices()[0]["name"], "Mias Handy");
+    EXPECT_EQ(stored_devices()[0]["token_hash"], std::string(64, 'a'));
+    const std::size_t asked = shown.size();
+    answers.clear();  // cancelled: nothing changes
+    rows().at(0)->findChild<QPushButton*>("pairing_rename_one")->click();
+    EXPECT_EQ(shown.size(), asked + 1);
+    EXPECT_EQ(stored_devices()[0]["name"], "Mias Handy");
+}
+
 TEST_F(PairingUiTest, ATypedPhoneCodeTrustsThatPhoneAndAWrongOneSaysSo) {
     start(Json::array());
     EXPECT_EQ(count_text(), "📱 HANDY-ANMELDUNG  •  0 vertrauenswürdige(s) Gerät(e)");
-    const auto requested = feature->book()->request("192.168.1.7", phone::wall_clock_seconds());
+    const auto requested =
+        feature->book()->request("192.168.1.7", phone::wall_clock_seconds(), "Pixel 8 · Chrome");
 
     answers = {"   "};
     click("pairing_enter_code");  // an empty answer does nothing
@@ -178,12 +217,12 @@ TEST_F(PairingUiTest, ATypedPhoneCodeTrustsThatPhoneAndAWrongOneSaysSo) {
         << "the page was rebuilt";
     const Json stored = stored_devices();
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0]["name"], "Handy-Code • 192.168.1.7");
+    EXPECT_EQ(stored[0]["name"], "Pixel 8 · Chrome");
 
     // The phone collects its token; its first use is noted in the list.
     const auto status = feature->book()->status(requested.id, phone::wall_clock_seconds());
     ASSERT_EQ(status.kind, PairingBook::Status::PAIRED);
-    EXPECT_EQ(feature->check(status.token).value_or(phone::KnownDevice{}).name, "Handy-Code • 192.168.1.7");
+    EXPECT_EQ(feature->check(status.token).value_or(phone::KnownDevice{}).name, "Pixel 8 · Chrome");
     ASSERT_TRUE(test::wait_until([&] { return stored_devices()[0].contains("last_used"); }));
 
     answers = {"no"};
@@ -202,7 +241,7 @@ TEST_F(PairingUiTest, ATypedPhoneCodeTrustsThatPhoneAndAWrongOneSaysSo) {
     EXPECT_EQ(shown.back(), "Vopa Game Hub: Es sind keine dauerhaft angemeldeten Geräte gespeichert.");
 }
 
-TEST_F(PairingUiTest, TheQrButtonStartsTheServerAndShowsTheLinkAsACrispCode) {
+TEST_F(PairingUiTest, TheQrButtonShowsTheLinkAsACrispCodeAndTheWindowSaysWhenItWasUsed) {
     start(Json::array());
     ASSERT_FALSE(phone->running());
     click("pairing_show_qr");
@@ -221,7 +260,34 @@ TEST_F(PairingUiTest, TheQrButtonStartsTheServerAndShowsTheLinkAsACrispCode) {
     EXPECT_EQ(image.pixelColor(4 * cell, 4 * cell), QColor(Qt::black))
         << "the finder pattern after the quiet zone";
 
-    window->findChild<QPushButton*>("pairing_close_qr")->click();
+    // A phone uses the link (on a handler thread): the window drops the code and names the phone.
+    EXPECT_FALSE(window->findChild<QLabel*>("pairing_qr_used")->isVisible());
+    const std::string token = link.substr(link.find("token=") + 6);
+    std::thread([&] {
+        EXPECT_TRUE(feature->book()->redeem_qr_token(token, phone::wall_clock_seconds(), "iPhone · Safari"));
+    }).join();
+    ASSERT_TRUE(test::wait_until([&] { return window->property("used").toBool(); }));
+    EXPECT_EQ(window->findChild<QLabel*>("pairing_qr_used")->text(),
+              "✓ Verwendet – gekoppelt: iPhone · Safari");
+    EXPECT_TRUE(window->findChild<QLabel*>("pairing_qr_used")->isVisible());
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Vopa Handy QR-Anmeldung – verwendet");
+
+    // A link of an earlier window marks nothing in the open one.
+    const std::string older = feature->book()->make_qr_token(phone::wall_clock_seconds());
+    click("pairing_show_qr");
+    QDialog* second = feature->qr_window();
+    ASSERT_NE(second, nullptr);
+    std::thread([&] {
+        feature->book()->redeem_qr_token(older, phone::wall_clock_seconds(), "Pixel");
+    }).join();
+    // The window queue runs in order: once a later task ran, the note of the used link was handled.
+    bool flushed = false;
+    hub->services().window->post([&flushed] { flushed = true; });
+    ASSERT_TRUE(test::wait_until([&] { return flushed; }));
+    EXPECT_FALSE(second->property("used").toBool());
+
+    second->findChild<QPushButton*>("pairing_close_qr")->click();
     EXPECT_TRUE(test::wait_until([&] { return feature->qr_window() == nullptr; }));
 }
 

@@ -1,14 +1,21 @@
 // The phone companion's request handling without sockets: peer rule, login and its limits, sessions,
 // the routing table, the standard headers, the phone state and the actions.
+#include "hub/phone/phone_handler.h"
+
+#include <chrono>
+#include <future>
+#include <list>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "hub/phone/phone_handler.h"
 #include "hub/phone/phone_pages.h"
 #include "hub/platform/linux/openssl_crypto.h"
+#include "tests/support/wait.h"
 
 namespace vopa::phone {
 namespace {
@@ -534,34 +541,169 @@ TEST_F(HandlerTest, APhoneThatHasTheStateGets304UntilTheStateChanges) {
     EXPECT_EQ(handler.handle(stranger, *board.current(), NOW).response.status, 401);
 }
 
-TEST_F(HandlerTest, ActionsAnswerAtOnceAndQueueTheOperation) {
-    snapshot.games = {{"g1", "Portal", "Steam", false}};
+TEST_F(HandlerTest, ActionsTheSnapshotAnswersAreToldAtOnceTheOthersQueued) {
+    snapshot.games = {{"g1", "Portal", "Steam", false, true},
+                      {"g2", "Celeste", "Epic", true, true},
+                      {"g3", "Lost Disc", "", false, false}};
+    snapshot.apps = {{"a1", "Notes", "Start", false, true}, {"a2", "Broken", "Start", false, false}};
     snapshot.online_games = {Json{{"id", "slope"}, {"name", "Slope"}, {"url", "https://slope.io/"}}};
     struct Case {
         Json body;
         int status;
+        std::string outcome;  // "": a refusal
         std::string text;
         bool queued;
     };
     const std::vector<Case> cases = {
-        {{{"action", "start_game"}, {"id", " g1 "}}, 200, "Spiel wird auf dem PC gestartet", true},
-        {{{"action", "stop_game"}, {"id", "g1"}}, 200, "Spiel wird auf dem PC gestoppt", true},
-        {{{"action", "start_game"}, {"id", "gone"}}, 400, "Spiel nicht gefunden", false},
-        {{{"action", "start_app"}, {"id", "a"}}, 400, "App nicht gefunden", false},
-        {{{"action", "start_online_pc"}, {"id", ""}, {"url", "https://slope.io/"}}, 200,
-         "Online-Spiel wird auf dem PC gestartet", true},
-        {{{"action", "start_online_pc"}, {"id", "other"}}, 400, "Online-Spiel nicht gefunden", false},
-        {{{"action", "start_online_pc"}, {"id", "crazygames-launcher"}}, 200, "CrazyGames wird auf dem PC gestartet", true},
-        {{{"action", "crazygames_pc"}}, 200, "CrazyGames wird auf dem PC gestartet", true},
-        {{{"action", "format_disk"}}, 400, "Aktion wird nicht unterstützt", false},
+        {{{"action", "start_game"}, {"id", " g1 "}},
+         202,
+         "pending",
+         "Spiel wird auf dem PC gestartet …",
+         true},
+        {{{"action", "stop_game"}, {"id", "g2"}}, 202, "pending", "Spiel wird auf dem PC gestoppt …", true},
+        {{{"action", "start_game"}, {"id", "g2"}}, 200, "already_running", "Celeste läuft bereits", false},
+        {{{"action", "stop_game"}, {"id", "g1"}}, 200, "not_running", "Portal läuft nicht", false},
+        {{{"action", "start_game"}, {"id", "g3"}},
+         409,
+         "failed",
+         "Lost Disc konnte nicht gestartet werden.\n\nKein Startziel gefunden",
+         false},
+        {{{"action", "start_game"}, {"id", "gone"}}, 400, "", "Spiel nicht gefunden", false},
+        {{{"action", "start_app"}, {"id", "a1"}}, 202, "pending", "App wird auf dem PC gestartet …", true},
+        {{{"action", "start_app"}, {"id", "a2"}},
+         409,
+         "failed",
+         "Broken konnte nicht gestartet werden.\n\nKein Startziel gefunden",
+         false},
+        {{{"action", "start_app"}, {"id", "a"}}, 400, "", "App nicht gefunden", false},
+        {{{"action", "start_online_pc"}, {"id", ""}, {"url", "https://slope.io/"}},
+         202,
+         "pending",
+         "Online-Spiel wird auf dem PC gestartet …",
+         true},
+        {{{"action", "start_online_pc"}, {"id", "other"}}, 400, "", "Online-Spiel nicht gefunden", false},
+        {{{"action", "start_online_pc"}, {"id", "crazygames-launcher"}},
+         202,
+         "pending",
+         "CrazyGames wird auf dem PC gestartet …",
+         true},
+        {{{"action", "crazygames_pc"}}, 202, "pending", "CrazyGames wird auf dem PC gestartet …", true},
+        {{{"action", "format_disk"}}, 400, "", "Aktion wird nicht unterstützt", false},
     };
     for (const Case& c : cases) {
         const PhoneExchange exchange = run(with_session(post("/api/action", c.body)));
+        const Json answer = body(exchange);
         EXPECT_EQ(exchange.response.status, c.status) << c.body.dump();
-        EXPECT_EQ(body(exchange)[c.status == 200 ? "message" : "error"], c.text) << c.body.dump();
+        EXPECT_EQ(answer.value("outcome", ""), c.outcome) << c.body.dump();
+        EXPECT_EQ(answer[c.status < 300 ? "message" : "error"], c.text) << c.body.dump();
         EXPECT_EQ(exchange.actions.size(), c.queued ? 1U : 0U) << c.body.dump();
     }
     EXPECT_EQ(run(post("/api/action", Json{{"action", "start_game"}, {"id", "g1"}})).response.status, 401);
+}
+
+// The hub's side of an action as a test drives it: each call's promise, kept until the test settles it.
+struct ScriptedRunner {
+    ActionRunner runner() {
+        return [this](const PhoneAction& action) {
+            std::lock_guard lock(mutex);
+            asked.push_back(action);
+            promises.emplace_back();
+            std::future<ActionResult> future = promises.back().get_future();
+            if (answer) {
+                promises.back().set_value(*answer);
+            } else if (break_promise) {
+                promises.pop_back();
+            }
+            return future;
+        };
+    }
+    std::size_t count() {
+        std::lock_guard lock(mutex);
+        return asked.size();
+    }
+    std::optional<ActionResult> answer;  // set: every call answers at once
+    bool break_promise = false;          // the result can never come
+    std::mutex mutex;
+    std::vector<PhoneAction> asked;
+    std::list<std::promise<ActionResult>> promises;
+};
+
+TEST_F(HandlerTest, AnActionWaitsForTheHubsResultAndFallsBackToPendingInTime) {
+    snapshot.games = {{"g1", "Portal", "Steam", false, true}};
+    ScriptedRunner hub;
+    HandlerConfig config;
+    config.run_action = hub.runner();
+    config.action_wait = std::chrono::milliseconds(50);
+    const PhoneHandler waiting(access, config);
+    const auto start = [&] {
+        return waiting.handle(with_session(post("/api/action", Json{{"action", "start_game"}, {"id", "g1"}})),
+                              snapshot, NOW);
+    };
+    struct Case {
+        std::optional<ActionResult> answer;
+        bool break_promise;
+        int status;
+        std::string outcome;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {ActionResult{Outcome::STARTED, {}}, false, 200, "started", "Portal wurde auf dem PC gestartet"},
+        // The desktop's error box text reaches the phone as it is.
+        {ActionResult{Outcome::FAILED, "Portal konnte nicht gestartet werden.\n\nDatei nicht gefunden"},
+         false, 409, "failed", "Portal konnte nicht gestartet werden.\n\nDatei nicht gefunden"},
+        // Started from the PC meanwhile: the window thread's own check.
+        {ActionResult{Outcome::ALREADY_RUNNING, {}}, false, 200, "already_running", "Portal läuft bereits"},
+        {std::nullopt, false, 202, "pending", "Spiel wird auf dem PC gestartet …"},
+        {std::nullopt, true, 202, "pending", "Spiel wird auf dem PC gestartet …"},
+    };
+    for (const Case& c : cases) {
+        hub.answer = c.answer;
+        hub.break_promise = c.break_promise;
+        const PhoneExchange exchange = start();
+        const Json answer = body(exchange);
+        EXPECT_EQ(exchange.response.status, c.status) << c.outcome;
+        EXPECT_EQ(answer["outcome"], c.outcome);
+        EXPECT_EQ(answer[c.status < 300 ? "message" : "error"], c.text);
+        // The runner has the action: the server must not post it a second time.
+        EXPECT_TRUE(exchange.actions.empty()) << c.outcome;
+    }
+    ASSERT_EQ(hub.count(), cases.size());
+    EXPECT_EQ(hub.asked[0].kind, PhoneAction::Kind::START_GAME);
+    EXPECT_EQ(hub.asked[0].id, "g1");
+}
+
+TEST_F(HandlerTest, OnlyAFewAnswersWaitForABusyWindowThread) {
+    snapshot.games = {{"g1", "Portal", "Steam", false, true}};
+    ScriptedRunner hub;
+    HandlerConfig config;
+    config.run_action = hub.runner();
+    config.action_wait = std::chrono::seconds(30);
+    const PhoneHandler waiting(access, config);
+    const PhoneRequest request =
+        with_session(post("/api/action", Json{{"action", "start_game"}, {"id", "g1"}}));
+    std::vector<std::future<PhoneExchange>> held;
+    for (int i = 0; i < MAX_WAITING_ACTIONS; ++i)
+        held.push_back(
+            std::async(std::launch::async, [&] { return waiting.handle(request, snapshot, NOW); }));
+    ASSERT_TRUE(test::wait_until([&] { return hub.count() == static_cast<std::size_t>(MAX_WAITING_ACTIONS); },
+                                 std::chrono::seconds(20)));
+
+    // One more answers "pending" at once and leaves its action to the server.
+    const PhoneExchange extra = waiting.handle(request, snapshot, NOW);
+    EXPECT_EQ(extra.response.status, 202);
+    EXPECT_EQ(extra.actions.size(), 1U);
+    EXPECT_EQ(hub.count(), static_cast<std::size_t>(MAX_WAITING_ACTIONS));
+
+    {
+        std::lock_guard lock(hub.mutex);
+        for (auto& promise : hub.promises)
+            promise.set_value({Outcome::STARTED, {}});
+    }
+    for (auto& answer : held)
+        EXPECT_EQ(answer.get().response.status, 200);
+    // The places are free again.
+    hub.answer = ActionResult{Outcome::STARTED, {}};
+    EXPECT_EQ(waiting.handle(request, snapshot, NOW).response.status, 200);
 }
 
 TEST(PhonePages, TextsAreEscapedAndColoursFallBackToTheirDefaults) {

@@ -59,7 +59,7 @@ struct ServerTest : ::testing::Test {
     ServerTest() {
         access.renew();
         auto snapshot = std::make_shared<PhoneSnapshot>();
-        snapshot->games = {{"g1", "Portal", "Steam", false}, {"g2", "Doom", "Steam", false}};
+        snapshot->games = {{"g1", "Portal", "Steam", false, true}, {"g2", "Doom", "Steam", false, true}};
         board.publish(snapshot);
         port = test::free_loopback_port();
         server.start("127.0.0.1", port);
@@ -233,7 +233,7 @@ TEST_F(ServerTest, ActionsArePostedInArrivalOrder) {
         const auto answer =
             client.Post("/api/action", Json{{"action", "start_game"}, {"id", id}}.dump(), "application/json");
         ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->status, 200);
+        EXPECT_EQ(answer->status, 202);  // pending: this handler has no runner to wait for
     }
     std::lock_guard lock(mutex);
     EXPECT_THAT(posted, ::testing::ElementsAre("g2", "g1", "g2"));
