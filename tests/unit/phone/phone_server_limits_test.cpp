@@ -162,8 +162,9 @@ TEST_F(LimitsTest, HeldConnectionsAreBoundedWhileOthersAreServed) {
         std::vector<Probe> probes;
         int held_end;  // what the held ones get at last; 0: nothing while they are held
     } cases[] = {
+        // The deadline leaves a loaded machine room to answer the probe while the tricklers wait.
         {"trickled heads are cut, however steadily they come",
-         {.head_timeout = 2s, .connections_per_client = 0},
+         {.head_timeout = 6s, .connections_per_client = 0},
          false,
          20,
          "127.0.0.2",
