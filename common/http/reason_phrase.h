@@ -3,7 +3,10 @@
 
 namespace vopa::http {
 
-// Standard reason phrase of a status code; "Unknown" for codes no server here answers.
+inline constexpr const char* UNKNOWN_REASON = "Unknown";
+
+// Standard reason phrase of a status code (those the servers answer and those a client may meet behind
+// a proxy); UNKNOWN_REASON for others.
 const char* reason_phrase(int status);
 
 }  // namespace vopa::http

@@ -1,6 +1,7 @@
 // The relay calls over the hub's HTTP client.
 #include "hub/online/relay_client.h"
 
+#include "common/http/reason_phrase.h"
 #include "common/text.h"
 #include "hub/foundation/constants.h"
 #include "hub/net/http_client.h"
@@ -21,39 +22,6 @@ std::string text_of(const Json& settings, const char* key) {
 }
 
 }  // namespace
-
-std::string_view reason_phrase(long status) {
-    switch (status) {
-        case 400:
-            return "Bad Request";
-        case 401:
-            return "Unauthorized";
-        case 403:
-            return "Forbidden";
-        case 404:
-            return "Not Found";
-        case 405:
-            return "Method Not Allowed";
-        case 408:
-            return "Request Timeout";
-        case 413:
-            return "Payload Too Large";
-        case 429:
-            return "Too Many Requests";
-        case 500:
-            return "Internal Server Error";
-        case 501:
-            return "Not Implemented";
-        case 502:
-            return "Bad Gateway";
-        case 503:
-            return "Service Unavailable";
-        case 504:
-            return "Gateway Timeout";
-        default:
-            return "";
-    }
-}
 
 RelayClient::RelayClient(std::string_view base, std::string client_id, std::string client_token)
     : base_(without_trailing_slashes(base)),
@@ -89,7 +57,8 @@ Json RelayClient::call(std::string_view path, const Json* payload) const {
     } catch (const net::HttpError& error) {
         if (error.status() > 0) {
             std::string text = "HTTP " + std::to_string(error.status());
-            if (const std::string_view reason = reason_phrase(error.status()); !reason.empty())
+            if (const std::string_view reason = http::reason_phrase(static_cast<int>(error.status()));
+                reason != http::UNKNOWN_REASON)
                 text += " " + std::string(reason);
             const bool refused = error.status() == 401 || error.status() == 403;
             throw RelayError(refused ? RelayProblem::REFUSED : RelayProblem::REJECTED, text);

@@ -67,7 +67,4 @@ class RelayClient {
     std::stop_token stop_;
 };
 
-// The standard reason phrase of an HTTP status ("Forbidden"), "" for codes it does not know.
-std::string_view reason_phrase(long status);
-
 }  // namespace vopa::online
