@@ -52,14 +52,16 @@ wait_for() {
 # The Windows user's folders, as Wine maps them for this prefix.
 windows_user() { wine cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r'; }
 
-# check_json <file> <python expression over `doc`>: fails with the document when the expression is false.
-check_json() {
-  python3 - "$1" "$2" <<'PY' || fail "$2 in $(cat "$1")"
+# json_holds <file> <python expression over `doc`>: whether the file is JSON for which the expression holds.
+json_holds() {
+  python3 - "$1" "$2" 2>/dev/null <<'PY'
 import json, sys
 doc = json.load(open(sys.argv[1], encoding="utf-8"))
 sys.exit(0 if eval(sys.argv[2], {"doc": doc}) else 1)
 PY
 }
+# check_json <file> <expression>: fails with the document when the expression does not hold.
+check_json() { json_holds "$1" "$2" || fail "$2 in $(cat "$1" 2>/dev/null)"; }
 
 case_fixtures() {
   "$VOPA_SOURCE_DIR/tests/windows/registry_fixtures.sh"
@@ -75,7 +77,7 @@ JSON
 
 # The games every run of the scan must find, by title and launcher.
 expect_fixture_games() {
-  check_json "$1" '{("Portal 2", "Steam"), ("Sky Harbor", "Epic Games"), ("Grand Theft Auto V", "Rockstar"),
+  json_holds "$1" '{("Portal 2", "Steam"), ("Sky Harbor", "Epic Games"), ("Grand Theft Auto V", "Rockstar"),
     ("The Witcher 3: Wild Hunt", "GOG Galaxy"), ("Far Cry 6", "Ubisoft Connect")} <= {(g["title"], g["launcher"]) for g in '"$2"'}'
 }
 
@@ -92,7 +94,7 @@ case_version() {
 
 case_scan() {
   "$wine_run" "$VOPA_BIN_DIR/vopa-hub.exe" --scan >"$work/scan.json" || fail "--scan exited with $?"
-  expect_fixture_games "$work/scan.json" 'doc["games"]'
+  expect_fixture_games "$work/scan.json" 'doc["games"]' || fail "games missing: $(cat "$work/scan.json")"
   check_json "$work/scan.json" '"Steam" in doc["launchers"] and "Notepad++" not in [g["title"] for g in doc["games"]]'
 }
 
@@ -161,7 +163,7 @@ case_window() {
   xdotool windowfocus --sync "$(hub_window)"
   xdotool key ctrl+a type --delay 20 Mia
   xdotool key Tab Tab space Tab space Tab space
-  wait_for 60 check_json "$data/settings.json" \
+  wait_for 60 json_holds "$data/settings.json" \
     'doc["setup_complete"] and doc["display_name"] == "Mia" and doc["scan_permission"] and doc["online_enabled"]' ||
     fail "the wizard's answers were not saved: $(cat "$data/settings.json" 2>/dev/null)"
   # The first scan fills the library, then the main window shows the games page.
