@@ -7,7 +7,8 @@
 #   hub_on_wine.sh window     a first start with a fresh %APPDATA% under Xvfb: the setup wizard, the first
 #                             scan, the games page (screenshot); a second start reads the DPAPI-protected
 #                             settings the first one wrote
-#   hub_on_wine.sh launcher   the packed VopaGameHub.exe started from Downloads installs and starts the hub
+#   hub_on_wine.sh launcher   the packed VopaGameHub.exe started from Downloads installs itself, the
+#                             payload and the shortcuts, and starts the installed hub (under Xvfb)
 # Environment: WINEPREFIX, VOPA_BIN_DIR (the programs, host path), VOPA_SOURCE_DIR, VOPA_SHOT_DIR.
 set -euo pipefail
 : "${WINEPREFIX:?}" "${VOPA_BIN_DIR:?}" "${VOPA_SOURCE_DIR:?}"
@@ -189,10 +190,41 @@ case_window() {
   ! grep -q "Unhandled\|could not be read" "$work/hub.out" "$data/hub.log" || fail "$(cat "$work/hub.out")"
 }
 
+# The packed release started from a Downloads folder: it installs itself and the payload, writes both
+# shortcuts and starts the installed hub. The Desktop and Programs folders point at test folders (Wine
+# links the real ones to the host's home).
+case_launcher() {
+  local test_root="$drive_c/vopa-launcher-test" local_data app payload
+  local shell_folders='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
+  rm -rf "$test_root"
+  mkdir -p "$test_root/Downloads" "$test_root/Desktop" "$test_root/Programs"
+  wine reg add "$shell_folders" /v Desktop /t REG_EXPAND_SZ /d 'C:\vopa-launcher-test\Desktop' /f >/dev/null 2>&1
+  wine reg add "$shell_folders" /v Programs /t REG_EXPAND_SZ /d 'C:\vopa-launcher-test\Programs' /f >/dev/null 2>&1
+  local_data="$(winepath -u "$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')" 2>/dev/null)/VopaGameHub"
+  rm -rf "$local_data"
+  "$VOPA_SOURCE_DIR/scripts/package-windows" "$test_root/Downloads/VopaGameHub.exe" >/dev/null
+
+  (cd "$test_root/Downloads" && exec wine VopaGameHub.exe) >>"$work/hub.out" 2>&1 &
+  hub_pid=$!
+  pids+=("$hub_pid")
+  wait_for 240 has_hub_window || fail "the installed hub showed no window: $(cat "$work/hub.out")"
+  app="$local_data/App/VopaGameHub10.exe"
+  payload="$local_data/Internal/2.8.0"
+  for file in "$app" "$payload/vopa-hub.exe" "$payload/vopa-relay.exe" "$payload/Qt6Core.dll" "$payload/Qt6Widgets.dll" \
+    "$payload/platforms/qwindows.dll" "$payload/libstdc++-6.dll" "$payload/app_icon.ico" "$payload/app_icon.png" \
+    "$test_root/Desktop/Vopa Game Hub.lnk" "$test_root/Programs/Vopa Game Hub.lnk" \
+    "$test_root/Downloads/VopaGameHub.exe"; do
+    test -s "$file" || fail "missing after the install: $file"
+  done
+  cmp -s "$VOPA_BIN_DIR/app_icon.ico" "$payload/app_icon.ico" || fail "the icon was not written as packed"
+  close_hub
+}
+
 case "${1:-}" in
   fixtures) case_fixtures ;;
   version) case_version ;;
   scan) case_scan ;;
   window) case_window ;;
+  launcher) case_launcher ;;
   *) fail "unknown case ${1:-}" ;;
 esac
