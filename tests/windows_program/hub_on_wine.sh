@@ -30,7 +30,7 @@ work="$(mktemp -d)"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -n "${VOPA_KEEP:-}" ] || rm -rf "$work"
+  rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -49,9 +49,6 @@ wait_for() {
     sleep 0.2
   done
 }
-
-# The Windows user's folders, as Wine maps them for this prefix.
-windows_user() { wine cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r'; }
 
 # json_holds <file> <python expression over `doc`>: whether the file is JSON for which the expression holds.
 json_holds() {
