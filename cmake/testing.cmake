@@ -33,7 +33,7 @@ endif()
 # (QT_TESTCASE_BUILDDIR, QT_TESTCASE_SOURCEDIR, read by QFINDTESTDATA, which no test uses): with them each
 # test object would differ from one checkout to the next, and the compiler cache would miss it in a fresh
 # clone.
-if(VOPA_BUILD_TESTS AND VOPA_BUILD_GUI)
+if(VOPA_BUILD_TESTS AND VOPA_BUILD_GUI AND NOT CMAKE_CROSSCOMPILING)  # the Windows hub runs no widget tests
   add_library(vopa_qt_test INTERFACE)
   target_link_libraries(vopa_qt_test INTERFACE Qt6::Widgets "$<LINK_ONLY:Qt6::Test>")
   target_include_directories(vopa_qt_test SYSTEM INTERFACE

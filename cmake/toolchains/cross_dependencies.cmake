@@ -26,3 +26,14 @@ if(VOPA_BUILD_TESTS)
     target_compile_options(${_lib} PRIVATE -w)  # third-party code: our warning policy does not apply
   endforeach()
 endif()
+
+# The hub's window: Qt for mingw from VOPA_QT_MINGW_PREFIX (scripts/windows-qt). The HTTP client is
+# WinHTTP there (hub/net), the aim trainer's sounds play through the system (no Qt Multimedia) and the
+# pairing QR code says it is not available (no libqrencode).
+if(VOPA_BUILD_GUI)
+  if(NOT VOPA_QT_MINGW_PREFIX)
+    message(FATAL_ERROR "The Windows hub needs Qt for mingw: configure with -DVOPA_QT_MINGW_PREFIX=<prefix> "
+                        "(scripts/windows-qt prints it)")
+  endif()
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Widgets)
+endif()

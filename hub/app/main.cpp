@@ -219,6 +219,7 @@ int main(int argc, char** argv) {
     DataFolder folder(DataFolder::locate(*platform.system), *platform.secrets);
     if (has_flag(argc, argv, "--version") || has_flag(argc, argv, "--scan") || has_flag(argc, argv, "--scan-apps") ||
         is_recognize_command(argc, argv)) {
+        platform::attach_parent_console();
         return run_command(argc, argv, platform, folder);
     }
     // Before any window exists: the taskbar groups the hub under its own identity (failures are ignored).

@@ -106,12 +106,6 @@ int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-std::string user_agent() {
-    std::string name(APP_NAME);
-    std::erase(name, ' ');
-    return name + "/" + std::string(APP_VERSION);
-}
-
 namespace {
 
 HttpResponse perform(const HttpRequest& request, const std::string* post_body) {
@@ -216,14 +210,6 @@ HttpResponse http_get(const HttpRequest& request) {
 
 HttpResponse http_post(const HttpRequest& request, const std::string& body) {
     return perform(request, &body);
-}
-
-std::pair<std::string, std::string> download_bytes(const std::string& url, const HttpHeaders& headers,
-                                                   std::chrono::milliseconds time_limit,
-                                                   std::stop_token stop) {
-    HttpResponse response =
-        http_get({.url = url, .headers = headers, .time_limit = time_limit, .stop = std::move(stop)});
-    return {std::move(response.body), std::move(response.content_type)};
 }
 
 }  // namespace vopa::net

@@ -10,5 +10,8 @@ namespace vopa::platform {
 bool set_app_user_model_id(const std::string& app_id);
 // Per-monitor DPI awareness version 2 where the system has it, else system DPI awareness.
 bool enable_dpi_awareness();
+// A window program (the Windows hub) started from a console writes its support commands' answers there:
+// standard output and error go to the parent's console unless they already lead to a file or pipe.
+void attach_parent_console();
 
 }  // namespace vopa::platform

@@ -3,16 +3,24 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <string>
 #include <string_view>
-
-class QSoundEffect;
 
 namespace vopa::minigames {
 
 class RandomSource;
+
+// What plays the files: Qt Multimedia (aim_sound_output_qt.cpp), or the system's own WAVE playback where
+// Qt has no multimedia module (aim_sound_output_system.cpp).
+class AimSoundOutput {
+  public:
+    virtual ~AimSoundOutput() = default;
+    virtual bool available() const = 0;
+    // Cuts the sound still playing and starts `file` (known as `name`).
+    virtual void play(std::string_view name, const std::filesystem::path& file) = 0;
+};
+
+std::unique_ptr<AimSoundOutput> make_aim_sound_output();
 
 class AimSoundPlayer {
   public:
@@ -25,9 +33,7 @@ class AimSoundPlayer {
   private:
     std::filesystem::path dir_;
     RandomSource& random_;
-    bool has_output_;
-    std::map<std::string, std::unique_ptr<QSoundEffect>, std::less<>> effects_;
-    QSoundEffect* playing_ = nullptr;
+    std::unique_ptr<AimSoundOutput> output_;
 };
 
 }  // namespace vopa::minigames

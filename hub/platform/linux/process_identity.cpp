@@ -5,5 +5,6 @@ namespace vopa::platform {
 
 bool set_app_user_model_id(const std::string&) { return false; }
 bool enable_dpi_awareness() { return false; }
+void attach_parent_console() {}
 
 }  // namespace vopa::platform

@@ -1,6 +1,8 @@
 // Per-process shell identity on Windows: the taskbar's AppUserModelID and per-monitor DPI awareness.
 #include "hub/platform/process_identity.h"
 
+#include <cstdio>
+
 // clang-format off
 #include <windows.h>
 #include <shobjidl.h>
@@ -25,6 +27,18 @@ bool enable_dpi_awareness() {
             return true;
     }
     return SetProcessDPIAware() != FALSE;
+}
+
+void attach_parent_console() {
+    const auto leads_somewhere = [](DWORD which) {
+        HANDLE handle = GetStdHandle(which);
+        return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+               GetFileType(handle) != FILE_TYPE_UNKNOWN;
+    };
+    if (leads_somewhere(STD_OUTPUT_HANDLE) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    FILE* ignored = nullptr;
+    freopen_s(&ignored, "CONOUT$", "w", stdout);
+    freopen_s(&ignored, "CONOUT$", "w", stderr);
 }
 
 }  // namespace vopa::platform
