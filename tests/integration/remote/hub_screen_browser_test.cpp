@@ -27,7 +27,7 @@
 #include "tests/support/x_server.h"
 
 // clang-format off
-#include <X11/Xlib.h>  // last: its macros clash with the headers above
+#include "tests/integration/remote/target_window.h"  // last: Xlib's macros clash with the headers above
 // clang-format on
 
 namespace vopa {
@@ -36,63 +36,12 @@ namespace {
 const std::string BIN_DIR = vopa::test::bin_dir().string();
 const std::string SOURCE_DIR = vopa::test::source_dir().string();
 
-// A red window at (100, 100) on the X screen that reports the button presses it gets, and a text
-// window beside it.
-class TargetWindow {
-  public:
-    explicit TargetWindow(const std::string& name) : display_(XOpenDisplay(name.c_str())) {
-        if (display_ == nullptr) return;
-        XSetWindowAttributes attributes{};
-        attributes.override_redirect = True;
-        attributes.background_pixel = 0xD02020;
-        attributes.event_mask = ButtonPressMask;
-        window_ = XCreateWindow(display_, DefaultRootWindow(display_), 100, 100, 400, 300, 0, CopyFromParent,
-                                InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel | CWEventMask,
-                                &attributes);
-        XMapRaised(display_, window_);
-        // A text window beside it, so the pictures show something of a desktop.
-        attributes.background_pixel = 0xF2F2F2;
-        const Window text =
-            XCreateWindow(display_, DefaultRootWindow(display_), 560, 140, 620, 420, 0, CopyFromParent,
-                          InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
-        XMapRaised(display_, text);
-        GC gc = XCreateGC(display_, text, 0, nullptr);
-        for (int line = 0; line < 24; ++line) {
-            const std::string words =
-                "Vopa Game Hub - Zeile " + std::to_string(line + 1) + ": der PC-Bildschirm auf dem Handy";
-            XDrawString(display_, text, gc, 16, 28 + line * 16, words.c_str(),
-                        static_cast<int>(words.size()));
-        }
-        XFreeGC(display_, gc);
-        XSync(display_, False);
-    }
-    ~TargetWindow() {
-        if (display_ != nullptr) XCloseDisplay(display_);
-    }
-    bool open() const { return display_ != nullptr; }
-    // Button presses since the last call, as (x, y) inside the window.
-    std::vector<std::pair<int, int>> clicks() {
-        std::vector<std::pair<int, int>> seen;
-        XSync(display_, False);
-        while (XPending(display_) > 0) {
-            XEvent event;
-            XNextEvent(display_, &event);
-            if (event.type == ButtonPress) seen.emplace_back(event.xbutton.x, event.xbutton.y);
-        }
-        return seen;
-    }
-
-  private:
-    Display* display_;
-    Window window_ = 0;
-};
-
 TEST(HubScreenBrowser, ALoggedInPhoneSeesThePcScreenTapsOnlyWhileControlIsAllowedAndALaterPhoneWaits) {
     if (!test::playwright_installed(SOURCE_DIR))
         GTEST_SKIP() << "playwright-core is not installed (scripts/setup installs it)";
     test::XServer x_server;
     if (x_server.display().empty()) GTEST_SKIP() << "Xvfb did not start";
-    TargetWindow target(x_server.display());
+    test::TargetWindow target(x_server.display());
     ASSERT_TRUE(target.open());
     // The hub's screen backends use $DISPLAY; its window stays on Qt's offscreen platform.
     setenv("DISPLAY", x_server.display().c_str(), 1);
