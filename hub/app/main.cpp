@@ -104,7 +104,7 @@ int run_hub(HubApplication& app, const std::shared_ptr<platform::Platform>& shar
         case SingleInstance::Claim::FIRST:
             break;
         case SingleInstance::Claim::HANDED_OVER:
-            std::cout << texts::HUB_HANDED_OVER << '\n';
+            std::cout << texts::hub_handed_over() << '\n';
             return 0;
         case SingleInstance::Claim::NO_ANSWER:
             report_hub_not_answering(folder);

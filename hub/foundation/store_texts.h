@@ -3,7 +3,8 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
+
+#include "common/ui_text.h"
 
 namespace vopa::texts {
 
@@ -11,21 +12,28 @@ namespace vopa::texts {
 // entries that could still be read.
 inline std::string store_set_aside(const std::string& file, const std::string& kept_as,
                                    std::size_t recovered) {
-    return file + " war beschädigt. Gerettete Einträge: " + std::to_string(recovered) +
-           ". Die beschädigte Datei liegt unverändert als " + kept_as + " im Datenordner.";
+    return translated_n(VOPA_TEXT_N("stores",
+                                    "%1 war beschädigt. Gerettete Einträge: %n. Die beschädigte "
+                                    "Datei liegt unverändert als %2 im Datenordner."),
+                        static_cast<long long>(recovered), {file, kept_as});
 }
 
 // Start: the data folder cannot be created or written.
 inline std::string data_folder_unusable(const std::string& folder, const std::string& reason) {
-    return "Der Datenordner kann nicht beschrieben werden:\n" + folder + "\n\n" + reason;
+    return translated(VOPA_TEXT("stores", "Der Datenordner kann nicht beschrieben werden:\n%1\n\n%2"),
+                      {folder, reason});
 }
 
 // Start: another hub owns the data folder.
-inline constexpr std::string_view HUB_HANDED_OVER =
-    "Vopa Game Hub läuft bereits; sein Fenster wurde nach vorn geholt.";
+inline std::string hub_handed_over() {
+    return translated(
+        VOPA_TEXT("stores", "Vopa Game Hub läuft bereits; sein Fenster wurde nach vorn geholt."));
+}
 inline std::string hub_not_answering(const std::string& folder) {
-    return "Vopa Game Hub läuft bereits mit dem Datenordner\n" + folder +
-           "\nund antwortet nicht. Beende das laufende Programm, bevor du es neu startest.";
+    return translated(VOPA_TEXT("stores",
+                                "Vopa Game Hub läuft bereits mit dem Datenordner\n%1\nund antwortet "
+                                "nicht. Beende das laufende Programm, bevor du es neu startest."),
+                      {folder});
 }
 
 }  // namespace vopa::texts

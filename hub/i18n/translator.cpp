@@ -1,7 +1,9 @@
 // The interface language and the translator.
 #include "hub/i18n/translator.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <memory>
 #include <mutex>
 
@@ -65,7 +67,8 @@ struct State {
     std::mutex mutex;
     std::string active = "de";
     bool loaded = false;                     // whether the catalogues of `active` are loaded
-    std::unique_ptr<QTranslator> catalogue;  // the hub's texts
+    std::unique_ptr<QTranslator> catalogue;  // the older whole-text catalogue
+    std::unique_ptr<QTranslator> texts;      // the hub's texts, installed in the application
     std::unique_ptr<QTranslator> qt_texts;   // Qt's own texts, installed in the application
     bool recording = false;
     std::set<std::string> untranslated;
@@ -88,6 +91,19 @@ std::unique_ptr<QTranslator> load(const QString& file, const QString& folder) {
     return translator;
 }
 
+// Replaces an installed translator of the application by `next` (either may be empty).
+void reinstall(std::unique_ptr<QTranslator>& installed, std::unique_ptr<QTranslator> next) {
+    const bool application = QCoreApplication::instance() != nullptr;
+    if (installed && application) QCoreApplication::removeTranslator(installed.get());
+    installed = std::move(next);
+    if (installed && application) QCoreApplication::installTranslator(installed.get());
+}
+
+std::string qt_lookup(const char* context, const char* source, long long count) {
+    const int n = count < 0 ? -1 : static_cast<int>(std::min<long long>(count, INT_MAX));
+    return QCoreApplication::translate(context, source, nullptr, n).toStdString();
+}
+
 }  // namespace
 
 std::string language_code(std::string_view value) {
@@ -101,15 +117,15 @@ void set_active_language(std::string_view value) {
     if (s.loaded && code == s.active) return;
     s.active = code;
     s.loaded = true;
-    s.catalogue =
-        code == "de" ? nullptr : load(QString::fromStdString("vopa_" + code), QStringLiteral(":/i18n"));
-    if (s.qt_texts && QCoreApplication::instance() != nullptr)
-        QCoreApplication::removeTranslator(s.qt_texts.get());
-    s.qt_texts =
-        load(QString::fromStdString("qtbase_" + code), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (s.qt_texts && QCoreApplication::instance() != nullptr)
-        QCoreApplication::installTranslator(s.qt_texts.get());
+    s.catalogue = code == "de"
+                      ? nullptr
+                      : load(QString::fromStdString("vopa_legacy_" + code), QStringLiteral(":/i18n"));
+    // German is the source language; its catalogue holds only the plural forms.
+    reinstall(s.texts, load(QString::fromStdString("vopa_" + code), QStringLiteral(":/i18n")));
+    reinstall(s.qt_texts, load(QString::fromStdString("qtbase_" + code),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     QLocale::setDefault(QLocale(QString::fromStdString(code)));
+    set_text_lookup(&qt_lookup);
 }
 
 const std::string& active_language() {
@@ -136,6 +152,14 @@ std::string translate(std::string_view text) {
     }
     if (s.recording && result == source) s.untranslated.insert(source);
     return result;
+}
+
+QString translated_q(const UiText& text, Args args) {
+    return QString::fromStdString(translated(text, args));
+}
+
+QString translated_q(const UiText& text, long long count, Args args) {
+    return QString::fromStdString(translated_n(text, count, args));
 }
 
 QString translate_q(std::string_view text) {

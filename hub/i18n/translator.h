@@ -1,14 +1,17 @@
-// The interface language: the active language of the process and the translator that turns the hub's
-// German interface texts into the active language. The texts' translations are data: one Qt Linguist
-// catalogue per language (translations/vopa_<code>.ts), compiled into the program. Qt's own texts
-// (the buttons of message boxes, the file and colour pickers) follow the same language.
+// The interface language: the active language of the process and its catalogues. The translations are
+// data: one Qt Linguist catalogue per language (translations/vopa_<code>.ts, collected from the sources
+// by scripts/update-translations), compiled into the program and installed in the application, so
+// `QCoreApplication::translate` and the Qt-free `vopa::translated` answer in the active language.
+// Qt's own texts (the buttons of message boxes, the file and colour pickers) follow the same language.
 #pragma once
 
 #include <set>
 #include <string>
 #include <string_view>
 
-class QString;
+#include <QString>
+
+#include "common/ui_text.h"
 
 namespace vopa::i18n {
 
@@ -19,8 +22,12 @@ std::string language_code(std::string_view value);
 void set_active_language(std::string_view value);
 const std::string& active_language();
 
-// An interface text in the active language: the catalogue's whole-text translation, else the German
-// phrases the catalogue knows replaced in their fixed order. German: the text itself.
+// `text` in the active language as a QString, %1, %2 … filled from `args`.
+QString translated_q(const UiText& text, Args args = {});
+QString translated_q(const UiText& text, long long count, Args args = {});
+
+// The older whole-text catalogue (context "vopa"), for the pages that still ask by German text: the
+// catalogue's translation, else the German phrases it knows replaced in their fixed order.
 std::string translate(std::string_view text);
 QString translate_q(std::string_view text);
 

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "common/ui_text.h"
 #include "hub/foundation/i18n.h"
 #include "hub/foundation/palette.h"
 #include "hub/foundation/settings.h"
@@ -59,6 +60,7 @@ class GameHub : public QWidget {
     std::string t(const std::string& key) const;
     // One of the hub's German interface texts in the active interface language.
     std::string text(std::string_view german) const;
+    std::string text(const UiText& text, Args args = {}) const { return translated(text, args); }
 
     // Theme and language.
     // Makes `next` the hub's palette: recolours the live window and Qt's own dialogs from the old

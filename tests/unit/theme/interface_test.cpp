@@ -371,7 +371,7 @@ TEST(TranslatorTest, EnglishComesFromTheCatalogueAndThePhrasesGermanStaysAsItIs)
 
 // The German texts of the catalogue, read from its source.
 std::vector<std::string> catalogue_sources(const char* context) {
-    std::ifstream file(SOURCE_ROOT / "hub/i18n/translations/vopa_en.ts");
+    std::ifstream file(SOURCE_ROOT / "hub/i18n/translations/legacy/vopa_legacy_en.ts");
     const std::string xml((std::istreambuf_iterator<char>(file)), {});
     QXmlStreamReader reader(QByteArray::fromStdString(xml));
     std::vector<std::string> sources;
