@@ -36,19 +36,31 @@ def finished(attrs, body, numerus):
     return bool(forms) and all(form.strip() for form in forms)
 
 
-def known_translations(paths):
+LANGUAGE = re.compile(r"<TS [^>]*?(?<![a-z])language=\"([^\"]*)\"")
+
+
+def language_of(text):
+    found = LANGUAGE.search(text)
+    return found.group(1) if found else ""
+
+
+def known_translations(paths, language):
+    """Finished translations into `language` of the catalogues at `paths`."""
     exact, by_text = {}, {}
     for path in paths:
         with open(path, encoding="utf-8") as file:
-            for context, source, numerus, attrs, body in messages(file.read()):
-                if finished(attrs, body, numerus):
-                    exact.setdefault((context, source, numerus), body)
-                    by_text.setdefault((source, numerus), body)
+            text = file.read()
+        if language_of(text) != language:
+            continue
+        for context, source, numerus, attrs, body in messages(text):
+            if finished(attrs, body, numerus):
+                exact.setdefault((context, source, numerus), body)
+                by_text.setdefault((source, numerus), body)
     return exact, by_text
 
 
-def fill(catalogues, sources):
-    exact, by_text = known_translations(sources)
+def fill_catalogue(text, sources):
+    exact, by_text = known_translations(sources, language_of(text))
 
     def fill_context(match):
         name = match.group("name")
@@ -72,10 +84,14 @@ def fill(catalogues, sources):
         return match.group(0)[:match.start("body") - match.start()] + \
             MESSAGE.sub(fill_message, match.group("body")) + "</context>"
 
+    return CONTEXT.sub(fill_context, text)
+
+
+def fill(catalogues, sources):
     for path in catalogues:
         with open(path, encoding="utf-8") as file:
             text = file.read()
-        updated = CONTEXT.sub(fill_context, text)
+        updated = fill_catalogue(text, sources)
         if updated != text:
             with open(path, "w", encoding="utf-8") as file:
                 file.write(updated)
