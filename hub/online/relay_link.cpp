@@ -15,14 +15,15 @@ RelayResult failure() {
     try {
         throw;
     } catch (const RelayError& error) {
-        return {.kind = RelayResult::Kind::failed, .problem = error.problem(), .detail = error.what()};
-    } catch (const std::exception& error) {
-        return {
-            .kind = RelayResult::Kind::failed, .problem = RelayProblem::UNREACHABLE, .detail = error.what()};
-    } catch (...) {
         return {.kind = RelayResult::Kind::failed,
-                .problem = RelayProblem::UNREACHABLE,
-                .detail = "unknown failure"};
+                .problem = error.problem(),
+                .status = error.status(),
+                .detail = error.what()};
+    } catch (const std::exception& error) {
+        return {.kind = RelayResult::Kind::failed, .problem = RelayProblem::FAILED, .detail = error.what()};
+    } catch (...) {
+        return {
+            .kind = RelayResult::Kind::failed, .problem = RelayProblem::FAILED, .detail = "unknown failure"};
     }
 }
 
@@ -188,11 +189,12 @@ void RelayLink::drain() {
                 take_in_messages(list_of(result.messages, "messages"));
                 break;
             case RelayResult::Kind::failed:
-                set_connection({RelayConnection::State::NOT_CONNECTED, result.problem}, result.detail);
+                set_connection({RelayConnection::State::NOT_CONNECTED, result.problem, result.status},
+                               result.detail);
                 break;
             case RelayResult::Kind::done:
                 if (result.problem == RelayProblem::NONE) users_changed = true;
-                if (result.done) result.done(result.problem);
+                if (result.done) result.done(result.problem, result.status);
                 break;
         }
     }
