@@ -42,7 +42,7 @@ std::string connection_text(const RelayConnection& connection) {
             return translated(texts::NOT_CONNECTED_TIMED_OUT);
         case RelayProblem::FAILED:
             return translated(texts::NOT_CONNECTED_FAILED);
-        case RelayProblem::REFUSED:
+        case RelayProblem::DENIED:
             return translated(texts::NOT_CONNECTED_REFUSED, {status});
         case RelayProblem::REJECTED:
             return translated(texts::NOT_CONNECTED_REJECTED, {status});
@@ -75,7 +75,7 @@ std::string not_sent_text(RelayProblem problem, long status) {
             return translated(texts::NOT_SENT_TIMED_OUT);
         case RelayProblem::FAILED:
             return translated(texts::NOT_SENT_FAILED);
-        case RelayProblem::REFUSED:
+        case RelayProblem::DENIED:
         case RelayProblem::REJECTED:
             return translated(texts::NOT_SENT_REFUSED, {std::to_string(status)});
         case RelayProblem::BAD_ANSWER:

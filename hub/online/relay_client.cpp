@@ -62,7 +62,7 @@ Json RelayClient::call(std::string_view path, const Json* payload) const {
                     reason != http::UNKNOWN_REASON)
                     text += " " + std::string(reason);
                 const bool refused = error.status() == 401 || error.status() == 403;
-                throw RelayError(refused ? RelayProblem::REFUSED : RelayProblem::REJECTED, text,
+                throw RelayError(refused ? RelayProblem::DENIED : RelayProblem::REJECTED, text,
                                  error.status());
             }
             case net::HttpError::Kind::CANNOT_CONNECT:

@@ -17,7 +17,7 @@ enum class RelayProblem {
     UNREACHABLE,  // the relay's host cannot be found or connected to
     TIMED_OUT,    // no answer in time
     FAILED,       // any other failure of the connection (TLS, proxy, a broken-off answer)
-    REFUSED,      // 401/403: the relay does not accept this identity (or the target blocks the user)
+    DENIED,       // 401/403: the relay does not accept this identity (or the target blocks the user)
     REJECTED,     // any other HTTP error
     BAD_ANSWER,   // an answer that is not JSON
 };

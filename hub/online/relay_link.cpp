@@ -139,7 +139,7 @@ void RelayLink::start_call(std::function<void(const RelayClient&)> call, RelayDo
         } catch (...) {
             const RelayResult failed = failure();
             // A refused call (the partner blocks the user) says nothing about the connection.
-            if (failed.problem != RelayProblem::REFUSED) shared->queue.push(failed);
+            if (failed.problem != RelayProblem::DENIED) shared->queue.push(failed);
             shared->queue.push(done_result(done, failed));
         }
         --shared->other_workers;

@@ -198,7 +198,7 @@ TEST_F(OnlineRelay, ACopiedIdentityWithAnotherTokenIsRefused) {
     copy.link->rebuild_client();
     copy.tick();
     copy.tick();
-    EXPECT_EQ(copy.changes, std::vector<RelayConnection>{not_connected(RelayProblem::REFUSED)});
+    EXPECT_EQ(copy.changes, std::vector<RelayConnection>{not_connected(RelayProblem::DENIED)});
 }
 
 TEST_F(OnlineRelay, ThePublicRelaySettingFollowsTheRedirectedOrigin) {

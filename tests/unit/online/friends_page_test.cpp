@@ -322,7 +322,9 @@ TEST_F(FriendsPageTest, EveryStateSpeaksOnlyTheInterfaceLanguage) {
     dialogs->yes = false;
     for (const char* language : {"en", "de"}) {
         SCOPED_TRACE(language);
+        // A change of language rebuilds the whole window.
         i18n::set_active_language(language);
+        hub->rebuild_shell("friends");
         std::vector<std::string> texts;
         const auto collect = [&] {
             QApplication::processEvents();
@@ -359,8 +361,7 @@ TEST_F(FriendsPageTest, EveryStateSpeaksOnlyTheInterfaceLanguage) {
         using State = RelayConnection::State;
         for (const RelayProblem problem :
              {RelayProblem::NO_RELAY, RelayProblem::UNREACHABLE, RelayProblem::TIMED_OUT,
-              RelayProblem::FAILED, RelayProblem::REFUSED, RelayProblem::REJECTED,
-              RelayProblem::BAD_ANSWER}) {
+              RelayProblem::FAILED, RelayProblem::DENIED, RelayProblem::REJECTED, RelayProblem::BAD_ANSWER}) {
             texts.push_back(connection_text({State::NOT_CONNECTED, problem, 403}));
             texts.push_back(not_sent_text(problem, 403));
         }
@@ -371,7 +372,7 @@ TEST_F(FriendsPageTest, EveryStateSpeaksOnlyTheInterfaceLanguage) {
         EXPECT_THAT(test::foreign_texts(texts, language), testing::IsEmpty());
     }
     // A relay's failure is stated with its HTTP status.
-    EXPECT_EQ(connection_text({RelayConnection::State::NOT_CONNECTED, RelayProblem::REFUSED, 403}),
+    EXPECT_EQ(connection_text({RelayConnection::State::NOT_CONNECTED, RelayProblem::DENIED, 403}),
               "Nicht verbunden: Der Relay-Server lehnt diese Anmeldung ab (HTTP 403)");
 }
 

@@ -93,7 +93,7 @@ TEST(RelayClientTest, FailuresAreNamedByKind) {
         long status;
     };
     const std::vector<Case> cases = {
-        {"403", [&] { client.presence(); }, RelayProblem::REFUSED, 403},
+        {"403", [&] { client.presence(); }, RelayProblem::DENIED, 403},
         {"500", [&] { client.messages(0); }, RelayProblem::REJECTED, 500},
         {"not JSON", [&] { client.heartbeat("Mia"); }, RelayProblem::BAD_ANSWER, 0},
         {"no connection", [&] { nowhere.presence(); }, RelayProblem::UNREACHABLE, 0},
@@ -292,8 +292,8 @@ TEST(JoinLinks, GameLinksAreConfirmedOncePerUserAndSchemeThenOpened) {
     shell.refuse = true;
     EXPECT_FALSE(gate.join(shell, user_with("steam://run/620"), recorded.prompts()));
     ASSERT_EQ(recorded.errors.size(), 1U);
-    EXPECT_EQ(recorded.errors[0],
-              "Join konnte nicht gestartet werden.\n\nZugriff verweigert: steam://run/620");
+    // The system's words go to the log, not into the interface language's message.
+    EXPECT_EQ(recorded.errors[0], "Join konnte nicht gestartet werden.");
     EXPECT_EQ(shell.opened.size(), 3U);
 }
 
