@@ -12,6 +12,7 @@
 #include "hub/cloud/tool_download.h"
 #include "hub/cloud/tunnel_address.h"
 #include "hub/cloud/tunnel_run.h"
+#include "tests/support/fake_http_server.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_paths.h"
 #include "tests/unit/cloud/cloud_test_support.h"
@@ -189,6 +190,18 @@ TEST_F(ToolDownloadTest, MissingFilesAndUnknownMachinesFailWithAClearReason) {
     ToolSource unreachable = source();
     unreachable.origin = "http://127.0.0.1:1";
     EXPECT_EQ(failure_of(unreachable), translated(texts::DOWNLOAD_UNREACHABLE));
+    // A server that takes the connection but sends nothing within the limit has timed out.
+    vopa::test::FakeHttpServer silent;
+    ToolSource slow = source();
+    slow.origin = silent.origin();
+    silent.answer(release_url("", slow.release, slow.file), {.body = "MZ", .delay = 4s});
+    try {
+        ensure_tool(
+            slow, folder, crypto, [](int, int) {}, {}, DownloadLimits{.network = 1s});
+        ADD_FAILURE() << "no failure";
+    } catch (const CloudError& error) {
+        EXPECT_EQ(error.shown(), translated(texts::DOWNLOAD_TIMED_OUT));
+    }
 
     ToolSource no_digest = source();
     no_digest.release.digests.clear();
