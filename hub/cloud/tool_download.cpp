@@ -43,6 +43,21 @@ std::uintmax_t existing_size(const fs::path& path) {
     return error ? 0 : size;
 }
 
+// Why a download failed, by the kind of failure; the client's own words stay in the detail.
+UiText download_failure(const net::HttpError& failure) {
+    switch (failure.kind()) {
+        case net::HttpError::Kind::CANNOT_CONNECT:
+            return texts::DOWNLOAD_UNREACHABLE;
+        case net::HttpError::Kind::TIMED_OUT:
+            return texts::DOWNLOAD_TIMED_OUT;
+        case net::HttpError::Kind::STATUS:
+            return texts::DOWNLOAD_REFUSED;
+        case net::HttpError::Kind::OTHER:
+            break;
+    }
+    return texts::DOWNLOAD_FAILED;
+}
+
 }  // namespace
 
 fs::path ensure_tool(const ToolSource& source, const fs::path& folder, const platform::Crypto& crypto,
@@ -50,7 +65,7 @@ fs::path ensure_tool(const ToolSource& source, const fs::path& folder, const pla
     const fs::path tool = folder / tool_file_name();
     const auto digest = source.release.digests.find(source.file);
     if (source.file.empty() || digest == source.release.digests.end())
-        throw CloudError(std::string(texts::NO_RELEASE_FOR_MACHINE));
+        throw CloudError(texts::NO_RELEASE_FOR_MACHINE);
     // A tool already in the folder runs only when it is the checked release: a file an older hub
     // took from "latest" unchecked, or one changed since, is downloaded again.
     if (existing_size(tool) > limits.min_size) {
@@ -59,12 +74,15 @@ fs::path ensure_tool(const ToolSource& source, const fs::path& folder, const pla
     }
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw CloudError(folder.string() + ": " + error.message());
-    progress(std::string(texts::LOADING), LOADING_START);
+    if (error) throw CloudError(texts::NOT_SAVED, folder.string(), folder.string() + ": " + error.message());
+    progress(-1, LOADING_START);
 
     const DownloadGuard guard{folder / DOWNLOAD_FILE_NAME};
     std::ofstream out(guard.path, std::ios::binary | std::ios::trunc);
-    if (!out) throw CloudError(guard.path.string() + ": " + std::system_category().message(errno));
+    if (!out) {
+        throw CloudError(texts::NOT_SAVED, guard.path.string(),
+                         guard.path.string() + ": " + std::system_category().message(errno));
+    }
     std::string piece;
     std::uintmax_t done = 0;
     long long total = -1;
@@ -76,7 +94,7 @@ fs::path ensure_tool(const ToolSource& source, const fs::path& folder, const pla
         piece.clear();
         if (total > 0) {
             const auto shown = std::min<std::uintmax_t>(done, static_cast<std::uintmax_t>(total));
-            progress(texts::loading_percent(static_cast<long long>(shown * 100 / total)),
+            progress(static_cast<int>(shown * 100 / total),
                      LOADING_START + static_cast<int>(shown * LOADING_SPAN / total));
         }
     };
@@ -103,34 +121,36 @@ fs::path ensure_tool(const ToolSource& source, const fs::path& folder, const pla
         if (stop.stop_requested()) throw CloudCancelled();
         // A body that broke off before its announced length is an incomplete download.
         if (total > 0 && done + piece.size() < static_cast<std::uintmax_t>(total))
-            throw CloudError(std::string(texts::DOWNLOAD_SHORT));
-        throw CloudError(failure.what());
+            throw CloudError(texts::DOWNLOAD_SHORT, {}, failure.what());
+        throw CloudError(download_failure(failure), std::to_string(failure.status()), failure.what());
     }
     if (stop.stop_requested()) throw CloudCancelled();
     if (!piece.empty() && !write_failed) write_piece();
     out.close();
-    if (write_failed || !out)
-        throw CloudError(guard.path.string() + ": " + std::system_category().message(EIO));
+    if (write_failed || !out) {
+        throw CloudError(texts::NOT_SAVED, guard.path.string(),
+                         guard.path.string() + ": " + std::system_category().message(EIO));
+    }
     // The server may have ended the body early without saying so.
-    if (total >= 0 && done != static_cast<std::uintmax_t>(total))
-        throw CloudError(std::string(texts::DOWNLOAD_SHORT));
-    if (existing_size(guard.path) < limits.min_size) throw CloudError(std::string(texts::DOWNLOAD_SHORT));
+    if (total >= 0 && done != static_cast<std::uintmax_t>(total)) throw CloudError(texts::DOWNLOAD_SHORT);
+    if (existing_size(guard.path) < limits.min_size) throw CloudError(texts::DOWNLOAD_SHORT);
 
     const std::string bytes = read_file_bytes(guard.path).value_or(std::string());
     if (!has_executable_header(bytes, source.file) || platform::hex(crypto.sha256(bytes)) != digest->second)
-        throw CloudError(std::string(texts::DOWNLOAD_INVALID));
+        throw CloudError(texts::DOWNLOAD_INVALID);
 
 #ifndef _WIN32
     fs::permissions(guard.path,
                     fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                         fs::perms::others_read | fs::perms::others_exec,
                     error);
-    if (error) throw CloudError(guard.path.string() + ": " + error.message());
+    if (error)
+        throw CloudError(texts::NOT_SAVED, guard.path.string(), guard.path.string() + ": " + error.message());
 #endif
     try {
         platform::move_file_over(guard.path, tool);
     } catch (const std::system_error& failure) {
-        throw CloudError(tool.string() + ": " + failure.code().message());
+        throw CloudError(texts::NOT_SAVED, tool.string(), tool.string() + ": " + failure.code().message());
     }
     return tool;
 }

@@ -11,6 +11,7 @@
 #include <stop_token>
 #include <string>
 
+#include "common/ui_text.h"
 #include "hub/cloud/tool_release.h"
 
 namespace vopa::platform {
@@ -19,10 +20,21 @@ class Crypto;
 
 namespace vopa::cloud {
 
-// A failed start; the message is the description the user sees.
+// A failed start: why, as a text the interface shows in its language (`argument` in its %1), and the
+// failure as the system reported it (what(), for the log; the reason's source when there is none).
 class CloudError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit CloudError(UiText reason, std::string argument = {}, const std::string& detail = {})
+        : std::runtime_error(detail.empty() ? std::string(reason.source) : detail),
+          reason_(reason),
+          argument_(std::move(argument)) {}
+    const UiText& reason() const { return reason_; }
+    // The reason in the interface language.
+    std::string shown() const { return translated(reason_, {argument_}); }
+
+  private:
+    UiText reason_;
+    std::string argument_;
 };
 
 // The start was called off (the tunnel was stopped or the hub closes).
@@ -48,13 +60,14 @@ struct ToolSource {
     std::string file;  // the release file for this machine; "" when none fits
 };
 
-// A progress step: the text and its value (0 … 100).
-using ProgressReport = std::function<void(const std::string& text, int value)>;
+// A progress step of the download: the share loaded in percent (-1 while the size is not known yet)
+// and the step's value on the whole start's bar (0 … 100).
+using ProgressReport = std::function<void(int loaded_percent, int value)>;
 
 inline constexpr std::string_view DOWNLOAD_FILE_NAME = "cloudflared.download";
 
 // The tool's path in `folder`; downloads it first when it is missing or not larger than
-// `limits.min_size`. Throws CloudError with the user's description, CloudCancelled when `stop` was
+// `limits.min_size`. Throws CloudError, CloudCancelled when `stop` was
 // requested. Whatever happens, no `cloudflared.download` is left behind.
 std::filesystem::path ensure_tool(const ToolSource& source, const std::filesystem::path& folder,
                                   const platform::Crypto& crypto, const ProgressReport& progress,

@@ -21,6 +21,19 @@ void ensure_curl_ready() {
         throw HttpError("libcurl could not start: " + std::string(curl_easy_strerror(ready)));
 }
 
+HttpError::Kind failure_kind(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+            return HttpError::Kind::CANNOT_CONNECT;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpError::Kind::TIMED_OUT;
+        default:
+            return HttpError::Kind::OTHER;
+    }
+}
+
 struct EasyDeleter {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
@@ -184,7 +197,8 @@ HttpResponse perform(const HttpRequest& request, const std::string* post_body) {
                         " bytes: " + request.url);
     }
     if (code == CURLE_ABORTED_BY_CALLBACK) throw HttpError("request stopped: " + request.url);
-    if (code != CURLE_OK) throw HttpError(std::string(curl_easy_strerror(code)) + ": " + request.url);
+    if (code != CURLE_OK)
+        throw HttpError(failure_kind(code), std::string(curl_easy_strerror(code)) + ": " + request.url);
 
     HttpResponse response;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);

@@ -60,13 +60,19 @@ struct HttpResponse {
 // Network failures, HTTP error statuses, oversized bodies and stop requests.
 class HttpError : public std::runtime_error {
   public:
+    // What kind of failure it was, for callers that tell the user in their own words.
+    enum class Kind { OTHER, CANNOT_CONNECT, TIMED_OUT, STATUS };
+
     explicit HttpError(const std::string& what, long status = 0)
-        : std::runtime_error(what), status_(status) {}
+        : std::runtime_error(what), status_(status), kind_(status > 0 ? Kind::STATUS : Kind::OTHER) {}
+    HttpError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
     // The HTTP status of a refused request, 0 for every other failure.
     long status() const { return status_; }
+    Kind kind() const { return kind_; }
 
   private:
     long status_ = 0;
+    Kind kind_ = Kind::OTHER;
 };
 
 // "VopaGameHub/1.0.0": the product name without spaces, a slash and the version.

@@ -5,6 +5,7 @@
 #include <array>
 #include <exception>
 
+#include "common/log.h"
 #include "common/text.h"
 #include "hub/online/online_state.h"
 #include "hub/online/online_texts.h"
@@ -128,7 +129,7 @@ bool JoinGate::join(platform::Shell& shell, const Json& user, const Prompts& pro
         case JoinLinkCheck::Verdict::empty:
             return false;
         case JoinLinkCheck::Verdict::invalid:
-            prompts.warning(std::string(texts::JOIN_INVALID));
+            prompts.warning(translated(texts::JOIN_INVALID));
             return false;
         case JoinLinkCheck::Verdict::refused:
             prompts.warning(texts::join_refused(check.scheme));
@@ -145,7 +146,9 @@ bool JoinGate::join(platform::Shell& shell, const Json& user, const Prompts& pro
         shell.open(link);
         return true;
     } catch (const std::exception& error) {
-        prompts.error(std::string(texts::JOIN_FAILED) + "\n\n" + error.what());
+        // The system's words go to the log; the user is told in the interface language.
+        log::warning("online", std::string("join link not opened: ") + error.what());
+        prompts.error(translated(texts::JOIN_FAILED));
     }
     return false;
 }

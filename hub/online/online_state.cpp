@@ -25,57 +25,66 @@ long long mark_of(const Json& read_marks, const std::string& partner) {
 
 }  // namespace
 
-std::string_view connection_text(const RelayConnection& connection) {
+std::string connection_text(const RelayConnection& connection) {
     switch (connection.state) {
         case RelayConnection::State::CONNECTING:
-            return texts::CONNECTING;
+            return translated(texts::CONNECTING);
         case RelayConnection::State::CONNECTED:
-            return texts::CONNECTED;
+            return translated(texts::CONNECTED);
         case RelayConnection::State::NOT_CONNECTED:
             break;
     }
+    const std::string status = std::to_string(connection.status);
     switch (connection.problem) {
         case RelayProblem::NO_RELAY:
-            return texts::NOT_CONNECTED_NO_RELAY;
-        case RelayProblem::REFUSED:
-            return texts::NOT_CONNECTED_REFUSED;
+            return translated(texts::NOT_CONNECTED_NO_RELAY);
+        case RelayProblem::TIMED_OUT:
+            return translated(texts::NOT_CONNECTED_TIMED_OUT);
+        case RelayProblem::FAILED:
+            return translated(texts::NOT_CONNECTED_FAILED);
+        case RelayProblem::DENIED:
+            return translated(texts::NOT_CONNECTED_REFUSED, {status});
         case RelayProblem::REJECTED:
-            return texts::NOT_CONNECTED_REJECTED;
+            return translated(texts::NOT_CONNECTED_REJECTED, {status});
         case RelayProblem::BAD_ANSWER:
-            return texts::NOT_CONNECTED_BAD_ANSWER;
+            return translated(texts::NOT_CONNECTED_BAD_ANSWER);
         case RelayProblem::NONE:
         case RelayProblem::UNREACHABLE:
             break;
     }
-    return texts::NOT_CONNECTED_UNREACHABLE;
+    return translated(texts::NOT_CONNECTED_UNREACHABLE);
 }
 
-std::string_view connection_badge(const RelayConnection& connection) {
+std::string connection_badge(const RelayConnection& connection) {
     switch (connection.state) {
         case RelayConnection::State::CONNECTING:
-            return texts::BADGE_CONNECTING;
+            return translated(texts::BADGE_CONNECTING);
         case RelayConnection::State::CONNECTED:
-            return texts::BADGE_CONNECTED;
+            return translated(texts::BADGE_CONNECTED);
         case RelayConnection::State::NOT_CONNECTED:
             break;
     }
-    return texts::BADGE_NOT_CONNECTED;
+    return translated(texts::BADGE_NOT_CONNECTED);
 }
 
-std::string_view not_sent_text(RelayProblem problem) {
+std::string not_sent_text(RelayProblem problem, long status) {
     switch (problem) {
         case RelayProblem::NO_RELAY:
-            return texts::NOT_SENT_NO_RELAY;
-        case RelayProblem::REFUSED:
+            return translated(texts::NOT_SENT_NO_RELAY);
+        case RelayProblem::TIMED_OUT:
+            return translated(texts::NOT_SENT_TIMED_OUT);
+        case RelayProblem::FAILED:
+            return translated(texts::NOT_SENT_FAILED);
+        case RelayProblem::DENIED:
         case RelayProblem::REJECTED:
-            return texts::NOT_SENT_REFUSED;
+            return translated(texts::NOT_SENT_REFUSED, {std::to_string(status)});
         case RelayProblem::BAD_ANSWER:
-            return texts::NOT_SENT_BAD_ANSWER;
+            return translated(texts::NOT_SENT_BAD_ANSWER);
         case RelayProblem::NONE:
         case RelayProblem::UNREACHABLE:
             break;
     }
-    return texts::NOT_SENT_UNREACHABLE;
+    return translated(texts::NOT_SENT_UNREACHABLE);
 }
 
 bool OnlineState::take_in_messages(const Json& messages) {
@@ -100,7 +109,7 @@ std::string field_text(const Json& object, std::string_view key) {
 
 std::string display_name_of(const Json& object, std::string_view key) {
     std::string name = field_text(object, key);
-    return name.empty() ? std::string(texts::DEFAULT_NAME) : name;
+    return name.empty() ? translated(texts::DEFAULT_NAME) : name;
 }
 
 std::string display_text(std::string_view raw, bool keep_line_breaks) {

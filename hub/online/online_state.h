@@ -21,15 +21,17 @@ struct RelayConnection {
     enum class State { CONNECTING, CONNECTED, NOT_CONNECTED };
     State state = State::CONNECTING;
     RelayProblem problem = RelayProblem::NONE;  // why not connected
+    long status = 0;                            // the HTTP status of a refusal
 
     bool operator==(const RelayConnection&) const = default;
 };
-// The connection as the friends page states it ("Nicht verbunden: Relay-Server nicht erreichbar").
-std::string_view connection_text(const RelayConnection& connection);
+// The connection as the friends page states it ("Nicht verbunden: Relay-Server nicht erreichbar"), in
+// the interface language.
+std::string connection_text(const RelayConnection& connection);
 // The same, short, for the indicator beside the status line.
-std::string_view connection_badge(const RelayConnection& connection);
-// Why a message was not sent; it stays in the field.
-std::string_view not_sent_text(RelayProblem problem);
+std::string connection_badge(const RelayConnection& connection);
+// Why a message was not sent (it stays in the field); `status`: the HTTP status of a refusal.
+std::string not_sent_text(RelayProblem problem, long status = 0);
 
 struct OnlineState {
     static constexpr std::size_t MAX_MESSAGES = 150;

@@ -55,15 +55,24 @@ Json RelayClient::call(std::string_view path, const Json* payload) const {
             response = net::http_get(request);
         }
     } catch (const net::HttpError& error) {
-        if (error.status() > 0) {
-            std::string text = "HTTP " + std::to_string(error.status());
-            if (const std::string_view reason = http::reason_phrase(static_cast<int>(error.status()));
-                reason != http::UNKNOWN_REASON)
-                text += " " + std::string(reason);
-            const bool refused = error.status() == 401 || error.status() == 403;
-            throw RelayError(refused ? RelayProblem::REFUSED : RelayProblem::REJECTED, text);
+        switch (error.kind()) {
+            case net::HttpError::Kind::STATUS: {
+                std::string text = "HTTP " + std::to_string(error.status());
+                if (const std::string_view reason = http::reason_phrase(static_cast<int>(error.status()));
+                    reason != http::UNKNOWN_REASON)
+                    text += " " + std::string(reason);
+                const bool refused = error.status() == 401 || error.status() == 403;
+                throw RelayError(refused ? RelayProblem::DENIED : RelayProblem::REJECTED, text,
+                                 error.status());
+            }
+            case net::HttpError::Kind::CANNOT_CONNECT:
+                throw RelayError(RelayProblem::UNREACHABLE, error.what());
+            case net::HttpError::Kind::TIMED_OUT:
+                throw RelayError(RelayProblem::TIMED_OUT, error.what());
+            case net::HttpError::Kind::OTHER:
+                break;
         }
-        throw RelayError(RelayProblem::UNREACHABLE, error.what());
+        throw RelayError(RelayProblem::FAILED, error.what());
     }
     const std::string body = repair_utf8(response.body);
     if (trim(body).empty()) return Json::object();

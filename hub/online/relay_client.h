@@ -14,21 +14,26 @@ namespace vopa::online {
 enum class RelayProblem {
     NONE,
     NO_RELAY,     // no relay address is set
-    UNREACHABLE,  // no connection, or no answer in time
-    REFUSED,      // 401/403: the relay does not accept this identity (or the target blocks the user)
+    UNREACHABLE,  // the relay's host cannot be found or connected to
+    TIMED_OUT,    // no answer in time
+    FAILED,       // any other failure of the connection (TLS, proxy, a broken-off answer)
+    DENIED,       // 401/403: the relay does not accept this identity (or the target blocks the user)
     REJECTED,     // any other HTTP error
     BAD_ANSWER,   // an answer that is not JSON
 };
 
-// A failed relay call: its problem, and the failure as the system reported it (for the log).
+// A failed relay call: its problem, the HTTP status of a refusal, and the failure as the system reported
+// it (for the log only: it is in the system's words, not the interface language).
 class RelayError : public std::runtime_error {
   public:
-    RelayError(RelayProblem problem, const std::string& detail)
-        : std::runtime_error(detail), problem_(problem) {}
+    RelayError(RelayProblem problem, const std::string& detail, long status = 0)
+        : std::runtime_error(detail), problem_(problem), status_(status) {}
     RelayProblem problem() const { return problem_; }
+    long status() const { return status_; }
 
   private:
     RelayProblem problem_;
+    long status_;
 };
 
 class RelayClient {

@@ -15,14 +15,15 @@ RelayResult failure() {
     try {
         throw;
     } catch (const RelayError& error) {
-        return {.kind = RelayResult::Kind::failed, .problem = error.problem(), .detail = error.what()};
-    } catch (const std::exception& error) {
-        return {
-            .kind = RelayResult::Kind::failed, .problem = RelayProblem::UNREACHABLE, .detail = error.what()};
-    } catch (...) {
         return {.kind = RelayResult::Kind::failed,
-                .problem = RelayProblem::UNREACHABLE,
-                .detail = "unknown failure"};
+                .problem = error.problem(),
+                .status = error.status(),
+                .detail = error.what()};
+    } catch (const std::exception& error) {
+        return {.kind = RelayResult::Kind::failed, .problem = RelayProblem::FAILED, .detail = error.what()};
+    } catch (...) {
+        return {
+            .kind = RelayResult::Kind::failed, .problem = RelayProblem::FAILED, .detail = "unknown failure"};
     }
 }
 
@@ -138,7 +139,7 @@ void RelayLink::start_call(std::function<void(const RelayClient&)> call, RelayDo
         } catch (...) {
             const RelayResult failed = failure();
             // A refused call (the partner blocks the user) says nothing about the connection.
-            if (failed.problem != RelayProblem::REFUSED) shared->queue.push(failed);
+            if (failed.problem != RelayProblem::DENIED) shared->queue.push(failed);
             shared->queue.push(done_result(done, failed));
         }
         --shared->other_workers;
@@ -188,11 +189,12 @@ void RelayLink::drain() {
                 take_in_messages(list_of(result.messages, "messages"));
                 break;
             case RelayResult::Kind::failed:
-                set_connection({RelayConnection::State::NOT_CONNECTED, result.problem}, result.detail);
+                set_connection({RelayConnection::State::NOT_CONNECTED, result.problem, result.status},
+                               result.detail);
                 break;
             case RelayResult::Kind::done:
                 if (result.problem == RelayProblem::NONE) users_changed = true;
-                if (result.done) result.done(result.problem);
+                if (result.done) result.done(result.problem, result.status);
                 break;
         }
     }

@@ -19,8 +19,9 @@
 
 namespace vopa::online {
 
-// What a send or a block came to, told on the window thread: NONE when it went through.
-using RelayDone = std::function<void(RelayProblem)>;
+// What a send or a block came to, told on the window thread: NONE when it went through, with the HTTP
+// status of a refusal.
+using RelayDone = std::function<void(RelayProblem, long status)>;
 
 // One result of a worker.
 struct RelayResult {
@@ -29,6 +30,7 @@ struct RelayResult {
     Json presence = Json();                     // online: the /presence answer
     Json messages = Json();                     // online, messages: the /messages answer
     RelayProblem problem = RelayProblem::NONE;  // failed, done
+    long status = 0;                            // failed, done: the HTTP status of a refusal
     std::string detail = {};                    // failed, done: the failure as the system told it
     RelayDone done = {};                        // done
 };

@@ -1,4 +1,4 @@
-// The cloud boxes, built from the hub's palette; their texts stay German like the rest of the page.
+// The cloud boxes, built from the hub's palette, in the interface language.
 #include "hub/cloud/ui/cloud_boxes.h"
 
 #include <QFrame>
@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view WHITE = "#ffffff";
 
-QLabel* add_label(QBoxLayout* layout, QWidget* parent, std::string_view text, const QFont& font,
+QLabel* add_label(QBoxLayout* layout, QWidget* parent, const std::string& text, const QFont& font,
                   std::string_view colour, std::string_view background = {}) {
     auto* label = new QLabel(qstr(text), parent);
     label->setFont(font);
@@ -30,10 +30,10 @@ QLabel* add_label(QBoxLayout* layout, QWidget* parent, std::string_view text, co
     return label;
 }
 
-QPushButton* add_button(QBoxLayout* layout, QWidget* parent, std::string_view text,
-                        std::string_view background, std::string_view colour, const GameHub& hub,
-                        std::function<void()> command, const QFont& font = ui_font(9, true)) {
-    auto* button = new QPushButton(qstr(text), parent);
+QPushButton* add_button(QBoxLayout* layout, QWidget* parent, const UiText& text, std::string_view background,
+                        std::string_view colour, const GameHub& hub, std::function<void()> command,
+                        const QFont& font = ui_font(9, true)) {
+    auto* button = new QPushButton(qstr(translated(text)), parent);
     button->setFont(font);
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
@@ -65,7 +65,7 @@ QFrame* card(QWidget* parent, const Palette& palette, const char* name, QVBoxLay
 }  // namespace
 
 std::string shown_progress_text(const std::string& status_text) {
-    return status_text.empty() ? std::string(texts::PROGRESS_UNKNOWN) : status_text;
+    return status_text.empty() ? translated(texts::PROGRESS_UNKNOWN) : status_text;
 }
 
 QFrame* build_cloud_box(GameHub& hub, QWidget* parent, const CloudBoxView& view,
@@ -76,18 +76,18 @@ QFrame* build_cloud_box(GameHub& hub, QWidget* parent, const CloudBoxView& view,
 
     auto* title_row = new QHBoxLayout;
     title_row->setSpacing(0);
-    add_label(title_row, frame, texts::BOX_TITLE, ui_font(12, true), palette[Colour::TEXT])
+    add_label(title_row, frame, translated(texts::BOX_TITLE), ui_font(12, true), palette[Colour::TEXT])
         ->setWordWrap(false);
     const auto [state_text, state_colour] =
         view.state == CloudState::ONLINE     ? std::pair(texts::STATE_ONLINE, palette[Colour::GREEN])
         : view.state == CloudState::STARTING ? std::pair(texts::STATE_STARTING, palette[Colour::YELLOW])
                                              : std::pair(texts::STATE_OFF, palette[Colour::MUTED]);
-    QLabel* state = add_label(title_row, frame, state_text, ui_font(12, true), state_colour);
+    QLabel* state = add_label(title_row, frame, translated(state_text), ui_font(12, true), state_colour);
     state->setObjectName("cloud_state");
     state->setWordWrap(false);
     title_row->addStretch(1);
     box->addLayout(title_row);
-    add_label(box, frame, texts::BOX_INTRO, ui_font(9), palette[Colour::MUTED]);
+    add_label(box, frame, translated(texts::BOX_INTRO), ui_font(9), palette[Colour::MUTED]);
 
     if (view.state == CloudState::STARTING) {
         progress.text = add_label(box, frame, shown_progress_text(view.status_text), ui_font(9, true),
@@ -113,11 +113,11 @@ QFrame* build_cloud_box(GameHub& hub, QWidget* parent, const CloudBoxView& view,
             ->setObjectName("cloud_activate");
         row->addStretch(1);
         box->addLayout(row);
-        add_label(box, frame, texts::ACTIVATE_NOTE, ui_font(8), palette[Colour::MUTED]);
+        add_label(box, frame, translated(texts::ACTIVATE_NOTE), ui_font(8), palette[Colour::MUTED]);
         return frame;
     }
 
-    add_label(box, frame, texts::ADDRESS_LABEL, ui_font(8, true), palette[Colour::MUTED]);
+    add_label(box, frame, translated(texts::ADDRESS_LABEL), ui_font(8, true), palette[Colour::MUTED]);
     auto* address_row = new QFrame(frame);
     address_row->setStyleSheet(styles::text(palette[Colour::TEXT], palette[Colour::PANEL_2]));
     auto* address_layout = new QHBoxLayout(address_row);
@@ -132,7 +132,7 @@ QFrame* build_cloud_box(GameHub& hub, QWidget* parent, const CloudBoxView& view,
         ->setObjectName("cloud_copy");
     box->addWidget(address_row);
 
-    add_label(box, frame, texts::CODE_LABEL, ui_font(8, true), palette[Colour::MUTED]);
+    add_label(box, frame, translated(texts::CODE_LABEL), ui_font(8, true), palette[Colour::MUTED]);
     auto* code_row = new QHBoxLayout;
     code_row->setSpacing(8);
     QLabel* code = add_label(code_row, frame, view.code, mono_font(30), palette[Colour::ACCENT]);
@@ -148,7 +148,7 @@ QFrame* build_cloud_box(GameHub& hub, QWidget* parent, const CloudBoxView& view,
     add_button(code_row, frame, texts::STOP_CLOUD, REVOKE_BUTTON, WHITE, hub, actions.stop)
         ->setObjectName("cloud_stop");
     box->addLayout(code_row);
-    add_label(box, frame, texts::ONLINE_NOTE, ui_font(8), palette[Colour::GREEN]);
+    add_label(box, frame, translated(texts::ONLINE_NOTE), ui_font(8), palette[Colour::GREEN]);
     return frame;
 }
 
@@ -156,10 +156,10 @@ QFrame* build_protection_box(GameHub& hub, QWidget* parent) {
     const Palette& palette = hub.palette();
     QVBoxLayout* box = nullptr;
     QFrame* frame = card(parent, palette, "cloud_protection", box);
-    add_label(box, frame, texts::PROTECTION_TITLE, ui_font(12, true), palette[Colour::TEXT]);
-    for (std::string_view line : texts::PROTECTION_LINES)
-        add_label(box, frame, line, ui_font(9), palette[Colour::TEXT]);
-    add_label(box, frame, texts::PROTECTION_NOTE, ui_font(8), palette[Colour::YELLOW]);
+    add_label(box, frame, translated(texts::PROTECTION_TITLE), ui_font(12, true), palette[Colour::TEXT]);
+    for (const UiText& line : texts::PROTECTION_LINES)
+        add_label(box, frame, translated(line), ui_font(9), palette[Colour::TEXT]);
+    add_label(box, frame, translated(texts::PROTECTION_NOTE), ui_font(8), palette[Colour::YELLOW]);
     return frame;
 }
 

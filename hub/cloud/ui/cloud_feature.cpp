@@ -9,6 +9,7 @@
 #include <utility>
 
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
@@ -33,6 +34,22 @@ constexpr int AUTOSTART_DELAY_MS = 1400;
 constexpr std::size_t TUNNEL_TOKEN_BYTES = 40;
 constexpr std::string_view THREAD_NAME = "VopaCloudTunnel";
 
+// A progress or failure text, made in the interface language each time it is shown: the box that shows
+// it may be rebuilt after a change of language.
+using ShownText = std::function<std::string()>;
+
+ShownText shown_as(const UiText& text) {
+    return [text] { return translated(text); };
+}
+
+// The download's step: its share in the active language's number format once the size is known.
+ShownText loading(int loaded_percent) {
+    if (loaded_percent < 0) return shown_as(texts::LOADING);
+    return [loaded_percent] {
+        return translated(texts::LOADING_PERCENT, {QLocale().toString(loaded_percent).toStdString()});
+    };
+}
+
 class MessageBoxDialogs final : public CloudDialogs {
   public:
     bool ask_yes_no(QWidget* parent, const std::string& title, const std::string& question) override {
@@ -55,10 +72,10 @@ class HubCloudFeature final : public CloudFeature {
         if (tool_running()) return true;
         if (starting_) return false;
         if (!silent && !hub.settings().flag("cloud_web_enabled", false)) {
-            const std::string question = hub.text(texts::CONFIRM_REACH) + "\n\n" +
-                                         hub.text(texts::CONFIRM_CODE) + "\n\n" +
-                                         hub.text(texts::CONFIRM_QUESTION);
-            if (!config_.dialogs->ask_yes_no(&hub, hub.text(texts::CONFIRM_TITLE), question)) return false;
+            const std::string question = translated(texts::CONFIRM_REACH) + "\n\n" +
+                                         translated(texts::CONFIRM_CODE) + "\n\n" +
+                                         translated(texts::CONFIRM_QUESTION);
+            if (!config_.dialogs->ask_yes_no(&hub, translated(texts::CONFIRM_TITLE), question)) return false;
         }
         hub_ = &hub;
         window_ = hub.services().window;
@@ -71,7 +88,7 @@ class HubCloudFeature final : public CloudFeature {
         }
         phone_.rotate_access(hub, TUNNEL_TOKEN_BYTES);
         hub.settings().set("cloud_web_enabled", true);
-        set_progress(std::string(texts::PREPARING), 1);
+        set_progress(shown_as(texts::PREPARING), 1);
         phone_.rebuild_if_shown(hub);
 
         // A worker of an earlier run may still be reading the output of a tool that ended by itself.
@@ -104,7 +121,7 @@ class HubCloudFeature final : public CloudFeature {
                 map["cloud_auto_start"] = false;
             });
         }
-        set_progress(std::string(texts::STOPPED), 0);
+        set_progress(shown_as(texts::STOPPED), 0);
         phone_.rebuild_if_shown(hub);
     }
 
@@ -115,7 +132,7 @@ class HubCloudFeature final : public CloudFeature {
         return url_;
     }
     int progress() const override { return progress_; }
-    std::string status_text() const override { return status_text_; }
+    std::string status_text() const override { return status_text_ ? status_text_() : std::string(); }
 
     // Only while online; read by the phone companion, possibly from its own threads.
     std::string public_address() const {
@@ -126,7 +143,7 @@ class HubCloudFeature final : public CloudFeature {
     QWidget* build_box(GameHub& hub, QWidget* parent) {
         CloudBoxView view;
         view.state = starting_ ? CloudState::STARTING : online() ? CloudState::ONLINE : CloudState::OFF;
-        view.status_text = status_text_;
+        view.status_text = status_text();
         view.progress = progress_;
         view.url = url();
         view.code = phone_.code();
@@ -167,23 +184,24 @@ class HubCloudFeature final : public CloudFeature {
         try {
             const auto tool_path = ensure_tool(
                 source, folder, crypto,
-                [this, run](const std::string& text, int value) {
-                    post(run, [this, text, value] { set_progress(text, value); });
+                [this, run](int loaded_percent, int value) {
+                    post(run,
+                         [this, loaded_percent, value] { set_progress(loading(loaded_percent), value); });
                 },
                 stop, config_.download);
             const std::optional<int> port = on_window<int>(run, stop, [this]() -> int {
                 if (!phone_.running() && !phone_.start_mobile_web_hub(*hub_, true)) return -1;
                 phone_.rotate_access(*hub_, TUNNEL_TOKEN_BYTES);
-                set_progress(std::string(texts::CONNECTING), 80);
+                set_progress(shown_as(texts::CONNECTING), 80);
                 return phone_.port();
             });
             if (!port) return;
-            if (*port <= 0) throw CloudError(std::string(texts::PHONE_SERVER_FAILED));
+            if (*port <= 0) throw CloudError(texts::PHONE_SERVER_FAILED);
             std::shared_ptr<platform::PipedProcess> tool;
             try {
                 tool = start_tunnel_tool(tool_path, *port);
             } catch (const std::runtime_error& error) {
-                throw CloudError(std::string(texts::TOOL_NOT_STARTED) + "\n" + error.what());
+                throw CloudError(texts::TOOL_NOT_STARTED, {}, error.what());
             }
             {
                 const std::lock_guard guard(mutex_);
@@ -195,15 +213,19 @@ class HubCloudFeature final : public CloudFeature {
             if (stop.stop_requested()) return;
             if (!address) {
                 if (const auto taken = take_tool()) taken->stop(config_.tunnel.stop_grace);
-                throw CloudError(std::string(texts::NO_ADDRESS));
+                throw CloudError(texts::NO_ADDRESS);
             }
             post(run, [this, found = *address] { went_online(found); });
             drain_output(*tool, stop);
         } catch (const CloudCancelled&) {
+        } catch (const CloudError& error) {
+            if (stop.stop_requested()) return;
+            log::warning("cloud", std::string("tunnel not started: ") + error.what());
+            post(run, [this, error] { failed([error] { return error.shown(); }); });
         } catch (const std::exception& error) {
             if (stop.stop_requested()) return;
             log::warning("cloud", std::string("tunnel not started: ") + error.what());
-            post(run, [this, reason = std::string(error.what())] { failed(reason); });
+            post(run, [this] { failed(shown_as(texts::UNEXPECTED)); });
         }
     }
 
@@ -214,27 +236,28 @@ class HubCloudFeature final : public CloudFeature {
             map["cloud_web_enabled"] = true;
             map["cloud_auto_start"] = true;
         });
-        set_progress(std::string(texts::ONLINE), 100);
+        set_progress(shown_as(texts::ONLINE), 100);
         phone_.rebuild_if_shown(*hub_);
     }
 
-    void failed(const std::string& reason) {
+    void failed(const ShownText& reason) {
         starting_ = false;
         set_url("");
         if (const auto tool = take_tool()) tool->stop(config_.tunnel.stop_grace);
-        set_progress(texts::start_failed(reason), 0);
+        set_progress([reason] { return translated(texts::START_FAILED, {reason()}); }, 0);
         config_.dialogs->show_error(hub_, std::string(APP_NAME),
-                                    hub_->text(texts::ERROR_HEADLINE) + "\n\n" + hub_->text(reason));
+                                    translated(texts::ERROR_HEADLINE) + "\n\n" + reason());
         if (hub_) phone_.rebuild_if_shown(*hub_);
     }
 
     // On the window thread: the status line, and the box's text and bar when it shows the progress.
-    void set_progress(const std::string& text, int value) {
-        status_text_ = text;
+    void set_progress(ShownText text, int value) {
+        status_text_ = std::move(text);
         progress_ = std::clamp(value, 0, 100);
-        if (hub_) hub_->status_var().set(text);
+        const std::string shown = status_text();
+        if (hub_) hub_->status_var().set(shown);
         if (progress_text_ && progress_bar_) {
-            progress_text_->setText(qstr(shown_progress_text(text)));
+            progress_text_->setText(qstr(shown_progress_text(shown)));
             progress_bar_->setValue(progress_);
         }
     }
@@ -295,7 +318,7 @@ class HubCloudFeature final : public CloudFeature {
     // Window-thread state.
     bool starting_ = false;
     int progress_ = 0;
-    std::string status_text_;
+    ShownText status_text_;
     std::uint64_t generation_ = 0;
     QPointer<QLabel> progress_text_;
     QPointer<QProgressBar> progress_bar_;

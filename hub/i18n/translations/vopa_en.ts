@@ -2,6 +2,469 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>cloud</name>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="12"/>
+        <source>Vopa Cloud aktivieren</source>
+        <translation>Activate Vopa Cloud</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="13"/>
+        <source>Der Handy Web Hub wird über eine temporäre HTTPS-Cloud-Adresse aus dem Internet erreichbar.</source>
+        <translation>The phone web hub becomes reachable from the internet through a temporary HTTPS cloud address.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="16"/>
+        <source>Zugriff auf den Hub ist erst nach Eingabe des 6-stelligen Verbindungscodes möglich. Ein neuer Cloud-Start erzeugt einen neuen Code und eine neue Cloud-Adresse.</source>
+        <translation>The hub can only be accessed after entering the 6-digit connection code. Every new cloud start creates a new code and a new cloud address.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="19"/>
+        <source>Vopa Cloud jetzt aktivieren?</source>
+        <translation>Activate Vopa Cloud now?</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="22"/>
+        <source>Vopa Cloud wird vorbereitet …</source>
+        <translation>Preparing Vopa Cloud …</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="23"/>
+        <source>Cloud-Komponente wird geladen …</source>
+        <translation>Loading the cloud component …</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="25"/>
+        <source>Cloud-Komponente wird geladen … %1 %</source>
+        <translation>Loading the cloud component … %1 %</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="26"/>
+        <source>Sichere Cloud-Verbindung wird aufgebaut …</source>
+        <translation>Establishing a secure cloud connection …</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="27"/>
+        <source>Vopa Cloud ist online</source>
+        <translation>Vopa Cloud is online</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="28"/>
+        <source>Vopa Cloud gestoppt</source>
+        <translation>Vopa Cloud stopped</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="30"/>
+        <source>Cloud konnte nicht gestartet werden: %1</source>
+        <translation>Cloud could not be started: %1</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="33"/>
+        <source>Cloud-Komponente wurde unvollständig geladen.</source>
+        <translation>The cloud component was only partly downloaded.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="34"/>
+        <source>Ungültige Cloud-Komponente empfangen.</source>
+        <translation>Received an invalid cloud component.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="35"/>
+        <source>Cloud-Komponente konnte nicht geladen werden: Server nicht erreichbar. Bitte Internetverbindung prüfen.</source>
+        <translation>The cloud component could not be downloaded: the server cannot be reached. Please check the internet connection.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="39"/>
+        <source>Cloud-Komponente konnte nicht geladen werden: Der Server hat nicht rechtzeitig geantwortet.</source>
+        <translation>The cloud component could not be downloaded: the server did not answer in time.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="43"/>
+        <source>Cloud-Komponente konnte nicht geladen werden: Der Server antwortet mit HTTP %1.</source>
+        <translation>The cloud component could not be downloaded: the server answers with HTTP %1.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="44"/>
+        <source>Cloud-Komponente konnte nicht geladen werden.</source>
+        <translation>The cloud component could not be downloaded.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="47"/>
+        <source>Cloud-Komponente konnte nicht gespeichert werden: %1</source>
+        <translation>The cloud component could not be saved: %1</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="49"/>
+        <source>Für dieses System gibt es keine geprüfte Cloud-Komponente.</source>
+        <translation>There is no verified cloud component for this system.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="51"/>
+        <source>Der Handy Web Hub konnte nicht gestartet werden.</source>
+        <translation>The phone web hub could not be started.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="53"/>
+        <source>Cloud-Adresse konnte nicht erstellt werden. Bitte Internetverbindung prüfen.</source>
+        <translation>The cloud address could not be created. Please check the internet connection.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="55"/>
+        <source>Cloud-Komponente konnte nicht gestartet werden.</source>
+        <translation>The cloud component could not be started.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="56"/>
+        <source>Unerwarteter Fehler. Details stehen im Protokoll.</source>
+        <translation>Unexpected error. The log has the details.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="59"/>
+        <source>Vopa Cloud konnte nicht gestartet werden.</source>
+        <translation>Vopa Cloud could not be started.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="62"/>
+        <source>☁ VOPA CLOUD </source>
+        <translation>☁ VOPA CLOUD </translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="63"/>
+        <source>ONLINE</source>
+        <translation>ONLINE</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="64"/>
+        <source>VERBINDET …</source>
+        <translation>CONNECTING …</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="65"/>
+        <source>AUS</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="67"/>
+        <source>Damit erreichst du deinen Hub auch über mobile Daten oder ein anderes WLAN. Der PC-Hub muss dafür geöffnet bleiben.</source>
+        <translation>This lets you reach your hub over mobile data or another Wi-Fi network too. The PC hub has to stay open for it.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="70"/>
+        <source>Cloud wird vorbereitet …</source>
+        <translation>Preparing the cloud …</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="71"/>
+        <source>☁ Cloud-Netzwerk aktivieren</source>
+        <translation>☁ Activate the cloud network</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="73"/>
+        <source>Beim ersten Aktivieren lädt der Hub die offizielle Cloudflare-Tunnel-Komponente einmalig in seinen AppData-Ordner. Es wird kein Port am Router geöffnet.</source>
+        <translation>On the first activation the hub downloads the official Cloudflare tunnel component once into its AppData folder. No port is opened on the router.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="76"/>
+        <source>Cloud-Adresse</source>
+        <translation>Cloud address</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="77"/>
+        <source>Link kopieren</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="78"/>
+        <source>Verbindungscode</source>
+        <translation>Connection code</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="79"/>
+        <source>Neuer Code</source>
+        <translation>New code</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="80"/>
+        <source>Cloud testen</source>
+        <translation>Test the cloud</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="81"/>
+        <source>Cloud stoppen</source>
+        <translation>Stop the cloud</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="83"/>
+        <source>🔐 Jede neue Cloud-Aktivierung erzeugt eine neue Adresse und einen neuen 6-stelligen Code. Alte Browser-Sitzungen werden ungültig, sobald du den Code erneuerst oder die Cloud stoppst.</source>
+        <translation>🔐 Every new cloud activation creates a new address and a new 6-digit code. Old browser sessions end as soon as you renew the code or stop the cloud.</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="88"/>
+        <source>Cloud-Schutz</source>
+        <translation>Cloud protection</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="90"/>
+        <source>🔢 Zugriff erst nach richtigem 6-stelligen Verbindungscode</source>
+        <translation>🔢 Access only after the correct 6-digit connection code</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="91"/>
+        <source>🛡️ Rate-Limit gegen wiederholtes Code-Raten</source>
+        <translation>🛡️ Rate limit against repeated code guessing</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="92"/>
+        <source>🔁 Neuer Code meldet bestehende Handy-Sitzungen ab</source>
+        <translation>🔁 A new code logs out existing phone sessions</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="93"/>
+        <source>🚫 Keine Router-Portfreigabe nötig – Verbindung wird vom PC nach außen aufgebaut</source>
+        <translation>🚫 No port forwarding on the router needed – the PC opens the connection outwards</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="94"/>
+        <source>🔒 Öffentliche Cloud-Verbindung läuft über HTTPS</source>
+        <translation>🔒 The public cloud connection runs over HTTPS</translation>
+    </message>
+    <message>
+        <location filename="../../cloud/cloud_texts.h" line="97"/>
+        <source>Hinweis: Der kostenlose Quick-Tunnel ist eine temporäre Cloud-Adresse und kann sich bei jedem Start ändern. Für eine feste eigene Domain kann später ein eigener Cloudflare-Tunnel hinterlegt werden.</source>
+        <translation>Note: the free quick tunnel is a temporary cloud address and may change with every start. For a fixed domain of your own, a Cloudflare tunnel of your own can be set up later.</translation>
+    </message>
+</context>
+<context>
+    <name>online</name>
+    <message>
+        <location filename="../../online/online_texts.h" line="12"/>
+        <source>Freunde &amp; Chat</source>
+        <translation>Friends &amp; Chat</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="14"/>
+        <source>Online-Status, globaler/privater Textchat, Blockieren und – wenn ein Spiel einen Join-Link bereitstellt – direktes Joinen.</source>
+        <translation>Online status, global/private text chat, blocking and direct joining when a game provides a join link.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="18"/>
+        <source>Online-Funktionen sind deaktiviert. Du kannst sie in Einstellungen aktivieren.</source>
+        <translation>Online features are disabled. You can enable them in Settings.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="19"/>
+        <source>ONLINE</source>
+        <translation>ONLINE</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="20"/>
+        <source>Globaler Chat</source>
+        <translation>Global chat</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="21"/>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="22"/>
+        <source>Senden</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="23"/>
+        <source>Niemand sonst online.</source>
+        <translation>Nobody else is online.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="25"/>
+        <source>Im Hub</source>
+        <translation>In hub</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="26"/>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="27"/>
+        <source>Join</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="28"/>
+        <source>Blockieren</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="29"/>
+        <source>Privat: %1</source>
+        <translation>Private: %1</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="30"/>
+        <source>Du</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="32"/>
+        <source>Spieler</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="35"/>
+        <source>Der Join-Link dieses Spiels ist ungültig.</source>
+        <translation>This game&apos;s join link is invalid.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="36"/>
+        <source>Join konnte nicht gestartet werden.</source>
+        <translation>Join could not be started.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="38"/>
+        <source>Dieser Join-Link wurde nicht geöffnet: Links mit &quot;%1:&quot; können Programme starten oder fremde Dateien laden.</source>
+        <translation>This join link was not opened: links with &quot;%1:&quot; can start programs or load foreign files.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="44"/>
+        <source>%1 bietet einen Join-Link an.
+
+Art: %2
+Link: %3
+
+Mit dem Programm öffnen, das dafür eingerichtet ist?</source>
+        <translation>%1 offers a join link.
+
+Type: %2
+Link: %3
+
+Open it with the program set up for it?</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="51"/>
+        <source>%1 blockieren?
+Danach werden Nachrichten dieser Person nicht mehr angezeigt.</source>
+        <translation>Block %1?
+Messages from this person will no longer be shown.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="56"/>
+        <source>Verbindung zum Relay-Server wird aufgebaut …</source>
+        <translation>Connecting to the relay server …</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="57"/>
+        <source>Mit dem Relay-Server verbunden</source>
+        <translation>Connected to the relay server</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="59"/>
+        <source>Nicht verbunden: kein Relay-Server eingestellt</source>
+        <translation>Not connected: no relay server is set</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="61"/>
+        <source>Nicht verbunden: Relay-Server nicht erreichbar</source>
+        <translation>Not connected: the relay server cannot be reached</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="63"/>
+        <source>Nicht verbunden: Der Relay-Server hat nicht rechtzeitig geantwortet</source>
+        <translation>Not connected: the relay server did not answer in time</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="65"/>
+        <source>Nicht verbunden: Die Verbindung zum Relay-Server ist fehlgeschlagen</source>
+        <translation>Not connected: the connection to the relay server failed</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="68"/>
+        <source>Nicht verbunden: Der Relay-Server lehnt diese Anmeldung ab (HTTP %1)</source>
+        <translation>Not connected: the relay server refuses this login (HTTP %1)</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="70"/>
+        <source>Nicht verbunden: Der Relay-Server meldet einen Fehler (HTTP %1)</source>
+        <translation>Not connected: the relay server reports an error (HTTP %1)</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="72"/>
+        <source>Nicht verbunden: ungültige Antwort des Relay-Servers</source>
+        <translation>Not connected: invalid answer from the relay server</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="73"/>
+        <source>Nicht verbunden.</source>
+        <translation>Not connected.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="74"/>
+        <source>● Verbinde …</source>
+        <translation>● Connecting …</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="75"/>
+        <source>● Verbunden</source>
+        <translation>● Connected</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="76"/>
+        <source>● Nicht verbunden</source>
+        <translation>● Not connected</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="80"/>
+        <source>Nicht gesendet: kein Relay-Server eingestellt. Die Nachricht bleibt im Feld.</source>
+        <translation>Not sent: no relay server is set. The message stays in the field.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="82"/>
+        <source>Nicht gesendet: Relay-Server nicht erreichbar. Die Nachricht bleibt im Feld.</source>
+        <translation>Not sent: the relay server cannot be reached. The message stays in the field.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="84"/>
+        <source>Nicht gesendet: Der Relay-Server hat nicht rechtzeitig geantwortet. Die Nachricht bleibt im Feld.</source>
+        <translation>Not sent: the relay server did not answer in time. The message stays in the field.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="88"/>
+        <source>Nicht gesendet: Die Verbindung zum Relay-Server ist fehlgeschlagen. Die Nachricht bleibt im Feld.</source>
+        <translation>Not sent: the connection to the relay server failed. The message stays in the field.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="93"/>
+        <source>Nicht gesendet: Der Relay-Server hat die Nachricht abgelehnt (HTTP %1). Die Nachricht bleibt im Feld.</source>
+        <translation>Not sent: the relay server refused the message (HTTP %1). The message stays in the field.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="97"/>
+        <source>Nicht gesendet: ungültige Antwort des Relay-Servers. Die Nachricht bleibt im Feld.</source>
+        <translation>Not sent: invalid answer from the relay server. The message stays in the field.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="105"/>
+        <source>BLOCKIERT</source>
+        <translation>BLOCKED</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="106"/>
+        <source>Entsperren</source>
+        <translation>Unblock</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="107"/>
+        <source>Blockieren hat nicht geklappt: Der Relay-Server war nicht erreichbar oder hat abgelehnt.</source>
+        <translation>Blocking did not work: the relay server could not be reached or refused.</translation>
+    </message>
+    <message>
+        <location filename="../../online/online_texts.h" line="109"/>
+        <source>Entsperren hat nicht geklappt: Der Relay-Server war nicht erreichbar oder hat abgelehnt.</source>
+        <translation>Unblocking did not work: the relay server could not be reached or refused.</translation>
+    </message>
+</context>
+<context>
     <name>stores</name>
     <message numerus="yes">
         <location filename="../../foundation/store_texts.h" line="15"/>

@@ -132,10 +132,10 @@ void FriendsPage::show_connection() {
     if (connection.state == RelayConnection::State::CONNECTED) colour = Colour::GREEN;
     if (connection.state == RelayConnection::State::CONNECTING) colour = Colour::YELLOW;
     const bool enabled = hub_->settings().flag("online_enabled", false);
-    hub_->set_indicator("online", enabled ? std::string(connection_badge(connection)) : std::string(), colour,
-                        std::string(connection_text(connection)));
+    hub_->set_indicator("online", enabled ? connection_badge(connection) : std::string(), colour,
+                        connection_text(connection));
     if (connection_label_) {
-        connection_label_->setText(qstr(hub_->text(connection_text(connection))));
+        connection_label_->setText(qstr(connection_text(connection)));
         connection_label_->setStyleSheet(styles::text(hub_->palette()[colour]));
     }
 }
@@ -168,6 +168,12 @@ void FriendsPage::show_unread() {
     if (shown()) render_online_users();
 }
 
+std::string FriendsPage::send_problem_text() const {
+    return send_problem_.problem == RelayProblem::NONE
+               ? std::string()
+               : not_sent_text(send_problem_.problem, send_problem_.status);
+}
+
 bool FriendsPage::shown() const {
     return hub_ != nullptr && friends_list_ && hub_->current_page() == "friends" && hub_->page() != nullptr &&
            hub_->page()->isAncestorOf(friends_list_);
@@ -180,7 +186,7 @@ void FriendsPage::build(GameHub& hub) {
     QWidget* page = hub.page();
     const Palette& palette = hub.palette();
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
-    hub.page_header(hub.text(texts::FRIENDS_TITLE), hub.text(texts::FRIENDS_SUBTITLE));
+    hub.page_header(translated(texts::FRIENDS_TITLE), translated(texts::FRIENDS_SUBTITLE));
 
     if (!hub.settings().flag("online_enabled", false) || !link_) {
         auto* margins = new QVBoxLayout;
@@ -190,7 +196,7 @@ void FriendsPage::build(GameHub& hub) {
         theme::make_outlined_card(box, palette);
         auto* box_layout = new QVBoxLayout(box);
         box_layout->setContentsMargins(14, 14, 14, 14);
-        auto* notice = new QLabel(qstr(hub.text(texts::ONLINE_DISABLED)), box);
+        auto* notice = new QLabel(qstr(translated(texts::ONLINE_DISABLED)), box);
         notice->setFont(ui_font(10));
         notice->setStyleSheet(styles::text(palette[Colour::MUTED]));
         notice->setWordWrap(true);
@@ -213,7 +219,7 @@ void FriendsPage::build(GameHub& hub) {
     auto* left_layout = new QVBoxLayout(left);
     left_layout->setContentsMargins(0, 0, 0, 0);
     left_layout->setSpacing(0);
-    auto* heading = new QLabel(qstr(hub.text(texts::ONLINE_HEADING)), left);
+    auto* heading = new QLabel(qstr(translated(texts::ONLINE_HEADING)), left);
     heading->setFont(ui_font(11, true));
     heading->setStyleSheet(styles::text(palette[Colour::TEXT]));
     heading->setContentsMargins(12, 12, 12, 4);
@@ -247,14 +253,14 @@ void FriendsPage::build(GameHub& hub) {
     paint_background(top, palette[Colour::PANEL_2]);
     auto* top_row = new QHBoxLayout(top);
     top_row->setContentsMargins(10, 8, 10, 8);
-    auto* target = relay_label(hub.text(texts::GLOBAL_CHAT), top);
+    auto* target = relay_label(translated(texts::GLOBAL_CHAT), top);
     target->setObjectName("chat_target_label");
     target->setFont(ui_font(10, true));
     target->setStyleSheet(styles::text(palette[Colour::TEXT], "transparent"));
     chat_target_label_ = target;
     top_row->addWidget(target, 1);
-    auto* global =
-        flat_button(top, hub.text(texts::GLOBAL_BUTTON), palette[Colour::ACCENT], "white", palette, 9, false);
+    auto* global = flat_button(top, translated(texts::GLOBAL_BUTTON), palette[Colour::ACCENT], "white",
+                               palette, 9, false);
     global->setObjectName("chat_global");
     QObject::connect(global, &QPushButton::clicked, global, [this] { select_global_chat(); });
     top_row->addWidget(global);
@@ -288,17 +294,17 @@ void FriendsPage::build(GameHub& hub) {
     chat_entry_ = entry;
     composer_row->addWidget(entry, 1);
     auto* send =
-        flat_button(composer, hub.text(texts::SEND), palette[Colour::ACCENT], "white", palette, 9, false);
+        flat_button(composer, translated(texts::SEND), palette[Colour::ACCENT], "white", palette, 9, false);
     send->setObjectName("chat_send");
     QObject::connect(send, &QPushButton::clicked, send, [this] { send_chat(); });
     composer_row->addWidget(send);
-    auto* problem = new QLabel(qstr(hub.text(send_problem_text_)), composer);
+    auto* problem = new QLabel(qstr(send_problem_text()), composer);
     problem->setObjectName("chat_send_problem");
     problem->setFont(ui_font(8));
     problem->setWordWrap(true);
     problem->setStyleSheet(styles::text(palette[Colour::RED]));
-    problem->setVisible(!send_problem_text_.empty());
-    send_problem_ = problem;
+    problem->setVisible(send_problem_.problem != RelayProblem::NONE);
+    send_problem_label_ = problem;
     composer_column->addWidget(problem);
     right_layout->addWidget(composer);
 
@@ -316,8 +322,8 @@ void FriendsPage::build(GameHub& hub) {
 void FriendsPage::update_target_label() {
     if (!chat_target_label_ || !link_ || hub_ == nullptr) return;
     const bool global = link_->state().chat_target == GLOBAL_TARGET;
-    chat_target_label_->setText(qstr(global ? hub_->text(texts::GLOBAL_CHAT)
-                                            : hub_->text(texts::PRIVATE_PREFIX) + chat_target_name_));
+    chat_target_label_->setText(
+        qstr(global ? translated(texts::GLOBAL_CHAT) : translated(texts::PRIVATE_CHAT, {chat_target_name_})));
 }
 
 void FriendsPage::render_online_users() {
@@ -329,12 +335,12 @@ void FriendsPage::render_online_users() {
         shown_users(link_->state().online_users, hub_->settings().text("client_id"));
     if (users.empty()) {
         // An empty list only means nobody else is online while the relay is reached.
-        std::string_view empty_text = texts::NOT_CONNECTED;
+        UiText empty_text = texts::NOT_CONNECTED;
         if (link_->state().connection.state == RelayConnection::State::CONNECTED)
             empty_text = texts::NOBODY_ONLINE;
         if (link_->state().connection.state == RelayConnection::State::CONNECTING)
             empty_text = texts::CONNECTING;
-        auto* nobody = new QLabel(qstr(hub_->text(empty_text)), friends_list_);
+        auto* nobody = new QLabel(qstr(translated(empty_text)), friends_list_);
         nobody->setObjectName("friends_nobody");
         nobody->setFont(ui_font(9));
         nobody->setStyleSheet(styles::text(palette[Colour::MUTED]));
@@ -355,7 +361,7 @@ void FriendsPage::render_online_users() {
         name->setFont(ui_font(9, true));
         name->setStyleSheet(styles::text(palette[Colour::GREEN], "transparent"));
         const std::string game = display_text(field_text(user, "game"));
-        auto* game_label = relay_label(game.empty() ? hub_->text(texts::IN_HUB) : game, row);
+        auto* game_label = relay_label(game.empty() ? translated(texts::IN_HUB) : game, row);
         game_label->setObjectName("friend_game");
         game_label->setFont(ui_font(8));
         game_label->setStyleSheet(styles::text(palette[Colour::MUTED], "transparent"));
@@ -370,19 +376,19 @@ void FriendsPage::render_online_users() {
             row_layout->addWidget(badge);
         }
 
-        auto* chat = flat_button(row, hub_->text(texts::CHAT_BUTTON), palette[Colour::PANEL],
+        auto* chat = flat_button(row, translated(texts::CHAT_BUTTON), palette[Colour::PANEL],
                                  palette[Colour::TEXT], palette, 8, false);
         chat->setObjectName("friend_chat");
         QObject::connect(chat, &QPushButton::clicked, chat, [this, user] { select_private_chat(user); });
         row_layout->addWidget(chat);
         if (!field_text(user, "join_uri").empty()) {
-            auto* join = flat_button(row, hub_->text(texts::JOIN_BUTTON), palette[Colour::ACCENT], "white",
+            auto* join = flat_button(row, translated(texts::JOIN_BUTTON), palette[Colour::ACCENT], "white",
                                      palette, 8, true);
             join->setObjectName("friend_join");
             QObject::connect(join, &QPushButton::clicked, join, [this, user] { join_user(user); });
             row_layout->addWidget(join);
         }
-        auto* block = flat_button(row, hub_->text(texts::BLOCK_BUTTON), BLOCK_BUTTON, palette[Colour::TEXT],
+        auto* block = flat_button(row, translated(texts::BLOCK_BUTTON), BLOCK_BUTTON, palette[Colour::TEXT],
                                   palette, 8, false);
         block->setObjectName("friend_block");
         QObject::connect(block, &QPushButton::clicked, block, [this, user] { block_user(user); });
@@ -392,7 +398,7 @@ void FriendsPage::render_online_users() {
     // Who the user blocked, so that a block can be undone.
     const std::vector<Json> blocked = blocked_users(hub_->settings().value("blocked_users"));
     if (!blocked.empty()) {
-        auto* heading = new QLabel(qstr(hub_->text(texts::BLOCKED_HEADING)), friends_list_);
+        auto* heading = new QLabel(qstr(translated(texts::BLOCKED_HEADING)), friends_list_);
         heading->setObjectName("blocked_heading");
         heading->setFont(ui_font(8, true));
         heading->setStyleSheet(styles::text(palette[Colour::MUTED]));
@@ -410,7 +416,7 @@ void FriendsPage::render_online_users() {
         name->setFont(ui_font(9));
         name->setStyleSheet(styles::text(palette[Colour::MUTED], "transparent"));
         row_layout->addWidget(name, 1);
-        auto* unblock = flat_button(row, hub_->text(texts::UNBLOCK_BUTTON), palette[Colour::PANEL],
+        auto* unblock = flat_button(row, translated(texts::UNBLOCK_BUTTON), palette[Colour::PANEL],
                                     palette[Colour::TEXT], palette, 8, false);
         unblock->setObjectName("friend_unblock");
         QObject::connect(unblock, &QPushButton::clicked, unblock, [this, user] { unblock_user(user); });
@@ -439,7 +445,7 @@ void FriendsPage::render_chat_messages() {
         box_layout->setContentsMargins(5, 4, 5, 4);
         box_layout->setSpacing(1);
         auto* name = relay_label(
-            own ? hub_->text(texts::OWN_NAME) : display_text(display_name_of(message, "from_name")), box);
+            own ? translated(texts::OWN_NAME) : display_text(display_name_of(message, "from_name")), box);
         name->setObjectName("chat_name");
         name->setFont(ui_font(8, true));
         name->setStyleSheet(styles::text(palette[own ? Colour::ACCENT : Colour::TEXT], "transparent"));
@@ -487,24 +493,23 @@ void FriendsPage::send_chat() {
     // The text stays in the field until the relay has taken it.
     sending_ = true;
     chat_entry_->setReadOnly(true);
-    send_problem_text_.clear();
-    if (send_problem_) send_problem_->hide();
-    link_->send_chat(text, link_->state().chat_target, [this, sent = draft_](RelayProblem problem) {
-        sending_ = false;
-        if (problem == RelayProblem::NONE) {
-            if (draft_ == sent) draft_.clear();
-        } else {
-            send_problem_text_ = not_sent_text(problem);
-        }
-        if (chat_entry_) {
-            chat_entry_->setReadOnly(false);
-            if (chat_entry_->text().toStdString() != draft_) chat_entry_->setText(qstr(draft_));
-        }
-        if (send_problem_ && hub_ != nullptr) {
-            send_problem_->setText(qstr(hub_->text(send_problem_text_)));
-            send_problem_->setVisible(!send_problem_text_.empty());
-        }
-    });
+    send_problem_ = {};
+    if (send_problem_label_) send_problem_label_->hide();
+    link_->send_chat(text, link_->state().chat_target,
+                     [this, sent = draft_](RelayProblem problem, long status) {
+                         sending_ = false;
+                         send_problem_ = {problem, status};
+                         if (problem == RelayProblem::NONE && draft_ == sent) draft_.clear();
+                         if (chat_entry_) {
+                             chat_entry_->setReadOnly(false);
+                             if (chat_entry_->text().toStdString() != draft_)
+                                 chat_entry_->setText(qstr(draft_));
+                         }
+                         if (send_problem_label_) {
+                             send_problem_label_->setText(qstr(send_problem_text()));
+                             send_problem_label_->setVisible(send_problem_.problem != RelayProblem::NONE);
+                         }
+                     });
 }
 
 void FriendsPage::join_user(const Json& user) {
@@ -530,10 +535,10 @@ void FriendsPage::set_blocked(const Json& user, bool blocked) {
     if (hub_ == nullptr || !link_) return;
     const std::string id = field_text(user, "id");
     const std::string name = display_text(display_name_of(user));
-    link_->block_user(id, blocked, [this, id, name, blocked](RelayProblem problem) {
+    link_->block_user(id, blocked, [this, id, name, blocked](RelayProblem problem, long) {
         if (hub_ == nullptr) return;
         if (problem != RelayProblem::NONE) {
-            hub_->status_var().set(std::string(blocked ? texts::BLOCK_FAILED : texts::UNBLOCK_FAILED));
+            hub_->status_var().set(translated(blocked ? texts::BLOCK_FAILED : texts::UNBLOCK_FAILED));
             return;
         }
         hub_->settings().set("blocked_users",

@@ -54,6 +54,9 @@ class FriendsPage {
     RelayLink* link() const { return link_.get(); }
     void set_dialogs(std::unique_ptr<FriendsDialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
+    // The connection's line on the page and its indicator beside the status line, in the active
+    // language (again after the window was rebuilt for another language).
+    void show_connection();
     // The page, built into the hub's current page.
     void build(GameHub& hub);
     void render_online_users();
@@ -69,8 +72,8 @@ class FriendsPage {
     void set_blocked(const Json& user, bool blocked);
     bool shown() const;
     void update_target_label();
-    // The connection's line on the page and its indicator beside the status line.
-    void show_connection();
+    // Why the last send failed, in the interface language; "" when it went through.
+    std::string send_problem_text() const;
     // New messages: the view, the read marks of an open private chat and the unread marks.
     void on_messages_changed();
     void mark_open_chat_read();
@@ -91,10 +94,15 @@ class FriendsPage {
     QPointer<QLabel> chat_target_label_;
     QPointer<ScrollFrame> chat_scroll_;
     QPointer<QLineEdit> chat_entry_;
-    QPointer<QLabel> send_problem_;
-    // What the chat field holds, and why its last send failed: both survive a rebuild of the page.
+    QPointer<QLabel> send_problem_label_;
+    // What the chat field holds, and why its last send failed: both survive a rebuild of the page,
+    // which states the failure in the language of that moment.
+    struct SendProblem {
+        RelayProblem problem = RelayProblem::NONE;
+        long status = 0;
+    };
     std::string draft_;
-    std::string send_problem_text_;
+    SendProblem send_problem_;
     bool sending_ = false;
 };
 

@@ -14,6 +14,11 @@ std::shared_ptr<FriendsPage> install_online_feature(Composition& composition, se
         next(hub);
         if (hub.window_built()) page->attach(hub);
     });
+    // The indicator outlives the window's widgets; a rebuild for another language states it anew.
+    composition.build_ui.wrap("online", [page](const auto& next, GameHub& hub) {
+        next(hub);
+        page->show_connection();
+    });
     composition.close_sequence.wrap("online", [page](const auto& next, GameHub& hub) {
         page->detach();
         next(hub);

@@ -80,8 +80,8 @@ struct HubSide {
 };
 
 const RelayConnection CONNECTED{RelayConnection::State::CONNECTED};
-RelayConnection not_connected(RelayProblem problem) {
-    return {RelayConnection::State::NOT_CONNECTED, problem};
+RelayConnection not_connected(RelayProblem problem, long status = 0) {
+    return {RelayConnection::State::NOT_CONNECTED, problem, status};
 }
 
 struct OnlineRelay : testing::Test {
@@ -132,7 +132,7 @@ TEST_F(OnlineRelay, TwoHubsSeeEachOtherChatAndBlock) {
     EXPECT_EQ((*bert.user(anna.id()))["join_uri"], "");
 
     std::vector<RelayProblem> outcomes;
-    auto record = [&](RelayProblem problem) { outcomes.push_back(problem); };
+    auto record = [&](RelayProblem problem, long) { outcomes.push_back(problem); };
     bert.link->block_user(anna.id(), true, record);
     bert.settle();
     anna.link->send_chat("noch da?", "*");
@@ -171,7 +171,7 @@ TEST_F(OnlineRelay, AStoppedRelayIsToldOnceAsLostAndOnceAsBack) {
     anna.tick();
     anna.tick();
     std::vector<RelayProblem> sent;
-    anna.link->send_chat("weg?", "*", [&](RelayProblem problem) { sent.push_back(problem); });
+    anna.link->send_chat("weg?", "*", [&](RelayProblem problem, long) { sent.push_back(problem); });
     anna.settle();
     EXPECT_EQ(sent, std::vector<RelayProblem>{RelayProblem::UNREACHABLE});
     EXPECT_EQ(anna.changes,
@@ -198,7 +198,7 @@ TEST_F(OnlineRelay, ACopiedIdentityWithAnotherTokenIsRefused) {
     copy.link->rebuild_client();
     copy.tick();
     copy.tick();
-    EXPECT_EQ(copy.changes, std::vector<RelayConnection>{not_connected(RelayProblem::REFUSED)});
+    EXPECT_EQ(copy.changes, std::vector<RelayConnection>{not_connected(RelayProblem::DENIED, 403)});
 }
 
 TEST_F(OnlineRelay, ThePublicRelaySettingFollowsTheRedirectedOrigin) {

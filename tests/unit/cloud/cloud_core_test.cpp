@@ -12,6 +12,7 @@
 #include "hub/cloud/tool_download.h"
 #include "hub/cloud/tunnel_address.h"
 #include "hub/cloud/tunnel_run.h"
+#include "tests/support/fake_http_server.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_paths.h"
 #include "tests/unit/cloud/cloud_test_support.h"
@@ -88,16 +89,16 @@ class ToolDownloadTest : public ::testing::Test {
     ToolSource source() const { return {server.origin(), server.release(), std::string(test::FAKE_FILE)}; }
 
     fs::path ensure(const ToolSource& from) {
-        return ensure_tool(from, folder, crypto,
-                           [this](const std::string& text, int value) { steps.emplace_back(text, value); },
-                           {});
+        return ensure_tool(
+            from, folder, crypto,
+            [this](int loaded_percent, int value) { steps.emplace_back(loaded_percent, value); }, {});
     }
 
     std::string failure_of(const ToolSource& from) {
         try {
             ensure(from);
         } catch (const CloudError& error) {
-            return error.what();
+            return error.shown();
         }
         return "no failure";
     }
@@ -114,7 +115,7 @@ class ToolDownloadTest : public ::testing::Test {
     fs::path folder = temp / "cloud";
     platform::OpenSslCrypto crypto;
     test::ReleaseServer server;
-    std::vector<std::pair<std::string, int>> steps;
+    std::vector<std::pair<int, int>> steps;  // loaded percent, value
 };
 
 TEST_F(ToolDownloadTest, DownloadsTheCheckedToolWithProgressFrom3To75) {
@@ -128,8 +129,8 @@ TEST_F(ToolDownloadTest, DownloadsTheCheckedToolWithProgressFrom3To75) {
     EXPECT_EQ(server.last_agent(), "VopaGameHub/3.2");
 
     ASSERT_GE(steps.size(), 3u);
-    EXPECT_EQ(steps.front(), std::make_pair(std::string(texts::LOADING), 3));
-    EXPECT_EQ(steps.back(), std::make_pair(texts::loading_percent(100), 75));
+    EXPECT_EQ(steps.front(), std::make_pair(-1, 3));
+    EXPECT_EQ(steps.back(), std::make_pair(100, 75));
     // One step per 256 KiB piece, rising.
     EXPECT_EQ(steps.size(), 1 + (server.body().size() + 256 * 1024 - 1) / (256 * 1024));
     for (std::size_t i = 1; i < steps.size(); ++i)
@@ -145,7 +146,7 @@ TEST_F(ToolDownloadTest, DownloadsTheCheckedToolWithProgressFrom3To75) {
 TEST_F(ToolDownloadTest, AWrongDigestIsRefusedAndLeavesNothingBehind) {
     ToolSource wrong = source();
     wrong.release.digests.begin()->second = std::string(64, '0');
-    EXPECT_EQ(failure_of(wrong), texts::DOWNLOAD_INVALID);
+    EXPECT_EQ(failure_of(wrong), translated(texts::DOWNLOAD_INVALID));
     EXPECT_TRUE(folder_entries().empty());
 }
 
@@ -176,31 +177,47 @@ TEST_F(ToolDownloadTest, OnlyTheCheckedToolIsUsedAsItIsAndAnyOtherFileIsDownload
 
 TEST_F(ToolDownloadTest, ADownloadCutShortFailsAsIncompleteWithoutAPartialFile) {
     server.cut_after(1'000'000);
-    EXPECT_EQ(failure_of(source()), texts::DOWNLOAD_SHORT);
+    EXPECT_EQ(failure_of(source()), translated(texts::DOWNLOAD_SHORT));
     EXPECT_TRUE(folder_entries().empty());
 }
 
 TEST_F(ToolDownloadTest, MissingFilesAndUnknownMachinesFailWithAClearReason) {
     ToolSource missing = source();
     missing.release.version = "0.0.0";  // the server has no such release
-    EXPECT_THAT(failure_of(missing), testing::HasSubstr("404"));
+    EXPECT_EQ(failure_of(missing), translated(texts::DOWNLOAD_REFUSED, {"404"}));
     EXPECT_TRUE(folder_entries().empty());
+    // A server that cannot be reached is named as such, not in the HTTP client's own words.
+    ToolSource unreachable = source();
+    unreachable.origin = "http://127.0.0.1:1";
+    EXPECT_EQ(failure_of(unreachable), translated(texts::DOWNLOAD_UNREACHABLE));
+    // A server that takes the connection but sends nothing within the limit has timed out.
+    vopa::test::FakeHttpServer silent;
+    ToolSource slow = source();
+    slow.origin = silent.origin();
+    silent.answer(release_url("", slow.release, slow.file), {.body = "MZ", .delay = 4s});
+    try {
+        ensure_tool(
+            slow, folder, crypto, [](int, int) {}, {}, DownloadLimits{.network = 1s});
+        ADD_FAILURE() << "no failure";
+    } catch (const CloudError& error) {
+        EXPECT_EQ(error.shown(), translated(texts::DOWNLOAD_TIMED_OUT));
+    }
 
     ToolSource no_digest = source();
     no_digest.release.digests.clear();
-    EXPECT_EQ(failure_of(no_digest), texts::NO_RELEASE_FOR_MACHINE);
+    EXPECT_EQ(failure_of(no_digest), translated(texts::NO_RELEASE_FOR_MACHINE));
     ToolSource no_file = source();
     no_file.file.clear();
-    EXPECT_EQ(failure_of(no_file), texts::NO_RELEASE_FOR_MACHINE);
+    EXPECT_EQ(failure_of(no_file), translated(texts::NO_RELEASE_FOR_MACHINE));
     EXPECT_EQ(server.requests(), 1);
 }
 
 TEST_F(ToolDownloadTest, ShortOrNonProgramDownloadsAreRefusedEvenWithTheirDigest) {
     server.set_body(std::string(1'000'000, 'x'));
-    EXPECT_EQ(failure_of(source()), texts::DOWNLOAD_SHORT);
+    EXPECT_EQ(failure_of(source()), translated(texts::DOWNLOAD_SHORT));
     EXPECT_TRUE(folder_entries().empty());
     server.set_body("MZ" + std::string(5'000'100, 'x'));  // a Windows program, not one for this system
-    EXPECT_EQ(failure_of(source()), texts::DOWNLOAD_INVALID);
+    EXPECT_EQ(failure_of(source()), translated(texts::DOWNLOAD_INVALID));
     EXPECT_TRUE(folder_entries().empty());
 }
 

@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,10 +17,13 @@
 #include <gtest/gtest.h>
 
 #include "hub/cloud/cloud_texts.h"
+#include "hub/cloud/ui/cloud_boxes.h"
 #include "hub/cloud/ui/cloud_feature.h"
+#include "hub/i18n/translator.h"
 #include "hub/phone/ui/phone_feature.h"
 #include "tests/support/free_port.h"
 #include "tests/support/hub_fixture.h"
+#include "tests/support/language_check.h"
 #include "tests/support/qt_helpers.h"
 #include "tests/unit/cloud/cloud_test_support.h"
 
@@ -82,6 +86,7 @@ class CloudUiTest : public ::testing::Test {
 
     void TearDown() override {
         if (hub != nullptr) hub->on_close();
+        i18n::set_active_language("de");
     }
 
     // The phone companion and the tunnel as the units install them, and the hub started.
@@ -142,14 +147,14 @@ TEST_F(CloudUiTest, NoToTheConfirmationLeavesEverythingOff) {
     EXPECT_EQ(label("cloud_state"), "AUS");
 }
 
-TEST_F(CloudUiTest, TheDialogsSpeakTheInterfaceLanguageWhileTheBoxesStayGerman) {
+TEST_F(CloudUiTest, TheDialogsAndTheBoxSpeakTheInterfaceLanguage) {
     f.write_settings(Json{{"setup_complete", true}, {"mobile_web_port", port}, {"language", "en"}});
     CloudConfig config;
     ToolRelease wrong = server.release();
     wrong.digests.begin()->second = std::string(64, 'f');
     config.release = wrong;
     start_hub(std::move(config));
-    EXPECT_EQ(label("cloud_state"), "AUS");
+    EXPECT_EQ(label("cloud_state"), "OFF");
     answers = {true};
     button("cloud_activate")->click();
     ASSERT_TRUE(vopa::test::wait_until([&] { return !cloud->starting(); }, 30'000));
@@ -161,6 +166,39 @@ TEST_F(CloudUiTest, TheDialogsSpeakTheInterfaceLanguageWhileTheBoxesStayGerman) 
         "Every new cloud start creates a new code and a new cloud address.\n\nActivate Vopa Cloud now?");
     EXPECT_EQ(shown[1],
               "Vopa Game Hub: Vopa Cloud could not be started.\n\nReceived an invalid cloud component.");
+    EXPECT_EQ(cloud->status_text(), "Cloud could not be started: Received an invalid cloud component.");
+}
+
+// The boxes in each of their states, the confirmation and the status texts show nothing of the other
+// language.
+TEST_F(CloudUiTest, EveryBoxAndDialogSpeaksOnlyTheInterfaceLanguage) {
+    start_hub();
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        i18n::set_active_language(language);
+        std::vector<std::string> texts;
+        const auto collect = [&texts](const QWidget* widget) {
+            ASSERT_NE(widget, nullptr);
+            for (const std::string& text : vopa::test::shown_texts(*widget))
+                texts.push_back(text);
+        };
+        // The sections as the page "mobile" shows them.
+        hub->show_page("mobile");
+        collect(hub->page()->findChild<QFrame*>("cloud_box"));
+        collect(hub->page()->findChild<QFrame*>("cloud_protection"));
+        for (const CloudState state : {CloudState::STARTING, CloudState::ONLINE}) {
+            const CloudBoxView view{state, "", 40, "https://quiet-lake-1234.trycloudflare.com", "123456"};
+            ProgressWidgets progress;
+            collect(build_cloud_box(*hub, hub->page(), view, {}, progress));
+        }
+        answers = {false};
+        shown.clear();
+        button("cloud_activate")->click();
+        texts.insert(texts.end(), shown.begin(), shown.end());
+        cloud->stop_cloud_web_hub(*hub, false);
+        texts.push_back(cloud->status_text());
+        EXPECT_THAT(vopa::test::foreign_texts(texts, language), testing::IsEmpty());
+    }
 }
 
 TEST_F(CloudUiTest, YesDownloadsConnectsAndShowsTheAddressWithANewCode) {
@@ -179,7 +217,7 @@ TEST_F(CloudUiTest, YesDownloadsConnectsAndShowsTheAddressWithANewCode) {
     ASSERT_TRUE(wait_online());
     EXPECT_EQ(cloud->url(), "https://quiet-lake-1234.trycloudflare.com");
     EXPECT_EQ(phone->public_address(), cloud->url());
-    EXPECT_EQ(cloud->status_text(), texts::ONLINE);
+    EXPECT_EQ(cloud->status_text(), translated(texts::ONLINE));
     EXPECT_EQ(cloud->progress(), 100);
     EXPECT_TRUE(setting("cloud_web_enabled"));
     EXPECT_TRUE(setting("cloud_auto_start"));
@@ -192,11 +230,11 @@ TEST_F(CloudUiTest, YesDownloadsConnectsAndShowsTheAddressWithANewCode) {
     const auto at = [&](std::string_view text) {
         return std::find(steps.begin(), steps.end(), text) - steps.begin();
     };
-    EXPECT_LT(at(texts::PREPARING), at(texts::LOADING));
-    EXPECT_LT(at(texts::LOADING), at(texts::loading_percent(100)));
-    EXPECT_LT(at(texts::loading_percent(100)), at(texts::CONNECTING));
-    EXPECT_LT(at(texts::CONNECTING), at(texts::ONLINE));
-    EXPECT_LT(at(texts::ONLINE), static_cast<std::ptrdiff_t>(steps.size()));
+    EXPECT_LT(at(translated(texts::PREPARING)), at(translated(texts::LOADING)));
+    EXPECT_LT(at(translated(texts::LOADING)), at(translated(texts::LOADING_PERCENT, {"100"})));
+    EXPECT_LT(at(translated(texts::LOADING_PERCENT, {"100"})), at(translated(texts::CONNECTING)));
+    EXPECT_LT(at(translated(texts::CONNECTING)), at(translated(texts::ONLINE)));
+    EXPECT_LT(at(translated(texts::ONLINE)), static_cast<std::ptrdiff_t>(steps.size()));
 
     // Online: the address and the code, which the start renewed.
     EXPECT_EQ(label("cloud_state"), "ONLINE");
@@ -215,18 +253,19 @@ TEST_F(CloudUiTest, TheBoxFollowsTheProgressInPlaceAndAStopEndsAStartMidway) {
     const QPointer<QProgressBar> bar = hub->page()->findChild<QProgressBar*>("cloud_progress");
     const QPointer<QLabel> text = hub->page()->findChild<QLabel*>("cloud_progress_text");
     ASSERT_TRUE(bar && text);
-    EXPECT_EQ(text->text().toStdString(), texts::PREPARING);
-    ASSERT_TRUE(vopa::test::wait_until([&] { return cloud->status_text() == texts::CONNECTING; }, 30'000));
+    EXPECT_EQ(text->text().toStdString(), translated(texts::PREPARING));
+    ASSERT_TRUE(vopa::test::wait_until([&] { return cloud->status_text() == translated(texts::CONNECTING); },
+                                       30'000));
     // The same widgets, updated in place rather than rebuilt for each step.
     ASSERT_TRUE(bar && text);
     EXPECT_EQ(bar->value(), 80);
-    EXPECT_EQ(text->text().toStdString(), texts::CONNECTING);
+    EXPECT_EQ(text->text().toStdString(), translated(texts::CONNECTING));
     ASSERT_TRUE(vopa::test::wait_until([] { return running_tools() == 1; }, 10'000));
 
     cloud->stop_cloud_web_hub(*hub);
     EXPECT_FALSE(cloud->starting());
     EXPECT_EQ(running_tools(), 0);
-    EXPECT_EQ(cloud->status_text(), texts::STOPPED);
+    EXPECT_EQ(cloud->status_text(), translated(texts::STOPPED));
     EXPECT_EQ(shown.size(), 1u);  // a stop is no failure
     EXPECT_EQ(label("cloud_state"), "AUS");
 }
@@ -243,7 +282,7 @@ TEST_F(CloudUiTest, StopEndsTheToolLogsOutTheOldCodeAndAsksAgainNextTime) {
     EXPECT_FALSE(cloud->online());
     EXPECT_EQ(cloud->url(), "");
     EXPECT_EQ(phone->public_address(), "");
-    EXPECT_EQ(hub->status_var().get(), texts::STOPPED);
+    EXPECT_EQ(hub->status_var().get(), translated(texts::STOPPED));
     EXPECT_EQ(running_tools(), 0);
     EXPECT_FALSE(setting("cloud_web_enabled"));
     EXPECT_FALSE(setting("cloud_auto_start"));
@@ -344,7 +383,7 @@ TEST_F(CloudUiTest, TheHubStartsTheTunnelSilentlyAndClosingStopsItBeforeThePhone
         next(window);
     });
     hub->status_var().follow([&](const std::string& text) {
-        if (text == texts::STOPPED || text == "Handy Web Hub gestoppt") order.push_back(text);
+        if (text == translated(texts::STOPPED) || text == "Handy Web Hub gestoppt") order.push_back(text);
     });
     order.clear();
     ASSERT_TRUE(wait_online());
@@ -353,7 +392,7 @@ TEST_F(CloudUiTest, TheHubStartsTheTunnelSilentlyAndClosingStopsItBeforeThePhone
     hub->on_close();
     hub = nullptr;
     EXPECT_THAT(order,
-                testing::ElementsAre("sharing off", std::string(texts::STOPPED), "Handy Web Hub gestoppt"));
+                testing::ElementsAre("sharing off", translated(texts::STOPPED), "Handy Web Hub gestoppt"));
     EXPECT_EQ(running_tools(), 0);
     // Not persisted: the tunnel starts again with the next hub start.
     const Json stored = load_json(f.folder->path(SETTINGS_FILE), Json::object());

@@ -12,13 +12,16 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "hub/i18n/translator.h"
 #include "hub/online/ui/online_feature.h"
 #include "hub/platform/fake/fake_process_table.h"
 #include "hub/sessions/process_watch.h"
 #include "tests/support/fake_http_server.h"
 #include "tests/support/hub_fixture.h"
+#include "tests/support/language_check.h"
 #include "tests/support/qt_helpers.h"
 
 namespace vopa::online {
@@ -67,7 +70,10 @@ struct FriendsPageTest : ::testing::Test {
         me = hub->settings().text("client_id");
         hub->show_page("friends");
     }
-    ~FriendsPageTest() override { delete f.hub.data(); }
+    ~FriendsPageTest() override {
+        delete f.hub.data();
+        i18n::set_active_language("de");
+    }
 
     // One tick of the relay link, with its answer taken in.
     void tick() {
@@ -306,6 +312,68 @@ TEST_F(FriendsPageTest, ABlockedUserIsListedAndCanBeUnblocked) {
     EXPECT_TRUE(all("blocked_row").empty());
     EXPECT_EQ(hub->settings().value("blocked_users"), Json::array());
     EXPECT_EQ(relay.seen_targets(), (std::vector<std::string>{"/block", "/block"}));
+}
+
+// The page in each of its states, its dialogs, the indicator and every connection and send failure it
+// can state show nothing of the other language.
+TEST_F(FriendsPageTest, EveryStateSpeaksOnlyTheInterfaceLanguage) {
+    start(true);
+    tick();  // no relay: not connected
+    dialogs->yes = false;
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        // A change of language rebuilds the whole window.
+        i18n::set_active_language(language);
+        hub->rebuild_shell("friends");
+        std::vector<std::string> texts;
+        const auto collect = [&] {
+            QApplication::processEvents();
+            for (const std::string& text : test::shown_texts(*hub->page()))
+                texts.push_back(text);
+            texts.push_back(indicator());
+        };
+        hub->settings().set("online_enabled", false);
+        hub->show_page("friends");
+        collect();
+        hub->settings().set("online_enabled", true);
+        hub->show_page("friends");
+        collect();  // not connected, nobody listed
+
+        fill();
+        hub->settings().set("blocked_users", Json::array({{{"id", "carl"}, {"name", "Carl"}}}));
+        button_in_row("Anna", "friend_chat")->click();
+        all<QLineEdit>("chat_entry")[0]->setText("hallo");
+        all<QPushButton>("chat_send")[0]->click();
+        settle();
+        collect();  // users, a private chat, a failed send, a blocked user
+
+        asked.clear();
+        warnings.clear();
+        button_in_row("Anna", "friend_join")->click();
+        button_in_row("Bert", "friend_block")->click();
+        friends->link()->state().online_users[0]["join_uri"] = "ms-msdt://id";
+        friends->render_online_users();
+        button_in_row("Anna", "friend_join")->click();
+        EXPECT_EQ(asked.size() + warnings.size(), 3U);
+        texts.insert(texts.end(), asked.begin(), asked.end());
+        texts.insert(texts.end(), warnings.begin(), warnings.end());
+
+        using State = RelayConnection::State;
+        for (const RelayProblem problem :
+             {RelayProblem::NO_RELAY, RelayProblem::UNREACHABLE, RelayProblem::TIMED_OUT,
+              RelayProblem::FAILED, RelayProblem::DENIED, RelayProblem::REJECTED, RelayProblem::BAD_ANSWER}) {
+            texts.push_back(connection_text({State::NOT_CONNECTED, problem, 403}));
+            texts.push_back(not_sent_text(problem, 403));
+        }
+        for (const State state : {State::CONNECTING, State::CONNECTED, State::NOT_CONNECTED}) {
+            texts.push_back(connection_text({state}));
+            texts.push_back(connection_badge({state}));
+        }
+        EXPECT_THAT(test::foreign_texts(texts, language), testing::IsEmpty());
+    }
+    // A relay's failure is stated with its HTTP status.
+    EXPECT_EQ(connection_text({RelayConnection::State::NOT_CONNECTED, RelayProblem::DENIED, 403}),
+              "Nicht verbunden: Der Relay-Server lehnt diese Anmeldung ab (HTTP 403)");
 }
 
 TEST_F(FriendsPageTest, OnlineModeOffShowsOnlyTheNotice) {

@@ -1,4 +1,5 @@
 // The online state's rules, the tick's cadence and the join-link rules (no relay needed).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "hub/online/online_state.h"
 #include "hub/online/relay_link.h"
 #include "hub/platform/fake/fake_shell.h"
+#include "tests/support/fake_http_server.h"
 #include "tests/support/manual_window_queue.h"
 #include "tests/support/wait.h"
 
@@ -71,6 +73,47 @@ TEST(OnlineState, RelayTextLosesControlAndReorderingCharacters) {
     EXPECT_EQ(display_text("a\0b"s), "ab");
     EXPECT_EQ(display_text("exe.\u202Etxt\u2066x\u2069 \u00C4\u0085"), "exe.txtx Ä");
     EXPECT_EQ(display_text("<b>fett</b> javascript:alert(1)"), "<b>fett</b> javascript:alert(1)");
+}
+
+// Each failure of a relay call is named by its kind, a refusal with its HTTP status; the HTTP client's
+// own words stay in the detail for the log.
+TEST(RelayClientTest, FailuresAreNamedByKind) {
+    test::FakeHttpServer relay;
+    relay.answer("/presence", {.status = 403, .content_type = "application/json", .body = "{}"});
+    relay.answer("/messages?since=0", {.status = 500, .content_type = "text/plain", .body = "oops"});
+    relay.answer("/heartbeat", {.content_type = "text/html", .body = "<html>"});
+    relay.answer("/send", {.content_type = "application/json", .body = "{}"});
+    const RelayClient client(relay.origin(), "id", "token");
+    const RelayClient nowhere("http://127.0.0.1:1", "id", "token");
+    const RelayClient unset("", "id", "token");
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        RelayProblem problem;
+        long status;
+    };
+    const std::vector<Case> cases = {
+        {"403", [&] { client.presence(); }, RelayProblem::DENIED, 403},
+        {"500", [&] { client.messages(0); }, RelayProblem::REJECTED, 500},
+        {"not JSON", [&] { client.heartbeat("Mia"); }, RelayProblem::BAD_ANSWER, 0},
+        {"no connection", [&] { nowhere.presence(); }, RelayProblem::UNREACHABLE, 0},
+        {"no relay", [&] { unset.presence(); }, RelayProblem::NO_RELAY, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.call();
+            ADD_FAILURE() << "no failure";
+        } catch (const RelayError& error) {
+            EXPECT_EQ(error.problem(), c.problem);
+            EXPECT_EQ(error.status(), c.status);
+            EXPECT_NE(std::string(error.what()), "");
+        }
+    }
+    EXPECT_NO_THROW(client.send("hallo"));
+    EXPECT_EQ(not_sent_text(RelayProblem::REJECTED, 500),
+              "Nicht gesendet: Der Relay-Server hat die Nachricht abgelehnt (HTTP 500). Die Nachricht bleibt "
+              "im Feld.");
 }
 
 struct TickFixture : testing::Test {
@@ -249,8 +292,8 @@ TEST(JoinLinks, GameLinksAreConfirmedOncePerUserAndSchemeThenOpened) {
     shell.refuse = true;
     EXPECT_FALSE(gate.join(shell, user_with("steam://run/620"), recorded.prompts()));
     ASSERT_EQ(recorded.errors.size(), 1U);
-    EXPECT_EQ(recorded.errors[0],
-              "Join konnte nicht gestartet werden.\n\nZugriff verweigert: steam://run/620");
+    // The system's words go to the log, not into the interface language's message.
+    EXPECT_EQ(recorded.errors[0], "Join konnte nicht gestartet werden.");
     EXPECT_EQ(shell.opened.size(), 3U);
 }
 
