@@ -36,7 +36,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="119"/>
+        <location filename="../../games/games_texts.h" line="120"/>
         <source>%n Spiele erkannt – Bibliothek wird vorbereitet …</source>
         <translation>
             <numerusform>%n Spiel erkannt – Bibliothek wird vorbereitet …</numerusform>
@@ -44,7 +44,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="137"/>
+        <location filename="../../games/games_texts.h" line="138"/>
         <source>%n Spiele wurden erkannt.</source>
         <translation>
             <numerusform>%n Spiel wurde erkannt.</numerusform>
@@ -52,7 +52,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="141"/>
+        <location filename="../../games/games_texts.h" line="142"/>
         <source>%n Spiele bereit</source>
         <translation>
             <numerusform>%n Spiel bereit</numerusform>

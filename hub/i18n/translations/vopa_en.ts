@@ -221,112 +221,112 @@
         </translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="86"/>
+        <location filename="../../games/games_texts.h" line="87"/>
         <source>Für dieses Spiel wurde keine eindeutige EXE erkannt.</source>
         <translation>No unique EXE was detected for this game.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="87"/>
+        <location filename="../../games/games_texts.h" line="88"/>
         <source>Keine Prozessliste verfügbar</source>
         <translation>No process list available</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="88"/>
+        <location filename="../../games/games_texts.h" line="89"/>
         <source>Stoppen fehlgeschlagen.</source>
         <translation>Stopping failed.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="89"/>
+        <location filename="../../games/games_texts.h" line="90"/>
         <source>Launcher nicht erkannt</source>
         <translation>Launcher not detected</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="90"/>
+        <location filename="../../games/games_texts.h" line="91"/>
         <source>Launcher konnte nicht geöffnet werden.</source>
         <translation>The launcher could not be opened.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="92"/>
+        <location filename="../../games/games_texts.h" line="93"/>
         <source>Update/Launcher für %1 geöffnet</source>
         <translation>Update/launcher opened for %1</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="94"/>
+        <location filename="../../games/games_texts.h" line="95"/>
         <source>Ordner nicht gefunden.</source>
         <translation>Folder not found.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="95"/>
+        <location filename="../../games/games_texts.h" line="96"/>
         <source>Ordner konnte nicht geöffnet werden.</source>
         <translation>The folder could not be opened.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="96"/>
+        <location filename="../../games/games_texts.h" line="97"/>
         <source>Keine EXE erkannt</source>
         <translation>No EXE detected</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="97"/>
+        <location filename="../../games/games_texts.h" line="98"/>
         <source>EXE konnte nicht gestartet werden.</source>
         <translation>The EXE could not be started.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="99"/>
+        <location filename="../../games/games_texts.h" line="100"/>
         <source>EXE gestartet: %1</source>
         <translation>EXE started: %1</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="104"/>
+        <location filename="../../games/games_texts.h" line="105"/>
         <source>Darf der Vopa Game Hub lokale Launcher- und Spieleordner durchsuchen?</source>
         <translation>May Vopa Game Hub search local launcher and game folders?</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="106"/>
+        <location filename="../../games/games_texts.h" line="107"/>
         <source>Du hast Ordner-Scans noch nicht erlaubt. Diesen ausgewählten Spieleordner lesen?</source>
         <translation>You have not allowed folder scans yet. Read this selected game folder?</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="107"/>
+        <location filename="../../games/games_texts.h" line="108"/>
         <source>Spieleordner auswählen</source>
         <translation>Choose a game folder</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="110"/>
+        <location filename="../../games/games_texts.h" line="111"/>
         <source>Launcher erkannt – Spiele werden gesucht …</source>
         <translation>Launchers detected – searching for games …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="111"/>
+        <location filename="../../games/games_texts.h" line="112"/>
         <source>Steam-Bibliotheken werden geprüft …</source>
         <translation>Checking Steam libraries …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="112"/>
+        <location filename="../../games/games_texts.h" line="113"/>
         <source>Epic Games wird geprüft …</source>
         <translation>Checking Epic Games …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="113"/>
+        <location filename="../../games/games_texts.h" line="114"/>
         <source>Ubisoft Connect wird geprüft …</source>
         <translation>Checking Ubisoft Connect …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="115"/>
+        <location filename="../../games/games_texts.h" line="116"/>
         <source>EA, Rockstar, GOG und weitere Installationen werden geprüft …</source>
         <translation>Checking EA, Rockstar, GOG and other installations …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="116"/>
+        <location filename="../../games/games_texts.h" line="117"/>
         <source>Eigene Spieleordner werden geprüft …</source>
         <translation>Checking your game folders …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="117"/>
+        <location filename="../../games/games_texts.h" line="118"/>
         <source>Gefundene Spiele werden zusammengeführt …</source>
         <translation>Merging the games found …</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="119"/>
+        <location filename="../../games/games_texts.h" line="120"/>
         <source>%n Spiele erkannt – Bibliothek wird vorbereitet …</source>
         <translation>
             <numerusform>%n game found – preparing the library …</numerusform>
@@ -334,47 +334,47 @@
         </translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="124"/>
+        <location filename="../../games/games_texts.h" line="125"/>
         <source>VOPA GAME HUB  •  Start wird vorbereitet</source>
         <translation>VOPA GAME HUB  •  Getting ready to start</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="125"/>
+        <location filename="../../games/games_texts.h" line="126"/>
         <source>Deine Spiele werden vorbereitet</source>
         <translation>Preparing your games</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="127"/>
+        <location filename="../../games/games_texts.h" line="128"/>
         <source>Der Hub erkennt jetzt die erlaubten Launcher und installierten Spiele. Das Fenster öffnet sich automatisch, sobald alles bereit ist.</source>
         <translation>The hub is now detecting permitted launchers and installed games. The window opens automatically when everything is ready.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="130"/>
+        <location filename="../../games/games_texts.h" line="131"/>
         <source>Vorbereitung …</source>
         <translation>Preparing …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="131"/>
+        <location filename="../../games/games_texts.h" line="132"/>
         <source>Bitte kurz warten …</source>
         <translation>Please wait a moment …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="132"/>
+        <location filename="../../games/games_texts.h" line="133"/>
         <source>Launcher werden erkannt …</source>
         <translation>Detecting launchers …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="134"/>
+        <location filename="../../games/games_texts.h" line="135"/>
         <source>Steam, Epic Games, Ubisoft Connect, EA, Rockstar, GOG und Battle.net</source>
         <translation>Steam, Epic Games, Ubisoft Connect, EA, Rockstar, GOG and Battle.net</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="135"/>
+        <location filename="../../games/games_texts.h" line="136"/>
         <source>Bibliothek wird gespeichert …</source>
         <translation>Saving the library …</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="137"/>
+        <location filename="../../games/games_texts.h" line="138"/>
         <source>%n Spiele wurden erkannt.</source>
         <translation>
             <numerusform>%n game was found.</numerusform>
@@ -382,12 +382,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="139"/>
+        <location filename="../../games/games_texts.h" line="140"/>
         <source>Fertig – Vopa Game Hub startet jetzt …</source>
         <translation>Done – Vopa Game Hub is starting …</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="141"/>
+        <location filename="../../games/games_texts.h" line="142"/>
         <source>%n Spiele bereit</source>
         <translation>
             <numerusform>%n game ready</numerusform>
@@ -395,12 +395,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="144"/>
+        <location filename="../../games/games_texts.h" line="145"/>
         <source>Scan konnte nicht vollständig abgeschlossen werden</source>
         <translation>The scan could not be completed</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="146"/>
+        <location filename="../../games/games_texts.h" line="147"/>
         <source>Start-Scan fehlgeschlagen: %1</source>
         <translation>Start scan failed: %1</translation>
     </message>
