@@ -40,10 +40,6 @@ std::vector<std::size_t> filter_games(const std::vector<Game>& games, std::strin
     return shown;
 }
 
-std::string count_text(std::size_t count) {
-    return translated_n(GAME_COUNT, static_cast<long long>(count));
-}
-
 std::string shorten_folder(std::string_view folder) {
     const std::size_t length = utf8_length(folder);
     if (length < 90) return std::string(folder);

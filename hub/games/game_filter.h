@@ -91,10 +91,6 @@ void order_games(std::vector<std::size_t>& shown, GameOrder order, const TotalsO
 // the history holds no session), in the interface language.
 std::string play_line(const sessions::PlayTotals* totals, std::time_t now);
 
-// The count line: "1 Spiel", "0 Spiele".
-inline constexpr UiText GAME_COUNT = VOPA_TEXT_N("games", "%Ln Spiele");
-std::string count_text(std::size_t count);
-
 // Folders of 90 or more characters are shown as "…" and their last 87 characters.
 std::string shorten_folder(std::string_view folder);
 

@@ -25,6 +25,8 @@ inline constexpr UiText READY = VOPA_TEXT("games", "● BEREIT");
 inline constexpr UiText NO_GAMES = VOPA_TEXT("games", "Keine Spiele gefunden.");
 inline constexpr UiText NO_GAMES_NO_PERMISSION = VOPA_TEXT(
     "games", "Keine Spiele gefunden. Erlaube den Scan in den Einstellungen oder füge einen Ordner hinzu.");
+// The count line: "1 Spiel", "0 Spiele"; the number written the language's way ("1.234").
+inline constexpr UiText GAME_COUNT = VOPA_TEXT_N("games", "%Ln Spiele");
 // The view toggle: the card list or the cover grid.
 inline constexpr UiText VIEW_LIST = VOPA_TEXT("games", "Liste");
 inline constexpr UiText VIEW_GRID = VOPA_TEXT("games", "Raster");

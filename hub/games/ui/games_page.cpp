@@ -263,7 +263,8 @@ void GamesPage::apply_filter() {
         [&added](std::size_t index) { return index < added.size() ? added[index] : std::nullopt; },
         [this](std::size_t a, std::size_t b) { return name_before(a, b); });
     // Through Qt's catalogue, so the count is written the active language's way ("1.234 Spiele").
-    count_text_ = i18n::translated_q(GAME_COUNT, static_cast<long long>(filtered_.size())).toStdString();
+    count_text_ =
+        i18n::translated_q(texts::GAME_COUNT, static_cast<long long>(filtered_.size())).toStdString();
     if (count_label_) count_label_->setText(qstr(count_text_));
     render();
 }

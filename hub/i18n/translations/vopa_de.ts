@@ -4,7 +4,7 @@
 <context>
     <name>games</name>
     <message numerus="yes">
-        <location filename="../../games/game_filter.h" line="95"/>
+        <location filename="../../games/games_texts.h" line="29"/>
         <source>%Ln Spiele</source>
         <translation>
             <numerusform>%Ln Spiel</numerusform>
@@ -12,7 +12,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="50"/>
+        <location filename="../../games/games_texts.h" line="52"/>
         <source>Scan fertig: %n Spiele erkannt</source>
         <translation>
             <numerusform>Scan fertig: %n Spiel erkannt</numerusform>
@@ -20,7 +20,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="52"/>
+        <location filename="../../games/games_texts.h" line="54"/>
         <source>%n Ordner nicht lesbar</source>
         <translation>
             <numerusform>%n Ordner nicht lesbar</numerusform>
@@ -28,7 +28,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="84"/>
+        <location filename="../../games/games_texts.h" line="86"/>
         <source>Prozesse laufen noch: %n</source>
         <translation>
             <numerusform>Prozesse laufen noch: %n</numerusform>
@@ -36,7 +36,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="120"/>
+        <location filename="../../games/games_texts.h" line="122"/>
         <source>%n Spiele erkannt – Bibliothek wird vorbereitet …</source>
         <translation>
             <numerusform>%n Spiel erkannt – Bibliothek wird vorbereitet …</numerusform>
@@ -44,7 +44,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="138"/>
+        <location filename="../../games/games_texts.h" line="140"/>
         <source>%n Spiele wurden erkannt.</source>
         <translation>
             <numerusform>%n Spiel wurde erkannt.</numerusform>
@@ -52,7 +52,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="142"/>
+        <location filename="../../games/games_texts.h" line="144"/>
         <source>%n Spiele bereit</source>
         <translation>
             <numerusform>%n Spiel bereit</numerusform>
