@@ -377,13 +377,37 @@ std::string lower_text(std::string_view text) {
         text, [](std::string& out, char32_t c) { append_utf8_code_point(out, lower_code_point(c)); });
 }
 
+namespace {
+
+void append_folded(std::string& out, char32_t c) {
+    const std::string_view base = c >= 0xC0 && c <= 0x17F ? LATIN_BASE[c - 0xC0] : std::string_view();
+    if (!base.empty()) {
+        out += base;
+    } else {
+        append_utf8_code_point(out, lower_code_point(c));
+    }
+}
+
+}  // namespace
+
 std::string fold_text(std::string_view text) {
+    return map_two_byte_letters(text, append_folded);
+}
+
+std::string fold_text_spelled(std::string_view text) {
     return map_two_byte_letters(text, [](std::string& out, char32_t c) {
-        const std::string_view base = c >= 0xC0 && c <= 0x17F ? LATIN_BASE[c - 0xC0] : std::string_view();
-        if (!base.empty()) {
-            out += base;
-        } else {
-            append_utf8_code_point(out, lower_code_point(c));
+        switch (lower_code_point(c)) {
+            case 0xE4:  // ä
+                out += "ae";
+                break;
+            case 0xF6:  // ö
+                out += "oe";
+                break;
+            case 0xFC:  // ü
+                out += "ue";
+                break;
+            default:
+                append_folded(out, c);
         }
     });
 }

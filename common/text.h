@@ -19,6 +19,9 @@ std::string lower_text(std::string_view text);
 // lower_text with the accents of Latin letters taken off ("Grüne Straße" -> "grune strasse"), so a
 // search typed without accents finds the names that have them.
 std::string fold_text(std::string_view text);
+// fold_text with the German umlauts written out as German does without them: ä -> ae, ö -> oe,
+// ü -> ue ("Grüne Straße" -> "gruene strasse"), so a search typed that way finds them too.
+std::string fold_text_spelled(std::string_view text);
 bool iequals_ascii(std::string_view a, std::string_view b);
 bool istarts_with_ascii(std::string_view text, std::string_view prefix);
 // Number of code points of valid UTF-8 text.

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "hub/foundation/time_texts.h"
+
 namespace vopa {
 
 std::string fmt_duration(double seconds) {
@@ -13,9 +15,9 @@ std::string fmt_duration(double seconds) {
     const std::int64_t h = total / 3600;
     const std::int64_t m = (total % 3600) / 60;
     const std::int64_t s = total % 60;
-    if (h > 0) return std::to_string(h) + " Std. " + std::to_string(m) + " Min.";
-    if (m > 0) return std::to_string(m) + " Min. " + std::to_string(s) + " Sek.";
-    return std::to_string(s) + " Sek.";
+    if (h > 0) return translated_n(time_texts::HOURS_MINUTES, h, {std::to_string(m)});
+    if (m > 0) return translated_n(time_texts::MINUTES_SECONDS, m, {std::to_string(s)});
+    return translated_n(time_texts::SECONDS, s);
 }
 
 namespace {
@@ -139,7 +141,7 @@ std::time_t week_start(std::time_t now) {
     return std::mktime(&local);
 }
 
-std::string fmt_when(const std::string& stamp, std::time_t now, bool english) {
+std::string fmt_when(const std::string& stamp, std::time_t now) {
     const auto year = digits_at(stamp, 0, 4);
     const auto month = digits_at(stamp, 5, 2);
     const auto day = digits_at(stamp, 8, 2);
@@ -151,17 +153,14 @@ std::string fmt_when(const std::string& stamp, std::time_t now, bool english) {
     const int written = *year * 10000 + *month * 100 + *day;
     char clock[8];
     std::snprintf(clock, sizeof clock, "%02d:%02d", *hour % 100, *minute % 100);
-    if (written == local_day(now, 0)) return (english ? "today " : "heute ") + std::string(clock);
-    if (written == local_day(now, 1)) return (english ? "yesterday " : "gestern ") + std::string(clock);
-    char date[32];
-    if (english) {
-        static constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-        std::snprintf(date, sizeof date, "%d %s %04d", *day, MONTHS[*month - 1], *year);
-    } else {
-        std::snprintf(date, sizeof date, "%02d.%02d.%04d", *day, *month, *year);
-    }
-    return date;
+    if (written == local_day(now, 0)) return translated(time_texts::TODAY_AT, {clock});
+    if (written == local_day(now, 1)) return translated(time_texts::YESTERDAY_AT, {clock});
+    char day2[8], month2[8], year4[8];
+    std::snprintf(day2, sizeof day2, "%02d", *day);
+    std::snprintf(month2, sizeof month2, "%02d", *month);
+    std::snprintf(year4, sizeof year4, "%04d", *year);
+    return translated(time_texts::DATE, {day2, month2, year4, std::to_string(*day),
+                                         translated(time_texts::MONTHS[*month - 1])});
 }
 
 }  // namespace vopa

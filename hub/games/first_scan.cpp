@@ -4,16 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hub/games/games_texts.h"
+
 namespace vopa::games {
 
 std::vector<ProgressStep> scan_done_steps(std::size_t games) {
-    const std::string n = std::to_string(games);
-    return {{98, "Bibliothek wird gespeichert …", n + " Spiele wurden erkannt."},
-            {100, "Fertig – Vopa Game Hub startet jetzt …", n + " Spiele bereit"}};
+    return {{98, translated(texts::SAVING_LIBRARY), texts::games_found(games)},
+            {100, translated(texts::DONE_STARTING), texts::games_ready(games)}};
 }
 
 ProgressStep scan_error_step(const std::string& error) {
-    return {100, "Scan konnte nicht vollständig abgeschlossen werden", error};
+    return {100, translated(texts::SCAN_INCOMPLETE), error};
 }
 
 std::string percent_text(double percent) {

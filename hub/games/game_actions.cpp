@@ -29,13 +29,13 @@ ActionOutcome GameActions::play(const Game& game) const {
             } else if (const std::string& launcher = launchers_.path(game.launcher); !launcher.empty()) {
                 if (!start_target(shell_, launcher)) throw FileNotFound(launcher);
             } else {
-                throw std::runtime_error("Kein Startziel gefunden");
+                throw std::runtime_error(translated(texts::NO_START_TARGET));
             }
         }
-        outcome.status = "Starte " + game.title + " …";
+        outcome.status = texts::starting(game.title);
         outcome.open_session = true;
     } catch (const std::exception& error) {
-        outcome.error = box(game.title + " konnte nicht gestartet werden.", error.what());
+        outcome.error = box(texts::not_started(game.title), error.what());
     }
     return outcome;
 }
@@ -44,17 +44,17 @@ ActionOutcome GameActions::stop(const Game& game, bool name_when_pathless) const
     ActionOutcome outcome;
     const std::string image = platform::file_name_of(game.exe_path);
     if (image.empty()) {
-        outcome.error = "Für dieses Spiel wurde keine eindeutige EXE erkannt.";
+        outcome.error = translated(texts::NO_UNIQUE_EXE);
         outcome.warning = true;
         return outcome;
     }
     platform::EndResult ended;
     try {
-        if (processes_ == nullptr) throw std::runtime_error("Keine Prozessliste verfügbar");
+        if (processes_ == nullptr) throw std::runtime_error(translated(texts::NO_PROCESS_LIST));
         ended = processes_->end_program(
             platform::ProgramMatch{sessions::comparable_exe_path(game.exe_path), image, name_when_pathless});
     } catch (const std::exception& error) {
-        outcome.error = box("Stoppen fehlgeschlagen.", error.what());
+        outcome.error = box(translated(texts::STOP_FAILED), error.what());
         return outcome;
     }
     outcome.refresh_soon = true;
@@ -62,8 +62,7 @@ ActionOutcome GameActions::stop(const Game& game, bool name_when_pathless) const
         outcome.status = texts::was_not_running(game.title);
         outcome.unchanged = true;
     } else if (ended.survived > 0) {
-        outcome.error = box(texts::could_not_stop(game.title),
-                            std::string(texts::STILL_RUNNING_DETAIL) + std::to_string(ended.survived));
+        outcome.error = box(texts::could_not_stop(game.title), texts::still_running(ended.survived));
     } else {
         outcome.status = texts::stopped(game.title);
     }
@@ -86,11 +85,11 @@ ActionOutcome GameActions::update(const Game& game) const {
     ActionOutcome outcome;
     try {
         const std::string target = update_target_of(game, launchers_);
-        if (target.empty()) throw std::runtime_error("Launcher nicht erkannt");
+        if (target.empty()) throw std::runtime_error(translated(texts::LAUNCHER_NOT_DETECTED));
         start_target(shell_, target);
-        outcome.status = "Update/Launcher für " + game.title + " geöffnet";
+        outcome.status = texts::update_opened(game.title);
     } catch (const std::exception& error) {
-        outcome.error = box("Launcher konnte nicht geöffnet werden.", error.what());
+        outcome.error = box(translated(texts::LAUNCHER_NOT_OPENED), error.what());
     }
     return outcome;
 }
@@ -100,9 +99,9 @@ ActionOutcome GameActions::open_folder(const Game& game) const {
     try {
         open_path(shell_, game.install_dir);
     } catch (const FileNotFound& missing) {
-        outcome.error = box(std::string(texts::FOLDER_NOT_FOUND), missing.path());
+        outcome.error = box(translated(texts::FOLDER_NOT_FOUND), missing.path());
     } catch (const std::exception& error) {
-        outcome.error = box(std::string(texts::FOLDER_NOT_OPENED), error.what());
+        outcome.error = box(translated(texts::FOLDER_NOT_OPENED), error.what());
     }
     return outcome;
 }
@@ -110,11 +109,11 @@ ActionOutcome GameActions::open_folder(const Game& game) const {
 ActionOutcome GameActions::run_exe(const Game& game) const {
     ActionOutcome outcome;
     try {
-        if (game.exe_path.empty()) throw std::runtime_error("Keine EXE erkannt");
+        if (game.exe_path.empty()) throw std::runtime_error(translated(texts::NO_EXE));
         if (!start_target(shell_, game.exe_path)) throw FileNotFound(game.exe_path);
-        outcome.status = "EXE gestartet: " + platform::file_name_of(game.exe_path);
+        outcome.status = texts::exe_started(platform::file_name_of(game.exe_path));
     } catch (const std::exception& error) {
-        outcome.error = box(std::string(texts::EXE_NOT_STARTED), error.what());
+        outcome.error = box(translated(texts::EXE_NOT_STARTED), error.what());
     }
     return outcome;
 }

@@ -5,35 +5,39 @@
 
 #include "common/text.h"
 #include "hub/foundation/time_format.h"
+#include "hub/games/games_texts.h"
 
 namespace vopa::games {
 
-std::string search_key(const Game& game) {
-    return fold_text(game.title) + "\n" + fold_text(game.launcher) + "\n" + game.app_id + "\n" +
-           fold_text(game.install_dir);
+SearchKey search_key(const Game& game) {
+    return {fold_text(game.title) + "\n" + fold_text(game.launcher) + "\n" + game.app_id + "\n" +
+                fold_text(game.install_dir),
+            fold_text_spelled(game.title) + "\n" + fold_text_spelled(game.launcher) + "\n" + game.app_id +
+                "\n" + fold_text_spelled(game.install_dir)};
 }
 
 std::vector<std::size_t> filter_games(const std::vector<Game>& games, std::string_view selected,
-                                      std::string_view query, const std::vector<std::string>& keys) {
-    const std::string needle = fold_text(trim(query));
+                                      std::string_view query, const std::vector<SearchKey>& keys) {
+    // Each folding keeps every plain substring a substring, so comparing like with like never loses
+    // a match; the two together find both ways of writing an umlaut.
+    const std::string_view trimmed = trim(query);
+    const std::string folded = fold_text(trimmed);
+    const std::string spelled = fold_text_spelled(trimmed);
     const bool all = selected == ALL_LAUNCHERS;
     const bool use_keys = keys.size() == games.size();
     std::vector<std::size_t> shown;
     shown.reserve(games.size());
-    std::string key;
+    SearchKey key;
     for (std::size_t i = 0; i < games.size(); ++i) {
         if (!all && games[i].launcher != selected) continue;
-        if (!needle.empty()) {
-            const std::string& k = use_keys ? keys[i] : (key = search_key(games[i]));
-            if (k.find(needle) == std::string::npos) continue;
+        if (!folded.empty()) {
+            const SearchKey& k = use_keys ? keys[i] : (key = search_key(games[i]));
+            if (k.folded.find(folded) == std::string::npos && k.spelled.find(spelled) == std::string::npos)
+                continue;
         }
         shown.push_back(i);
     }
     return shown;
-}
-
-std::string count_text(std::size_t count) {
-    return count == 1 ? std::string("1 Spiel") : std::to_string(count) + " Spiele";
 }
 
 std::string shorten_folder(std::string_view folder) {
@@ -66,7 +70,8 @@ std::string_view game_order_key(GameOrder order) {
 }
 
 void order_games(std::vector<std::size_t>& shown, GameOrder order, const TotalsOf& totals_of,
-                 const AddedOf& added_of) {
+                 const AddedOf& added_of, const NameBefore& name_before) {
+    if (name_before) std::stable_sort(shown.begin(), shown.end(), name_before);
     if (order == GameOrder::name) return;
     // Each game's key is looked up once; games without one (never played, finding unknown) go last.
     struct Keyed {
@@ -94,12 +99,11 @@ void order_games(std::vector<std::size_t>& shown, GameOrder order, const TotalsO
     for (std::size_t i = 0; i < keyed.size(); ++i) shown[i] = keyed[i].index;
 }
 
-std::string play_line(const sessions::PlayTotals* totals, std::time_t now, bool english) {
-    if (totals == nullptr || totals->sessions == 0) return english ? "Never played" : "Noch nie gespielt";
-    std::string line = fmt_duration(static_cast<double>(totals->seconds)) + (english ? " played" : " gespielt");
-    if (!totals->last_played.empty())
-        line += (english ? "  •  last " : "  •  zuletzt ") + fmt_when(totals->last_played, now, english);
-    return line;
+std::string play_line(const sessions::PlayTotals* totals, std::time_t now) {
+    if (totals == nullptr || totals->sessions == 0) return translated(texts::NEVER_PLAYED);
+    const std::string played = fmt_duration(static_cast<double>(totals->seconds));
+    if (totals->last_played.empty()) return translated(texts::PLAYED, {played});
+    return translated(texts::PLAYED_LAST, {played, fmt_when(totals->last_played, now)});
 }
 
 }  // namespace vopa::games

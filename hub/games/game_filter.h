@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ui_text.h"
 #include "hub/games/game.h"
 #include "hub/sessions/play_stats.h"
 
@@ -28,16 +29,22 @@ inline constexpr std::string_view FILTER_LAUNCHERS[] = {"Alle",   "Steam",    "E
                                                         "Heroic", "Lutris",   "Manuell"};
 #endif
 
-// The search text of a game: title, launcher, app id and install folder, lower-cased without accents
-// and joined by "\n", so a query never matches across two fields.
-std::string search_key(const Game& game);
+// The search text of a game: title, launcher, app id and install folder, lower-cased and joined by
+// "\n", so a query never matches across two fields; once with the accents taken off (fold_text) and
+// once with the umlauts written out (fold_text_spelled).
+struct SearchKey {
+    std::string folded;
+    std::string spelled;
+};
+SearchKey search_key(const Game& game);
 
 // Positions in `games` of the games to show, in list order: those of the `selected` launcher (every
-// launcher for "Alle"), and with a query (trimmed, lower-cased, accents off) those whose title,
-// launcher, app id or install folder contains it. `keys` holds search_key() of every game when the caller
-// keeps them; empty: the keys are computed here.
+// launcher for "Alle"), and with a query (trimmed) those whose title, launcher, app id or install
+// folder contains it, compared folded the one way or the other ("grune", "gruene" and "grüne" all
+// find "Grüne"). `keys` holds search_key() of every game when the caller keeps them; empty: the keys
+// are computed here.
 std::vector<std::size_t> filter_games(const std::vector<Game>& games, std::string_view selected,
-                                      std::string_view query, const std::vector<std::string>& keys = {});
+                                      std::string_view query, const std::vector<SearchKey>& keys = {});
 
 // The orders of the list; the choice is stored under GAME_ORDER_SETTING by its key.
 enum class GameOrder { name, last_played, play_time, recently_added };
@@ -45,13 +52,13 @@ inline constexpr std::string_view GAME_ORDER_SETTING = "games_order";
 struct GameOrderEntry {
     GameOrder order;
     std::string_view key;
-    std::string_view label;  // German; the page shows it in the interface language
+    UiText label;  // the chooser's entry, "Sortierung: %1"
 };
 inline constexpr GameOrderEntry GAME_ORDERS[] = {
-    {GameOrder::name, "name", "Name"},
-    {GameOrder::last_played, "last_played", "Zuletzt gespielt"},
-    {GameOrder::play_time, "play_time", "Spielzeit"},
-    {GameOrder::recently_added, "recently_added", "Zuletzt hinzugefügt"},
+    {GameOrder::name, "name", VOPA_TEXT("games", "Sortierung: Name")},
+    {GameOrder::last_played, "last_played", VOPA_TEXT("games", "Sortierung: Zuletzt gespielt")},
+    {GameOrder::play_time, "play_time", VOPA_TEXT("games", "Sortierung: Spielzeit")},
+    {GameOrder::recently_added, "recently_added", VOPA_TEXT("games", "Sortierung: Zuletzt hinzugefügt")},
 };
 // The order stored under `key`; the name order for anything else.
 GameOrder game_order_from(std::string_view key);
@@ -69,20 +76,20 @@ inline std::string_view games_view_key(GamesView view) {
 
 // The play totals of the game at a position of the list; null when it was never played.
 using TotalsOf = std::function<const sessions::PlayTotals*(std::size_t game_index)>;
-// Orders the shown positions: the name order is the list's own; the played orders put the most
-// recently or the longest played first and keep games never played after them, in the list's order;
-// the added order puts the games found last first and games whose finding is unknown after them, in
-// the list's order.
+// Whether the game at one position of the list comes before the one at another by name; the
+// interface hands in the active language's collation.
+using NameBefore = std::function<bool(std::size_t a, std::size_t b)>;
+// Orders the shown positions: the name order is `name_before`'s (the list's own without it); the
+// played orders put the most recently or the longest played first and keep games never played after
+// them, in name order; the added order puts the games found last first and games whose finding is
+// unknown after them, in name order.
 using AddedOf = std::function<std::optional<std::time_t>(std::size_t game_index)>;
 void order_games(std::vector<std::size_t>& shown, GameOrder order, const TotalsOf& totals_of,
-                 const AddedOf& added_of = {});
+                 const AddedOf& added_of = {}, const NameBefore& name_before = {});
 
-// The card's play line: "3 Std. 12 Min. gespielt • zuletzt heute 12:55" ("Noch nie gespielt" when the
-// history holds no session); English with `english`.
-std::string play_line(const sessions::PlayTotals* totals, std::time_t now, bool english);
-
-// "1 Spiel", otherwise the count and " Spiele" ("0 Spiele").
-std::string count_text(std::size_t count);
+// The card's play line: "3 Std. 12 Min. gespielt  •  zuletzt heute 12:55" ("Noch nie gespielt" when
+// the history holds no session), in the interface language.
+std::string play_line(const sessions::PlayTotals* totals, std::time_t now);
 
 // Folders of 90 or more characters are shown as "…" and their last 87 characters.
 std::string shorten_folder(std::string_view folder);

@@ -31,7 +31,7 @@ ScanJob make_scan_job(std::shared_ptr<const platform::Platform> shared) {
         const platform::Platform& platform = *shared;
         LauncherDetector detector(*platform.environment, *platform.registry);
         const LauncherMap launchers = detector.detect();
-        progress(12, std::string(texts::LAUNCHERS_DETECTED));
+        progress(12, translated(texts::LAUNCHERS_DETECTED));
         GameScanner scanner(settings, launchers, *platform.environment, *platform.registry);
         const auto found = scanner.scan_all(progress);
         return ScanResult{launchers.to_json(), games_to_json(found), scanner.unreadable_folders()};
@@ -126,7 +126,7 @@ bool GameLibrary::start_scan(const Json& settings, ScanProgress progress, ScanDo
         } catch (const std::exception& failure) {
             error = failure.what();
         } catch (...) {
-            error = texts::UNKNOWN_ERROR;
+            error = translated(texts::UNKNOWN_ERROR);
         }
         if (!result) log::error("games", "scan failed: " + error);
         window->post(
@@ -149,8 +149,8 @@ void GameLibrary::finish_scan(std::uint64_t ticket, std::optional<ScanResult> re
     if (result) found = games_from_json(result->games);
     ScanEnd end;
     if (!found) {
-        end.error = result ? std::string(texts::INVALID_SCAN_RESULT) : error;
-        end.status = std::string(texts::SCAN_FAILED) + end.error;
+        end.error = result ? translated(texts::INVALID_SCAN_RESULT) : error;
+        end.status = translated(texts::SCAN_FAILED, {end.error});
     } else {
         launchers_ = launcher_map_from_json(result->launchers);
         stamp_added(*found);
@@ -158,12 +158,9 @@ void GameLibrary::finish_scan(std::uint64_t ticket, std::optional<ScanResult> re
         save_games_cache(folder_, games_);
         end.ok = true;
         scanned_ = true;
-        end.status = texts::scan_done(games_.size());
-        if (!result->unreadable_folders.empty()) {
-            for (const std::string& unread : result->unreadable_folders)
-                log::warning("games", "folder not readable: " + unread);
-            end.status += texts::unreadable_folders(result->unreadable_folders.size());
-        }
+        for (const std::string& unread : result->unreadable_folders)
+            log::warning("games", "folder not readable: " + unread);
+        end.status = texts::scan_done(games_.size(), result->unreadable_folders.size());
         changed();
     }
     if (done) done(end);

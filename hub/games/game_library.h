@@ -16,6 +16,7 @@
 #include "hub/foundation/data_folder.h"
 #include "hub/foundation/window_queue.h"
 #include "hub/games/game.h"
+#include "hub/games/game_filter.h"
 #include "hub/games/launcher_map.h"
 #include "hub/platform/platform.h"
 #include "hub/sessions/play_sessions.h"
@@ -77,7 +78,7 @@ class GameLibrary {
     const LauncherMap& launchers() const { return launchers_; }
     const std::string& uid_of(std::size_t index) const { return uids_[index]; }
     const std::vector<std::string>& uids() const { return uids_; }
-    const std::vector<std::string>& search_keys() const { return search_keys_; }
+    const std::vector<SearchKey>& search_keys() const { return search_keys_; }
     // When each game was first found (parsed `added_at`; nothing when unknown), in list order.
     const std::vector<std::optional<std::time_t>>& added_times() const { return added_times_; }
     // The games as the process watch tracks them, in list order.
@@ -105,7 +106,7 @@ class GameLibrary {
     ScanJob scan_;
     std::vector<Game> games_;
     std::vector<std::string> uids_;
-    std::vector<std::string> search_keys_;
+    std::vector<SearchKey> search_keys_;
     std::vector<std::optional<std::time_t>> added_times_;
     std::vector<sessions::TrackedProgram> tracked_;
     LauncherMap launchers_;

@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "hub/foundation/paths.h"
 #include "hub/games/game_paths.h"
+#include "hub/games/games_texts.h"
 #include "hub/games/launcher_names.h"
 #include "hub/games/sources/epic_manifests.h"
 #include "hub/games/sources/host_sources.h"
@@ -87,20 +88,20 @@ std::vector<Game> GameScanner::scan_all(const ScanProgress& progress) const {
     const auto add = [&all](std::vector<Game> found) {
         all.insert(all.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     };
-    report(progress, 18, "Steam-Bibliotheken werden geprüft …");
+    report(progress, 18, translated(texts::CHECKING_STEAM));
     add(scan_steam());
-    report(progress, 34, "Epic Games wird geprüft …");
+    report(progress, 34, translated(texts::CHECKING_EPIC));
     add(scan_epic());
-    report(progress, 48, "Ubisoft Connect wird geprüft …");
+    report(progress, 48, translated(texts::CHECKING_UBISOFT));
     add(scan_ubisoft_registry());
-    report(progress, 64, "EA, Rockstar, GOG und weitere Installationen werden geprüft …");
+    report(progress, 64, translated(texts::CHECKING_OTHERS));
     add(scan_known_uninstallers());
     add(scan_host_launchers());
-    report(progress, 80, "Eigene Spieleordner werden geprüft …");
+    report(progress, 80, translated(texts::CHECKING_FOLDERS));
     add(scan_manual_folders());
-    report(progress, 91, "Gefundene Spiele werden zusammengeführt …");
+    report(progress, 91, translated(texts::MERGING));
     std::vector<Game> games = dedupe(std::move(all));
-    report(progress, 96, std::to_string(games.size()) + " Spiele erkannt – Bibliothek wird vorbereitet …");
+    report(progress, 96, texts::found_preparing(games.size()));
     return games;
 }
 

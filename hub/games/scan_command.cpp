@@ -5,6 +5,7 @@
 
 #include "hub/foundation/json_store.h"
 #include "hub/games/game_scanner.h"
+#include "hub/games/games_texts.h"
 #include "hub/games/launcher_detector.h"
 
 namespace vopa::games {
@@ -23,7 +24,7 @@ int run_scan_command(const platform::Platform& platform, const Json& settings, s
         out.flush();
         return out ? 0 : 1;
     } catch (const std::exception& error) {
-        err << "Scan fehlgeschlagen: " << error.what() << '\n';
+        err << translated(texts::SCAN_FAILED, {error.what()}) << '\n';
         return 1;
     }
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "common/ui_text.h"
 #include "hub/games/game_filter.h"
 #include "hub/shell/style.h"
 
@@ -97,8 +98,9 @@ void GameCardList::paint_card(QPainter& painter, std::size_t card, const QRect& 
                      Qt::AlignRight | Qt::AlignVCenter, status);
     y += title_metrics.height() + 5;
 
-    std::string launcher_line = game.launcher;
-    if (!game.app_id.empty()) launcher_line += "  •  ID " + game.app_id;
+    const std::string launcher = texts_.launcher(game.launcher);
+    const std::string launcher_line =
+        game.app_id.empty() ? launcher : fill_args(texts_.launcher_with_id, {launcher, game.app_id});
     const QFontMetrics line_metrics(status_font);
     painter.setPen(qcolor(palette_[Colour::ACCENT]));
     painter.drawText(QRect(body_left, y, body_right - body_left, line_metrics.height()),

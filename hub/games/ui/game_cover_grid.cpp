@@ -130,7 +130,7 @@ void GameCoverGrid::paint_card(QPainter& painter, std::size_t card, const QRect&
     const QFont line_font = ui_font(8);
     const QFontMetrics line_metrics(line_font);
     std::string line = play_line_of(card);
-    if (line.empty()) line = game.launcher;
+    if (line.empty()) line = texts_.launcher(game.launcher);
     painter.setFont(line_font);
     painter.setPen(qcolor(palette_[Colour::MUTED]));
     painter.drawText(QRect(text_left, y, text_width, line_metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
@@ -146,9 +146,10 @@ void GameCoverGrid::paint_card(QPainter& painter, std::size_t card, const QRect&
         const QFontMetrics metrics(launcher_font);
         painter.setFont(launcher_font);
         painter.setPen(qcolor(palette_[Colour::ACCENT]));
-        painter.drawText(QRect(free_left, buttons.front().rect.top(), free_width, button_height()),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         metrics.elidedText(qstr(game.launcher), Qt::ElideRight, free_width));
+        painter.drawText(
+            QRect(free_left, buttons.front().rect.top(), free_width, button_height()),
+            Qt::AlignRight | Qt::AlignVCenter,
+            metrics.elidedText(qstr(texts_.launcher(game.launcher)), Qt::ElideRight, free_width));
     }
     paint_marks(painter, card, rect);
 }

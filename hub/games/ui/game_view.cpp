@@ -15,6 +15,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "common/ui_text.h"
+#include "hub/games/games_texts.h"
+#include "hub/games/launcher_names.h"
 #include "hub/shell/scroll_frame.h"
 #include "hub/shell/shell_rules.h"
 #include "hub/shell/style.h"
@@ -29,6 +32,22 @@ constexpr int BUTTON_PAD_X = 10;
 constexpr int BUTTON_PAD_Y = 7;
 
 }  // namespace
+
+CardTexts CardTexts::translated() {
+    CardTexts shown;
+    const UiText buttons[] = {texts::PLAY, texts::STOP, texts::UPDATE, texts::FOLDER, texts::EXE};
+    for (std::size_t i = 0; i < shown.buttons.size(); ++i)
+        shown.buttons[i] = vopa::translated(buttons[i]);
+    shown.running = vopa::translated(texts::RUNNING);
+    shown.ready = vopa::translated(texts::READY);
+    shown.manual_launcher = vopa::translated(texts::MANUAL_LAUNCHER);
+    shown.launcher_with_id = vopa::translated(texts::LAUNCHER_WITH_ID);
+    return shown;
+}
+
+std::string CardTexts::launcher(const std::string& stored) const {
+    return stored == MANUAL ? manual_launcher : stored;
+}
 
 GameView::GameView(QWidget* parent, const Palette& palette, UiBusy* busy, CardTexts texts)
     : PaintedList(parent, palette[Colour::BG], busy), palette_(palette), texts_(std::move(texts)) {

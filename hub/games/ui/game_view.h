@@ -27,10 +27,17 @@ namespace vopa::games {
 
 enum class CardAction { Play, Stop, Update, Folder, Exe };
 
+// The texts the cards draw, in the interface language.
 struct CardTexts {
-    std::array<std::string, 5> buttons = {"Spielen", "Stop", "Update", "Ordner", "EXE"};
-    std::string running = "● LÄUFT";
-    std::string ready = "● BEREIT";
+    std::array<std::string, 5> buttons;
+    std::string running;
+    std::string ready;
+    std::string manual_launcher;   // shown for the stored launcher name "Manuell"
+    std::string launcher_with_id;  // "%1  •  ID %2"
+
+    static CardTexts translated();
+    // The launcher as a card names it.
+    std::string launcher(const std::string& stored) const;
 };
 
 class GameView : public PaintedList {

@@ -1,12 +1,14 @@
 // The games page and what its cards do.
 #include "hub/games/ui/games_page.h"
 
+#include <QCollator>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,6 +19,7 @@
 #include "hub/foundation/paths.h"
 #include "hub/games/game_filter.h"
 #include "hub/games/games_texts.h"
+#include "hub/games/launcher_names.h"
 #include "hub/games/ui/artwork_provider.h"
 #include "hub/i18n/translator.h"
 #include "hub/shell/game_hub.h"
@@ -49,19 +52,10 @@ class MessageBoxDialogs final : public GamesDialogs {
     }
 };
 
-CardTexts card_texts(const GameHub& hub) {
-    CardTexts texts;
-    const std::string_view buttons[] = {texts::PLAY, texts::STOP, texts::UPDATE, texts::FOLDER, texts::EXE};
-    for (std::size_t i = 0; i < texts.buttons.size(); ++i)
-        texts.buttons[i] = hub.text(buttons[i]);
-    texts.running = hub.text(texts::RUNNING);
-    texts.ready = hub.text(texts::READY);
-    return texts;
-}
-
-std::string filter_label(const GameHub& hub, std::string_view name) {
-    if (name == texts::FILTER_ALL) return hub.text(texts::FILTER_ALL);
-    if (name == texts::FILTER_MANUAL) return hub.text(texts::FILTER_MANUAL);
+// The stored launcher names "Alle" and "Manuell" stay the filter keys; the buttons show them translated.
+std::string filter_label(std::string_view name) {
+    if (name == ALL_LAUNCHERS) return translated(texts::FILTER_ALL);
+    if (name == MANUAL) return translated(texts::MANUAL_LAUNCHER);
     return std::string(name);
 }
 
@@ -74,6 +68,7 @@ std::unique_ptr<GamesDialogs> message_box_dialogs() {
 GamesPage::GamesPage(GameLibrary& library, sessions::ProcessWatch& watch)
     : library_(library), watch_(watch), dialogs_(message_box_dialogs()) {
     library_.on_changed([this] {
+        name_keys_.clear();  // new titles: the name order is collated anew
         watch_.set_games(library_.tracked());
         if (shown()) apply_filter();
     });
@@ -137,15 +132,15 @@ void GamesPage::load_then_scan() {
     if (scan_permitted()) {
         scan_now();
     } else {
-        set_status(std::string(texts::SCAN_NOT_PERMITTED));
+        set_status(translated(texts::SCAN_NOT_PERMITTED));
     }
 }
 
 void GamesPage::start_scan() {
     if (hub_ == nullptr) return;
     if (!scan_permitted()) {
-        if (!dialogs_->ask_yes_no(hub_, hub_->text(texts::ASK_SCAN))) {
-            set_status(std::string(texts::SCAN_DENIED));
+        if (!dialogs_->ask_yes_no(hub_, translated(texts::ASK_SCAN))) {
+            set_status(translated(texts::SCAN_DENIED));
             return;
         }
         hub_->settings().set("scan_permission", true);
@@ -156,14 +151,14 @@ void GamesPage::start_scan() {
 void GamesPage::scan_now() {
     const bool started = library_.start_scan(
         hub_->settings().snapshot(), {}, [this](const GameLibrary::ScanEnd& end) { set_status(end.status); });
-    if (started) set_status(std::string(texts::SCANNING));
+    if (started) set_status(translated(texts::SCANNING));
 }
 
 void GamesPage::add_manual_folder() {
     if (hub_ == nullptr) return;
     const bool permitted = scan_permitted();
-    if (!permitted && !dialogs_->ask_yes_no(hub_, hub_->text(texts::ASK_READ_FOLDER))) return;
-    const auto chosen = dialogs_->choose_folder(hub_, hub_->text(texts::CHOOSE_FOLDER));
+    if (!permitted && !dialogs_->ask_yes_no(hub_, translated(texts::ASK_READ_FOLDER))) return;
+    const auto chosen = dialogs_->choose_folder(hub_, translated(texts::CHOOSE_FOLDER));
     if (!chosen) return;
     const std::string folder = norm_path(*chosen, *hub_->services().platform.environment);
     hub_->settings().update([&](Json& settings) {
@@ -240,7 +235,22 @@ const sessions::PlayTotals* GamesPage::totals_of(std::size_t game_index) const {
 }
 
 std::string GamesPage::card_play_line(std::size_t game_index) const {
-    return play_line(totals_of(game_index), std::time(nullptr), i18n::active_language() == "en");
+    return play_line(totals_of(game_index), std::time(nullptr));
+}
+
+bool GamesPage::name_before(std::size_t a, std::size_t b) {
+    const auto& games = library_.games();
+    if (name_keys_.size() != games.size() || name_keys_language_ != i18n::active_language()) {
+        // The titles' collation keys of the active language, made once per list and language.
+        QCollator collator{QLocale()};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        name_keys_.clear();
+        name_keys_.reserve(games.size());
+        for (const Game& game : games)
+            name_keys_.push_back(collator.sortKey(qstr(game.title)));
+        name_keys_language_ = i18n::active_language();
+    }
+    return name_keys_[a].compare(name_keys_[b]) < 0;
 }
 
 void GamesPage::apply_filter() {
@@ -250,9 +260,12 @@ void GamesPage::apply_filter() {
     const auto& added = library_.added_times();
     order_games(
         filtered_, order_, [this](std::size_t index) { return totals_of(index); },
-        [&added](std::size_t index) { return index < added.size() ? added[index] : std::nullopt; });
-    count_text_ = games::count_text(filtered_.size());
-    if (count_label_) count_label_->setText(qstr(hub_ != nullptr ? hub_->text(count_text_) : count_text_));
+        [&added](std::size_t index) { return index < added.size() ? added[index] : std::nullopt; },
+        [this](std::size_t a, std::size_t b) { return name_before(a, b); });
+    // Through Qt's catalogue, so the count is written the active language's way ("1.234 Spiele").
+    count_text_ =
+        i18n::translated_q(texts::GAME_COUNT, static_cast<long long>(filtered_.size())).toStdString();
+    if (count_label_) count_label_->setText(qstr(count_text_));
     render();
 }
 
@@ -270,7 +283,7 @@ void GamesPage::render() {
     if (empty_box_) {
         if (auto* label = empty_box_->findChild<QLabel*>()) {
             label->setText(
-                qstr(hub_->text(scan_permitted() ? texts::NO_GAMES : texts::NO_GAMES_NO_PERMISSION)));
+                i18n::translated_q(scan_permitted() ? texts::NO_GAMES : texts::NO_GAMES_NO_PERMISSION));
         }
         empty_box_->setVisible(empty);
     }
@@ -285,7 +298,7 @@ void GamesPage::build(GameHub& hub) {
     QWidget* page = hub.page();
     const Palette& palette = hub.palette();
 
-    hub.page_header(hub.text(texts::GAMES_TITLE));
+    hub.page_header(translated(texts::GAMES_TITLE));
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* header_margins =
         layout->count() > 0 ? qobject_cast<QVBoxLayout*>(layout->itemAt(0)->layout()) : nullptr;
@@ -318,7 +331,7 @@ void GamesPage::build(GameHub& hub) {
     filters->setSpacing(5);
     filter_buttons_.clear();
     for (std::string_view name : FILTER_LAUNCHERS) {
-        auto* button = new QPushButton(button_text(filter_label(hub, name)), page);
+        auto* button = new QPushButton(button_text(filter_label(name)), page);
         button->setObjectName(qstr("filter_" + std::string(name)));
         button->setFont(ui_font(8, true));
         button->setFlat(true);
@@ -336,7 +349,7 @@ void GamesPage::build(GameHub& hub) {
     order_box->setCursor(Qt::PointingHandCursor);
     order_box->setStyleSheet(styles::choice_list(palette));
     for (const GameOrderEntry& entry : GAME_ORDERS) {
-        order_box->addItem(qstr(hub.text(texts::ORDER_PREFIX) + hub.text(entry.label)),
+        order_box->addItem(i18n::translated_q(entry.label),
                            QString::fromUtf8(entry.key.data(), static_cast<int>(entry.key.size())));
         if (entry.order == order_) order_box->setCurrentIndex(order_box->count() - 1);
     }
@@ -349,7 +362,7 @@ void GamesPage::build(GameHub& hub) {
     view_buttons_.clear();
     for (const auto& [view, label] :
          {std::pair{GamesView::list, texts::VIEW_LIST}, std::pair{GamesView::grid, texts::VIEW_GRID}}) {
-        auto* button = new QPushButton(button_text(hub.text(label)), page);
+        auto* button = new QPushButton(button_text(translated(label)), page);
         button->setObjectName(qstr("view_" + std::string(games_view_key(view))));
         button->setFont(ui_font(8, true));
         button->setFlat(true);
@@ -367,10 +380,10 @@ void GamesPage::build(GameHub& hub) {
     list_margins->setContentsMargins(18, 0, 18, 8);
     GameView* list = nullptr;
     if (view_ == GamesView::grid) {
-        list = new GameCoverGrid(page, palette, &hub.ui_busy(), card_texts(hub));
+        list = new GameCoverGrid(page, palette, &hub.ui_busy(), CardTexts::translated());
         list->setObjectName("games_grid");
     } else {
-        list = new GameCardList(page, palette, &hub.ui_busy(), card_texts(hub));
+        list = new GameCardList(page, palette, &hub.ui_busy(), CardTexts::translated());
         list->setObjectName("games_list");
     }
     list->set_on_action([this](std::size_t index, CardAction action) { on_card_action(index, action); });

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCollatorSortKey>
 #include <QPixmap>
 #include <QPointer>
 
@@ -118,6 +119,8 @@ class GamesPage {
     void recolour_view_buttons();
     const QPixmap* card_cover(std::size_t game_index);
     const sessions::PlayTotals* totals_of(std::size_t game_index) const;
+    // Whether one game's title comes before another's in the active language.
+    bool name_before(std::size_t a, std::size_t b);
 
     GameLibrary& library_;
     sessions::ProcessWatch& watch_;
@@ -131,6 +134,8 @@ class GamesPage {
     // What the history says about each game; rebuilt only when the history changed.
     sessions::PlayStats play_stats_;
     std::string count_text_;
+    std::vector<QCollatorSortKey> name_keys_;
+    std::string name_keys_language_;
     bool scroll_to_top_ = false;
     double list_position_ = 0.0;
     QPointer<CoverArt> cover_art_;

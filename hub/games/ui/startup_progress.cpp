@@ -20,17 +20,14 @@ StartupProgress::StartupProgress(QWidget* master, GameLibrary& library, Json set
     : QDialog(master), library_(library), settings_(std::move(settings)) {
     setWindowTitle(qstr(APP_NAME));
     prepare_dialog(this, palette, 680, 330);
-    QVBoxLayout* column = dialog_body(
-        this, palette, QStringLiteral("VOPA GAME HUB  •  ") + i18n::translate_q("Start wird vorbereitet"),
-        QMargins(34, 34, 34, 16), i18n::translate_q("Deine Spiele werden vorbereitet"), 20,
-        i18n::translate_q(
-            "Der Hub erkennt jetzt die erlaubten Launcher und installierten Spiele. Das Fenster "
-            "öffnet sich automatisch, sobald alles bereit ist."),
-        600);
+    QVBoxLayout* column = dialog_body(this, palette, i18n::translated_q(texts::PREPARING_START),
+                                      QMargins(34, 34, 34, 16), i18n::translated_q(texts::PREPARING_GAMES),
+                                      20, i18n::translated_q(texts::PREPARING_EXPLAINED), 600);
     QWidget* body = column->parentWidget();
     body->setObjectName("progress_body");
     column->addSpacing(28);
-    status_ = text_label(body, i18n::translate_q("Vorbereitung …"), ui_font(10, true), palette[Colour::TEXT]);
+    status_ =
+        text_label(body, i18n::translated_q(texts::PREPARING), ui_font(10, true), palette[Colour::TEXT]);
     column->addWidget(status_);
     column->addSpacing(8);
     bar_ = new ProgressStrip(body, palette);
@@ -41,7 +38,7 @@ StartupProgress::StartupProgress(QWidget* master, GameLibrary& library, Json set
     column->addWidget(percent_text_);
     column->addSpacing(8);
     detail_ =
-        text_label(body, i18n::translate_q("Bitte kurz warten …"), ui_font(8), palette[Colour::MUTED], 600);
+        text_label(body, i18n::translated_q(texts::PLEASE_WAIT), ui_font(8), palette[Colour::MUTED], 600);
     column->addWidget(detail_);
     column->addStretch(1);
 }
@@ -50,15 +47,14 @@ void StartupProgress::set_progress(double percent, const std::string& text, cons
     const std::string shown = percent_text(percent);
     percent_ = std::stoi(shown);
     percent_text_->setText(qstr(shown));
-    status_->setText(i18n::translate_q(text));
-    if (!detail.empty()) detail_->setText(i18n::translate_q(detail));
+    status_->setText(qstr(text));
+    if (!detail.empty()) detail_->setText(qstr(detail));
     bar_->set_percent(percent_);
     repaint();  // draw now, not at the next idle moment
 }
 
 void StartupProgress::run_scan() {
-    set_progress(5, "Launcher werden erkannt …",
-                 "Steam, Epic Games, Ubisoft Connect, EA, Rockstar, GOG und Battle.net");
+    set_progress(5, translated(texts::DETECTING_LAUNCHERS), translated(texts::KNOWN_LAUNCHERS));
     auto on_progress = [this, alive = lifetime_.token()](int percent, const std::string& text) {
         if (!alive.expired() && !cancelled_) set_progress(percent, text);
     };
@@ -76,7 +72,7 @@ void StartupProgress::run_scan() {
         error_ = end.error;
         const ProgressStep step = scan_error_step(end.error);
         set_progress(step.percent, step.status, step.detail);
-        library_.set_first_scan_status(std::string(texts::FIRST_SCAN_FAILED) + end.error);
+        library_.set_first_scan_status(texts::first_scan_failed(end.error));
         finish_after(900);
     };
     if (!library_.start_scan(settings_, on_progress, on_end)) finish_after(0);

@@ -27,6 +27,7 @@ class StartupProgress : public QDialog {
 
     // Starts the scan; the dialog closes by itself a moment after it ends.
     void run_scan();
+    // Shows a step; the texts come translated.
     void set_progress(double percent, const std::string& text, const std::string& detail = {});
     // Closes the dialog; the scan's result is dropped and the library may scan again at once.
     void cancel();

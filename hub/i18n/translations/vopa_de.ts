@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
+    <name>games</name>
+    <message numerus="yes">
+        <location filename="../../games/games_texts.h" line="29"/>
+        <source>%Ln Spiele</source>
+        <translation>
+            <numerusform>%Ln Spiel</numerusform>
+            <numerusform>%Ln Spiele</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../games/games_texts.h" line="52"/>
+        <source>Scan fertig: %n Spiele erkannt</source>
+        <translation>
+            <numerusform>Scan fertig: %n Spiel erkannt</numerusform>
+            <numerusform>Scan fertig: %n Spiele erkannt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../games/games_texts.h" line="54"/>
+        <source>%n Ordner nicht lesbar</source>
+        <translation>
+            <numerusform>%n Ordner nicht lesbar</numerusform>
+            <numerusform>%n Ordner nicht lesbar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../games/games_texts.h" line="86"/>
+        <source>Prozesse laufen noch: %n</source>
+        <translation>
+            <numerusform>Prozesse laufen noch: %n</numerusform>
+            <numerusform>Prozesse laufen noch: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../games/games_texts.h" line="122"/>
+        <source>%n Spiele erkannt – Bibliothek wird vorbereitet …</source>
+        <translation>
+            <numerusform>%n Spiel erkannt – Bibliothek wird vorbereitet …</numerusform>
+            <numerusform>%n Spiele erkannt – Bibliothek wird vorbereitet …</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../games/games_texts.h" line="140"/>
+        <source>%n Spiele wurden erkannt.</source>
+        <translation>
+            <numerusform>%n Spiel wurde erkannt.</numerusform>
+            <numerusform>%n Spiele wurden erkannt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../games/games_texts.h" line="144"/>
+        <source>%n Spiele bereit</source>
+        <translation>
+            <numerusform>%n Spiel bereit</numerusform>
+            <numerusform>%n Spiele bereit</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>stores</name>
     <message numerus="yes">
         <location filename="../../foundation/store_texts.h" line="15"/>
@@ -9,6 +68,33 @@
         <translation>
             <numerusform>%1 war beschädigt. Gerettete Einträge: %n. Die beschädigte Datei liegt unverändert als %2 im Datenordner.</numerusform>
             <numerusform>%1 war beschädigt. Gerettete Einträge: %n. Die beschädigte Datei liegt unverändert als %2 im Datenordner.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>time</name>
+    <message numerus="yes">
+        <location filename="../../foundation/time_texts.h" line="9"/>
+        <source>%n Std. %1 Min.</source>
+        <translation>
+            <numerusform>%n Std. %1 Min.</numerusform>
+            <numerusform>%n Std. %1 Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../foundation/time_texts.h" line="10"/>
+        <source>%n Min. %1 Sek.</source>
+        <translation>
+            <numerusform>%n Min. %1 Sek.</numerusform>
+            <numerusform>%n Min. %1 Sek.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../foundation/time_texts.h" line="11"/>
+        <source>%n Sek.</source>
+        <translation>
+            <numerusform>%n Sek.</numerusform>
+            <numerusform>%n Sek.</numerusform>
         </translation>
     </message>
 </context>

@@ -235,6 +235,410 @@
     </message>
 </context>
 <context>
+    <name>games</name>
+    <message>
+        <location filename="../../games/game_filter.h" line="58"/>
+        <source>Sortierung: Name</source>
+        <translation>Order: Name</translation>
+    </message>
+    <message>
+        <location filename="../../games/game_filter.h" line="59"/>
+        <source>Sortierung: Zuletzt gespielt</source>
+        <translation>Order: Last played</translation>
+    </message>
+    <message>
+        <location filename="../../games/game_filter.h" line="60"/>
+        <source>Sortierung: Spielzeit</source>
+        <translation>Order: Play time</translation>
+    </message>
+    <message>
+        <location filename="../../games/game_filter.h" line="61"/>
+        <source>Sortierung: Zuletzt hinzugefügt</source>
+        <translation>Order: Recently added</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="13"/>
+        <source>Deine Spiele</source>
+        <translation>Your Games</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="16"/>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="17"/>
+        <source>Manuell</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="18"/>
+        <source>Spielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="19"/>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="20"/>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="21"/>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="22"/>
+        <source>EXE</source>
+        <translation>EXE</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="23"/>
+        <source>● LÄUFT</source>
+        <translation>● RUNNING</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="24"/>
+        <source>● BEREIT</source>
+        <translation>● READY</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="25"/>
+        <source>Keine Spiele gefunden.</source>
+        <translation>No games found.</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="26"/>
+        <source>Keine Spiele gefunden. Erlaube den Scan in den Einstellungen oder füge einen Ordner hinzu.</source>
+        <translation>No games found. Allow scanning in Settings or add a folder.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../games/games_texts.h" line="29"/>
+        <source>%Ln Spiele</source>
+        <translation>
+            <numerusform>%Ln game</numerusform>
+            <numerusform>%Ln games</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="31"/>
+        <source>Liste</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="32"/>
+        <source>Raster</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="34"/>
+        <source>Noch nie gespielt</source>
+        <translation>Never played</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="35"/>
+        <source>%1 gespielt</source>
+        <translation>%1 played</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="36"/>
+        <source>%1 gespielt  •  zuletzt %2</source>
+        <translation>%1 played  •  last %2</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="38"/>
+        <source>%1  •  ID %2</source>
+        <translation>%1  •  ID %2</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="42"/>
+        <source>Automatischer Scan ist nicht erlaubt – Einstellung kann jederzeit geändert werden.</source>
+        <translation>Automatic scanning is not allowed — you can change this in Settings at any time.</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="43"/>
+        <source>Scan abgebrochen – keine Berechtigung.</source>
+        <translation>Scan cancelled — no permission.</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="44"/>
+        <source>Scanne lokale Launcher und Spiele …</source>
+        <translation>Scanning local launchers and games …</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="45"/>
+        <source>Scan fehlgeschlagen: %1</source>
+        <translation>Scan failed: %1</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="46"/>
+        <source>ungültiges Ergebnis</source>
+        <translation>invalid result</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="47"/>
+        <source>unbekannter Fehler</source>
+        <translation>unknown error</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../games/games_texts.h" line="52"/>
+        <source>Scan fertig: %n Spiele erkannt</source>
+        <translation>
+            <numerusform>Scan done: %n game found</numerusform>
+            <numerusform>Scan done: %n games found</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../games/games_texts.h" line="54"/>
+        <source>%n Ordner nicht lesbar</source>
+        <translation>
+            <numerusform>%n folder not readable</numerusform>
+            <numerusform>%n folders not readable</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="59"/>
+        <source>Ordner nicht lesbar: %1</source>
+        <translation>Folder not readable: %1</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="64"/>
+        <source>Starte %1 …</source>
+        <translation>Starting %1 …</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="67"/>
+        <source>%1 konnte nicht gestartet werden.</source>
+        <translation>%1 could not be started.</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="69"/>
+        <source>Kein Startziel gefunden</source>
+        <translation>No start target found</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="71"/>
+        <source>%1 läuft bereits</source>
+        <translation>%1 is already running</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="74"/>
+        <source>%1 wurde gestoppt</source>
+        <translation>%1 was stopped</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="77"/>
+        <source>%1 lief nicht</source>
+        <translation>%1 was not running</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="80"/>
+        <source>%1 konnte nicht beendet werden.</source>
+        <translation>%1 could not be ended.</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="83"/>
+        <source>%1 wurde nicht erkannt – keine Spielzeit erfasst</source>
+        <translation>%1 was not recognised – no play time recorded</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../games/games_texts.h" line="86"/>
+        <source>Prozesse laufen noch: %n</source>
+        <translation>
+            <numerusform>Processes still running: %n</numerusform>
+            <numerusform>Processes still running: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="89"/>
+        <source>Für dieses Spiel wurde keine eindeutige EXE erkannt.</source>
+        <translation>No unique EXE was detected for this game.</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="90"/>
+        <source>Keine Prozessliste verfügbar</source>
+        <translation>No process list available</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="91"/>
+        <source>Stoppen fehlgeschlagen.</source>
+        <translation>Stopping failed.</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="92"/>
+        <source>Launcher nicht erkannt</source>
+        <translation>Launcher not detected</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="93"/>
+        <source>Launcher konnte nicht geöffnet werden.</source>
+        <translation>The launcher could not be opened.</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="95"/>
+        <source>Update/Launcher für %1 geöffnet</source>
+        <translation>Update/launcher opened for %1</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="97"/>
+        <source>Ordner nicht gefunden.</source>
+        <translation>Folder not found.</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="98"/>
+        <source>Ordner konnte nicht geöffnet werden.</source>
+        <translation>The folder could not be opened.</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="99"/>
+        <source>Keine EXE erkannt</source>
+        <translation>No EXE detected</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="100"/>
+        <source>EXE konnte nicht gestartet werden.</source>
+        <translation>The EXE could not be started.</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="102"/>
+        <source>EXE gestartet: %1</source>
+        <translation>EXE started: %1</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="107"/>
+        <source>Darf der Vopa Game Hub lokale Launcher- und Spieleordner durchsuchen?</source>
+        <translation>May Vopa Game Hub search local launcher and game folders?</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="109"/>
+        <source>Du hast Ordner-Scans noch nicht erlaubt. Diesen ausgewählten Spieleordner lesen?</source>
+        <translation>You have not allowed folder scans yet. Read this selected game folder?</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="110"/>
+        <source>Spieleordner auswählen</source>
+        <translation>Choose a game folder</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="113"/>
+        <source>Launcher erkannt – Spiele werden gesucht …</source>
+        <translation>Launchers detected – searching for games …</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="114"/>
+        <source>Steam-Bibliotheken werden geprüft …</source>
+        <translation>Checking Steam libraries …</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="115"/>
+        <source>Epic Games wird geprüft …</source>
+        <translation>Checking Epic Games …</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="116"/>
+        <source>Ubisoft Connect wird geprüft …</source>
+        <translation>Checking Ubisoft Connect …</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="118"/>
+        <source>EA, Rockstar, GOG und weitere Installationen werden geprüft …</source>
+        <translation>Checking EA, Rockstar, GOG and other installations …</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="119"/>
+        <source>Eigene Spieleordner werden geprüft …</source>
+        <translation>Checking your game folders …</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="120"/>
+        <source>Gefundene Spiele werden zusammengeführt …</source>
+        <translation>Merging the games found …</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../games/games_texts.h" line="122"/>
+        <source>%n Spiele erkannt – Bibliothek wird vorbereitet …</source>
+        <translation>
+            <numerusform>%n game found – preparing the library …</numerusform>
+            <numerusform>%n games found – preparing the library …</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="127"/>
+        <source>VOPA GAME HUB  •  Start wird vorbereitet</source>
+        <translation>VOPA GAME HUB  •  Getting ready to start</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="128"/>
+        <source>Deine Spiele werden vorbereitet</source>
+        <translation>Preparing your games</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="130"/>
+        <source>Der Hub erkennt jetzt die erlaubten Launcher und installierten Spiele. Das Fenster öffnet sich automatisch, sobald alles bereit ist.</source>
+        <translation>The hub is now detecting permitted launchers and installed games. The window opens automatically when everything is ready.</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="133"/>
+        <source>Vorbereitung …</source>
+        <translation>Preparing …</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="134"/>
+        <source>Bitte kurz warten …</source>
+        <translation>Please wait a moment …</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="135"/>
+        <source>Launcher werden erkannt …</source>
+        <translation>Detecting launchers …</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="137"/>
+        <source>Steam, Epic Games, Ubisoft Connect, EA, Rockstar, GOG und Battle.net</source>
+        <translation>Steam, Epic Games, Ubisoft Connect, EA, Rockstar, GOG and Battle.net</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="138"/>
+        <source>Bibliothek wird gespeichert …</source>
+        <translation>Saving the library …</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../games/games_texts.h" line="140"/>
+        <source>%n Spiele wurden erkannt.</source>
+        <translation>
+            <numerusform>%n game was found.</numerusform>
+            <numerusform>%n games were found.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="142"/>
+        <source>Fertig – Vopa Game Hub startet jetzt …</source>
+        <translation>Done – Vopa Game Hub is starting …</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../games/games_texts.h" line="144"/>
+        <source>%n Spiele bereit</source>
+        <translation>
+            <numerusform>%n game ready</numerusform>
+            <numerusform>%n games ready</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="147"/>
+        <source>Scan konnte nicht vollständig abgeschlossen werden</source>
+        <translation>The scan could not be completed</translation>
+    </message>
+    <message>
+        <location filename="../../games/games_texts.h" line="149"/>
+        <source>Start-Scan fehlgeschlagen: %1</source>
+        <translation>Start scan failed: %1</translation>
+    </message>
+</context>
+<context>
     <name>online</name>
     <message>
         <location filename="../../online/online_texts.h" line="12"/>
@@ -465,6 +869,54 @@ Messages from this person will no longer be shown.</translation>
     </message>
 </context>
 <context>
+    <name>sessions</name>
+    <message>
+        <location filename="../../sessions/ui/sessions_texts.h" line="11"/>
+        <source>Verlauf</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <location filename="../../sessions/ui/sessions_texts.h" line="13"/>
+        <source>Wie lange Spiele, Apps, Mini-Games, Webseiten und Medien genutzt wurden.</source>
+        <translation>See how long games, apps, mini-games, websites and media were used.</translation>
+    </message>
+    <message>
+        <location filename="../../sessions/ui/sessions_texts.h" line="14"/>
+        <source>Noch kein Verlauf vorhanden.</source>
+        <translation>No history yet.</translation>
+    </message>
+    <message>
+        <location filename="../../sessions/ui/sessions_texts.h" line="16"/>
+        <source>Gesamte erfasste Nutzungszeit: %1</source>
+        <translation>Total recorded usage time: %1</translation>
+    </message>
+    <message>
+        <location filename="../../sessions/ui/sessions_texts.h" line="17"/>
+        <source>Diese Woche: %1</source>
+        <translation>This week: %1</translation>
+    </message>
+    <message>
+        <location filename="../../sessions/ui/sessions_texts.h" line="19"/>
+        <source>Am längsten genutzt: %1</source>
+        <translation>Used the longest: %1</translation>
+    </message>
+    <message>
+        <location filename="../../sessions/ui/sessions_texts.h" line="20"/>
+        <source>Unbekannt</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <location filename="../../sessions/ui/sessions_texts.h" line="25"/>
+        <source>Manuell</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <location filename="../../sessions/ui/sessions_texts.h" line="26"/>
+        <source>Film/Serie</source>
+        <translation>Movie/Series</translation>
+    </message>
+</context>
+<context>
     <name>stores</name>
     <message numerus="yes">
         <location filename="../../foundation/store_texts.h" line="15"/>
@@ -498,6 +950,109 @@ und antwortet nicht. Beende das laufende Programm, bevor du es neu startest.</so
         <translation>Vopa Game Hub is already running with the data folder
 %1
 and does not answer. End the running program before starting it again.</translation>
+    </message>
+</context>
+<context>
+    <name>time</name>
+    <message numerus="yes">
+        <location filename="../../foundation/time_texts.h" line="9"/>
+        <source>%n Std. %1 Min.</source>
+        <translation>
+            <numerusform>%n hr %1 min</numerusform>
+            <numerusform>%n hr %1 min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../foundation/time_texts.h" line="10"/>
+        <source>%n Min. %1 Sek.</source>
+        <translation>
+            <numerusform>%n min %1 sec</numerusform>
+            <numerusform>%n min %1 sec</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../foundation/time_texts.h" line="11"/>
+        <source>%n Sek.</source>
+        <translation>
+            <numerusform>%n sec</numerusform>
+            <numerusform>%n sec</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="14"/>
+        <source>heute %1</source>
+        <translation>today %1</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="15"/>
+        <source>gestern %1</source>
+        <translation>yesterday %1</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="17"/>
+        <source>%1.%2.%3</source>
+        <extracomment>%1 day and %2 month with two digits, %3 year, %4 day without a leading zero, %5 the month&apos;s short name</extracomment>
+        <translation>%4 %5 %3</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="19"/>
+        <source>Jan.</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="19"/>
+        <source>Feb.</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="19"/>
+        <source>März</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="20"/>
+        <source>Apr.</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="20"/>
+        <source>Mai</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="20"/>
+        <source>Juni</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="21"/>
+        <source>Juli</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="21"/>
+        <source>Aug.</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="21"/>
+        <source>Sept.</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="22"/>
+        <source>Okt.</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="22"/>
+        <source>Nov.</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/time_texts.h" line="22"/>
+        <source>Dez.</source>
+        <translation>Dec</translation>
     </message>
 </context>
 </TS>

@@ -66,7 +66,6 @@ QFrame* build_strip(QWidget* parent, GameHub& hub, std::size_t count, const Pair
 QFrame* build_list(QWidget* parent, GameHub& hub, const std::vector<TrustedDevice>& devices,
                    const PairingButtons& buttons) {
     const Palette& palette = hub.palette();
-    const bool english = prefers_english(hub.settings().text("language"));
     const std::time_t now = std::time(nullptr);
     const auto [card, column] =
         strip_card(parent, palette, Qt::Vertical, 6, QStringLiteral("pairing_devices"));
@@ -87,10 +86,10 @@ QFrame* build_list(QWidget* parent, GameHub& hub, const std::vector<TrustedDevic
         name->setObjectName("pairing_device_name");
         text->addWidget(name);
         const std::string used =
-            device.last_used.empty() ? hub.text(texts::NEVER_USED) : fmt_when(device.last_used, now, english);
+            device.last_used.empty() ? hub.text(texts::NEVER_USED) : fmt_when(device.last_used, now);
         auto* when = plain_label(entry,
-                                 hub.text(texts::PAIRED_ON) + fmt_when(device.created, now, english) +
-                                     "  •  " + hub.text(texts::LAST_USED) + used,
+                                 hub.text(texts::PAIRED_ON) + fmt_when(device.created, now) + "  •  " +
+                                     hub.text(texts::LAST_USED) + used,
                                  ui_font(8), palette[Colour::MUTED]);
         when->setObjectName("pairing_device_when");
         text->addWidget(when);

@@ -49,24 +49,24 @@ QFrame* total_box(GameHub& hub, QWidget* parent, const HistorySummary& summary) 
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(4);
     auto* label = new QLabel(
-        qstr(hub.text(texts::TOTAL_PREFIX) + fmt_duration(static_cast<double>(summary.total_seconds))), box);
+        i18n::translated_q(texts::TOTAL, {fmt_duration(static_cast<double>(summary.total_seconds))}), box);
     label->setFont(ui_font(12, true));
     label->setStyleSheet(styles::text(palette[Colour::TEXT]));
     column->addWidget(label);
     auto* week = new QLabel(
-        qstr(hub.text(texts::WEEK_PREFIX) + fmt_duration(static_cast<double>(summary.week_seconds))), box);
+        i18n::translated_q(texts::WEEK, {fmt_duration(static_cast<double>(summary.week_seconds))}), box);
     week->setObjectName("history_week");
     week->setFont(ui_font(9, true));
     week->setStyleSheet(styles::text(palette[Colour::ACCENT]));
     column->addWidget(week);
     if (!summary.top_titles.empty()) {
-        std::string most = hub.text(texts::MOST_PLAYED_PREFIX);
+        std::string titles;
         for (std::size_t i = 0; i < summary.top_titles.size(); ++i) {
-            if (i > 0) most += "  •  ";
-            most += summary.top_titles[i].title + " " +
-                    fmt_duration(static_cast<double>(summary.top_titles[i].seconds));
+            if (i > 0) titles += "  •  ";
+            titles += summary.top_titles[i].title + " " +
+                      fmt_duration(static_cast<double>(summary.top_titles[i].seconds));
         }
-        auto* top = new QLabel(qstr(most), box);
+        auto* top = new QLabel(i18n::translated_q(texts::MOST_USED, {titles}), box);
         top->setObjectName("history_top");
         top->setFont(ui_font(9));
         top->setWordWrap(true);
@@ -77,14 +77,14 @@ QFrame* total_box(GameHub& hub, QWidget* parent, const HistorySummary& summary) 
     return box;
 }
 
-HistoryList::Row entry_row(const Json& entry, const std::string& unknown, std::time_t now, bool english) {
+HistoryList::Row entry_row(const Json& entry, const std::string& unknown, std::time_t now) {
     HistoryList::Row row;
     row.title = text_of(entry, "title");
     if (row.title.empty()) row.title = unknown;
     std::string when = text_of(entry, "ended_at");
     if (when.empty()) when = text_of(entry, "started_at");
-    row.detail = text_of(entry, "launcher") + "  •  " + fmt_duration(duration_of(entry)) + "  •  " +
-                 fmt_when(when, now, english);
+    row.detail = texts::source_label(text_of(entry, "launcher")) + "  •  " +
+                 fmt_duration(duration_of(entry)) + "  •  " + fmt_when(when, now);
     return row;
 }
 
@@ -93,7 +93,7 @@ HistoryList::Row entry_row(const Json& entry, const std::string& unknown, std::t
 void build_history_page(GameHub& hub, const History& history) {
     QWidget* page = hub.page();
     const Palette& palette = hub.palette();
-    hub.page_header(hub.text(texts::HISTORY_TITLE), hub.text(texts::HISTORY_SUBTITLE));
+    hub.page_header(translated(texts::HISTORY_TITLE), translated(texts::HISTORY_SUBTITLE));
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* margins = new QVBoxLayout;
     margins->setContentsMargins(18, 0, 18, 10);
@@ -102,7 +102,7 @@ void build_history_page(GameHub& hub, const History& history) {
 
     const Json& entries = history.entries();
     if (entries.empty()) {
-        auto* none = new QLabel(qstr(hub.text(texts::NO_HISTORY)), page);
+        auto* none = new QLabel(i18n::translated_q(texts::NO_HISTORY), page);
         none->setObjectName("history_empty");
         none->setFont(ui_font(11));
         none->setStyleSheet(styles::text(palette[Colour::MUTED], palette[Colour::BG]));
@@ -112,13 +112,12 @@ void build_history_page(GameHub& hub, const History& history) {
         return;
     }
     const std::time_t now = std::time(nullptr);
-    const bool english = i18n::active_language() == "en";
     add_with_margins(margins, total_box(hub, page, summarize_history(entries, now)), 8, 6);
-    const std::string unknown = hub.text(texts::UNKNOWN_TITLE);
+    const std::string unknown = translated(texts::UNKNOWN_TITLE);
     std::vector<HistoryList::Row> rows;
     rows.reserve(std::min(entries.size(), HISTORY_PAGE_ROWS));
     for (auto it = entries.rbegin(); it != entries.rend() && rows.size() < HISTORY_PAGE_ROWS; ++it)
-        rows.push_back(entry_row(it->is_object() ? *it : Json::object(), unknown, now, english));
+        rows.push_back(entry_row(it->is_object() ? *it : Json::object(), unknown, now));
     // The rows are painted in one widget; the page does not change while it is shown.
     auto* list = new HistoryList(page, palette, &hub.ui_busy(), std::move(rows));
     list->setObjectName("history_list");

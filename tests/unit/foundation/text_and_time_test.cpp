@@ -56,24 +56,20 @@ TEST_F(TimeZoneTest, IsoTimestampCarriesTheLocalOffset) {
 TEST_F(TimeZoneTest, StoredTimesReadAsTodayYesterdayOrADate) {
     use("Europe/Berlin");
     const std::time_t now = 1774822500;  // 2026-03-30 00:15 in Berlin, the night after the clocks went forward
-    const struct {
-        const char* stamp;
-        const char* german;
-        const char* english;
-    } cases[] = {
-        {"2026-03-30T00:05:00+02:00", "heute 00:05", "today 00:05"},
-        {"2026-03-29T01:10:42+01:00", "gestern 01:10", "yesterday 01:10"},
-        {"2026-03-28T23:59:59+01:00", "28.03.2026", "28 Mar 2026"},
-        {"2025-12-31T08:00:00+01:00", "31.12.2025", "31 Dec 2025"},
-        {"2026-03-31T10:00:00+02:00", "31.03.2026", "31 Mar 2026"},  // a clock that ran ahead
-        {"", "", ""},
-        {"gestern", "gestern", "gestern"},
-        {"2026-13-01T10:00:00", "2026-13-01T10:00:00", "2026-13-01T10:00:00"},
+    // Without a catalogue the texts are the German sources; the English forms are checked with the
+    // catalogue in the interface's language test.
+    const std::pair<const char*, const char*> cases[] = {
+        {"2026-03-30T00:05:00+02:00", "heute 00:05"},
+        {"2026-03-29T01:10:42+01:00", "gestern 01:10"},
+        {"2026-03-28T23:59:59+01:00", "28.03.2026"},
+        {"2025-12-31T08:00:00+01:00", "31.12.2025"},
+        {"2026-03-31T10:00:00+02:00", "31.03.2026"},  // a clock that ran ahead
+        {"", ""},
+        {"gestern", "gestern"},
+        {"2026-13-01T10:00:00", "2026-13-01T10:00:00"},
     };
-    for (const auto& row : cases) {
-        EXPECT_EQ(fmt_when(row.stamp, now), row.german) << row.stamp;
-        EXPECT_EQ(fmt_when(row.stamp, now, true), row.english) << row.stamp;
-    }
+    for (const auto& [stamp, shown] : cases)
+        EXPECT_EQ(fmt_when(stamp, now), shown) << stamp;
 }
 #endif
 

@@ -89,7 +89,7 @@ TEST_F(GameViewsTest, RecentlyAddedPutsNewGamesFirstAndScansStampOnlyNewOnes) {
     EXPECT_EQ(f.store->load()["games_order"], "recently_added");
     order->setCurrentIndex(0);
     emit order->activated(0);
-    EXPECT_THAT(games->filtered_games(), ElementsAre(0u, 1u, 2u, 3u));
+    EXPECT_THAT(games->filtered_games(), ElementsAre(0u, 1u, 3u, 2u)) << "by name, whatever the list's order";
 }
 
 TEST_F(GameViewsTest, GridToggleIsRememberedAndTilesAreHitWhereTheyArePainted) {

@@ -32,17 +32,53 @@ std::vector<Game> library() {
 }
 
 TEST(GameFilter, FoldedTextIgnoresCaseAndAccents) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Grüne Straße", "grune strasse"},
-        {"ÜBER", "uber"},
-        {"Çà et là", "ca et la"},
-        {"Łódź Œuvre", "lodz oeuvre"},
-        {"Ørsted Æon", "orsted aeon"},
-        {"× ÷ €", "× ÷ €"},
-        {"Ελλάδα", "ελλάδα"},  // other scripts are only lower-cased
+    const struct {
+        const char* text;
+        const char* folded;
+        const char* spelled;  // umlauts written out
+    } cases[] = {
+        {"Grüne Straße", "grune strasse", "gruene strasse"},
+        {"ÜBER Öl, Ärger", "uber ol, arger", "ueber oel, aerger"},
+        {"Çà et là", "ca et la", "ca et la"},
+        {"Łódź Œuvre", "lodz oeuvre", "lodz oeuvre"},
+        {"Ørsted Æon", "orsted aeon", "orsted aeon"},
+        {"× ÷ €", "× ÷ €", "× ÷ €"},
+        {"Ελλάδα", "ελλάδα", "ελλάδα"},  // other scripts are only lower-cased
     };
-    for (const auto& [text, folded] : cases)
-        EXPECT_EQ(fold_text(text), folded) << text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(fold_text(c.text), c.folded) << c.text;
+        EXPECT_EQ(fold_text_spelled(c.text), c.spelled) << c.text;
+    }
+}
+
+TEST(GameFilter, UmlautsAreFoundWrittenOutWithoutLosingPlainMatches) {
+    const std::vector<Game> games = {
+        {"Grüne Straße", "Manuell", "/g/1"},
+        {"Mäuse über Öl", "Manuell", "/g/2"},
+        {"Queen", "Manuell", "/g/3"},
+        {"Michael", "Manuell", "/g/4"},
+    };
+    const std::pair<const char*, std::vector<std::size_t>> cases[] = {
+        {"gruene", {0}},
+        {"grune", {0}},
+        {"grüne", {0}},
+        {"grue", {0}},  // typed so far
+        {"GRUENE STRASSE", {0}},
+        {"grüne strasse", {0}},
+        {"straße", {0}},
+        {"maeuse ueber oel", {1}},
+        {"mause uber", {1}},
+        {"gruen", {0}},
+        // Texts that hold "ae", "oe" or "ue" themselves keep every plain substring.
+        {"queen", {2}},
+        {"een", {2}},
+        {"uee", {2}},
+        {"michael", {3}},
+        {"ae", {1, 3}},  // "Mäuse" written out, and "Michael"
+        {"grüene", {}},  // one letter is not both ways at once
+    };
+    for (const auto& [query, shown] : cases)
+        EXPECT_EQ(filter_games(games, "Alle", query), shown) << query;
 }
 
 TEST(GameFilter, LauncherQueryAndCount) {
@@ -73,15 +109,11 @@ TEST(GameFilter, LauncherQueryAndCount) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(filter_games(games, c.launcher, c.query), c.shown) << c.launcher << " / " << c.query;
-        std::vector<std::string> keys;
+        std::vector<SearchKey> keys;
         for (const Game& g : games)
             keys.push_back(search_key(g));
         EXPECT_EQ(filter_games(games, c.launcher, c.query, keys), c.shown) << "with kept keys";
     }
-    EXPECT_EQ(count_text(0), "0 Spiele");
-    EXPECT_EQ(count_text(1), "1 Spiel");
-    EXPECT_EQ(count_text(2), "2 Spiele");
-    EXPECT_EQ(count_text(5000), "5000 Spiele");
 }
 
 TEST(GameFilter, FolderOf89CharactersIsWholeAnd90IsShortened) {
@@ -314,13 +346,13 @@ TEST(GameOrders, PlayedGamesFirstByTheChosenTotalNeverPlayedAfterInListOrder) {
     EXPECT_EQ(game_order_from("recently_added"), GameOrder::recently_added);
 }
 
-TEST(GameOrders, PlayLineInBothLanguages) {
+TEST(GameOrders, PlayLine) {
     const sessions::PlayTotals played{3 * 3600 + 12 * 60, "2024-05-01T14:03:09+02:00", 4};
+    const sessions::PlayTotals undated{59, "", 1};
     const std::time_t later = 1'800'000'000;
-    EXPECT_EQ(play_line(&played, later, false), "3 Std. 12 Min. gespielt  •  zuletzt 01.05.2024");
-    EXPECT_EQ(play_line(&played, later, true), "3 Std. 12 Min. played  •  last 1 May 2024");
-    EXPECT_EQ(play_line(nullptr, later, false), "Noch nie gespielt");
-    EXPECT_EQ(play_line(nullptr, later, true), "Never played");
+    EXPECT_EQ(play_line(&played, later), "3 Std. 12 Min. gespielt  •  zuletzt 01.05.2024");
+    EXPECT_EQ(play_line(&undated, later), "59 Sek. gespielt");
+    EXPECT_EQ(play_line(nullptr, later), "Noch nie gespielt");
 }
 
 TEST(FirstScan, ClosingTexts) {

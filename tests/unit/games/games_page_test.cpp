@@ -297,7 +297,7 @@ TEST_F(GamesPageTest, RescanWhileAScanRunsStartsNothing) {
     release = true;
     ASSERT_TRUE(wait_until([&] { return !f.library->scanning(); }));
     EXPECT_EQ(scans, 1);
-    EXPECT_EQ(hub->status_var().get(), "Scan fertig: 1 Spiele erkannt");
+    EXPECT_EQ(hub->status_var().get(), "Scan fertig: 1 Spiel erkannt");
     EXPECT_EQ(count(), "1 Spiel");
     EXPECT_EQ(load_json(f.folder->path(CACHE_FILE), nullptr).size(), 1u);
 }

@@ -126,8 +126,8 @@ TEST_F(StartupProgressTest, FirstRunScanReachesTheGamesPage) {
     ASSERT_TRUE(hub.start());
     EXPECT_EQ(f.library->launchers().path("Steam"), "C:\\Steam");
     EXPECT_EQ(load_json(f.folder->path(CACHE_FILE), nullptr).size(), 1u);
-    ASSERT_TRUE(wait_until([&] { return hub.status_var().get() == "Scan fertig: 1 Spiele erkannt • 1 Ordner nicht lesbar";
-    }));
+    ASSERT_TRUE(wait_until(
+        [&] { return hub.status_var().get() == "Scan fertig: 1 Spiel erkannt • 1 Ordner nicht lesbar"; }));
     EXPECT_EQ(f.page->count_text(), "1 Spiel");
 }
 
