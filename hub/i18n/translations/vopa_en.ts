@@ -429,12 +429,17 @@ An error report was saved at %1.</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../../foundation/store_texts.h" line="30"/>
+        <location filename="../../foundation/store_texts.h" line="29"/>
+        <source>Der Pfad ist kein Ordner.</source>
+        <translation>The path is not a folder.</translation>
+    </message>
+    <message>
+        <location filename="../../foundation/store_texts.h" line="35"/>
         <source>Vopa Game Hub läuft bereits; sein Fenster wurde nach vorn geholt.</source>
         <translation>Vopa Game Hub is already running; its window was brought to the front.</translation>
     </message>
     <message>
-        <location filename="../../foundation/store_texts.h" line="33"/>
+        <location filename="../../foundation/store_texts.h" line="38"/>
         <source>Vopa Game Hub läuft bereits mit dem Datenordner
 %1
 und antwortet nicht. Beende das laufende Programm, bevor du es neu startest.</source>
