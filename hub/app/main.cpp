@@ -29,6 +29,7 @@
 #include "hub/foundation/settings.h"
 #include "hub/foundation/store_texts.h"
 #include "hub/games/scan_command.h"
+#include "hub/i18n/translator.h"
 #include "hub/net/service_hosts.h"
 #include "hub/platform/files.h"
 #include "hub/platform/platform.h"
@@ -36,6 +37,8 @@
 #include "hub/shell/base_pages.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/qt_window_queue.h"
+#include "hub/shell/shell_rules.h"
+#include "hub/shell/shell_texts.h"
 #include "hub/shell/style.h"
 #include "hub/shell/termination_signals.h"
 #include "hub/web/recognize_command.h"
@@ -62,10 +65,9 @@ void report_start_failure(const DataFolder& folder, const std::string& trace) {
     }
     log::error("start", trace);
     try {
-        QMessageBox::critical(nullptr, qstr(APP_NAME),
-                              QStringLiteral("Vopa Game Hub konnte nicht gestartet werden.\n\n"
-                                             "Ein Fehlerbericht wurde unter "
-                                             "%APPDATA%\\VopaGameHub\\startup_error.log gespeichert."));
+        QMessageBox::critical(
+            nullptr, qstr(APP_NAME),
+            i18n::translated_q(texts::START_FAILED, {path_to_utf8(folder.path(STARTUP_ERROR_LOG))}));
     } catch (...) {
         log::error("start", "the start failure could not be shown: " + log::current_exception_text());
     }
@@ -78,6 +80,15 @@ void report_unusable_folder(const DataFolder& folder, const std::string& reason)
     // On the offscreen platform nobody could see or close the box; it would only keep the hub alive.
     if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
     QMessageBox::critical(nullptr, qstr(APP_NAME), qstr(text));
+}
+
+// The messages before the window exists speak the stored interface language, or the system's on a
+// first start.
+void set_start_language(const DataFolder& folder, platform::Platform& platform) {
+    const Json stored = load_json(folder.path(SETTINGS_FILE), Json::object());
+    const Json language = stored.is_object() ? stored.value("language", Json()) : Json();
+    i18n::set_active_language(language.is_string() ? language.get<std::string>()
+                                                   : detected_language(platform.system->locale_name()));
 }
 
 // Another hub holds the data folder but did not bring its window to the front.
@@ -153,10 +164,12 @@ int run_hub(HubApplication& app, const std::shared_ptr<platform::Platform>& shar
         // A store that was not valid JSON was kept aside and salvaged: a notice says which until the
         // user closes it.
         folder.on_set_aside([window, &hub](const DataFolder::SetAside& moved) {
-            const std::string text = texts::store_set_aside(moved.file, moved.kept_as, moved.recovered);
-            std::cerr << text << '\n';
-            window->post([text, &hub] {
-                if (hub) hub->add_notice(text);
+            std::cerr << texts::store_set_aside(moved.file, moved.kept_as, moved.recovered) << '\n';
+            window->post([moved, &hub] {
+                if (hub)
+                    hub->add_notice([moved] {
+                        return texts::store_set_aside(moved.file, moved.kept_as, moved.recovered);
+                    });
             });
         });
         HubApplication::exec();
@@ -227,6 +240,7 @@ int main(int argc, char** argv) {
     platform::enable_dpi_awareness();
     HubApplication app(argc, argv);
     HubApplication::setApplicationName(qstr(APP_NAME));
+    set_start_language(folder, platform);
     if (std::optional<std::string> problem = folder.check_writable()) {
         report_unusable_folder(folder, *problem);
         return 1;

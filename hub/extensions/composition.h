@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ui_text.h"
 #include "hub/extensions/hook.h"
 #include "hub/foundation/settings.h"
 
@@ -18,12 +19,11 @@ class PhoneExchange;     // one request to the phone companion and its answer
 class SetupWizard;       // the first-run dialog
 struct HubParts;         // the shared pieces the composition root made for the units to hand on
 
-// A page of the content area. Pages with a sidebar label appear in the sidebar in registration order.
+// A page of the content area; every page appears in the sidebar in registration order.
 struct PageEntry {
     std::string key;
-    std::string icon;       // shown before the label, two blanks apart; empty: the label stands alone
-    std::string label_key;  // text key for t(); empty: `label` is shown in every language
-    std::string label;
+    std::string icon;  // shown before the label, two blanks apart; empty: the label stands alone
+    UiText label;      // the sidebar entry and the empty page's title, in the active language
     std::function<void(GameHub&)> build;  // empty: the page stays empty
 };
 
@@ -37,9 +37,9 @@ struct MiniGameEntry {
 
 // An action button at the foot of the sidebar, in registration order.
 struct SidebarAction {
-    std::string key;        // object name "action_<key>"
-    std::string icon;       // shown before the label, one blank apart
-    std::string label_key;  // text key for t()
+    std::string key;   // object name "action_<key>"
+    std::string icon;  // shown before the label, one blank apart
+    UiText label;      // in the active language
     std::function<void(GameHub&)> run;
 };
 

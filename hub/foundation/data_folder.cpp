@@ -12,6 +12,7 @@
 #include "hub/foundation/paths.h"
 #include "hub/foundation/settings.h"
 #include "hub/foundation/store_salvage.h"
+#include "hub/foundation/store_texts.h"
 #include "hub/platform/files.h"
 
 namespace vopa {
@@ -175,7 +176,7 @@ std::optional<std::string> DataFolder::check_writable() const {
     std::error_code error;
     fs::create_directories(root_, error);
     if (error) return error.message();
-    if (!fs::is_directory(root_, error)) return std::string("kein Ordner");
+    if (!fs::is_directory(root_, error)) return texts::data_folder_not_a_folder();
     const fs::path probe = root_ / ".write-test.tmp";
     try {
         platform::replace_file_atomically(root_ / ".write-test", probe, "ok");

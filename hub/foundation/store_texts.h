@@ -24,6 +24,11 @@ inline std::string data_folder_unusable(const std::string& folder, const std::st
                       {folder, reason});
 }
 
+// Why the data folder is unusable: its path names something other than a folder.
+inline std::string data_folder_not_a_folder() {
+    return translated(VOPA_TEXT("stores", "Der Pfad ist kein Ordner."));
+}
+
 // Start: another hub owns the data folder.
 inline std::string hub_handed_over() {
     return translated(

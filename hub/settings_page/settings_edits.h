@@ -8,22 +8,23 @@
 #include <string_view>
 
 #include "common/json.h"
+#include "common/ui_text.h"
 #include "hub/foundation/palette.h"
 
 namespace vopa::settings_page {
 
 // The accent presets: name, accent, accent hover.
 struct AccentPreset {
-    std::string_view name;
+    UiText name;
     std::string_view accent;
     std::string_view accent_hover;
 };
 inline constexpr std::array<AccentPreset, 5> ACCENT_PRESETS = {{
-    {"Lila", "#8b5cf6", "#7c3aed"},
-    {"Blau", "#2563eb", "#1d4ed8"},
-    {"Türkis", "#06b6d4", "#0891b2"},
-    {"Pink", "#ec4899", "#db2777"},
-    {"Orange", "#f97316", "#ea580c"},
+    {VOPA_TEXT("settings", "Lila"), "#8b5cf6", "#7c3aed"},
+    {VOPA_TEXT("settings", "Blau"), "#2563eb", "#1d4ed8"},
+    {VOPA_TEXT("settings", "Türkis"), "#06b6d4", "#0891b2"},
+    {VOPA_TEXT("settings", "Pink"), "#ec4899", "#db2777"},
+    {VOPA_TEXT("settings", "Orange"), "#f97316", "#ea580c"},
 }};
 
 // The fixed pages the link buttons open.

@@ -19,13 +19,13 @@
 #include "common/log.h"
 #include "hub/extensions/composition.h"
 #include "hub/foundation/constants.h"
-#include "hub/foundation/i18n.h"
 #include "hub/foundation/shell_targets.h"
 #include "hub/i18n/translator.h"
 #include "hub/settings_page/settings_texts.h"
 #include "hub/shell/dialog_kit.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/scroll_frame.h"
+#include "hub/shell/shell_rules.h"
 #include "hub/shell/style.h"
 #include "hub/shell/title_bar.h"
 #include "hub/shell/widget_styles.h"
@@ -58,10 +58,10 @@ class Builder {
   public:
     Builder(GameHub& hub) : hub_(hub), palette_(hub.palette()) {}
 
-    QString text(std::string_view german) const { return qstr(hub_.text(german)); }
+    QString text(const UiText& text) const { return i18n::translated_q(text); }
 
-    QLabel* label(QWidget* parent, std::string_view german, double points, bool bold, Colour colour) const {
-        auto* label = new QLabel(text(german), parent);
+    QLabel* label(QWidget* parent, const UiText& caption, double points, bool bold, Colour colour) const {
+        auto* label = new QLabel(text(caption), parent);
         label->setFont(ui_font(points, bold));
         label->setStyleSheet(styles::text(palette_[colour], "transparent"));
         return label;
@@ -80,32 +80,30 @@ class Builder {
     }
 
     // An outlined card with its title and description; answers the card's column.
-    QVBoxLayout* card(QFrame* frame, std::string_view title, std::string_view description) const {
+    QVBoxLayout* card(QFrame* frame, const UiText& title, const UiText& description) const {
         theme::make_outlined_card(frame, palette_);
         auto* column = new QVBoxLayout(frame);
         column->setContentsMargins(15, 13, 15, 8);
         column->setSpacing(0);
         column->addWidget(label(frame, title, 12, true, Colour::TEXT));
         column->addSpacing(2);
-        if (!description.empty()) {
-            QLabel* about = text_label(frame, text(description), ui_font(8), palette_[Colour::MUTED], 700);
-            column->addWidget(about);
-            column->addSpacing(8);
-        }
+        QLabel* about = text_label(frame, text(description), ui_font(8), palette_[Colour::MUTED], 700);
+        column->addWidget(about);
+        column->addSpacing(8);
         return column;
     }
 
-    QLabel* field_label(QWidget* parent, QVBoxLayout* column, std::string_view german) const {
+    QLabel* field_label(QWidget* parent, QVBoxLayout* column, const UiText& text) const {
         column->addSpacing(7);
-        QLabel* caption = label(parent, german, 9, true, Colour::TEXT);
+        QLabel* caption = label(parent, text, 9, true, Colour::TEXT);
         column->addWidget(caption);
         column->addSpacing(3);
         return caption;
     }
 
     // A text field with its paste button and, when `link` is given, a button opening that page.
-    QLineEdit* text_field(QWidget* parent, QVBoxLayout* column, std::string_view caption,
-                          const std::string& value, bool secret, std::string_view link_caption = {},
+    QLineEdit* text_field(QWidget* parent, QVBoxLayout* column, const UiText& caption,
+                          const std::string& value, bool secret, const UiText& link_caption = {},
                           std::string_view link = {}) const {
         field_label(parent, column, caption);
         auto* row = new QHBoxLayout;
@@ -122,7 +120,7 @@ class Builder {
         QObject::connect(paste, &QPushButton::clicked, field, [hub = &hub_, field] {
             const QString clip = QApplication::clipboard()->text().trimmed();
             if (clip.isEmpty()) {
-                hub->status_var().set(std::string(texts::CLIPBOARD_EMPTY));
+                hub->status_var().set(translated(texts::CLIPBOARD_EMPTY));
                 return;
             }
             field->setText(clip);
@@ -134,7 +132,7 @@ class Builder {
         return field;
     }
 
-    QPushButton* link_button(QWidget* parent, std::string_view caption, std::string_view link) const {
+    QPushButton* link_button(QWidget* parent, const UiText& caption, std::string_view link) const {
         QPushButton* button = flat_button(parent, text(caption), true, "6px 9px");
         QObject::connect(button, &QPushButton::clicked, button, [hub = &hub_, url = std::string(link)] {
             open_web_url(*hub->services().platform.shell, url);
@@ -178,14 +176,15 @@ void build_profile_card(const Builder& b, QFrame* frame, SettingsPageForm& form)
     auto* languages = new QHBoxLayout;
     languages->setSpacing(15);
     form.set_lang = new QButtonGroup(frame);
-    const bool english = prefers_english(settings.text("language"));
-    for (auto [caption, value] : {std::pair{texts::GERMAN, "de"}, std::pair{texts::ENGLISH, "en"}}) {
-        auto* radio = new QRadioButton(qstr(b.hub().text(caption)), frame);
-        radio->setObjectName(QStringLiteral("language_") + value);
+    // Each language by its own name, as the first-run wizard offers them.
+    const std::string stored = i18n::language_code(settings.text("language"));
+    for (const LanguageChoice& choice : LANGUAGE_CHOICES) {
+        auto* radio = new QRadioButton(qstr(choice.name), frame);
+        radio->setObjectName(qstr("language_" + std::string(choice.code)));
         radio->setFont(ui_font(9));
         radio->setStyleSheet(b.check_style());
-        radio->setProperty("language", QString::fromLatin1(value));
-        radio->setChecked(english == (std::string_view(value) == "en"));
+        radio->setProperty("language", qstr(choice.code));
+        radio->setChecked(stored == choice.code);
         form.set_lang->addButton(radio);
         languages->addWidget(radio);
     }
@@ -247,7 +246,7 @@ void build_connections_card(const Builder& b, QFrame* frame, SettingsPageForm& f
     QObject::connect(toggle, &QPushButton::clicked, toggle, [toggle, section, hub = &b.hub()] {
         const bool show = section->isHidden();
         section->setVisible(show);
-        toggle->setText(qstr(hub->text(show ? texts::HIDE_CONNECTIONS : texts::SHOW_CONNECTIONS)));
+        toggle->setText(i18n::translated_q(show ? texts::HIDE_CONNECTIONS : texts::SHOW_CONNECTIONS));
     });
 }
 
@@ -283,7 +282,7 @@ void set_colour(SettingsPageForm& form, std::size_t index, const QString& colour
 }
 
 // The colours the grid offers, in its order; the others keep their values.
-constexpr std::array<std::pair<Colour, std::string_view>, 8> COLOUR_GRID = {{
+constexpr std::array<std::pair<Colour, UiText>, 8> COLOUR_GRID = {{
     {Colour::BG, texts::COLOUR_BG},
     {Colour::SIDEBAR, texts::COLOUR_SIDEBAR},
     {Colour::PANEL, texts::COLOUR_PANEL},
@@ -343,7 +342,7 @@ void build_design_section(const Builder& b, QFrame* frame, SettingsPageForm& for
         form.colour_buttons[index] = button;
         QObject::connect(button, &QPushButton::clicked, button, [&form, index, frame, hub = &hub] {
             const QColor chosen = QColorDialog::getColor(QColor(form.theme_vars[index]), frame,
-                                                         qstr(hub->text(texts::CHOOSE_COLOUR)));
+                                                         i18n::translated_q(texts::CHOOSE_COLOUR));
             if (chosen.isValid()) set_colour(form, index, chosen.name());
         });
         box->addWidget(button);
@@ -390,15 +389,14 @@ void build_portal_section(const Builder& b, QFrame* frame, SettingsPageForm& for
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(14, 13, 14, 12);
     column->setSpacing(0);
-    // The portal launcher's section reads German in both languages.
-    auto* title = new QLabel(qstr(texts::PORTAL_TITLE), frame);
+    auto* title = new QLabel(b.text(texts::PORTAL_TITLE), frame);
     title->setFont(ui_font(12, true));
     title->setStyleSheet(styles::text(b.palette()[Colour::TEXT], "transparent"));
     column->addWidget(title);
     form.set_cg_ads =
-        b.check(frame, column, qstr(texts::PORTAL_ADBLOCK), settings.flag("crazygames_adblock", true));
+        b.check(frame, column, b.text(texts::PORTAL_ADBLOCK), settings.flag("crazygames_adblock", true));
     form.set_cg_lock =
-        b.check(frame, column, qstr(texts::PORTAL_LOCK), settings.flag("crazygames_lock_external", true));
+        b.check(frame, column, b.text(texts::PORTAL_LOCK), settings.flag("crazygames_lock_external", true));
 }
 
 // Adds a section built by `build`; a failure leaves the page without it.
@@ -517,10 +515,10 @@ void SettingsPage::base_save(GameHub& hub, SettingsPageForm& form) {
     hub.settings().update([&edits](Json& settings) { apply_edits(settings, edits); });
     const std::string name = hub.settings().text("display_name");
     if (hub.titlebar() != nullptr) hub.titlebar()->user_label()->setText(qstr(name));
-    hub.status_var().set(std::string(texts::SAVED));
+    hub.status_var().set(translated(texts::SAVED));
 
     hub.apply_palette(theme::palette_for(theme::theme_values(hub.settings().snapshot())));
-    hub.status_var().set(std::string(texts::DESIGN_SAVED));
+    hub.status_var().set(translated(texts::DESIGN_SAVED));
 
     const std::string language = hub.settings().text("language");
     i18n::set_active_language(language);
@@ -528,7 +526,7 @@ void SettingsPage::base_save(GameHub& hub, SettingsPageForm& form) {
     if (i18n::language_code(language) != language_before) {
         hub.schedule(0, [&hub, page] {
             hub.rebuild_shell(page);
-            hub.status_var().set(std::string(texts::SAVED));
+            hub.status_var().set(translated(texts::SAVED));
         });
     } else {
         theme::scrub_outlines(&hub);

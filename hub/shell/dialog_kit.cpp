@@ -69,9 +69,14 @@ QVBoxLayout* dialog_body(QDialog* dialog, const Palette& palette, const QString&
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(margins);
     column->setSpacing(0);
-    column->addWidget(text_label(body, heading, ui_font(heading_points, true), palette[Colour::TEXT]));
+    QLabel* heading_label = text_label(body, heading, ui_font(heading_points, true), palette[Colour::TEXT]);
+    heading_label->setObjectName("dialog_heading");
+    column->addWidget(heading_label);
     column->addSpacing(5);
-    column->addWidget(text_label(body, description, ui_font(10), palette[Colour::MUTED], description_wrap));
+    QLabel* description_label =
+        text_label(body, description, ui_font(10), palette[Colour::MUTED], description_wrap);
+    description_label->setObjectName("dialog_description");
+    column->addWidget(description_label);
     root->addWidget(body, 1);
     return column;
 }
@@ -123,8 +128,8 @@ SetupTitleBar::SetupTitleBar(QDialog* dialog, const QString& title, const Palett
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 0, 0, 0);
     layout->setSpacing(0);
-    auto* label = text_label(this, title, ui_font(9, true), palette[Colour::TEXT]);
-    layout->addWidget(label);
+    title_ = text_label(this, title, ui_font(9, true), palette[Colour::TEXT]);
+    layout->addWidget(title_);
     layout->addStretch(1);
     auto* minimize = make_window_button(this, QStringLiteral("—"), false, 38);
     auto* maximize = make_window_button(this, QStringLiteral("□"), false, 38);
@@ -135,7 +140,11 @@ SetupTitleBar::SetupTitleBar(QDialog* dialog, const QString& title, const Palett
     connect(maximize, &QPushButton::clicked, this, [] { QApplication::beep(); });  // dialogs never maximise
     connect(close, &QPushButton::clicked, this, [this] { dialog_->reject(); });
     installEventFilter(this);
-    label->installEventFilter(this);
+    title_->installEventFilter(this);
+}
+
+void SetupTitleBar::set_title(const QString& title) {
+    title_->setText(title);
 }
 
 bool SetupTitleBar::eventFilter(QObject*, QEvent* event) {

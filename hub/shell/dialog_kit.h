@@ -28,12 +28,14 @@ void apply_app_icon(QWidget* window, const std::filesystem::path& program_folder
 class SetupTitleBar : public QWidget {
   public:
     SetupTitleBar(QDialog* dialog, const QString& title, const Palette& palette);
+    void set_title(const QString& title);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QDialog* dialog_;
+    QLabel* title_;
     QPoint offset_;
     bool dragging_ = false;
 };
@@ -47,7 +49,8 @@ QLabel* text_label(QWidget* parent, const QString& text, const QFont& font, std:
 void prepare_dialog(QDialog* dialog, const Palette& palette, int width, int height);
 
 // The dialogs' common frame: title bar on top, a BG body with a heading and its description below.
-// Answers the body's column for the dialog's own content.
+// Answers the body's column for the dialog's own content. The heading and the description are the
+// labels named "dialog_heading" and "dialog_description".
 QVBoxLayout* dialog_body(QDialog* dialog, const Palette& palette, const QString& title,
                          const QMargins& margins, const QString& heading, double heading_points,
                          const QString& description, int description_wrap);

@@ -19,12 +19,12 @@
 
 #include "common/log.h"
 #include "hub/foundation/constants.h"
-#include "hub/foundation/i18n.h"
 #include "hub/i18n/translator.h"
 #include "hub/shell/edge_resize.h"
 #include "hub/shell/page_kit.h"
 #include "hub/shell/setup_dialogs.h"
 #include "hub/shell/shell_rules.h"
+#include "hub/shell/shell_texts.h"
 #include "hub/shell/style.h"
 #include "hub/shell/title_bar.h"
 #include "hub/shell/ui_busy.h"
@@ -35,7 +35,8 @@
 
 namespace vopa {
 
-GameHub::GameHub(HubServices& services) : services_(services), ui_busy_(new UiBusy(this)) {
+GameHub::GameHub(HubServices& services)
+    : services_(services), ui_busy_(new UiBusy(this)), status_var_(std::string()) {
     setObjectName("GameHub");
     setWindowTitle(qstr(APP_NAME));
 }
@@ -89,6 +90,7 @@ void GameHub::base_start() {
     palette_ = theme::palette_for(theme::theme_values(settings_->snapshot()));
     theme::apply_application_palette(palette_);
     i18n::set_active_language(settings_->text("language"));
+    status_var_.set(translated(texts::READY));
     paint_background(this, palette_[Colour::BG]);
 
     // 3. First run: wizard, then (when allowed) the first scan.
@@ -121,6 +123,7 @@ bool GameHub::run_first_run() {
     if (!wizard.result()) return false;
     // The scan dialog and the window are built in the language chosen there.
     i18n::set_active_language(wizard.chosen_language());
+    status_var_.set(translated(texts::READY));
     settings_->update([&](Json& map) {
         for (const auto& [key, value] : wizard.result()->items())
             map[key] = value;
@@ -153,8 +156,8 @@ void GameHub::base_build_ui() {
     notice_area_->setContentsMargins(0, 0, 0, 0);
     notice_area_->setSpacing(0);
     content_layout->addLayout(notice_area_);
-    for (const std::string& notice : notices_)
-        show_notice_banner(notice);
+    for (const Notice& notice : notices_)
+        show_notice_banner(notice.id);
     body->addWidget(content_, 1);
     root->addLayout(body, 1);
     root->addWidget(build_footer());
@@ -200,8 +203,8 @@ QWidget* GameHub::build_sidebar() {
     const QString action_style = styles::flat_button(palette_[Colour::PANEL_2], palette_[Colour::TEXT],
                                                      palette_[Colour::ACCENT], "white", "8px 10px");
     for (const SidebarAction& entry : services_.composition.sidebar_actions) {
-        const std::string text =
-            entry.icon.empty() ? t(entry.label_key) : entry.icon + " " + t(entry.label_key);
+        const std::string label = translated(entry.label);
+        const std::string text = entry.icon.empty() ? label : entry.icon + " " + label;
         auto* action = new QPushButton(button_text(text), sidebar);
         action->setObjectName(qstr("action_" + entry.key));
         action->setFont(ui_font(9, true));
@@ -219,7 +222,7 @@ QWidget* GameHub::build_sidebar() {
 }
 
 std::string GameHub::nav_label(const PageEntry& page) const {
-    const std::string text = page.label_key.empty() ? page.label : t(page.label_key);
+    const std::string text = translated(page.label);
     std::string label = page.icon.empty() ? text : page.icon + "  " + text;
     if (auto badge = page_badges_.find(page.key); badge != page_badges_.end()) label += "   " + badge->second;
     return label;
@@ -252,11 +255,11 @@ void GameHub::show_indicators() {
     if (indicator_row_ == nullptr) return;
     clear_layout(indicator_row_);
     for (const auto& [key, indicator] : indicators_) {
-        auto* label = new QLabel(i18n::translate_q(indicator.text), indicator_row_->parentWidget());
+        auto* label = new QLabel(qstr(indicator.text), indicator_row_->parentWidget());
         label->setObjectName(qstr("indicator_" + key));
         label->setFont(ui_font(8));
         label->setStyleSheet(styles::text(palette_[indicator.colour]));
-        if (!indicator.tooltip.empty()) label->setToolTip(i18n::translate_q(indicator.tooltip));
+        if (!indicator.tooltip.empty()) label->setToolTip(qstr(indicator.tooltip));
         indicator_row_->addWidget(label);
     }
 }
@@ -285,30 +288,41 @@ QWidget* GameHub::build_footer() {
     QPointer<QLabel> guarded(status);
     status_var_.clear_listeners();
     status_var_.follow([guarded](const std::string& text) {
-        if (guarded) guarded->setText(i18n::translate_q(text));
+        if (guarded) guarded->setText(qstr(text));
     });
     return footer;
 }
 
-void GameHub::add_notice(const std::string& text) {
-    notices_.push_back(text);
-    if (notice_area_ != nullptr) show_notice_banner(text);
+void GameHub::add_notice(NoticeText text) {
+    const int id = next_notice_id_++;
+    notices_.push_back(Notice{id, std::move(text)});
+    if (notice_area_ != nullptr) show_notice_banner(id);
 }
 
-void GameHub::show_notice_banner(const std::string& text) {
+std::vector<std::string> GameHub::notices() const {
+    std::vector<std::string> texts;
+    for (const Notice& notice : notices_)
+        texts.push_back(notice.text());
+    return texts;
+}
+
+void GameHub::show_notice_banner(int id) {
+    const auto notice =
+        std::find_if(notices_.begin(), notices_.end(), [id](const Notice& n) { return n.id == id; });
+    if (notice == notices_.end()) return;
     auto* banner = new QFrame(content_);
     banner->setObjectName("notice");
     banner->setStyleSheet(QStringLiteral("QFrame#notice{background:%1;border-left:4px solid %2;}")
                               .arg(qstr(palette_[Colour::PANEL_2]), qstr(palette_[Colour::YELLOW])));
     auto* row = new QHBoxLayout(banner);
     row->setContentsMargins(16, 10, 12, 10);
-    auto* label = new QLabel(i18n::translate_q(text), banner);
+    auto* label = new QLabel(qstr(notice->text()), banner);
     label->setObjectName("notice_text");
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFont(ui_font(9));
     label->setStyleSheet(styles::text(palette_[Colour::TEXT]));
-    auto* close = new QPushButton(button_text(this->text(CLOSE_NOTICE)), banner);
+    auto* close = new QPushButton(button_text(translated(texts::CLOSE_NOTICE)), banner);
     close->setObjectName("notice_close");
     close->setCursor(Qt::PointingHandCursor);
     close->setFont(ui_font(9, true));
@@ -316,9 +330,8 @@ void GameHub::show_notice_banner(const std::string& text) {
                                              palette_[Colour::ACCENT], "white", "6px 12px"));
     row->addWidget(label, 1);
     row->addWidget(close, 0, Qt::AlignTop);
-    connect(close, &QPushButton::clicked, this, [this, banner, text] {
-        if (auto it = std::find(notices_.begin(), notices_.end(), text); it != notices_.end())
-            notices_.erase(it);
+    connect(close, &QPushButton::clicked, this, [this, banner, id] {
+        std::erase_if(notices_, [id](const Notice& n) { return n.id == id; });
         banner->hide();
         banner->deleteLater();
     });
@@ -340,8 +353,8 @@ void GameHub::base_show_page(const std::string& key) {
             entry.build(*this);
         } else {
             // A page whose feature is not there yet: its header and a short note instead of nothing.
-            vopa::page_header(page_, palette_, entry.label_key.empty() ? entry.label : t(entry.label_key));
-            auto* note = new QLabel(qstr(text(EMPTY_PAGE)), page_);
+            vopa::page_header(page_, palette_, translated(entry.label));
+            auto* note = new QLabel(i18n::translated_q(texts::EMPTY_PAGE), page_);
             note->setObjectName("empty_page");
             note->setFont(ui_font(11));
             note->setStyleSheet(styles::text(palette_[Colour::MUTED]));
@@ -390,11 +403,6 @@ QWidget* GameHub::page_header(const std::string& title, const std::string& subti
 QPushButton* GameHub::action_button(QWidget* parent, const std::string& text, std::function<void()> command,
                                     bool primary, bool danger) {
     return vopa::action_button(parent, palette_, text, std::move(command), primary, danger);
-}
-
-std::string GameHub::t(const std::string& key) const {
-    const Json language = settings_ ? settings_->value("language") : Json("de");
-    return vopa::t(language.is_string() ? language.get<std::string>() : "de", key);
 }
 
 std::string GameHub::text(std::string_view german) const {

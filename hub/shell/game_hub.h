@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "common/ui_text.h"
+// For the pages that still choose their language by `prefers_english` and reach it through here.
 #include "hub/foundation/i18n.h"
 #include "hub/foundation/palette.h"
 #include "hub/foundation/settings.h"
@@ -28,10 +29,6 @@ namespace vopa {
 
 class TitleBar;
 class UiBusy;
-
-// Shown on a page whose feature is not part of this hub yet.
-inline constexpr std::string_view EMPTY_PAGE = "Hier gibt es noch nichts.";
-inline constexpr std::string_view CLOSE_NOTICE = "Schließen";
 
 class GameHub : public QWidget {
   public:
@@ -56,9 +53,8 @@ class GameHub : public QWidget {
     QWidget* page_header(const std::string& title, const std::string& subtitle = {});
     QPushButton* action_button(QWidget* parent, const std::string& text, std::function<void()> command,
                                bool primary = false, bool danger = false);
-    // Sidebar text of `key` in the stored language.
-    std::string t(const std::string& key) const;
-    // One of the hub's German interface texts in the active interface language.
+    // One of the hub's German interface texts in the active interface language (the older whole-text
+    // catalogue).
     std::string text(std::string_view german) const;
     std::string text(const UiText& text, Args args = {}) const { return translated(text, args); }
 
@@ -87,13 +83,18 @@ class GameHub : public QWidget {
     const Palette& palette() const { return palette_; }
     Palette& palette() { return palette_; }
     UiBusy& ui_busy() { return *ui_busy_; }
+    // The status line; it shows what it is given, so callers set texts already in the active language.
     ObservableText& status_var() { return status_var_; }
     // A message above every page that stays until the user closes it (the status line changes all the
-    // time); it survives a rebuild of the window.
-    void add_notice(const std::string& text);
-    const std::vector<std::string>& notices() const { return notices_; }
+    // time); it survives a rebuild of the window. `text` makes it in the active language and is asked
+    // again at every build, so a language change turns the notice too.
+    using NoticeText = std::function<std::string()>;
+    void add_notice(NoticeText text);
+    // The notices still open, in the active language.
+    std::vector<std::string> notices() const;
     // A short state beside the status line (a connection, say) under `key`, kept across rebuilds of
-    // the window; an empty text removes it. Interface texts are shown in the active language.
+    // the window; an empty text removes it. `text` and `tooltip` are shown as given (already in the
+    // active language).
     void set_indicator(const std::string& key, const std::string& text, Colour colour,
                        const std::string& tooltip = {});
     // A mark behind a page's sidebar entry (unread messages, say); an empty one removes it.
@@ -114,7 +115,7 @@ class GameHub : public QWidget {
     void base_close();
     QWidget* build_sidebar();
     QWidget* build_footer();
-    void show_notice_banner(const std::string& text);
+    void show_notice_banner(int id);
     void show_indicators();
     std::string nav_label(const PageEntry& page) const;
     // Highlights the sidebar entry of the current page.
@@ -125,14 +126,19 @@ class GameHub : public QWidget {
     Palette palette_;
     std::unique_ptr<LiveSettings> settings_;
     UiBusy* ui_busy_;
-    ObservableText status_var_{"Bereit"};
+    ObservableText status_var_;
 
     TitleBar* titlebar_ = nullptr;
     QVBoxLayout* nav_ = nullptr;
     QWidget* content_ = nullptr;
     QVBoxLayout* notice_area_ = nullptr;
     QWidget* page_ = nullptr;
-    std::vector<std::string> notices_;
+    struct Notice {
+        int id;
+        NoticeText text;
+    };
+    std::vector<Notice> notices_;
+    int next_notice_id_ = 0;
     struct Indicator {
         std::string text;
         Colour colour;

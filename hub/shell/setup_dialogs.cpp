@@ -27,6 +27,7 @@
 #include "hub/i18n/translator.h"
 #include "hub/shell/dialog_kit.h"
 #include "hub/shell/shell_rules.h"
+#include "hub/shell/shell_texts.h"
 #include "hub/shell/style.h"
 #include "hub/shell/title_bar.h"
 #include "hub/shell/widget_styles.h"
@@ -36,16 +37,13 @@ namespace vopa {
 SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::string& user_name,
                          const std::string& locale_name, const Palette& palette,
                          const Hook<void(SetupWizard&)>& finish_hook)
-    : QDialog(master), finish_hook_(finish_hook) {
+    : QDialog(master), finish_hook_(finish_hook), detected_(detected_language(locale_name)) {
     setWindowTitle(qstr(APP_NAME));
     prepare_dialog(this, palette, 720, 620);
-    QVBoxLayout* column = dialog_body(
-        this, palette, QStringLiteral("VOPA GAME HUB  •  ") + i18n::translate_q("Ersteinrichtung"),
-        QMargins(36, 30, 36, 28), i18n::translate_q("Willkommen im Vopa Game Hub"), 22,
-        i18n::translate_q(
-            "Richte deinen Hub einmal ein. Erst danach werden – nur mit deiner Erlaubnis – lokale "
-            "Launcher und Spiele gesucht."),
-        630);
+    QVBoxLayout* column = dialog_body(this, palette, {}, QMargins(36, 30, 36, 28), {}, 22, {}, 630);
+    title_bar_ = findChild<SetupTitleBar*>();
+    heading_ = findChild<QLabel*>("dialog_heading");
+    intro_ = findChild<QLabel*>("dialog_description");
     QWidget* content = column->parentWidget();
     column->addSpacing(22);
 
@@ -55,8 +53,8 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
     auto* form = new QVBoxLayout(card);
     form->setContentsMargins(20, 18, 20, 18);
     form->setSpacing(6);
-    form->addWidget(
-        text_label(card, i18n::translate_q("Anzeigename"), ui_font(10, true), palette[Colour::TEXT]));
+    name_label_ = text_label(card, {}, ui_font(10, true), palette[Colour::TEXT]);
+    form->addWidget(name_label_);
     name_ = new QLineEdit(card);
     name_->setFont(ui_font(11));
     name_->setStyleSheet(QString("QLineEdit{background:%1;color:%2;border:none;padding:8px 6px;}")
@@ -68,66 +66,86 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
     form->addWidget(name_);
     form->addSpacing(18);
 
-    form->addWidget(text_label(card, i18n::translate_q("Sprache"), ui_font(10, true), palette[Colour::TEXT]));
-    const std::string detected = detected_language(locale_name);
+    language_label_ = text_label(card, {}, ui_font(10, true), palette[Colour::TEXT]);
+    form->addWidget(language_label_);
     const std::string stored_language = settings.value("language", Json("de")).is_string()
                                             ? settings.value("language", std::string("de"))
                                             : "";
-    const std::string initial = initial_language(stored_language, detected);
+    const std::string initial = initial_language(stored_language, detected_);
     auto* languages = new QHBoxLayout;
     languages->setSpacing(16);
     language_ = new QButtonGroup(this);
     const QString radio_style = styles::choice_box(palette);
-    for (auto [label, value] : {std::pair{"Deutsch", "de"}, std::pair{"English", "en"}}) {
-        auto* radio = new QRadioButton(QString::fromUtf8(label), card);
+    for (const LanguageChoice& choice : LANGUAGE_CHOICES) {
+        auto* radio = new QRadioButton(qstr(choice.name), card);
+        radio->setObjectName(qstr("language_" + std::string(choice.code)));
         radio->setFont(ui_font(10));
         radio->setStyleSheet(radio_style);
-        radio->setProperty("language", QString::fromUtf8(value));
-        radio->setChecked(initial == value);
+        radio->setProperty("language", qstr(choice.code));
+        radio->setChecked(initial == choice.code);
         language_->addButton(radio);
         languages->addWidget(radio);
     }
     languages->addStretch(1);
     form->addLayout(languages);
-    form->addWidget(text_label(
-        card, i18n::translate_q("Windows-Erkennung: ") + (detected == "de" ? "Deutsch" : "English"),
-        ui_font(8), palette[Colour::MUTED]));
+    system_language_ = text_label(card, {}, ui_font(8), palette[Colour::MUTED]);
+    system_language_->setObjectName("system_language");
+    form->addWidget(system_language_);
     form->addSpacing(12);
 
     const QString check_style = styles::choice_box(palette);
-    auto add_check = [&](const QString& text, const char* key, const QString& note) {
-        auto* box = new QCheckBox(text, card);
+    auto add_check = [&](const char* key, QLabel*& note) {
+        auto* box = new QCheckBox(card);
         box->setFont(ui_font(10));
         box->setStyleSheet(check_style);
         box->setChecked(settings.value(key, Json(false)).is_boolean() && settings.value(key, false));
         form->addWidget(box);
-        auto* note_label = text_label(card, note, ui_font(8), palette[Colour::MUTED]);
-        note_label->setContentsMargins(22, 0, 0, 8);
-        form->addWidget(note_label);
+        note = text_label(card, {}, ui_font(8), palette[Colour::MUTED]);
+        note->setContentsMargins(22, 0, 0, 8);
+        form->addWidget(note);
         return box;
     };
-    scan_ = add_check(
-        i18n::translate_q("Ja, lokale Launcher- und Spieleordner automatisch erkennen"), "scan_permission",
-        i18n::translate_q(
-            "Gelesen werden nur lokale Installationsdaten. Keine Passwörter oder Login-Tokens."));
-    online_ = add_check(i18n::translate_q("Online-Funktionen aktivieren (Freunde, Präsenz und Chat)"),
-                        "online_enabled",
-                        i18n::translate_q("Kann später jederzeit in den Einstellungen geändert werden."));
+    scan_ = add_check("scan_permission", scan_note_);
+    online_ = add_check("online_enabled", online_note_);
     form->addStretch(1);
     column->addWidget(card, 1);
     column->addSpacing(22);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* start = new QPushButton(button_text(i18n::translate("Speichern & starten")), content);
-    start->setFont(ui_font(10, true));
-    start->setCursor(Qt::PointingHandCursor);
-    start->setStyleSheet(QString("QPushButton{background:%1;color:white;border:none;padding:11px 20px;}"
-                                 "QPushButton:pressed{background:%2;}")
-                             .arg(qstr(palette[Colour::ACCENT]), qstr(palette[Colour::ACCENT_HOVER])));
-    connect(start, &QPushButton::clicked, this, [this] { finish(); });
-    buttons->addWidget(start);
+    start_ = new QPushButton(content);
+    start_->setObjectName("wizard_start");
+    start_->setFont(ui_font(10, true));
+    start_->setCursor(Qt::PointingHandCursor);
+    start_->setStyleSheet(QString("QPushButton{background:%1;color:white;border:none;padding:11px 20px;}"
+                                  "QPushButton:pressed{background:%2;}")
+                              .arg(qstr(palette[Colour::ACCENT]), qstr(palette[Colour::ACCENT_HOVER])));
+    connect(start_, &QPushButton::clicked, this, [this] { finish(); });
+    buttons->addWidget(start_);
     column->addLayout(buttons);
+
+    // The wizard speaks the language checked in it from the start, and turns with every new choice.
+    i18n::set_active_language(chosen_language());
+    show_texts();
+    connect(language_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
+        if (!checked) return;
+        i18n::set_active_language(chosen_language());
+        show_texts();
+    });
+}
+
+void SetupWizard::show_texts() {
+    title_bar_->set_title(QStringLiteral("VOPA GAME HUB  •  ") + i18n::translated_q(texts::WIZARD_TITLE));
+    heading_->setText(i18n::translated_q(texts::WIZARD_WELCOME));
+    intro_->setText(i18n::translated_q(texts::WIZARD_INTRO));
+    name_label_->setText(i18n::translated_q(texts::WIZARD_NAME));
+    language_label_->setText(i18n::translated_q(texts::WIZARD_LANGUAGE));
+    system_language_->setText(i18n::translated_q(texts::WIZARD_SYSTEM_LANGUAGE, {language_name(detected_)}));
+    scan_->setText(i18n::translated_q(texts::WIZARD_SCAN));
+    scan_note_->setText(i18n::translated_q(texts::WIZARD_SCAN_NOTE));
+    online_->setText(i18n::translated_q(texts::WIZARD_ONLINE));
+    online_note_->setText(i18n::translated_q(texts::WIZARD_ONLINE_NOTE));
+    start_->setText(button_text(translated(texts::WIZARD_START)));
 }
 
 std::string SetupWizard::chosen_language() const {
@@ -142,7 +160,7 @@ void SetupWizard::finish() {
 void SetupWizard::base_finish() {
     const std::string name = wizard_display_name(name_->text().toStdString());
     if (name.empty()) {
-        QMessageBox::warning(this, qstr(APP_NAME), i18n::translate_q("Bitte einen Anzeigenamen eingeben."));
+        QMessageBox::warning(this, qstr(APP_NAME), i18n::translated_q(texts::WIZARD_NAME_MISSING));
         return;
     }
     result_ = wizard_result({name, chosen_language(), scan_->isChecked(), online_->isChecked()});

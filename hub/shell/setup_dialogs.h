@@ -1,4 +1,5 @@
-// The first-run setup wizard: display name, interface language and the two permissions.
+// The first-run setup wizard: display name, interface language and the two permissions. It speaks the
+// language chosen in it: picking another one makes it the active language and turns the wizard's texts.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +20,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace vopa {
 
@@ -46,8 +48,20 @@ class SetupWizard : public QDialog {
 
   private:
     void base_finish();
+    // Every text of the wizard in the active language.
+    void show_texts();
 
     const Hook<void(SetupWizard&)>& finish_hook_;
+    std::string detected_;  // the system's language
+    SetupTitleBar* title_bar_ = nullptr;
+    QLabel* heading_ = nullptr;
+    QLabel* intro_ = nullptr;
+    QLabel* name_label_ = nullptr;
+    QLabel* language_label_ = nullptr;
+    QLabel* system_language_ = nullptr;
+    QLabel* scan_note_ = nullptr;
+    QLabel* online_note_ = nullptr;
+    QPushButton* start_ = nullptr;
     QLineEdit* name_;
     QButtonGroup* language_;
     QCheckBox* scan_;

@@ -29,6 +29,18 @@ class WheelCoalescer {
     int accumulated_ = 0;
 };
 
+// The interface languages as the language choices offer them: code and the language's own name, so a
+// user finds theirs whatever language the interface shows at the moment.
+struct LanguageChoice {
+    std::string_view code;
+    std::string_view name;
+};
+inline constexpr LanguageChoice LANGUAGE_CHOICES[] = {{"de", "Deutsch"}, {"en", "English"}};
+// The own name of the language `code` ("de" or "en").
+constexpr std::string_view language_name(std::string_view code) {
+    return code == "en" ? LANGUAGE_CHOICES[1].name : LANGUAGE_CHOICES[0].name;
+}
+
 // The wizard's name field: trimmed and cut to 32 characters; empty means "refuse".
 std::string wizard_display_name(std::string_view entered);
 // Initial text of the name field: the stored name, else the system user name, else "Spieler".

@@ -13,9 +13,10 @@ std::shared_ptr<GamesPage> install_games_feature(Composition& composition, GameL
                                                  sessions::ProcessWatch& watch) {
     auto page = std::make_shared<GamesPage>(library, watch);
     composition.add_page_builder("games", [page](GameHub& hub) { page->build(hub); });
+    composition.sidebar_actions.push_back({"add_folder", "+", VOPA_TEXT("games", "Spieleordner"),
+                                           [page](GameHub&) { page->add_manual_folder(); }});
     composition.sidebar_actions.push_back(
-        {"add_folder", "+", "add_folder", [page](GameHub&) { page->add_manual_folder(); }});
-    composition.sidebar_actions.push_back({"scan", "↻", "scan", [page](GameHub&) { page->start_scan(); }});
+        {"scan", "↻", VOPA_TEXT("games", "Neu scannen"), [page](GameHub&) { page->start_scan(); }});
     composition.first_run.wrap("games", [&library](const auto& next, GameHub& hub) {
         next(hub);
         if (!hub.settings().flag("scan_permission", false)) return;

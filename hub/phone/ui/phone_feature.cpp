@@ -442,7 +442,7 @@ void copy_to_clipboard(GameHub& hub, const std::string& text) {
 
 std::shared_ptr<PhoneFeature> install_phone_feature(Composition& composition, PhoneLinks links) {
     auto feature = std::make_shared<HubPhoneFeature>(composition, std::move(links));
-    composition.add_page({"mobile", std::string(texts::SIDEBAR_ICON), "", std::string(texts::SIDEBAR_LABEL),
+    composition.add_page({"mobile", std::string(texts::SIDEBAR_ICON), VOPA_TEXT("phone", "Handy Web Hub"),
                           [feature](GameHub& hub) { feature->build_page(hub); }});
     composition.start_sequence.wrap("phone", [feature](const auto& next, GameHub& hub) {
         next(hub);

@@ -1,4 +1,4 @@
-// Palette defaults and theme keys; sidebar texts and the page language rule.
+// Palette defaults and theme keys; the page language rule.
 #include <gtest/gtest.h>
 
 #include "hub/foundation/i18n.h"
@@ -17,14 +17,6 @@ TEST(Palette, DefaultsAndThemeKeys) {
     EXPECT_FALSE(palette.set("panel_2", "#101010")) << "theme keys, not palette names";
     EXPECT_FALSE(palette.set("accent", "violet"));
     EXPECT_EQ(palette[Colour::ACCENT], "#8b5cf6");
-}
-
-TEST(I18n, LookupMatchesTheLanguageExactly) {
-    EXPECT_EQ(t("de", "trophies"), "Trophäen");
-    EXPECT_EQ(t("en", "trophies"), "Achievements");
-    EXPECT_EQ(t("EN", "games"), "Spiele") << "the lookup matches exactly and falls back to German";
-    EXPECT_EQ(t("en", "no_such_key"), "no_such_key");
-    EXPECT_EQ(I18N().at("de").size(), I18N().at("en").size());
 }
 
 TEST(I18n, PagesPickEnglishForAnyEnPrefix) {

@@ -12,6 +12,7 @@
 
 #include "hub/foundation/constants.h"
 #include "hub/foundation/json_store.h"
+#include "hub/i18n/translator.h"
 #include "hub/shell/setup_dialogs.h"
 #include "hub/shell/title_bar.h"
 #include "hub/shell/ui_busy.h"
@@ -86,11 +87,15 @@ TEST(GameHub, StartWithoutTheWizardSkipsTheFirstRunSteps) {
 class RunningHub : public ::testing::Test {
   protected:
     void SetUp() override { f.write_settings(Json{{"setup_complete", true}, {"display_name", "Mia"}}); }
+    void TearDown() override { i18n::set_active_language("de"); }
     HubFixture f;
 };
 
+// A unit's page as the phone feature registers it.
+const PageEntry PHONE_PAGE{"mobile", "📱", VOPA_TEXT("phone", "Handy Web Hub"), {}};
+
 TEST_F(RunningHub, SidebarListsThePagesWithTheUnitPageLast) {
-    f.composition.add_page(PageEntry{"mobile", "", "", "📱  Handy Web Hub", {}});
+    f.composition.add_page(PHONE_PAGE);
     GameHub& hub = f.make_hub();
     ASSERT_TRUE(hub.start());
     EXPECT_EQ(sidebar_texts(hub),
@@ -104,20 +109,33 @@ TEST_F(RunningHub, SidebarListsThePagesWithTheUnitPageLast) {
     EXPECT_EQ(status->text(), "Scan läuft");
 }
 
-TEST_F(RunningHub, EnglishSidebar) {
-    f.write_settings(Json{{"setup_complete", true}, {"language", "en"}});
-    f.composition.add_page(PageEntry{"mobile", "", "", "📱  Handy Web Hub", {}});
+TEST_F(RunningHub, EnglishSidebarUnitPageAndStatusLine) {
+    // Any spelling of English, as a hand-edited settings file may hold it.
+    f.write_settings(Json{{"setup_complete", true}, {"language", "EN-gb"}});
+    f.composition.add_page(PHONE_PAGE);
     GameHub& hub = f.make_hub();
     ASSERT_TRUE(hub.start());
     auto texts = sidebar_texts(hub);
     EXPECT_EQ(texts.front(), "🎮  Games");
-    EXPECT_EQ(texts.back(), "📱  Handy Web Hub");
+    EXPECT_EQ(texts[5], "🏆  Achievements");
+    EXPECT_EQ(texts.back(), "📱  Mobile Web Hub");
+    EXPECT_EQ(hub.findChild<QLabel*>("status_line")->text(), "Ready");
+    // The status line shows what it is given: its callers translate.
+    hub.status_var().set("Bereit");
+    EXPECT_EQ(hub.findChild<QLabel*>("status_line")->text(), "Bereit");
+
+    hub.show_page("mobile");  // no builder: the page's own title and the note
+    std::vector<QString> shown;
+    for (QLabel* label : hub.page()->findChildren<QLabel*>())
+        shown.push_back(label->text());
+    EXPECT_EQ(shown, (std::vector<QString>{"Mobile Web Hub", "Nothing here yet."}));
 }
 
 TEST_F(RunningHub, SidebarActionsComeFromTheCompositionInTheirLanguage) {
     f.write_settings(Json{{"setup_complete", true}, {"language", "en"}});
     int runs = 0;
-    f.composition.sidebar_actions.push_back({"scan", "↻", "scan", [&](GameHub&) { ++runs; }});
+    f.composition.sidebar_actions.push_back(
+        {"scan", "↻", VOPA_TEXT("games", "Neu scannen"), [&](GameHub&) { ++runs; }});
     GameHub& hub = f.make_hub();
     ASSERT_TRUE(hub.start());
     auto* action = hub.findChild<QPushButton*>("action_scan");

@@ -29,9 +29,11 @@
 #include "hub/i18n/translator.h"
 #include "hub/settings_page/settings_page.h"
 #include "hub/shell/setup_dialogs.h"
+#include "hub/shell/shell_texts.h"
 #include "hub/shell/title_bar.h"
 #include "hub/theme/live_theme.h"
 #include "tests/support/games_hub_fixture.h"
+#include "tests/support/language_check.h"
 #include "tests/support/qt_helpers.h"
 #include "tests/support/test_paths.h"
 
@@ -68,7 +70,7 @@ struct InterfaceTest : ::testing::Test {
         test::write_file(f.folder->path(CACHE_FILE), cache.dump());
         hub = &f.make_hub();
         ASSERT_TRUE(hub->start());
-        ASSERT_TRUE(wait_until([&] { return hub->status_var().get() != "Bereit"; }));
+        ASSERT_TRUE(wait_until([&] { return hub->status_var().get() != hub->text(texts::READY); }));
     }
 
     SettingsPageForm& open_settings() {
@@ -185,7 +187,7 @@ TEST_F(InterfaceTest, SwitchingToEnglishRebuildsTheWindowAndBackRestoresGerman) 
     form.set_name->setText("  Mia  ");
     hub->page()->findChild<QPushButton*>("save_settings")->click();
     ASSERT_TRUE(wait_until([&] { return old_title_bar.isNull(); }));
-    ASSERT_TRUE(wait_until([&] { return hub->status_var().get() == "Einstellungen gespeichert"; }));
+    ASSERT_TRUE(wait_until([&] { return hub->status_var().get() == "Settings saved"; }));
 
     EXPECT_EQ(hub->current_page(), "settings");
     EXPECT_EQ(header_title(), "Settings");
@@ -202,8 +204,6 @@ TEST_F(InterfaceTest, SwitchingToEnglishRebuildsTheWindowAndBackRestoresGerman) 
     EXPECT_EQ(list->texts().buttons[0], "Play");
     EXPECT_EQ(list->texts().running, "● RUNNING");
     EXPECT_EQ(hub->page()->findChild<QLabel*>("games_count")->text(), "1 game");
-    hub->status_var().set("Scan fertig: 12 Spiele erkannt");
-    EXPECT_EQ(widget_text("status_line"), "Scan complete: 12 games detected");
 
     // And back.
     const QPointer<QWidget> english_title_bar(hub->titlebar());
@@ -221,8 +221,9 @@ TEST_F(InterfaceTest, SwitchingToEnglishRebuildsTheWindowAndBackRestoresGerman) 
 // when the user closes it.
 TEST_F(InterfaceTest, ANoticeStaysUntilTheUserClosesIt) {
     start();
-    hub->add_notice(texts::store_set_aside("history.json", "history.json.broken-20261216-101500", 50));
-    hub->status_var().set("Bereit");
+    hub->add_notice(
+        [] { return texts::store_set_aside("history.json", "history.json.broken-20261216-101500", 50); });
+    hub->status_var().set(hub->text(texts::READY));
     EXPECT_EQ(
         widget_text("notice_text"),
         "history.json war beschädigt. Gerettete Einträge: 50. Die beschädigte Datei liegt unverändert als "
@@ -234,7 +235,7 @@ TEST_F(InterfaceTest, ANoticeStaysUntilTheUserClosesIt) {
     hub->page()->findChild<QPushButton*>("save_settings")->click();
     ASSERT_TRUE(wait_until([&] { return old_title_bar.isNull(); }));
     EXPECT_EQ(widget_text("notice_text"),
-              "history.json was damaged. Entries recovered: 50. The damaged file is kept unchanged as "
+              "history.json was damaged. Entries saved: 50. The damaged file is kept unchanged as "
               "history.json.broken-20261216-101500 in the data folder.");
 
     hub->findChild<QPushButton*>("notice_close")->click();
@@ -255,11 +256,15 @@ TEST_F(InterfaceTest, BadStoredThemeAndLanguageStartWithTheirDefaults) {
     EXPECT_EQ(stored_settings()["ui_theme"]["accent"], "javascript:red");
 }
 
-TEST_F(InterfaceTest, HandWrittenEnglishVariantsShowEnglishPagesAndGermanSidebarLabels) {
+TEST_F(InterfaceTest, HandWrittenEnglishVariantsShowEnglishPagesAndSidebar) {
     start(Json{{"language", "EN-us"}});
     EXPECT_EQ(i18n::active_language(), "en");
     EXPECT_EQ(header_title(), "Your Games");
-    EXPECT_EQ(widget_text("nav_games"), QString("🎮  Spiele"));  // the sidebar lookup matches exactly
+    EXPECT_EQ(widget_text("nav_games"), QString("🎮  Games"));
+    EXPECT_EQ(widget_text("action_scan"), QString("↻ Rescan"));
+    // The settings page reads the stored choice the same way.
+    open_settings();
+    EXPECT_TRUE(hub->page()->findChild<QRadioButton*>("language_en")->isChecked());
 }
 
 TEST_F(InterfaceTest, SecretKeysAreStoredProtectedAndShownMasked) {
@@ -428,31 +433,52 @@ TEST(CatalogueTest, EveryTextOfTheCatalogueIsUsedByTheHub) {
         EXPECT_TRUE(literals.count(phrase)) << "the phrase \"" << phrase << "\" is not in the phrase list";
 }
 
-TEST_F(InterfaceTest, EveryInterfaceTextOfTheBasePagesHasItsEnglishForm) {
-    start(Json{{"language", "en"}});
-    i18n::record_untranslated(true);
-    for (const char* key : {"games", "history", "settings"})
-        hub->show_page(key);
-    f.history->add("Portal", "Steam", 65.0);
-    hub->show_page("history");
-    open_settings();
-    hub->page()->findChild<QPushButton*>("connections_toggle")->click();
-    hub->status_var().set("Scan fertig: 3 Spiele erkannt");
-    {
+// The shell's pieces in one language show nothing of the other: title bar, sidebar, footer, a notice, the
+// settings page (connections open), a page without its feature, and the first-run wizard. The language
+// is switched through the settings page's save, as a user does it: German, English, German again.
+TEST_F(InterfaceTest, TheShellShowsOnlyTheActiveLanguageAcrossALanguageSwitch) {
+    start();
+    hub->add_notice(
+        [] { return texts::store_set_aside("apps_library.json", "apps_library.json.broken", 3); });
+    const auto shown_in = [this](const char* language) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(i18n::active_language(), language);
+        hub->show_page("discover");  // no feature in this hub: the empty page
+        std::vector<std::string> shown = test::shown_texts(*hub->page());
+        open_settings();
+        hub->findChild<QPushButton*>("connections_toggle")->click();
+        // Pages replaced above are only deleted later; they are not on screen.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const std::string& text : test::shown_texts(*hub))
+            shown.push_back(text);
         Hook<void(SetupWizard&)> finish;
-        SetupWizard wizard(hub, Json::object(), "mia", "en_GB", hub->palette(), finish);
-        games::StartupProgress progress(hub, *f.library, Json::object(), hub->palette());
-        progress.set_progress(5, "Launcher werden erkannt …",
-                              "Steam, Epic Games, Ubisoft Connect, EA, Rockstar, GOG und Battle.net");
-        for (const auto& step : games::scan_done_steps(3))
-            progress.set_progress(step.percent, step.status, step.detail);
-        const auto failed = games::scan_error_step("x");
-        progress.set_progress(failed.percent, failed.status, "");
+        SetupWizard wizard(hub, Json{{"language", language}}, "mia", "de_DE", hub->palette(), finish);
+        for (const std::string& text : test::shown_texts(wizard))
+            shown.push_back(text);
+        EXPECT_EQ(test::foreign_texts(shown, language), std::vector<std::string>{});
+        return shown;
+    };
+    const auto switch_to = [this](const char* language) {
+        const QPointer<QWidget> old_title_bar(hub->titlebar());
+        open_settings();
+        hub->page()->findChild<QRadioButton*>(QString("language_") + language)->setChecked(true);
+        hub->page()->findChild<QPushButton*>("save_settings")->click();
+        ASSERT_TRUE(wait_until([&] { return old_title_bar.isNull(); }));
+    };
+
+    shown_in("de");
+    switch_to("en");
+    const std::vector<std::string> english = shown_in("en");
+    EXPECT_EQ(widget_text("status_line"), "Settings saved");
+    for (const char* text : {"⚙  Settings", "CrazyGames Fullscreen Launcher", "System language: Deutsch",
+                             "Nothing here yet.", "Close", "Welcome to Vopa Game Hub", "Purple"}) {
+        EXPECT_TRUE(std::any_of(english.begin(), english.end(), [text](const std::string& shown) {
+            return shown.find(text) != std::string::npos;
+        })) << text;
     }
-    const std::set<std::string> missing = i18n::untranslated();
-    i18n::record_untranslated(false);
-    for (const std::string& text : missing)
-        ADD_FAILURE() << "no English form: \"" << text << "\"";
+    switch_to("de");
+    shown_in("de");
+    EXPECT_EQ(widget_text("status_line"), "Einstellungen gespeichert");
 }
 
 }  // namespace
