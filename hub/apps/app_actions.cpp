@@ -90,8 +90,7 @@ AppOutcome AppActions::launch(const AppRecord& app) const {
     if (app.terminal) {
         // Started on its own it would run unseen, with no terminal to show it.
         const std::optional<TerminalEmulator> terminal = find_terminal(env_);
-        if (!terminal)
-            return failed(texts::with_detail(texts::START_FAILED, texts::NO_TERMINAL));
+        if (!terminal) return failed(texts::with_detail(texts::START_FAILED, texts::NO_TERMINAL));
         request = in_terminal(*terminal, request);
         // As a desktop's own menu does: the shell-like program starts at home, not beside its binary.
         if (const auto home = env_.get("HOME"); home && !home->empty())
@@ -105,8 +104,7 @@ AppOutcome AppActions::launch(const AppRecord& app) const {
 AppOutcome AppActions::stop(const AppRecord& app) const {
     const std::string image = image_name(app);
     if (image.empty()) return failed(translated(texts::NO_PROCESS_NAME), true);
-    if (processes_ == nullptr)
-        return failed(texts::with_detail(texts::STOP_FAILED, texts::NO_PROCESS_LIST));
+    if (processes_ == nullptr) return failed(texts::with_detail(texts::STOP_FAILED, texts::NO_PROCESS_LIST));
     try {
         processes_->kill_image(image);
     } catch (const std::exception& failure) {

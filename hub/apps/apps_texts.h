@@ -13,8 +13,8 @@ namespace vopa::apps::texts {
 
 // Page.
 inline constexpr UiText APPS_TITLE = VOPA_TEXT("apps", "Deine Apps");
-inline constexpr UiText APPS_SUBTITLE =
-    VOPA_TEXT("apps", "Discord, FiveM, BlueStacks und beliebige eigene Programme direkt aus dem Hub starten.");
+inline constexpr UiText APPS_SUBTITLE = VOPA_TEXT(
+    "apps", "Discord, FiveM, BlueStacks und beliebige eigene Programme direkt aus dem Hub starten.");
 inline constexpr UiText ADD_APP = VOPA_TEXT("apps", "+ App hinzufügen");
 inline constexpr UiText DETECT_APPS = VOPA_TEXT("apps", "Apps erkennen");
 // The category button that shows every app.
@@ -31,15 +31,16 @@ inline constexpr UiText UNNAMED = VOPA_TEXT("apps", "App");
 
 // Questions and pickers.
 inline constexpr UiText ASK_SCAN = VOPA_TEXT(
-    "apps", "Darf der Vopa Game Hub installierte Windows-Apps, Startmenü-Einträge und App-Registrierungen scannen?");
+    "apps",
+    "Darf der Vopa Game Hub installierte Windows-Apps, Startmenü-Einträge und App-Registrierungen scannen?");
 inline constexpr UiText CHOOSE_APP = VOPA_TEXT("apps", "App auswählen");
 inline constexpr UiText FILTER_PROGRAMS = VOPA_TEXT("apps", "Windows Programme");
 inline constexpr UiText FILTER_ALL_FILES = VOPA_TEXT("apps", "Alle Dateien");
 inline constexpr UiText ALREADY_STORED = VOPA_TEXT("apps", "Diese App ist bereits im Hub gespeichert.");
 inline constexpr UiText ASK_NAME = VOPA_TEXT("apps", "Wie soll die App im Hub heißen?");
 inline std::string ask_remove(const std::string& name) {
-    return translated(VOPA_TEXT("apps", "%1 aus dem Hub entfernen?\n\nDie App selbst wird NICHT deinstalliert."),
-                      {name});
+    return translated(
+        VOPA_TEXT("apps", "%1 aus dem Hub entfernen?\n\nDie App selbst wird NICHT deinstalliert."), {name});
 }
 
 // The card actions' boxes: a sentence, and after an empty line the detail (the system's error text or

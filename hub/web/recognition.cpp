@@ -95,8 +95,7 @@ std::optional<Json> Recognizer::detect_online_game(const std::string& raw_url) c
     }
 
     std::string description = cut_chars(collapse_white_space(decode_html_references(description_raw)), 220);
-    if (description.empty())
-        description = texts::default_game_description(source);
+    if (description.empty()) description = texts::default_game_description(source);
 
     const std::string id =
         "user-" + id_digest(lower_text(source) + "|" + (slug.empty() ? page.final_url : slug));

@@ -28,14 +28,16 @@ std::vector<PortalCard> portal_cards(const PortalSite& portal) {
         {"Poki", VOPA_TEXT("web", "Viele kostenlose Browser-Spiele"), "https://poki.com/de/"},
         {"CrazyGames", VOPA_TEXT("web", "Weitere kostenlose Browser-Spiele"), portal.root},
         {"SpielAffe", VOPA_TEXT("web", "Deutsche kostenlose Browser-Spiele"), "https://www.spielaffe.de/"},
-        {"itch.io Browser Games", VOPA_TEXT("web", "Indie-Spiele direkt im Browser"), "https://itch.io/games/html5"},
+        {"itch.io Browser Games", VOPA_TEXT("web", "Indie-Spiele direkt im Browser"),
+         "https://itch.io/games/html5"},
     };
 }
 
 const std::array<MediaService, 10>& media_services() {
     static constexpr std::array<MediaService, 10> SERVICES = {{
         {"🎬", "Netflix", VOPA_TEXT("web", "Filme und Serien"), "movie", "https://www.netflix.com/"},
-        {"▶", "Prime Video", VOPA_TEXT("web", "Filme, Serien und Channels"), "movie", "https://www.primevideo.com/"},
+        {"▶", "Prime Video", VOPA_TEXT("web", "Filme, Serien und Channels"), "movie",
+         "https://www.primevideo.com/"},
         {"✨", "Disney+", VOPA_TEXT("web", "Disney, Pixar, Marvel, Star Wars und mehr"), "movie",
          "https://www.disneyplus.com/"},
         {"📺", "ARD Mediathek", VOPA_TEXT("web", "Öffentlich-rechtliche Filme, Serien und Dokus"), "movie",
@@ -43,11 +45,13 @@ const std::array<MediaService, 10>& media_services() {
         {"📺", "ZDF", VOPA_TEXT("web", "Filme, Serien, Dokus und Live-TV"), "movie", "https://www.zdf.de/"},
         {"▶", "YouTube", VOPA_TEXT("web", "Videos, Musik, Livestreams und Creator"), "video",
          "https://www.youtube.com/"},
-        {"🟣", "Twitch", VOPA_TEXT("web", "Livestreams und Gaming-Streams"), "video", "https://www.twitch.tv/"},
+        {"🟣", "Twitch", VOPA_TEXT("web", "Livestreams und Gaming-Streams"), "video",
+         "https://www.twitch.tv/"},
         {"🟠", "Crunchyroll", VOPA_TEXT("web", "Anime-Streaming"), "anime", "https://www.crunchyroll.com/"},
         {"🎬", "Netflix Anime", VOPA_TEXT("web", "Anime bei Netflix"), "anime",
          "https://www.netflix.com/browse/genre/7424"},
-        {"🔎", "AniList", VOPA_TEXT("web", "Anime entdecken, Listen und Infos"), "anime", "https://anilist.co/"},
+        {"🔎", "AniList", VOPA_TEXT("web", "Anime entdecken, Listen und Infos"), "anime",
+         "https://anilist.co/"},
     }};
     return SERVICES;
 }

@@ -20,10 +20,11 @@ inline constexpr std::string_view PORTAL_NAME = "CrazyGames";
 inline constexpr UiText SAVE_TITLE = VOPA_TEXT("web", "Im Hub speichern?");
 inline std::string save_question(const std::string& name, const std::string& kind) {
     const bool media = kind == "movie" || kind == "video" || kind == "anime" || kind == "media";
-    return media ? translated(VOPA_TEXT("web", "%1\nMöchtest du diese Seite als Medienseite im Hub speichern?"),
-                              {name})
-                 : translated(VOPA_TEXT("web", "%1\nMöchtest du diese Seite als Web-Spiel im Hub speichern?"),
-                              {name});
+    return media
+               ? translated(VOPA_TEXT("web", "%1\nMöchtest du diese Seite als Medienseite im Hub speichern?"),
+                            {name})
+               : translated(VOPA_TEXT("web", "%1\nMöchtest du diese Seite als Web-Spiel im Hub speichern?"),
+                            {name});
 }
 inline constexpr UiText SAVE_YES = VOPA_TEXT("web", "Ja");
 inline constexpr UiText SAVE_NO = VOPA_TEXT("web", "Nein");
@@ -39,7 +40,8 @@ inline constexpr UiText NO_BROWSER =
               "Für den Vopa Fullscreen Player wurde weder Microsoft Edge noch Google Chrome gefunden.\n\n"
               "Installiere einen der beiden Browser und starte den Hub erneut.");
 inline std::string already_running(const std::string& name) {
-    if (name.empty()) return translated(VOPA_TEXT("web", "Ein Online Game läuft bereits im Vopa Fullscreen Player."));
+    if (name.empty())
+        return translated(VOPA_TEXT("web", "Ein Online Game läuft bereits im Vopa Fullscreen Player."));
     return translated(VOPA_TEXT("web", "%1 läuft bereits im Vopa Fullscreen Player."), {name});
 }
 inline std::string player_starting(const std::string& name) {
@@ -56,7 +58,8 @@ inline std::string program_not_started(const std::string& program) {
 }
 inline std::string player_failed(const std::string& error) {
     return translated(
-        VOPA_TEXT("web", "Online Game konnte nicht im Vopa Fullscreen Player gestartet werden.\n\n%1"), {error});
+        VOPA_TEXT("web", "Online Game konnte nicht im Vopa Fullscreen Player gestartet werden.\n\n%1"),
+        {error});
 }
 inline std::string portal_failed(const std::string& error) {
     return translated(VOPA_TEXT("web", "CrazyGames konnte nicht gestartet werden.\n\n%1"), {error});
@@ -78,8 +81,16 @@ inline constexpr UiText DEFAULT_SOURCE = VOPA_TEXT("web", "Online");
 inline constexpr UiText DEFAULT_MEDIA_TITLE = VOPA_TEXT("web", "Streaming-Seite");
 inline constexpr UiText DEFAULT_MEDIA_DESCRIPTION =
     VOPA_TEXT("web", "Eigene Streaming-/Medienseite, im Vopa Game Hub gespeichert.");
+inline constexpr UiText DEFAULT_GAME_DESCRIPTION =
+    VOPA_TEXT("web", "Online-Spiel von %1, direkt im Vopa Fullscreen Player.");
 inline std::string default_game_description(const std::string& source) {
-    return translated(VOPA_TEXT("web", "Online-Spiel von %1, direkt im Vopa Fullscreen Player."), {source});
+    return translated(DEFAULT_GAME_DESCRIPTION, {source});
+}
+// An online game's stored description as a card shows it: the default one, stored in German, in the
+// interface language; any other as it is.
+inline std::string shown_game_description(const std::string& stored, const std::string& source) {
+    return stored == fill_args(DEFAULT_GAME_DESCRIPTION.source, {source}) ? default_game_description(source)
+                                                                          : stored;
 }
 
 // The library's answers to a save.
@@ -106,27 +117,28 @@ inline constexpr UiText LAUNCHER_CARD_TEXT =
               "Werbe- und Tracking-Hosts werden bestmöglich reduziert.");
 inline constexpr UiText LAUNCHER_CARD_BUTTON = VOPA_TEXT("web", "▶ CrazyGames starten");
 inline constexpr UiText LINK_CARD_TITLE = VOPA_TEXT("web", "Online-Spiel per Link hinzufügen");
-inline constexpr UiText LINK_CARD_TEXT =
-    VOPA_TEXT("web",
-              "Füge z. B. einen CrazyGames-, Poki-, itch.io- oder SpielAffe-Spiel-Link ein. Nach dem Einfügen "
-              "wird er automatisch geprüft und – wenn es ein Spiel ist – sofort gespeichert.");
+inline constexpr UiText LINK_CARD_TEXT = VOPA_TEXT(
+    "web",
+    "Füge z. B. einen CrazyGames-, Poki-, itch.io- oder SpielAffe-Spiel-Link ein. Nach dem Einfügen "
+    "wird er automatisch geprüft und – wenn es ein Spiel ist – sofort gespeichert.");
 inline constexpr UiText PASTE = VOPA_TEXT("web", "Einfügen");
 inline constexpr UiText DETECT_AND_SAVE = VOPA_TEXT("web", "Erkennen & speichern");
 inline constexpr UiText DETECTING = VOPA_TEXT("web", "Erkenne …");
 inline constexpr UiText CLIPBOARD_NO_LINK = VOPA_TEXT("web", "Zwischenablage enthält keinen Link");
 inline constexpr UiText ONLINE_GAMES_HEADING = VOPA_TEXT("web", "Online Games");
-inline constexpr UiText ONLINE_GAMES_TEXT =
-    VOPA_TEXT("web",
-              "Erkannte Online Games werden immer über den Vopa Fullscreen Player gestartet. ALT+F4 beendet das "
-              "Spiel und bringt dich zurück zum Hub.");
+inline constexpr UiText ONLINE_GAMES_TEXT = VOPA_TEXT(
+    "web",
+    "Erkannte Online Games werden immer über den Vopa Fullscreen Player gestartet. ALT+F4 beendet das "
+    "Spiel und bringt dich zurück zum Hub.");
 inline constexpr UiText FULLSCREEN_BADGE = VOPA_TEXT("web", "VOPA FULLSCREEN");
 inline constexpr UiText START_FULLSCREEN = VOPA_TEXT("web", "▶ Vollbild starten");
 inline constexpr UiText REMOVE = VOPA_TEXT("web", "Entfernen");
 inline constexpr UiText LOCAL_GAMES_HEADING = VOPA_TEXT("web", "Lokale Hub Games");
 inline std::string local_games_text(std::size_t count) {
     return translated_n(
-        VOPA_TEXT_N("web", "%n kleine Spiele laufen komplett lokal im Vopa Game Hub – kein Browser und kein "
-                           "Internet nötig."),
+        VOPA_TEXT_N("web",
+                    "%n kleine Spiele laufen komplett lokal im Vopa Game Hub – kein Browser und kein "
+                    "Internet nötig."),
         static_cast<long long>(count));
 }
 inline constexpr UiText START = VOPA_TEXT("web", "Starten");
@@ -135,7 +147,8 @@ inline constexpr UiText SAVED_PAGES_HEADING = VOPA_TEXT("web", "Gespeicherte Sei
 inline constexpr UiText NO_SAVED_PAGES = VOPA_TEXT("web", "Noch keine normalen Webseiten gespeichert.");
 inline constexpr UiText DEFAULT_PAGE_NAME = VOPA_TEXT("web", "Web-Spiel");
 inline constexpr UiText OPEN = VOPA_TEXT("web", "Öffnen");
-inline constexpr UiText INVALID_GAME_LINK = VOPA_TEXT("web", "Bitte einen gültigen http/https-Link einfügen.");
+inline constexpr UiText INVALID_GAME_LINK =
+    VOPA_TEXT("web", "Bitte einen gültigen http/https-Link einfügen.");
 inline constexpr UiText GAME_NOT_RECOGNISED =
     VOPA_TEXT("web",
               "Dieser Link wurde nicht eindeutig als Online-Spiel erkannt. Normale Webseiten werden nicht "
@@ -152,21 +165,21 @@ inline std::string game_removed(const std::string& name) {
 
 // Media page.
 inline constexpr UiText MEDIA_TITLE = VOPA_TEXT("web", "Filme, Videos & Anime");
-inline constexpr UiText MEDIA_SUBTITLE =
-    VOPA_TEXT("web",
-              "Offizielle und eigene Streaming-, Video- und Anime-Seiten direkt aus dem Hub öffnen. Du kannst "
-              "jede normale http/https-Seite ergänzen.");
+inline constexpr UiText MEDIA_SUBTITLE = VOPA_TEXT(
+    "web",
+    "Offizielle und eigene Streaming-, Video- und Anime-Seiten direkt aus dem Hub öffnen. Du kannst "
+    "jede normale http/https-Seite ergänzen.");
 inline constexpr UiText MEDIA_ADD_TITLE = VOPA_TEXT("web", "Eigene Streaming-Seite hinzufügen");
-inline constexpr UiText MEDIA_ADD_TEXT =
-    VOPA_TEXT("web",
-              "Link einfügen – der Hub versucht Name, Anbieter, Beschreibung und Bild automatisch zu erkennen. "
-              "Name und Kategorie kannst du jederzeit vorgeben.");
+inline constexpr UiText MEDIA_ADD_TEXT = VOPA_TEXT(
+    "web",
+    "Link einfügen – der Hub versucht Name, Anbieter, Beschreibung und Bild automatisch zu erkennen. "
+    "Name und Kategorie kannst du jederzeit vorgeben.");
 inline constexpr UiText WEBSITE_LABEL = VOPA_TEXT("web", "Webseite");
 inline constexpr UiText NAME_LABEL = VOPA_TEXT("web", "Name");
 inline constexpr UiText CATEGORY_LABEL = VOPA_TEXT("web", "Kategorie");
 inline constexpr UiText SAVED_MEDIA_HEADING = VOPA_TEXT("web", "Gespeicherte Medienseiten");
-inline constexpr UiText NO_SAVED_MEDIA =
-    VOPA_TEXT("web", "Noch keine Medienseiten gespeichert. Du kannst oben jede Streaming-Webseite hinzufügen.");
+inline constexpr UiText NO_SAVED_MEDIA = VOPA_TEXT(
+    "web", "Noch keine Medienseiten gespeichert. Du kannst oben jede Streaming-Webseite hinzufügen.");
 inline constexpr UiText DEFAULT_MEDIA_NAME = VOPA_TEXT("web", "Medienseite");
 inline constexpr UiText DEFAULT_ORIGIN = VOPA_TEXT("web", "Webseite");
 inline constexpr UiText INVALID_MEDIA_LINK =

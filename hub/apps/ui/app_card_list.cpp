@@ -37,8 +37,9 @@ constexpr std::string_view ICON_BACKGROUND = "#0b0c12";
 
 std::string category_line(const AppRecord& app, const AppCardTexts& texts) {
     const std::size_t category = category_position(effective_category(app));
-    const std::string shown_category =
-        category < texts.categories.size() ? texts.categories[category] : std::string(effective_category(app));
+    const std::string shown_category = category < texts.categories.size()
+                                           ? texts.categories[category]
+                                           : std::string(effective_category(app));
     const std::string source = app.source.empty() ? texts.unnamed : texts::source_name(app.source);
     return shown_category + "  •  " + source;
 }

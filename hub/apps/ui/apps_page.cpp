@@ -51,8 +51,9 @@ class MessageBoxes final : public AppsDialogs {
     }
     std::optional<std::string> ask_name(QWidget* parent, const std::string& preset) override {
         bool ok = false;
-        const QString name = QInputDialog::getText(parent, qstr(APP_NAME), i18n::translated_q(texts::ASK_NAME),
-                                                   QLineEdit::Normal, qstr(preset), &ok);
+        const QString name =
+            QInputDialog::getText(parent, qstr(APP_NAME), i18n::translated_q(texts::ASK_NAME),
+                                  QLineEdit::Normal, qstr(preset), &ok);
         if (!ok) return std::nullopt;
         return name.toStdString();
     }
@@ -238,7 +239,8 @@ void AppsPage::build(GameHub& hub) {
     bar->setContentsMargins(26, 0, 26, 6);
     bar->setSpacing(2);
     // Each button: the category's stored name (the filter) and what it shows.
-    std::vector<std::pair<std::string, std::string>> buttons{{std::string(ALL_CATEGORIES), translated(texts::ALL)}};
+    std::vector<std::pair<std::string, std::string>> buttons{
+        {std::string(ALL_CATEGORIES), translated(texts::ALL)}};
     for (const Category& category : CATEGORIES)
         buttons.emplace_back(category.german, translated(category.name));
     for (std::size_t i = 0; i < buttons.size(); ++i) {

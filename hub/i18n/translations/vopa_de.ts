@@ -4,7 +4,7 @@
 <context>
     <name>apps</name>
     <message numerus="yes">
-        <location filename="../../apps/apps_texts.h" line="79"/>
+        <location filename="../../apps/apps_texts.h" line="80"/>
         <source>Apps erkannt: %Ln eindeutig, %1 neu hinzugefügt</source>
         <translation>
             <numerusform>Apps erkannt: %Ln eindeutig, %1 neu hinzugefügt</numerusform>
@@ -26,7 +26,7 @@
 <context>
     <name>web</name>
     <message numerus="yes">
-        <location filename="../../web/web_texts.h" line="128"/>
+        <location filename="../../web/web_texts.h" line="139"/>
         <source>%n kleine Spiele laufen komplett lokal im Vopa Game Hub – kein Browser und kein Internet nötig.</source>
         <translation>
             <numerusform>%n kleines Spiel läuft komplett lokal im Vopa Game Hub – kein Browser und kein Internet nötig.</numerusform>

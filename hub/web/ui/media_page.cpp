@@ -61,13 +61,15 @@ QFrame* service_card(QWidget* parent, GameHub& hub, const MediaService& service,
     top->addWidget(name, 1);
     column->addLayout(top);
     column->addSpacing(3);
-    QLabel* description = parts::label(card, palette[Colour::MUTED], translated(service.description), 8, false, 225);
+    QLabel* description =
+        parts::label(card, palette[Colour::MUTED], translated(service.description), 8, false, 225);
     description->setMinimumHeight(2 * QFontMetrics(description->font()).lineSpacing());
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(description);
     column->addSpacing(2);
     column->addStretch(1);
-    QPushButton* button = parts::primary_button(card, palette, translated(texts::OPEN), "6px 12px", std::move(open));
+    QPushButton* button =
+        parts::primary_button(card, palette, translated(texts::OPEN), "6px 12px", std::move(open));
     button->setObjectName("service_open");
     column->addWidget(button, 0, Qt::AlignLeft);
     return card;
@@ -81,8 +83,10 @@ QWidget* WebPages::media_add_card(QWidget* parent) {
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(14, 13, 14, 14);
     column->setSpacing(3);
-    column->addWidget(parts::label(card, palette[Colour::TEXT], translated(texts::MEDIA_ADD_TITLE), 13, true));
-    column->addWidget(parts::label(card, palette[Colour::MUTED], translated(texts::MEDIA_ADD_TEXT), 8, false, 1030));
+    column->addWidget(
+        parts::label(card, palette[Colour::TEXT], translated(texts::MEDIA_ADD_TITLE), 13, true));
+    column->addWidget(
+        parts::label(card, palette[Colour::MUTED], translated(texts::MEDIA_ADD_TEXT), 8, false, 1030));
     column->addSpacing(8);
 
     auto* first = new QHBoxLayout;
@@ -93,8 +97,9 @@ QWidget* WebPages::media_add_card(QWidget* parent) {
                      [this](const QString& text) { media_link_text_ = text.toStdString(); });
     QObject::connect(link, &QLineEdit::returnPressed, link, [this] { add_custom_media_site(); });
     first->addWidget(link, 1);
-    QPushButton* paste = parts::secondary_button(card, palette, translated(texts::PASTE), palette[Colour::TEXT],
-                                                 "8px 12px", [this] { paste_media_link(); });
+    QPushButton* paste =
+        parts::secondary_button(card, palette, translated(texts::PASTE), palette[Colour::TEXT], "8px 12px",
+                                [this] { paste_media_link(); });
     paste->setObjectName("media_paste");
     first->addWidget(paste);
     column->addLayout(first);
@@ -210,18 +215,19 @@ void WebPages::build_media_page(GameHub& hub) {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(8);
     column->addWidget(rows_box);
-    build_in_batches(rows_box, std::move(sites), false, [this, &hub](QWidget* chunk, const Json& item, std::size_t) {
-        const std::string name = field_or(item, "name", translated(texts::DEFAULT_MEDIA_NAME));
-        const std::string url = field_or(item, "url");
-        const std::string kind = field_or(item, "kind", "media");
-        const std::string detail = media_kind_name(kind) + "  •  " + media_origin(item);
-        std::function<void()> remove;
-        if (user_added(item)) remove = [this, item] { remove_custom_media_site(item); };
-        chunk->layout()->addWidget(
-            parts::entry_row(chunk, hub, name, detail,
-                             [this, name, url, kind] { feature_.open_web_item(name, url, kind, false); },
-                             std::move(remove)));
-    });
+    build_in_batches(
+        rows_box, std::move(sites), false, [this, &hub](QWidget* chunk, const Json& item, std::size_t) {
+            const std::string name = field_or(item, "name", translated(texts::DEFAULT_MEDIA_NAME));
+            const std::string url = field_or(item, "url");
+            const std::string kind = field_or(item, "kind", "media");
+            const std::string detail = media_kind_name(kind) + "  •  " + media_origin(item);
+            std::function<void()> remove;
+            if (user_added(item)) remove = [this, item] { remove_custom_media_site(item); };
+            chunk->layout()->addWidget(parts::entry_row(
+                chunk, hub, name, detail,
+                [this, name, url, kind] { feature_.open_web_item(name, url, kind, false); },
+                std::move(remove)));
+        });
     column->addStretch(1);
     if (media_position_ > 0) frame->restore(media_position_);
 }

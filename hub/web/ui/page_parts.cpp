@@ -79,8 +79,8 @@ QFrame* entry_row(QWidget* parent, GameHub& hub, const std::string& name, const 
     }
     line->addLayout(texts_column, 1);
     if (on_remove) {
-        QPushButton* remove = secondary_button(row, palette, translated(texts::REMOVE), palette[Colour::MUTED],
-                                               "6px 10px", std::move(on_remove));
+        QPushButton* remove = secondary_button(row, palette, translated(texts::REMOVE),
+                                               palette[Colour::MUTED], "6px 10px", std::move(on_remove));
         remove->setObjectName("entry_remove");
         line->addWidget(remove);
         line->addSpacing(6);

@@ -1,5 +1,7 @@
 // The apps page in a main window: grouping, search and categories over a large library, the Store
 // card, adding by hand, and Start, Stop and the app session with a real helper process.
+#include "hub/apps/ui/apps_page.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +15,6 @@
 #include "hub/apps/app_library.h"
 #include "hub/apps/app_rules.h"
 #include "hub/apps/ui/apps_feature.h"
-#include "hub/apps/ui/apps_page.h"
 #include "hub/i18n/translator.h"
 #include "hub/platform/fake/fake_exe_icons.h"
 #include "hub/platform/fake/fake_process_launcher.h"
@@ -196,8 +197,8 @@ TEST_P(AppsPageLanguageTest, PageCardsAndMessagesShowOnlyTheInterfaceLanguage) {
     const std::string language = GetParam();
     // One app per category, and every source label the hub writes.
     const std::pair<const char*, std::string_view> apps[] = {
-        {"Discord", SOURCE_MANUAL},   {"Steam", SOURCE_KNOWN},        {"Spotify", SOURCE_INSTALLED},
-        {"OBS", SOURCE_START_MENU},   {"Firefox", SOURCE_STORE},      {"Word", SOURCE_APP_PATH},
+        {"Discord", SOURCE_MANUAL},     {"Steam", SOURCE_KNOWN},      {"Spotify", SOURCE_INSTALLED},
+        {"OBS", SOURCE_START_MENU},     {"Firefox", SOURCE_STORE},    {"Word", SOURCE_APP_PATH},
         {"PyCharm", SOURCE_START_MENU}, {"7-Zip", SOURCE_START_MENU}, {"Frobnicator", "Flatpak"},
     };
     Json records = Json::array();

@@ -379,18 +379,25 @@ TEST_F(WebPagesTest, FiveHundredSavedGamesShowAtOnceAndTheRestFollow) {
 }
 
 // The pages, the save prompt for both kinds of page, the questions and warnings and the status lines show
-// only texts of the interface language, in English and in German.
+// only texts of the interface language, in English and in German; so does the description recognition
+// stored for a game whose page had none.
 struct WebPagesLanguageTest : WebPagesTest, ::testing::WithParamInterface<const char*> {};
 
 TEST_P(WebPagesLanguageTest, PagesPromptAndMessagesShowOnlyTheInterfaceLanguage) {
     const std::string language = GetParam();
-    start(Json::array({{{"kind", "online_game"}, {"name", "G"}, {"url", "https://g.example/"}, {"user_added", true}},
-                       {{"kind", "online_game"}, {"url", "https://h.example/"}, {"user_added", true}},
-                       {{"kind", "web"}, {"url", "https://p.example/"}},
-                       {{"kind", "video"}, {"name", "V"}, {"url", "https://v.example/"}, {"user_added", true}},
-                       {{"kind", "media"}, {"url", "javascript:void(0)"}}})
-              .dump(),
-          language);
+    start(
+        Json::array({{{"kind", "online_game"},
+                      {"name", "G"},
+                      {"url", "https://g.example/"},
+                      {"user_added", true},
+                      {"source", "Poki"},
+                      {"description", "Online-Spiel von Poki, direkt im Vopa Fullscreen Player."}},
+                     {{"kind", "online_game"}, {"url", "https://h.example/"}, {"user_added", true}},
+                     {{"kind", "web"}, {"url", "https://p.example/"}},
+                     {{"kind", "video"}, {"name", "V"}, {"url", "https://v.example/"}, {"user_added", true}},
+                     {{"kind", "media"}, {"url", "javascript:void(0)"}}})
+            .dump(),
+        language);
     std::vector<std::string> shown;
     const auto collect = [&shown](const std::vector<std::string>& texts) {
         shown.insert(shown.end(), texts.begin(), texts.end());
@@ -435,15 +442,18 @@ INSTANTIATE_TEST_SUITE_P(Languages, WebPagesLanguageTest, ::testing::Values("en"
 
 // A name is the user's: it goes into the texts as it is, whatever catalogue words it holds.
 TEST_F(WebPagesTest, NamesHoldingCatalogueWordsArriveUntouched) {
-    start(Json::array({{{"kind", "video"}, {"name", "Entfernen Öffnen Online Game entfernt: Web-Spiel"},
-                        {"url", "https://v.example/"}, {"user_added", true}}})
+    start(Json::array({{{"kind", "video"},
+                        {"name", "Entfernen Öffnen Online Game entfernt: Web-Spiel"},
+                        {"url", "https://v.example/"},
+                        {"user_added", true}}})
               .dump(),
           "en");
     hub->show_page("media");
     EXPECT_THAT(texts_of("entry_name"), ElementsAre("Entfernen Öffnen Online Game entfernt: Web-Spiel"));
     EXPECT_EQ(find<QPushButton>("media_add")->text().toStdString(), "Detect && save");  // "&" shown literally
     find<QPushButton>("entry_remove")->click();
-    EXPECT_EQ(hub->status_var().get(), "Media site removed: Entfernen Öffnen Online Game entfernt: Web-Spiel");
+    EXPECT_EQ(hub->status_var().get(),
+              "Media site removed: Entfernen Öffnen Online Game entfernt: Web-Spiel");
     i18n::set_active_language("de");
 }
 
