@@ -123,7 +123,7 @@ bool AppLibrary::start_scan(ScanDone done) {
         } catch (const std::exception& failure) {
             error = failure.what();
         } catch (...) {
-            error = "unknown error";
+            error = translated(texts::UNKNOWN_ERROR);
         }
         if (!found) log::error("apps", "app scan failed: " + error);
         window->post([this, alive, ticket, found = std::move(found), error = std::move(error), done]() mutable {

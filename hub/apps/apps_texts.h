@@ -55,6 +55,8 @@ inline constexpr UiText NO_TERMINAL =
               "Diese App läuft im Terminal, aber es wurde kein Terminalprogramm gefunden. Setze die "
               "Umgebungsvariable TERMINAL oder installiere eines (z. B. xterm).");
 inline constexpr UiText NO_PROCESS_LIST = VOPA_TEXT("apps", "Auf diesem System gibt es keine Prozessliste.");
+// A failure that gave no reason.
+inline constexpr UiText UNKNOWN_ERROR = VOPA_TEXT("apps", "Unbekannter Fehler");
 // The system refused a start without saying why.
 inline constexpr UiText UNKNOWN_START_ERROR = VOPA_TEXT("apps", "Unbekannter Fehler beim Start.");
 inline std::string with_detail(const UiText& sentence, const std::string& detail) {

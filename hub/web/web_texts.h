@@ -198,6 +198,8 @@ inline std::string ask_remove_media(const std::string& name) {
 inline std::string media_removed(const std::string& name) {
     return translated(VOPA_TEXT("web", "Medienseite entfernt: %1"), {name});
 }
+// A failure that gave no reason.
+inline constexpr UiText UNKNOWN_ERROR = VOPA_TEXT("web", "Unbekannter Fehler");
 // A failure message followed by the error text, when there is one, after an empty line.
 inline std::string with_error(const UiText& message, const std::string& error) {
     return error.empty() ? translated(message) : translated(message) + "\n\n" + error;

@@ -4,7 +4,7 @@
 <context>
     <name>apps</name>
     <message numerus="yes">
-        <location filename="../../apps/apps_texts.h" line="80"/>
+        <location filename="../../apps/apps_texts.h" line="82"/>
         <source>Apps erkannt: %Ln eindeutig, %1 neu hinzugefügt</source>
         <translation>
             <numerusform>Apps erkannt: %Ln eindeutig, %1 neu hinzugefügt</numerusform>

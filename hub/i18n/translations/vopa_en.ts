@@ -189,21 +189,26 @@ The app itself is NOT uninstalled.</translation>
     </message>
     <message>
         <location filename="../../apps/apps_texts.h" line="59"/>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <location filename="../../apps/apps_texts.h" line="61"/>
         <source>Unbekannter Fehler beim Start.</source>
         <translation>Unknown error while starting.</translation>
     </message>
     <message>
-        <location filename="../../apps/apps_texts.h" line="68"/>
+        <location filename="../../apps/apps_texts.h" line="70"/>
         <source>Apps werden gescannt …</source>
         <translation>Scanning apps …</translation>
     </message>
     <message>
-        <location filename="../../apps/apps_texts.h" line="77"/>
+        <location filename="../../apps/apps_texts.h" line="79"/>
         <source>App-Scan fehlgeschlagen: %1</source>
         <translation>App scan failed: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../apps/apps_texts.h" line="80"/>
+        <location filename="../../apps/apps_texts.h" line="82"/>
         <source>Apps erkannt: %Ln eindeutig, %1 neu hinzugefügt</source>
         <translation>
             <numerusform>Apps detected: %Ln unique, %1 newly added</numerusform>
@@ -211,52 +216,52 @@ The app itself is NOT uninstalled.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../apps/apps_texts.h" line="84"/>
+        <location filename="../../apps/apps_texts.h" line="86"/>
         <source>App hinzugefügt: %1</source>
         <translation>App added: %1</translation>
     </message>
     <message>
-        <location filename="../../apps/apps_texts.h" line="87"/>
+        <location filename="../../apps/apps_texts.h" line="89"/>
         <source>App aus dem Hub entfernt: %1</source>
         <translation>App removed from the hub: %1</translation>
     </message>
     <message>
-        <location filename="../../apps/apps_texts.h" line="90"/>
+        <location filename="../../apps/apps_texts.h" line="92"/>
         <source>Starte %1 …</source>
         <translation>Starting %1 …</translation>
     </message>
     <message>
-        <location filename="../../apps/apps_texts.h" line="93"/>
+        <location filename="../../apps/apps_texts.h" line="95"/>
         <source>%1 wurde gestoppt</source>
         <translation>%1 was stopped</translation>
     </message>
     <message>
-        <location filename="../../apps/apps_texts.h" line="100"/>
+        <location filename="../../apps/apps_texts.h" line="102"/>
         <source>Manuell</source>
         <translation>Manual</translation>
     </message>
     <message>
-        <location filename="../../apps/apps_texts.h" line="101"/>
+        <location filename="../../apps/apps_texts.h" line="103"/>
         <source>Startmenü</source>
         <translation>Start menu</translation>
     </message>
     <message>
-        <location filename="../../apps/apps_texts.h" line="102"/>
+        <location filename="../../apps/apps_texts.h" line="104"/>
         <source>Installierte App</source>
         <translation>Installed app</translation>
     </message>
     <message>
-        <location filename="../../apps/apps_texts.h" line="103"/>
+        <location filename="../../apps/apps_texts.h" line="105"/>
         <source>Microsoft Store / Windows</source>
         <translation>Microsoft Store / Windows</translation>
     </message>
     <message>
-        <location filename="../../apps/apps_texts.h" line="104"/>
+        <location filename="../../apps/apps_texts.h" line="106"/>
         <source>Windows App Path</source>
         <translation>Windows App Path</translation>
     </message>
     <message>
-        <location filename="../../apps/apps_texts.h" line="105"/>
+        <location filename="../../apps/apps_texts.h" line="107"/>
         <source>Automatisch erkannt</source>
         <translation>Detected automatically</translation>
     </message>
@@ -805,6 +810,11 @@ Install one of the two browsers and start the hub again.</translation>
         <location filename="../../web/web_texts.h" line="199"/>
         <source>Medienseite entfernt: %1</source>
         <translation>Media site removed: %1</translation>
+    </message>
+    <message>
+        <location filename="../../web/web_texts.h" line="202"/>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 </TS>

@@ -116,7 +116,7 @@ void WebPages::run_worker(std::function<std::optional<Json>(std::stop_token, std
             error = failure.what();
         } catch (...) {
             result.reset();
-            error = "?";
+            error = translated(texts::UNKNOWN_ERROR);
         }
         window->post([this, id, alive, done = std::move(done), result = std::move(result),
                       error = std::move(error)]() mutable {
