@@ -13,12 +13,12 @@ namespace vopa::apps {
 namespace {
 
 std::string shown_name(const AppRecord& app) {
-    return app.name.empty() ? std::string(texts::UNNAMED) : app.name;
+    return app.name.empty() ? translated(texts::UNNAMED) : app.name;
 }
 
 std::string start_error(platform::ProcessLauncher& launcher) {
     const std::string reason = launcher.last_start_error();
-    return reason.empty() ? std::string("start failed") : reason;
+    return reason.empty() ? translated(texts::UNKNOWN_START_ERROR) : reason;
 }
 
 AppOutcome said(std::string status) {
@@ -85,13 +85,12 @@ AppOutcome AppActions::launch(const AppRecord& app) const {
     }
     std::error_code error;
     if (target.empty() || !std::filesystem::exists(path_from_utf8(target), error))
-        return failed(texts::with_detail(texts::START_FAILED, std::string(texts::PROGRAM_NOT_FOUND)));
+        return failed(texts::with_detail(texts::START_FAILED, texts::PROGRAM_NOT_FOUND));
     platform::ProcessRequest request = launch_request(app);
     if (app.terminal) {
         // Started on its own it would run unseen, with no terminal to show it.
         const std::optional<TerminalEmulator> terminal = find_terminal(env_);
-        if (!terminal)
-            return failed(texts::with_detail(texts::START_FAILED, std::string(texts::NO_TERMINAL)));
+        if (!terminal) return failed(texts::with_detail(texts::START_FAILED, texts::NO_TERMINAL));
         request = in_terminal(*terminal, request);
         // As a desktop's own menu does: the shell-like program starts at home, not beside its binary.
         if (const auto home = env_.get("HOME"); home && !home->empty())
@@ -104,9 +103,8 @@ AppOutcome AppActions::launch(const AppRecord& app) const {
 
 AppOutcome AppActions::stop(const AppRecord& app) const {
     const std::string image = image_name(app);
-    if (image.empty()) return failed(std::string(texts::NO_PROCESS_NAME), true);
-    if (processes_ == nullptr)
-        return failed(texts::with_detail(texts::STOP_FAILED, "no process list on this system"));
+    if (image.empty()) return failed(translated(texts::NO_PROCESS_NAME), true);
+    if (processes_ == nullptr) return failed(texts::with_detail(texts::STOP_FAILED, texts::NO_PROCESS_LIST));
     try {
         processes_->kill_image(image);
     } catch (const std::exception& failure) {

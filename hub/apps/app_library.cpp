@@ -73,7 +73,7 @@ void AppLibrary::set_apps(std::vector<AppRecord> apps) {
         uids_.push_back(uid_of(app));
         sessions::TrackedProgram program;
         program.uid = uids_.back();
-        program.title = app.name.empty() ? std::string(texts::UNNAMED) : app.name;
+        program.title = app.name.empty() ? translated(texts::UNNAMED) : app.name;
         program.launcher = "App";
         program.image = lower_text(AppActions::image_name(app));
         tracked_.push_back(std::move(program));
@@ -123,7 +123,7 @@ bool AppLibrary::start_scan(ScanDone done) {
         } catch (const std::exception& failure) {
             error = failure.what();
         } catch (...) {
-            error = "unknown error";
+            error = translated(texts::UNKNOWN_ERROR);
         }
         if (!found) log::error("apps", "app scan failed: " + error);
         window->post([this, alive, ticket, found = std::move(found), error = std::move(error), done]() mutable {

@@ -13,15 +13,15 @@
 namespace vopa::apps {
 
 const std::array<Category, CATEGORY_COUNT> CATEGORIES = {{
-    {"Kommunikation & Social", "Communication & Social"},
-    {"Gaming & Launcher", "Gaming & Launchers"},
-    {"Streaming & Medien", "Streaming & Media"},
-    {"Kreativ & Aufnahme", "Creative & Recording"},
-    {"Browser", "Browsers"},
-    {"Arbeit & Office", "Work & Office"},
-    {"Entwickler", "Developer"},
-    {"System & Tools", "System & Tools"},
-    {"Sonstiges", "Other"},
+    {"Kommunikation & Social", VOPA_TEXT("apps", "Kommunikation & Social")},
+    {"Gaming & Launcher", VOPA_TEXT("apps", "Gaming & Launcher")},
+    {"Streaming & Medien", VOPA_TEXT("apps", "Streaming & Medien")},
+    {"Kreativ & Aufnahme", VOPA_TEXT("apps", "Kreativ & Aufnahme")},
+    {"Browser", VOPA_TEXT("apps", "Browser")},
+    {"Arbeit & Office", VOPA_TEXT("apps", "Arbeit & Office")},
+    {"Entwickler", VOPA_TEXT("apps", "Entwickler")},
+    {"System & Tools", VOPA_TEXT("apps", "System & Tools")},
+    {"Sonstiges", VOPA_TEXT("apps", "Sonstiges")},
 }};
 
 namespace {

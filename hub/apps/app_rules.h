@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ui_text.h"
 #include "hub/apps/app_record.h"
 #include "hub/platform/crypto.h"
 #include "hub/platform/environment.h"
@@ -15,8 +16,8 @@
 namespace vopa::apps {
 
 struct Category {
-    std::string_view german;   // the stored value
-    std::string_view english;  // shown on the page when the interface is English
+    std::string_view german;  // the stored value, the same in every interface language
+    UiText name;              // what the page shows
 };
 inline constexpr std::size_t CATEGORY_COUNT = 9;
 // In display order; the last one takes every app no rule matched.

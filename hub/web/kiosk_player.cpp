@@ -66,17 +66,17 @@ void KioskPlayer::launch_online_game(const Json& item, const KioskSettings& sett
         (lower_text(field(item, "source")).find("crazygames") != std::string::npos ||
          to_lower_ascii(url).find(config_.portal.domain) != std::string::npos)) {
         const std::string name = field(item, "name");
-        launch_portal(name.empty() ? std::string(texts::DEFAULT_PORTAL_GAME_NAME) : name, url, settings);
+        launch_portal(name.empty() ? translated(texts::DEFAULT_PORTAL_GAME_NAME) : name, url, settings);
         return;
     }
     if (refuse_second_session()) return;
     const std::string browser = config_.find_browser ? config_.find_browser() : std::string();
     if (browser.empty()) {
-        window_.show_error(std::string(texts::NO_BROWSER));
+        window_.show_error(translated(texts::NO_BROWSER));
         return;
     }
     std::string name = field(item, "name");
-    if (name.empty()) name = texts::DEFAULT_GAME_NAME;
+    if (name.empty()) name = translated(texts::DEFAULT_GAME_NAME);
     std::string play_url = field(item, "play_url");
     if (play_url.empty()) play_url = url;
     if (belongs_to_portal(item, url, config_.portal)) play_url = url;
@@ -96,7 +96,7 @@ void KioskPlayer::launch_portal(const std::string& name, const std::string& url,
     if (refuse_second_session()) return;
     const std::string browser = config_.find_browser ? config_.find_browser() : std::string();
     if (browser.empty()) {
-        window_.show_error(std::string(texts::NO_BROWSER));
+        window_.show_error(translated(texts::NO_BROWSER));
         return;
     }
     std::string guarded_url = normalize_http_url(url);

@@ -10,6 +10,7 @@
 #include "hub/web/html_entities.h"
 #include "hub/web/web_link.h"
 #include "hub/web/web_text.h"
+#include "hub/web/web_texts.h"
 
 namespace vopa::web {
 
@@ -166,7 +167,7 @@ std::string name_from_slug(std::string_view text, bool guarded_portal) {
         }
     }
     std::string name = title_case_words(trim(spaced));
-    return name.empty() ? std::string("Online Game") : name;
+    return name.empty() ? translated(texts::DEFAULT_GAME_NAME) : name;
 }
 
 }  // namespace vopa::web

@@ -9,6 +9,7 @@
 #include "hub/web/html_entities.h"
 #include "hub/web/web_link.h"
 #include "hub/web/web_text.h"
+#include "hub/web/web_texts.h"
 
 namespace vopa::web {
 
@@ -94,8 +95,7 @@ std::optional<Json> Recognizer::detect_online_game(const std::string& raw_url) c
     }
 
     std::string description = cut_chars(collapse_white_space(decode_html_references(description_raw)), 220);
-    if (description.empty())
-        description = "Online-Spiel von " + source + ", direkt im Vopa Fullscreen Player.";
+    if (description.empty()) description = texts::default_game_description(source);
 
     const std::string id =
         "user-" + id_digest(lower_text(source) + "|" + (slug.empty() ? page.final_url : slug));
@@ -105,7 +105,7 @@ std::optional<Json> Recognizer::detect_online_game(const std::string& raw_url) c
     item["url"] = page.final_url;
     item["play_url"] = page.final_url;
     item["description"] = description;
-    item["source"] = source.empty() ? std::string("Online") : source;
+    item["source"] = source.empty() ? translated(texts::DEFAULT_SOURCE) : source;
     item["cover_url"] = cover_of(metadata, page.final_url);
     item["kind"] = "online_game";
     item["saved_at"] = now_iso();
@@ -137,7 +137,7 @@ std::optional<Json> Recognizer::detect_media_site(const std::string& raw_url, co
         std::string label = first_host_label(bare);
         std::ranges::replace(label, '-', ' ');
         title = collapse_white_space(title_case_words(label));
-        if (title.empty()) title = "Streaming-Seite";
+        if (title.empty()) title = translated(texts::DEFAULT_MEDIA_TITLE);
     }
     if (!site_name.empty()) {
         const std::string ending = " - " + site_name;
@@ -162,7 +162,7 @@ std::optional<Json> Recognizer::detect_media_site(const std::string& raw_url, co
     }
 
     std::string description = cut_chars(collapse_white_space(description_raw), 220);
-    if (description.empty()) description = "Eigene Streaming-/Medienseite, im Vopa Game Hub gespeichert.";
+    if (description.empty()) description = translated(texts::DEFAULT_MEDIA_DESCRIPTION);
 
     std::string source = site_name;
     if (source.empty()) source = host.starts_with("www.") ? host.substr(4) : host;

@@ -10,14 +10,14 @@ namespace vopa::web {
 int run_recognize_command(const platform::Platform& platform, const net::ServiceHosts& hosts,
                           const std::string& link, bool media, std::ostream& out) {
     if (normalize_http_url(link).empty()) {
-        out << texts::NOT_A_LINK << '\n';
+        out << translated(texts::NOT_A_LINK) << '\n';
         return 1;
     }
     const Recognizer recognizer(PortalSite::from_origin(hosts.crazygames), *platform.crypto,
                                 [](const std::string& url) { return fetch_page(url); });
     const auto item = media ? recognizer.detect_media_site(link) : recognizer.detect_online_game(link);
     if (!item) {
-        out << texts::NOT_A_GAME << '\n';
+        out << translated(texts::NOT_A_GAME) << '\n';
         return 1;
     }
     out << item->dump(2, ' ', false) << '\n';

@@ -8,6 +8,7 @@
 #include "hub/web/recognition.h"
 #include "hub/web/web_link.h"
 #include "hub/web/web_pages.h"
+#include "hub/web/web_texts.h"
 
 namespace vopa::web {
 
@@ -71,12 +72,11 @@ std::vector<Json> WebLibrary::online_games() const {
 
 std::string WebLibrary::save_online_game(const Json& item) {
     const std::string url = normalize_http_url(text_field(item, "url"));
-    if (url.empty()) return "Online-Spiel konnte nicht gespeichert werden";
+    if (url.empty()) return translated(texts::GAME_NOT_SAVED);
     for (const Json& builtin : builtin_online_games()) {
         if (normalize_http_url(text_field(builtin, "url")) == url) {
             const std::string name = text_field(builtin, "name");
-            return (name.empty() ? std::string("Online Game") : name) +
-                   " ist bereits als Online Game vorhanden";
+            return texts::game_already_there(name.empty() ? translated(texts::DEFAULT_GAME_NAME) : name);
         }
     }
     Json copy = item.is_object() ? item : Json::object();
@@ -87,7 +87,7 @@ std::string WebLibrary::save_online_game(const Json& item) {
     if (copy.contains("play_url") && normalize_http_url(text_field(copy, "play_url")).empty())
         copy["play_url"] = url;
 
-    std::string verb = "gespeichert";
+    bool updated = false;
     Json* found = nullptr;
     for (Json& entry : items_) {
         if (kind_of(entry) == "online_game" && same_entry(entry, copy)) {
@@ -99,13 +99,13 @@ std::string WebLibrary::save_online_game(const Json& item) {
         items_.push_back(copy);
     } else {
         update_entry(*found, copy);
-        verb = "aktualisiert";
+        updated = true;
     }
     save();
     std::string name = text_field(item, "name");
     std::string source = text_field(item, "source");
-    return "Online Game " + verb + ": " + (name.empty() ? std::string("Online Game") : name) + " • " +
-           (source.empty() ? std::string("Online") : source);
+    return texts::game_saved(updated, name.empty() ? translated(texts::DEFAULT_GAME_NAME) : name,
+                             source.empty() ? translated(texts::DEFAULT_SOURCE) : source);
 }
 
 void WebLibrary::remove_online_game(const Json& item) {
@@ -116,7 +116,7 @@ void WebLibrary::remove_online_game(const Json& item) {
     save();
 }
 
-std::string WebLibrary::save_media_site(const Json& item) {
+bool WebLibrary::save_media_site(const Json& item) {
     const std::string url = normalize_http_url(text_field(item, "url"));
     Json* found = nullptr;
     for (Json& entry : items_) {
@@ -126,15 +126,14 @@ std::string WebLibrary::save_media_site(const Json& item) {
             break;
         }
     }
-    std::string verb = "gespeichert";
-    if (found == nullptr) {
-        items_.push_back(item);
-    } else {
+    const bool updated = found != nullptr;
+    if (updated) {
         update_entry(*found, item);
-        verb = "aktualisiert";
+    } else {
+        items_.push_back(item);
     }
     save();
-    return verb;
+    return updated;
 }
 
 void WebLibrary::remove_media_site(const Json& item) {

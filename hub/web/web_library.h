@@ -25,8 +25,9 @@ class WebLibrary {
     std::string save_online_game(const Json& item);
     // Removes every online game with the item's id or address.
     void remove_online_game(const Json& item);
-    // Stores a detected media site; answers "gespeichert" or "aktualisiert".
-    std::string save_media_site(const Json& item);
+    // Stores a detected media site, over the media entry with its address when there is one; answers
+    // whether such an entry was updated.
+    bool save_media_site(const Json& item);
     // Removes every media site with the item's id or address.
     void remove_media_site(const Json& item);
     // A page kept through the save prompt, appended as it was opened.

@@ -25,57 +25,54 @@ std::string kind_of(const Json& item) {
 
 std::vector<PortalCard> portal_cards(const PortalSite& portal) {
     return {
-        {"Poki", "Viele kostenlose Browser-Spiele", "https://poki.com/de/"},
-        {"CrazyGames", "Weitere kostenlose Browser-Spiele", portal.root},
-        {"SpielAffe", "Deutsche kostenlose Browser-Spiele", "https://www.spielaffe.de/"},
-        {"itch.io Browser Games", "Indie-Spiele direkt im Browser", "https://itch.io/games/html5"},
+        {"Poki", VOPA_TEXT("web", "Viele kostenlose Browser-Spiele"), "https://poki.com/de/"},
+        {"CrazyGames", VOPA_TEXT("web", "Weitere kostenlose Browser-Spiele"), portal.root},
+        {"SpielAffe", VOPA_TEXT("web", "Deutsche kostenlose Browser-Spiele"), "https://www.spielaffe.de/"},
+        {"itch.io Browser Games", VOPA_TEXT("web", "Indie-Spiele direkt im Browser"),
+         "https://itch.io/games/html5"},
     };
 }
 
 const std::array<MediaService, 10>& media_services() {
     static constexpr std::array<MediaService, 10> SERVICES = {{
-        {"Filme & Serien", "🎬", "Netflix", "Filme und Serien", "movie", "https://www.netflix.com/"},
-        {"Filme & Serien", "▶", "Prime Video", "Filme, Serien und Channels", "movie", "https://www.primevideo.com/"},
-        {"Filme & Serien", "✨", "Disney+", "Disney, Pixar, Marvel, Star Wars und mehr", "movie",
+        {"🎬", "Netflix", VOPA_TEXT("web", "Filme und Serien"), "movie", "https://www.netflix.com/"},
+        {"▶", "Prime Video", VOPA_TEXT("web", "Filme, Serien und Channels"), "movie",
+         "https://www.primevideo.com/"},
+        {"✨", "Disney+", VOPA_TEXT("web", "Disney, Pixar, Marvel, Star Wars und mehr"), "movie",
          "https://www.disneyplus.com/"},
-        {"Filme & Serien", "📺", "ARD Mediathek", "Öffentlich-rechtliche Filme, Serien und Dokus", "movie",
+        {"📺", "ARD Mediathek", VOPA_TEXT("web", "Öffentlich-rechtliche Filme, Serien und Dokus"), "movie",
          "https://www.ardmediathek.de/"},
-        {"Filme & Serien", "📺", "ZDF", "Filme, Serien, Dokus und Live-TV", "movie", "https://www.zdf.de/"},
-        {"Videos & Streams", "▶", "YouTube", "Videos, Musik, Livestreams und Creator", "video",
+        {"📺", "ZDF", VOPA_TEXT("web", "Filme, Serien, Dokus und Live-TV"), "movie", "https://www.zdf.de/"},
+        {"▶", "YouTube", VOPA_TEXT("web", "Videos, Musik, Livestreams und Creator"), "video",
          "https://www.youtube.com/"},
-        {"Videos & Streams", "🟣", "Twitch", "Livestreams und Gaming-Streams", "video", "https://www.twitch.tv/"},
-        {"Anime", "🟠", "Crunchyroll", "Anime-Streaming", "anime", "https://www.crunchyroll.com/"},
-        {"Anime", "🎬", "Netflix Anime", "Anime bei Netflix", "anime", "https://www.netflix.com/browse/genre/7424"},
-        {"Anime", "🔎", "AniList", "Anime entdecken, Listen und Infos", "anime", "https://anilist.co/"},
+        {"🟣", "Twitch", VOPA_TEXT("web", "Livestreams und Gaming-Streams"), "video",
+         "https://www.twitch.tv/"},
+        {"🟠", "Crunchyroll", VOPA_TEXT("web", "Anime-Streaming"), "anime", "https://www.crunchyroll.com/"},
+        {"🎬", "Netflix Anime", VOPA_TEXT("web", "Anime bei Netflix"), "anime",
+         "https://www.netflix.com/browse/genre/7424"},
+        {"🔎", "AniList", VOPA_TEXT("web", "Anime entdecken, Listen und Infos"), "anime",
+         "https://anilist.co/"},
     }};
     return SERVICES;
 }
 
-std::vector<MediaService> media_services_of(std::string_view group) {
+std::vector<MediaService> media_services_of(std::string_view kind) {
     std::vector<MediaService> services;
     for (const MediaService& service : media_services())
-        if (service.group == group) services.push_back(service);
+        if (service.kind == kind) services.push_back(service);
     return services;
 }
 
-std::string media_kind_hint(std::string_view category) {
-    if (category == "Filme & Serien") return "movie";
-    if (category == "Videos & Streams") return "video";
-    if (category == "Anime") return "anime";
-    return "media";
-}
-
 std::string media_kind_name(std::string_view kind) {
-    if (kind == "movie") return "Filme & Serien";
-    if (kind == "video") return "Videos & Streams";
-    if (kind == "anime") return "Anime";
-    return std::string(texts::DEFAULT_MEDIA_NAME);
+    for (const MediaGroup& group : MEDIA_GROUPS)
+        if (group.kind == kind) return translated(group.name);
+    return translated(texts::DEFAULT_MEDIA_NAME);
 }
 
 std::string media_origin(const Json& item) {
     std::string origin = field_or(item, "source");
     if (origin.empty()) origin = link_host(normalize_http_url(field_or(item, "url")));
-    return origin.empty() ? std::string(texts::DEFAULT_ORIGIN) : origin;
+    return origin.empty() ? translated(texts::DEFAULT_ORIGIN) : origin;
 }
 
 std::vector<Json> saved_pages(const Json& library) {

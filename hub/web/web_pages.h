@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/json.h"
+#include "common/ui_text.h"
 #include "hub/platform/crypto.h"
 #include "hub/web/portal_rules.h"
 
@@ -18,7 +19,7 @@ namespace vopa::web {
 // A browser-game portal on the discover page.
 struct PortalCard {
     std::string name;
-    std::string description;
+    UiText description;
     std::string url;
 };
 // The four portals in display order; the CrazyGames card opens `portal`'s start page (the guarded
@@ -27,28 +28,45 @@ std::vector<PortalCard> portal_cards(const PortalSite& portal);
 
 // A built-in streaming service of the media page.
 struct MediaService {
-    std::string_view group;
     std::string_view icon;
     std::string_view name;
-    std::string_view description;
-    std::string_view kind;
+    UiText description;
+    std::string_view kind;  // "movie", "video" or "anime": also the group it is shown in
     std::string_view url;
 };
 // The ten services in display order, grouped as MEDIA_GROUPS lists them.
 const std::array<MediaService, 10>& media_services();
-inline constexpr std::array<std::string_view, 3> MEDIA_GROUPS = {"Filme & Serien", "Videos & Streams", "Anime"};
-// The services of one group, in display order.
-std::vector<MediaService> media_services_of(std::string_view group);
+// The media page's groups of services: the services' kind and the group's heading.
+struct MediaGroup {
+    std::string_view kind;
+    UiText name;
+};
+inline constexpr std::array<MediaGroup, 3> MEDIA_GROUPS = {{
+    {"movie", VOPA_TEXT("web", "Filme & Serien")},
+    {"video", VOPA_TEXT("web", "Videos & Streams")},
+    {"anime", VOPA_TEXT("web", "Anime")},
+}};
+// The services of one kind, in display order.
+std::vector<MediaService> media_services_of(std::string_view kind);
 
-// The media form's categories (German in every language) and the kind hint each gives.
-inline constexpr std::string_view AUTOMATIC_CATEGORY = "Automatisch";
-inline constexpr std::array<std::string_view, 5> MEDIA_CATEGORIES = {"Automatisch", "Filme & Serien",
-                                                                     "Videos & Streams", "Anime", "Sonstiges"};
-std::string media_kind_hint(std::string_view category);
+// The media form's categories, each with the kind hint it gives the recognition ("media": decided by
+// the page). The first is the form's default.
+struct MediaCategory {
+    std::string_view kind_hint;
+    UiText name;
+};
+inline constexpr std::array<MediaCategory, 5> MEDIA_CATEGORIES = {{
+    {"media", VOPA_TEXT("web", "Automatisch")},
+    {"movie", VOPA_TEXT("web", "Filme & Serien")},
+    {"video", VOPA_TEXT("web", "Videos & Streams")},
+    {"anime", VOPA_TEXT("web", "Anime")},
+    {"media", VOPA_TEXT("web", "Sonstiges")},
+}};
 
-// Display name of a media kind: "Filme & Serien", "Videos & Streams", "Anime", else "Medienseite".
+// Display name of a media kind in the interface language: the group's heading, else "Medienseite".
 std::string media_kind_name(std::string_view kind);
-// Where a media site comes from: its `source`, else the host of its `url`, else "Webseite".
+// Where a media site comes from: its `source`, else the host of its `url`, else "Webseite" (in the
+// interface language).
 std::string media_origin(const Json& item);
 
 // The entries the discover page lists as kept pages: kind "web" (an entry without kind counts as one).

@@ -11,6 +11,7 @@ namespace vopa::web {
 
 namespace {
 
+// The history's launcher name of a visit: a stored key, the same in every interface language.
 std::string visit_source(const std::string& kind) {
     if (kind == "movie") return "Film/Serie";
     if (kind == "video") return "Video";
@@ -36,7 +37,7 @@ void WebVisits::open_item(const std::string& name, const std::string& url, const
     if (url.empty()) return;
     // Only web pages go to the browser: a stored "file:" or other link must not open a local program.
     if (normalize_http_url(url).empty()) {
-        window_.show_error(texts::page_not_opened(std::string(texts::NOT_A_LINK)));
+        window_.show_error(texts::page_not_opened(translated(texts::NOT_A_LINK)));
         return;
     }
     try {
@@ -79,7 +80,7 @@ void WebVisits::ask_save(const std::string& token) {
     if (found == pending_.end()) return;
     PendingVisit visit = std::move(found->second);
     pending_.erase(found);
-    if (visit.name.empty()) visit.name = "Web-Seite";
+    if (visit.name.empty()) visit.name = translated(texts::DEFAULT_VISIT_NAME);
     if (visit.kind.empty()) visit.kind = "web";
     log_visit(visit);
     window_.show_save_prompt(visit, [this, alive = lifetime_.token(), visit](SaveAnswer answer) {

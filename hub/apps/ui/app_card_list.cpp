@@ -35,7 +35,44 @@ constexpr int HEADING_ABOVE = 12;
 constexpr int HEADING_BELOW = 3;
 constexpr std::string_view ICON_BACKGROUND = "#0b0c12";
 
+std::string category_line(const AppRecord& app, const AppCardTexts& texts) {
+    const std::size_t category = category_position(effective_category(app));
+    const std::string shown_category = category < texts.categories.size()
+                                           ? texts.categories[category]
+                                           : std::string(effective_category(app));
+    const std::string source = app.source.empty() ? texts.unnamed : texts::source_name(app.source);
+    return shown_category + "  •  " + source;
+}
+
 }  // namespace
+
+AppCardTexts app_card_texts() {
+    AppCardTexts result;
+    const UiText buttons[] = {texts::START, texts::STOP, texts::FOLDER, texts::REMOVE};
+    for (std::size_t i = 0; i < result.buttons.size(); ++i)
+        result.buttons[i] = translated(buttons[i]);
+    result.running = translated(texts::RUNNING);
+    result.ready = translated(texts::READY);
+    result.unnamed = translated(texts::UNNAMED);
+    for (const Category& category : CATEGORIES)
+        result.categories.push_back(translated(category.name));
+    return result;
+}
+
+std::vector<std::string> card_texts(const AppRecord& app, bool running, const AppCardTexts& texts) {
+    return {app.name.empty() ? texts.unnamed : app.name, running ? texts.running : texts.ready,
+            category_line(app, texts)};
+}
+
+std::vector<std::string> AppCardList::row_texts(std::size_t row) const {
+    if (row >= rows_.size()) return {};
+    if (rows_[row].app_index < 0 || apps_ == nullptr) return {rows_[row].heading};
+    std::vector<std::string> result =
+        card_texts((*apps_)[static_cast<std::size_t>(rows_[row].app_index)], running_[row], texts_);
+    for (const AppAction action : card_actions(row))
+        result.push_back(texts_.buttons[static_cast<std::size_t>(action)]);
+    return result;
+}
 
 std::string shown_target(const std::string& target) {
     const QString text = qstr(target);
@@ -250,7 +287,7 @@ void AppCardList::paint_card(QPainter& painter, std::size_t row, const QRect& re
                           name_metrics.height());
     painter.setFont(name_font);
     painter.setPen(qcolor(palette_[Colour::TEXT]));
-    const std::string name = app.name.empty() ? std::string(texts::UNNAMED) : app.name;
+    const std::string name = app.name.empty() ? texts_.unnamed : app.name;
     painter.drawText(name_rect, Qt::AlignLeft | Qt::AlignVCenter,
                      name_metrics.elidedText(qstr(name), Qt::ElideRight, name_rect.width()));
     painter.setFont(small_bold);
@@ -259,8 +296,7 @@ void AppCardList::paint_card(QPainter& painter, std::size_t row, const QRect& re
                      Qt::AlignRight | Qt::AlignVCenter, status);
     y += name_metrics.height() + 5;
 
-    const std::string line = std::string(effective_category(app)) + "  •  " +
-                             (app.source.empty() ? std::string(texts::UNNAMED) : app.source);
+    const std::string line = category_line(app, texts_);
     painter.setPen(qcolor(palette_[Colour::ACCENT]));
     painter.drawText(QRect(body_left, y, body_right - body_left, small_metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,

@@ -22,11 +22,20 @@ namespace vopa::apps {
 
 enum class AppAction { Start, Stop, Folder, Remove };
 
+// The words a card paints, in the interface language of the page build.
 struct AppCardTexts {
-    std::array<std::string, 4> buttons = {"Starten", "Stop", "Ordner", "Entfernen"};
-    std::string running = "● LÄUFT";
-    std::string ready = "● BEREIT";
+    std::array<std::string, 4> buttons;  // in AppAction order
+    std::string running;
+    std::string ready;
+    std::string unnamed;  // a record without a name or source label
+    // The category names in CATEGORIES order.
+    std::vector<std::string> categories;
 };
+AppCardTexts app_card_texts();
+
+// The texts one card paints (name, running mark, "category  •  source"), for tests and the guard of
+// the interface language.
+std::vector<std::string> card_texts(const AppRecord& app, bool running, const AppCardTexts& texts);
 
 // One row: a heading (app_index < 0) or the card of one app of the library.
 struct AppRow {
@@ -46,13 +55,15 @@ class AppCardList : public PaintedList {
     using ActionHandler = std::function<void(std::size_t app_index, AppAction action)>;
     using IconSource = std::function<const QPixmap*(std::size_t app_index)>;
 
-    AppCardList(QWidget* parent, const Palette& palette, UiBusy* busy, AppCardTexts texts);
+    AppCardList(QWidget* parent, const Palette& palette, UiBusy* busy, AppCardTexts texts = app_card_texts());
 
     // The rows to show; `apps` must outlive the list or the next call. `running` holds one state per row.
     void set_rows(const std::vector<AppRecord>* apps, std::vector<AppRow> rows, std::vector<bool> running);
     std::size_t row_count() const { return rows_.size(); }
     const AppRow& row(std::size_t index) const { return rows_[index]; }
     bool running(std::size_t row) const { return running_[row]; }
+    // What the row paints: a heading's text, or a card's texts (see card_texts).
+    std::vector<std::string> row_texts(std::size_t row) const;
     // Changes the running mark of one card (and with it whether it offers Stop).
     void set_running(std::size_t row, bool running);
     void set_on_action(ActionHandler handler) { on_action_ = std::move(handler); }

@@ -18,6 +18,7 @@
 #include "hub/foundation/constants.h"
 #include "hub/foundation/paths.h"
 #include "hub/foundation/time_format.h"
+#include "hub/i18n/translator.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/page_kit.h"
 #include "hub/shell/style.h"
@@ -36,22 +37,23 @@ class MessageBoxes final : public AppsDialogs {
                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
     std::optional<std::string> choose_program(QWidget* parent) override {
-        const QString programs = qstr(std::string(texts::FILTER_PROGRAMS) + " (*.exe)");
-        const QString all = qstr(std::string(texts::FILTER_ALL_FILES) + " (*.*)");
+        const QString programs = i18n::translated_q(texts::FILTER_PROGRAMS) + " (*.exe)";
+        const QString all = i18n::translated_q(texts::FILTER_ALL_FILES) + " (*.*)";
 #ifdef _WIN32
         const QString filters = programs + ";;" + all;
 #else
-        const QString filters = qstr(std::string(texts::FILTER_ALL_FILES) + " (*)") + ";;" + programs;
+        const QString filters = i18n::translated_q(texts::FILTER_ALL_FILES) + " (*)" + ";;" + programs;
 #endif
         const QString file =
-            QFileDialog::getOpenFileName(parent, qstr(texts::CHOOSE_APP), QString(), filters);
+            QFileDialog::getOpenFileName(parent, i18n::translated_q(texts::CHOOSE_APP), QString(), filters);
         if (file.isEmpty()) return std::nullopt;
         return file.toStdString();
     }
     std::optional<std::string> ask_name(QWidget* parent, const std::string& preset) override {
         bool ok = false;
-        const QString name = QInputDialog::getText(parent, qstr(APP_NAME), qstr(texts::ASK_NAME),
-                                                   QLineEdit::Normal, qstr(preset), &ok);
+        const QString name =
+            QInputDialog::getText(parent, qstr(APP_NAME), i18n::translated_q(texts::ASK_NAME),
+                                  QLineEdit::Normal, qstr(preset), &ok);
         if (!ok) return std::nullopt;
         return name.toStdString();
     }
@@ -65,26 +67,6 @@ class MessageBoxes final : public AppsDialogs {
         QMessageBox::critical(parent, qstr(APP_NAME), qstr(text));
     }
 };
-
-// A card action's box in the interface language: the sentence and the hub's own details; a system's
-// error text or a path after the sentence stays as it is.
-std::string box_text(const GameHub& hub, const std::string& text) {
-    const std::size_t cut = text.find("\n\n");
-    if (cut == std::string::npos) return hub.text(text);
-    const std::string detail = text.substr(cut + 2);
-    const bool own = detail == texts::PROGRAM_NOT_FOUND || detail == texts::NO_TERMINAL;
-    return hub.text(std::string_view(text).substr(0, cut)) + "\n\n" + (own ? hub.text(detail) : detail);
-}
-
-AppCardTexts card_texts(const GameHub& hub) {
-    AppCardTexts result;
-    const std::string_view buttons[] = {texts::START, texts::STOP, texts::FOLDER, texts::REMOVE};
-    for (std::size_t i = 0; i < result.buttons.size(); ++i)
-        result.buttons[i] = hub.text(buttons[i]);
-    result.running = hub.text(texts::RUNNING);
-    result.ready = hub.text(texts::READY);
-    return result;
-}
 
 }  // namespace
 
@@ -139,11 +121,10 @@ void AppsPage::set_status(const std::string& text) {
 void AppsPage::show_outcome(const AppOutcome& outcome) {
     if (!outcome.status.empty()) set_status(outcome.status);
     if (outcome.error.empty() || hub_ == nullptr) return;
-    const std::string text = box_text(*hub_, outcome.error);
     if (outcome.warning) {
-        dialogs_->warning(hub_, text);
+        dialogs_->warning(hub_, outcome.error);
     } else {
-        dialogs_->error(hub_, text);
+        dialogs_->error(hub_, outcome.error);
     }
 }
 
@@ -177,7 +158,7 @@ void AppsPage::render() {
     for (std::size_t i = 0; i < apps.size(); ++i) {
         if (!needle.empty() && keys_[i].find(needle) == std::string::npos) continue;
         const std::string_view category = effective_category(apps[i]);
-        if (category_ != texts::ALL && category != category_) continue;
+        if (category_ != ALL_CATEGORIES && category != category_) continue;
         groups[category_position(category)].push_back(i);
     }
     visible_.clear();
@@ -185,7 +166,7 @@ void AppsPage::render() {
     std::vector<bool> running;
     for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
         if (groups[c].empty()) continue;
-        rows.push_back({hub_->text(CATEGORIES[c].german), -1});
+        rows.push_back({translated(CATEGORIES[c].name), -1});
         running.push_back(false);
         for (std::size_t index : groups[c]) {
             visible_.push_back(index);
@@ -222,7 +203,7 @@ void AppsPage::build(GameHub& hub) {
     const double kept_position = list_position_;
     QWidget* page = hub.page();
     const Palette& palette = hub.palette();
-    hub.page_header(hub.text(texts::APPS_TITLE), hub.text(texts::APPS_SUBTITLE));
+    hub.page_header(translated(texts::APPS_TITLE), translated(texts::APPS_SUBTITLE));
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* header_margins =
         layout->count() > 0 ? qobject_cast<QVBoxLayout*>(layout->itemAt(0)->layout()) : nullptr;
@@ -239,9 +220,9 @@ void AppsPage::build(GameHub& hub) {
     line->addWidget(search.box);
     line->addSpacing(8);
     auto* add = hub.action_button(
-        page, hub.text(texts::ADD_APP), [this] { add_manual_app(); }, true);
+        page, translated(texts::ADD_APP), [this] { add_manual_app(); }, true);
     add->setObjectName("apps_add");
-    auto* detect = hub.action_button(page, hub.text(texts::DETECT_APPS), [this] { scan_apps(false); });
+    auto* detect = hub.action_button(page, translated(texts::DETECT_APPS), [this] { scan_apps(false); });
     detect->setObjectName("apps_detect");
     for (QPushButton* button : {add, detect}) {
         button->setFont(ui_font(9, true));
@@ -257,11 +238,13 @@ void AppsPage::build(GameHub& hub) {
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(26, 0, 26, 6);
     bar->setSpacing(2);
-    std::vector<std::string> names{std::string(texts::ALL)};
+    // Each button: the category's stored name (the filter) and what it shows.
+    std::vector<std::pair<std::string, std::string>> buttons{
+        {std::string(ALL_CATEGORIES), translated(texts::ALL)}};
     for (const Category& category : CATEGORIES)
-        names.emplace_back(category.german);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        auto* button = new QPushButton(button_text(hub.text(names[i])), page);
+        buttons.emplace_back(category.german, translated(category.name));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        auto* button = new QPushButton(button_text(buttons[i].second), page);
         button->setObjectName(qstr("apps_category_" + std::to_string(i)));
         button->setFont(ui_font(8, true));
         button->setFlat(true);
@@ -269,7 +252,7 @@ void AppsPage::build(GameHub& hub) {
         button->setStyleSheet(styles::flat_button(palette[Colour::PANEL_2], palette[Colour::TEXT],
                                                   palette[Colour::ACCENT_HOVER], "white", "6px 8px"));
         QObject::connect(button, &QPushButton::clicked, button,
-                         [this, name = names[i]] { set_category(name); });
+                         [this, name = buttons[i].first] { set_category(name); });
         bar->addWidget(button);
     }
     bar->addStretch(1);
@@ -278,14 +261,14 @@ void AppsPage::build(GameHub& hub) {
     // The list, or the empty line in its place.
     auto* list_margins = new QVBoxLayout;
     list_margins->setContentsMargins(18, 0, 18, 10);
-    auto* empty = new QLabel(qstr(hub.text(texts::NO_APPS)), page);
+    auto* empty = new QLabel(i18n::translated_q(texts::NO_APPS), page);
     empty->setObjectName("apps_empty");
     empty->setFont(ui_font(11));
     empty->setStyleSheet(styles::text(palette[Colour::MUTED], palette[Colour::BG]));
     empty->setAlignment(Qt::AlignCenter);
     empty->setContentsMargins(0, 35, 0, 35);
     empty->hide();
-    auto* list = new AppCardList(page, palette, &hub.ui_busy(), card_texts(hub));
+    auto* list = new AppCardList(page, palette, &hub.ui_busy());
     list->setObjectName("apps_list");
     list->set_on_action([this](std::size_t index, AppAction action) { on_action(index, action); });
     list->set_icon_source([this](std::size_t index) { return card_icon(index); });
@@ -308,7 +291,7 @@ void AppsPage::scan_apps(bool silent) {
     if (!hub_->settings().flag("scan_permission", false)) {
         if (silent) return;
         // Yes scans this once; the permission setting stays as it is.
-        if (!dialogs_->ask_yes_no(hub_, std::string(texts::ASK_SCAN))) return;
+        if (!dialogs_->ask_yes_no(hub_, translated(texts::ASK_SCAN))) return;
     }
     const bool started = library_.start_scan([this](const AppLibrary::ScanEnd& end) {
         if (hub_ == nullptr) return;
@@ -320,7 +303,7 @@ void AppsPage::scan_apps(bool silent) {
         }
         set_status(end.status);
     });
-    if (started) set_status(std::string(texts::SCANNING));
+    if (started) set_status(translated(texts::SCANNING));
 }
 
 void AppsPage::add_manual_app() {
@@ -329,7 +312,7 @@ void AppsPage::add_manual_app() {
     if (!chosen) return;
     const std::string path = norm_path(*chosen, *hub_->services().platform.environment);
     if (library_.has_program(path)) {
-        dialogs_->info(hub_, std::string(texts::ALREADY_STORED));
+        dialogs_->info(hub_, translated(texts::ALREADY_STORED));
         return;
     }
     const std::string preset = stem_of(file_name_of(path));
@@ -379,7 +362,7 @@ void AppsPage::remove_app(std::size_t index) {
     // The uid is taken now: the list may change while the question is open.
     const std::string uid = library_.uid_of(index);
     const std::string name =
-        library_.apps()[index].name.empty() ? std::string(texts::UNNAMED) : library_.apps()[index].name;
+        library_.apps()[index].name.empty() ? translated(texts::UNNAMED) : library_.apps()[index].name;
     if (!dialogs_->ask_yes_no(hub_, texts::ask_remove(name))) return;
     if (library_.remove(uid)) set_status(texts::removed(name));
 }

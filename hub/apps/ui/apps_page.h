@@ -40,6 +40,9 @@ class AppsDialogs {
 };
 std::unique_ptr<AppsDialogs> apps_message_boxes();
 
+// The category filter that shows every app.
+inline constexpr std::string_view ALL_CATEGORIES = "Alle";
+
 class AppsPage {
   public:
     static constexpr int SILENT_SCAN_DELAY_MS = 1400;
@@ -88,7 +91,7 @@ class AppsPage {
     GameHub* hub_ = nullptr;
     std::unique_ptr<AppsDialogs> dialogs_;
     std::string search_text_;
-    std::string category_ = "Alle";
+    std::string category_{ALL_CATEGORIES};
     std::vector<std::string> keys_;  // lower-cased name and target per app, for the search
     std::vector<std::size_t> visible_;
     std::unordered_set<std::string> icons_bound_;

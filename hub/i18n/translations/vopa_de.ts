@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
+    <name>apps</name>
+    <message numerus="yes">
+        <location filename="../../apps/apps_texts.h" line="82"/>
+        <source>Apps erkannt: %Ln eindeutig, %1 neu hinzugefügt</source>
+        <translation>
+            <numerusform>Apps erkannt: %Ln eindeutig, %1 neu hinzugefügt</numerusform>
+            <numerusform>Apps erkannt: %Ln eindeutig, %1 neu hinzugefügt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>games</name>
     <message numerus="yes">
         <location filename="../../games/games_texts.h" line="29"/>
@@ -95,6 +106,17 @@
         <translation>
             <numerusform>%n Sek.</numerusform>
             <numerusform>%n Sek.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>web</name>
+    <message numerus="yes">
+        <location filename="../../web/web_texts.h" line="139"/>
+        <source>%n kleine Spiele laufen komplett lokal im Vopa Game Hub – kein Browser und kein Internet nötig.</source>
+        <translation>
+            <numerusform>%n kleines Spiel läuft komplett lokal im Vopa Game Hub – kein Browser und kein Internet nötig.</numerusform>
+            <numerusform>%n kleine Spiele laufen komplett lokal im Vopa Game Hub – kein Browser und kein Internet nötig.</numerusform>
         </translation>
     </message>
 </context>

@@ -50,7 +50,7 @@ QFrame* discover_card(QWidget* parent, GameHub& hub, const char* object_name, co
     column->addWidget(parts::label(card, palette[Colour::MUTED], description, 8, false, 215));
     column->addSpacing(8);
     column->addStretch(1);
-    auto* button = new QPushButton(button_text(hub.text(texts::START)), card);
+    auto* button = new QPushButton(button_text(translated(texts::START)), card);
     button->setObjectName("card_start");
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(styles::flat_button(palette[Colour::PANEL_2], palette[Colour::TEXT],
@@ -80,7 +80,7 @@ void WebPages::build_discover_page(GameHub& hub) {
     waiting_covers_.clear();
     const Palette& palette = hub.palette();
     QWidget* page = hub.page();
-    hub.page_header(hub.text(texts::DISCOVER_TITLE), hub.text(texts::DISCOVER_SUBTITLE));
+    hub.page_header(translated(texts::DISCOVER_TITLE), translated(texts::DISCOVER_SUBTITLE));
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* margins = new QVBoxLayout;
     margins->setContentsMargins(18, 0, 18, 10);
@@ -105,17 +105,19 @@ void WebPages::build_discover_page(GameHub& hub) {
         row->setContentsMargins(16, 14, 16, 14);
         auto* texts_column = new QVBoxLayout;
         texts_column->setSpacing(3);
-        texts_column->addWidget(parts::label(launcher, palette[Colour::TEXT],
-                                             std::string(texts::LAUNCHER_CARD_TITLE), 14, true));
-        texts_column->addWidget(parts::label(launcher, palette[Colour::ACCENT],
-                                             std::string(texts::LAUNCHER_CARD_BADGE), 8, true));
+        texts_column->addWidget(
+            parts::label(launcher, palette[Colour::TEXT], translated(texts::LAUNCHER_CARD_TITLE), 14, true));
+        texts_column->addWidget(
+            parts::label(launcher, palette[Colour::ACCENT], translated(texts::LAUNCHER_CARD_BADGE), 8, true));
         // Wrapped at the width the button leaves (about 760 pixels in a window of the start size).
-        QLabel* line = parts::label(launcher, palette[Colour::MUTED], std::string(texts::LAUNCHER_CARD_TEXT), 9);
+        QLabel* line =
+            parts::label(launcher, palette[Colour::MUTED], translated(texts::LAUNCHER_CARD_TEXT), 9);
         line->setWordWrap(true);
         texts_column->addWidget(line);
         row->addLayout(texts_column, 1);
-        QPushButton* start = parts::primary_button(launcher, palette, std::string(texts::LAUNCHER_CARD_BUTTON),
-                                                   "10px 18px", [this] { feature_.launch_portal_launcher(); });
+        QPushButton* start =
+            parts::primary_button(launcher, palette, translated(texts::LAUNCHER_CARD_BUTTON), "10px 18px",
+                                  [this] { feature_.launch_portal_launcher(); });
         start->setObjectName("portal_launcher_start");
         start->setFont(ui_font(10, true));
         start->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -132,9 +134,9 @@ void WebPages::build_discover_page(GameHub& hub) {
         card_column->setContentsMargins(14, 13, 14, 14);
         card_column->setSpacing(3);
         card_column->addWidget(
-            parts::label(link_card, palette[Colour::TEXT], hub.text(texts::LINK_CARD_TITLE), 13, true));
-        card_column->addWidget(
-            parts::label(link_card, palette[Colour::MUTED], hub.text(texts::LINK_CARD_TEXT), 8, false, 1030));
+            parts::label(link_card, palette[Colour::TEXT], translated(texts::LINK_CARD_TITLE), 13, true));
+        card_column->addWidget(parts::label(link_card, palette[Colour::MUTED],
+                                            translated(texts::LINK_CARD_TEXT), 8, false, 1030));
         card_column->addSpacing(8);
         auto* row = new QHBoxLayout;
         row->setSpacing(7);
@@ -149,13 +151,14 @@ void WebPages::build_discover_page(GameHub& hub) {
         QObject::connect(field, &QLineEdit::returnPressed, field,
                          [this] { recognize_online_game_from_entry(false); });
         row->addWidget(field, 1);
-        QPushButton* paste = parts::secondary_button(link_card, palette, hub.text(texts::PASTE),
-                                                     palette[Colour::TEXT], "8px 12px", [this] { paste_online_link(); });
+        QPushButton* paste =
+            parts::secondary_button(link_card, palette, translated(texts::PASTE), palette[Colour::TEXT],
+                                    "8px 12px", [this] { paste_online_link(); });
         paste->setObjectName("online_link_paste");
         row->addWidget(paste);
         const bool working = links_.working();
         QPushButton* detect = parts::primary_button(
-            link_card, palette, hub.text(working ? texts::DETECTING : texts::DETECT_AND_SAVE), "8px 14px",
+            link_card, palette, translated(working ? texts::DETECTING : texts::DETECT_AND_SAVE), "8px 14px",
             [this] { recognize_online_game_from_entry(false); });
         detect->setObjectName("online_link_detect");
         detect->setFont(ui_font(9, true));
@@ -169,8 +172,9 @@ void WebPages::build_discover_page(GameHub& hub) {
     column->addSpacing(18);
 
     // The online games, two to a row.
-    parts::heading(column, palette, std::string(texts::ONLINE_GAMES_HEADING), 4);
-    column->addWidget(parts::label(section, palette[Colour::MUTED], hub.text(texts::ONLINE_GAMES_TEXT), 9, false, 950));
+    parts::heading(column, palette, translated(texts::ONLINE_GAMES_HEADING), 4);
+    column->addWidget(
+        parts::label(section, palette[Colour::MUTED], translated(texts::ONLINE_GAMES_TEXT), 9, false, 950));
     column->addSpacing(8);
     auto* grid_box = new QWidget(section);
     grid_box->setObjectName("online_games");
@@ -184,8 +188,10 @@ void WebPages::build_discover_page(GameHub& hub) {
                      });
 
     // The local mini-games in catalogue order.
-    parts::heading(column, palette, hub.text(texts::LOCAL_GAMES_HEADING), 28);
-    column->addWidget(parts::label(section, palette[Colour::MUTED], hub.text(texts::LOCAL_GAMES_TEXT), 9, false, 950));
+    parts::heading(column, palette, translated(texts::LOCAL_GAMES_HEADING), 28);
+    column->addWidget(parts::label(section, palette[Colour::MUTED],
+                                   texts::local_games_text(hub.services().composition.minigames.size()), 9,
+                                   false, 950));
     column->addSpacing(8);
     std::vector<QFrame*> games;
     for (const MiniGameEntry& game : hub.services().composition.minigames) {
@@ -204,18 +210,19 @@ void WebPages::build_discover_page(GameHub& hub) {
     add_card_rows(column, games, CATALOGUE_COLUMNS);
 
     // The portals.
-    parts::heading(column, palette, hub.text(texts::PORTALS_HEADING), 28);
+    parts::heading(column, palette, translated(texts::PORTALS_HEADING), 28);
     std::vector<QFrame*> portals;
     for (const PortalCard& portal : portal_cards(PortalSite::from_origin(hub.services().hosts.crazygames)))
-        portals.push_back(discover_card(section, hub, "portal_card", "🌐", portal.name, portal.description,
-                                        [this, portal] { feature_.open_web_game(portal.name, portal.url, true); }));
+        portals.push_back(
+            discover_card(section, hub, "portal_card", "🌐", portal.name, translated(portal.description),
+                          [this, portal] { feature_.open_web_game(portal.name, portal.url, true); }));
     add_card_rows(column, portals, portals.size());
 
     // Pages kept through the save prompt.
-    parts::heading(column, palette, hub.text(texts::SAVED_PAGES_HEADING), 28);
+    parts::heading(column, palette, translated(texts::SAVED_PAGES_HEADING), 28);
     std::vector<Json> pages = saved_pages(library_.items());
     if (pages.empty()) {
-        QLabel* none = parts::label(section, palette[Colour::MUTED], hub.text(texts::NO_SAVED_PAGES), 10);
+        QLabel* none = parts::label(section, palette[Colour::MUTED], translated(texts::NO_SAVED_PAGES), 10);
         none->setObjectName("saved_pages_empty");
         column->addWidget(none);
     }
@@ -225,13 +232,13 @@ void WebPages::build_discover_page(GameHub& hub) {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(8);
     column->addWidget(rows_box);
-    build_in_batches(rows_box, std::move(pages), false, [this, &hub](QWidget* chunk, const Json& item, std::size_t) {
-        const std::string name = field_or(item, "name", texts::DEFAULT_PAGE_NAME);
-        const std::string url = field_or(item, "url");
-        chunk->layout()->addWidget(parts::entry_row(chunk, hub, name, {},
-                                                    [this, name, url] { feature_.open_web_game(name, url, false); },
-                                                    {}));
-    });
+    build_in_batches(
+        rows_box, std::move(pages), false, [this, &hub](QWidget* chunk, const Json& item, std::size_t) {
+            const std::string name = field_or(item, "name", translated(texts::DEFAULT_PAGE_NAME));
+            const std::string url = field_or(item, "url");
+            chunk->layout()->addWidget(parts::entry_row(
+                chunk, hub, name, {}, [this, name, url] { feature_.open_web_game(name, url, false); }, {}));
+        });
     column->addStretch(1);
     if (discover_position_ > 0) frame->restore(discover_position_);
 }
@@ -259,29 +266,36 @@ void WebPages::online_game_card(QWidget* chunk, const Json& item, std::size_t in
     info->setContentsMargins(2, 0, 2, 0);
     info->setSpacing(0);
     auto* top = new QHBoxLayout;
-    QLabel* name = parts::label(card, palette[Colour::TEXT], field_or(item, "name", texts::DEFAULT_GAME_NAME), 12, true);
+    QLabel* name = parts::label(card, palette[Colour::TEXT],
+                                field_or(item, "name", translated(texts::DEFAULT_GAME_NAME)), 12, true);
     name->setObjectName("online_name");
     top->addWidget(name, 1);
-    top->addWidget(parts::label(card, palette[Colour::GREEN], std::string(texts::FULLSCREEN_BADGE), 8, true));
+    top->addWidget(parts::label(card, palette[Colour::GREEN], translated(texts::FULLSCREEN_BADGE), 8, true));
     info->addLayout(top);
     info->addSpacing(4);
-    info->addWidget(parts::label(card, palette[Colour::MUTED], field_or(item, "description"), 8, false, 390));
+    info->addWidget(
+        parts::label(card, palette[Colour::MUTED],
+                     texts::shown_game_description(field_or(item, "description"), field_or(item, "source")),
+                     8, false, 390));
     info->addSpacing(7);
     info->addStretch(1);
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(6);
-    QLabel* source = parts::label(card, palette[Colour::ACCENT], field_or(item, "source", texts::DEFAULT_SOURCE), 8, true);
+    QLabel* source = parts::label(card, palette[Colour::ACCENT],
+                                  field_or(item, "source", translated(texts::DEFAULT_SOURCE)), 8, true);
     source->setObjectName("online_source");
     bottom->addWidget(source, 1);
     if (user_added(item)) {
-        QPushButton* remove = parts::secondary_button(card, palette, hub_.text(texts::REMOVE), palette[Colour::MUTED],
-                                                      "7px 9px", [this, item] { remove_online_game(item); });
+        QPushButton* remove =
+            parts::secondary_button(card, palette, translated(texts::REMOVE), palette[Colour::MUTED],
+                                    "7px 9px", [this, item] { remove_online_game(item); });
         remove->setObjectName("online_remove");
         remove->setFont(ui_font(8));
         bottom->addWidget(remove);
     }
-    QPushButton* start = parts::primary_button(card, palette, hub_.text(texts::START_FULLSCREEN), "7px 14px",
-                                               [this, item] { feature_.launch_fullscreen_online_game(item); });
+    QPushButton* start =
+        parts::primary_button(card, palette, translated(texts::START_FULLSCREEN), "7px 14px",
+                              [this, item] { feature_.launch_fullscreen_online_game(item); });
     start->setObjectName("online_start");
     start->setFont(ui_font(9, true));
     bottom->addWidget(start);

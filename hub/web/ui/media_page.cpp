@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "hub/i18n/translator.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/scroll_frame.h"
 #include "hub/shell/style.h"
@@ -60,13 +61,15 @@ QFrame* service_card(QWidget* parent, GameHub& hub, const MediaService& service,
     top->addWidget(name, 1);
     column->addLayout(top);
     column->addSpacing(3);
-    QLabel* description = parts::label(card, palette[Colour::MUTED], std::string(service.description), 8, false, 225);
+    QLabel* description =
+        parts::label(card, palette[Colour::MUTED], translated(service.description), 8, false, 225);
     description->setMinimumHeight(2 * QFontMetrics(description->font()).lineSpacing());
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(description);
     column->addSpacing(2);
     column->addStretch(1);
-    QPushButton* button = parts::primary_button(card, palette, hub.text(texts::OPEN), "6px 12px", std::move(open));
+    QPushButton* button =
+        parts::primary_button(card, palette, translated(texts::OPEN), "6px 12px", std::move(open));
     button->setObjectName("service_open");
     column->addWidget(button, 0, Qt::AlignLeft);
     return card;
@@ -80,20 +83,23 @@ QWidget* WebPages::media_add_card(QWidget* parent) {
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(14, 13, 14, 14);
     column->setSpacing(3);
-    column->addWidget(parts::label(card, palette[Colour::TEXT], hub_.text(texts::MEDIA_ADD_TITLE), 13, true));
-    column->addWidget(parts::label(card, palette[Colour::MUTED], hub_.text(texts::MEDIA_ADD_TEXT), 8, false, 1030));
+    column->addWidget(
+        parts::label(card, palette[Colour::TEXT], translated(texts::MEDIA_ADD_TITLE), 13, true));
+    column->addWidget(
+        parts::label(card, palette[Colour::MUTED], translated(texts::MEDIA_ADD_TEXT), 8, false, 1030));
     column->addSpacing(8);
 
     auto* first = new QHBoxLayout;
     first->setSpacing(7);
-    first->addWidget(form_label(card, palette, hub_.text(texts::WEBSITE_LABEL)));
+    first->addWidget(form_label(card, palette, translated(texts::WEBSITE_LABEL)));
     QLineEdit* link = form_field(card, palette, "media_link", 10, media_link_text_);
     QObject::connect(link, &QLineEdit::textChanged, link,
                      [this](const QString& text) { media_link_text_ = text.toStdString(); });
     QObject::connect(link, &QLineEdit::returnPressed, link, [this] { add_custom_media_site(); });
     first->addWidget(link, 1);
-    QPushButton* paste = parts::secondary_button(card, palette, hub_.text(texts::PASTE), palette[Colour::TEXT],
-                                                 "8px 12px", [this] { paste_media_link(); });
+    QPushButton* paste =
+        parts::secondary_button(card, palette, translated(texts::PASTE), palette[Colour::TEXT], "8px 12px",
+                                [this] { paste_media_link(); });
     paste->setObjectName("media_paste");
     first->addWidget(paste);
     column->addLayout(first);
@@ -101,7 +107,7 @@ QWidget* WebPages::media_add_card(QWidget* parent) {
 
     auto* second = new QHBoxLayout;
     second->setSpacing(0);
-    second->addWidget(form_label(card, palette, std::string(texts::NAME_LABEL)));
+    second->addWidget(form_label(card, palette, translated(texts::NAME_LABEL)));
     second->addSpacing(7);
     QLineEdit* name = form_field(card, palette, "media_name", 9, media_name_text_);
     name->setMinimumWidth(QFontMetrics(name->font()).averageCharWidth() * 30);
@@ -109,16 +115,15 @@ QWidget* WebPages::media_add_card(QWidget* parent) {
                      [this](const QString& text) { media_name_text_ = text.toStdString(); });
     second->addWidget(name, 1);
     second->addSpacing(10);
-    second->addWidget(parts::label(card, palette[Colour::MUTED], hub_.text(texts::CATEGORY_LABEL), 8, true));
+    second->addWidget(parts::label(card, palette[Colour::MUTED], translated(texts::CATEGORY_LABEL), 8, true));
     second->addSpacing(10);
     auto* menu = new QComboBox(card);
     menu->setObjectName("media_category");
     menu->setFont(ui_font(9));
     menu->setView(new QListView(menu));
-    // The categories stay German in every language.
-    for (std::string_view category : MEDIA_CATEGORIES)
-        menu->addItem(qstr(category));
-    menu->setCurrentText(qstr(media_category_));
+    for (const MediaCategory& category : MEDIA_CATEGORIES)
+        menu->addItem(i18n::translated_q(category.name));
+    menu->setCurrentIndex(static_cast<int>(media_category_));
     menu->setMinimumContentsLength(17);
     menu->setStyleSheet(QStringLiteral("QComboBox { %1 border: none; padding: 6px 8px; }"
                                        " QComboBox:on { background: %2; }"
@@ -127,12 +132,13 @@ QWidget* WebPages::media_add_card(QWidget* parent) {
                             .arg(styles::text(palette[Colour::TEXT], palette[Colour::PANEL_2]), qstr(BUTTON_PRESSED),
                                  styles::text(palette[Colour::TEXT], palette[Colour::PANEL_2]),
                                  qstr(palette[Colour::ACCENT])));
-    QObject::connect(menu, &QComboBox::currentTextChanged, menu,
-                     [this](const QString& text) { media_category_ = text.toStdString(); });
+    QObject::connect(menu, &QComboBox::currentIndexChanged, menu, [this](int index) {
+        if (index >= 0) media_category_ = static_cast<std::size_t>(index);
+    });
     second->addWidget(menu);
     second->addSpacing(8);
     QPushButton* add = parts::primary_button(
-        card, palette, hub_.text(media_working_ ? texts::DETECTING : texts::DETECT_AND_SAVE), "8px 14px",
+        card, palette, translated(media_working_ ? texts::DETECTING : texts::DETECT_AND_SAVE), "8px 14px",
         [this] { add_custom_media_site(); });
     add->setObjectName("media_add");
     add->setFont(ui_font(9, true));
@@ -152,7 +158,7 @@ void WebPages::build_media_page(GameHub& hub) {
     waiting_covers_.clear();
     const Palette& palette = hub.palette();
     QWidget* page = hub.page();
-    hub.page_header(hub.text(texts::MEDIA_TITLE), hub.text(texts::MEDIA_SUBTITLE));
+    hub.page_header(translated(texts::MEDIA_TITLE), translated(texts::MEDIA_SUBTITLE));
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* margins = new QVBoxLayout;
     margins->setContentsMargins(14, 0, 14, 10);
@@ -172,8 +178,8 @@ void WebPages::build_media_page(GameHub& hub) {
     column->addSpacing(4);
     column->addWidget(media_add_card(section));
 
-    for (std::string_view group : MEDIA_GROUPS) {
-        parts::heading(column, palette, std::string(group), 14);
+    for (const MediaGroup& group : MEDIA_GROUPS) {
+        parts::heading(column, palette, translated(group.name), 14);
         auto* grid_box = new QWidget(section);
         grid_box->setObjectName("media_group");
         auto* grid = new QGridLayout(grid_box);
@@ -182,7 +188,7 @@ void WebPages::build_media_page(GameHub& hub) {
         grid->setVerticalSpacing(16);
         for (int i = 0; i < SERVICE_COLUMNS; ++i)
             grid->setColumnStretch(i, 1);
-        const std::vector<MediaService> services = media_services_of(group);
+        const std::vector<MediaService> services = media_services_of(group.kind);
         for (std::size_t i = 0; i < services.size(); ++i) {
             const MediaService& service = services[i];
             grid->addWidget(service_card(grid_box, hub, service,
@@ -196,10 +202,10 @@ void WebPages::build_media_page(GameHub& hub) {
         column->addWidget(grid_box);
     }
 
-    parts::heading(column, palette, hub.text(texts::SAVED_MEDIA_HEADING), 20);
+    parts::heading(column, palette, translated(texts::SAVED_MEDIA_HEADING), 20);
     std::vector<Json> sites = saved_media_sites(library_.items());
     if (sites.empty()) {
-        QLabel* none = parts::label(section, palette[Colour::MUTED], hub.text(texts::NO_SAVED_MEDIA), 10);
+        QLabel* none = parts::label(section, palette[Colour::MUTED], translated(texts::NO_SAVED_MEDIA), 10);
         none->setObjectName("saved_media_empty");
         column->addWidget(none);
     }
@@ -209,18 +215,19 @@ void WebPages::build_media_page(GameHub& hub) {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(8);
     column->addWidget(rows_box);
-    build_in_batches(rows_box, std::move(sites), false, [this, &hub](QWidget* chunk, const Json& item, std::size_t) {
-        const std::string name = field_or(item, "name", texts::DEFAULT_MEDIA_NAME);
-        const std::string url = field_or(item, "url");
-        const std::string kind = field_or(item, "kind", "media");
-        const std::string detail = media_kind_name(kind) + "  •  " + media_origin(item);
-        std::function<void()> remove;
-        if (user_added(item)) remove = [this, item] { remove_custom_media_site(item); };
-        chunk->layout()->addWidget(
-            parts::entry_row(chunk, hub, name, detail,
-                             [this, name, url, kind] { feature_.open_web_item(name, url, kind, false); },
-                             std::move(remove)));
-    });
+    build_in_batches(
+        rows_box, std::move(sites), false, [this, &hub](QWidget* chunk, const Json& item, std::size_t) {
+            const std::string name = field_or(item, "name", translated(texts::DEFAULT_MEDIA_NAME));
+            const std::string url = field_or(item, "url");
+            const std::string kind = field_or(item, "kind", "media");
+            const std::string detail = media_kind_name(kind) + "  •  " + media_origin(item);
+            std::function<void()> remove;
+            if (user_added(item)) remove = [this, item] { remove_custom_media_site(item); };
+            chunk->layout()->addWidget(parts::entry_row(
+                chunk, hub, name, detail,
+                [this, name, url, kind] { feature_.open_web_item(name, url, kind, false); },
+                std::move(remove)));
+        });
     column->addStretch(1);
     if (media_position_ > 0) frame->restore(media_position_);
 }

@@ -79,13 +79,13 @@ QFrame* entry_row(QWidget* parent, GameHub& hub, const std::string& name, const 
     }
     line->addLayout(texts_column, 1);
     if (on_remove) {
-        QPushButton* remove = secondary_button(row, palette, hub.text(texts::REMOVE), palette[Colour::MUTED],
-                                               "6px 10px", std::move(on_remove));
+        QPushButton* remove = secondary_button(row, palette, translated(texts::REMOVE),
+                                               palette[Colour::MUTED], "6px 10px", std::move(on_remove));
         remove->setObjectName("entry_remove");
         line->addWidget(remove);
         line->addSpacing(6);
     }
-    QPushButton* open = primary_button(row, palette, hub.text(texts::OPEN), "6px 12px", std::move(on_open));
+    QPushButton* open = primary_button(row, palette, translated(texts::OPEN), "6px 12px", std::move(on_open));
     open->setObjectName("entry_open");
     line->addWidget(open);
     return row;

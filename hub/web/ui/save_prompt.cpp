@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "hub/foundation/constants.h"
+#include "hub/i18n/translator.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/style.h"
 #include "hub/shell/widget_styles.h"
@@ -29,7 +30,7 @@ void show_save_prompt(GameHub& hub, const PendingVisit& visit, std::function<voi
     auto* column = new QVBoxLayout(dialog);
     column->setContentsMargins(0, 24, 0, 0);
     column->setSpacing(0);
-    auto* heading = new QLabel(qstr(hub.text(texts::SAVE_TITLE)), dialog);
+    auto* heading = new QLabel(i18n::translated_q(texts::SAVE_TITLE), dialog);
     heading->setFont(ui_font(16, true));
     heading->setAlignment(Qt::AlignCenter);
     heading->setStyleSheet(styles::text(palette[Colour::TEXT]));
@@ -55,8 +56,8 @@ void show_save_prompt(GameHub& hub, const PendingVisit& visit, std::function<voi
     auto* row = new QHBoxLayout();
     row->setSpacing(8);
     row->addStretch();
-    const auto add_button = [&](std::string_view label, Colour background, SaveAnswer choice) {
-        auto* button = new QPushButton(qstr(label), dialog);
+    const auto add_button = [&](const UiText& label, Colour background, SaveAnswer choice) {
+        auto* button = new QPushButton(i18n::translated_q(label), dialog);
         button->setStyleSheet(styles::flat_button(palette[background], palette[Colour::TEXT],
                                                   palette[Colour::ACCENT_HOVER], palette[Colour::TEXT],
                                                   "8px 12px"));

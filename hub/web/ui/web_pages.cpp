@@ -116,7 +116,7 @@ void WebPages::run_worker(std::function<std::optional<Json>(std::stop_token, std
             error = failure.what();
         } catch (...) {
             result.reset();
-            error = "?";
+            error = translated(texts::UNKNOWN_ERROR);
         }
         window->post([this, id, alive, done = std::move(done), result = std::move(result),
                       error = std::move(error)]() mutable {
@@ -144,7 +144,7 @@ void WebPages::recognize_online_game_from_entry(bool automatic) {
     std::string url;
     switch (links_.begin(raw, automatic, url)) {
         case LinkRecognition::Start::Invalid:
-            if (!automatic) dialogs_->warning(&hub_, std::string(texts::INVALID_GAME_LINK));
+            if (!automatic) dialogs_->warning(&hub_, translated(texts::INVALID_GAME_LINK));
             return;
         case LinkRecognition::Start::Busy:
         case LinkRecognition::Start::Repeat:
@@ -156,7 +156,7 @@ void WebPages::recognize_online_game_from_entry(bool automatic) {
     set_status(texts::detecting_game(status_link(url)));
     if (online_link_button_) {
         online_link_button_->setEnabled(false);
-        online_link_button_->setText(button_text(hub_.text(texts::DETECTING)));
+        online_link_button_->setText(button_text(translated(texts::DETECTING)));
     }
     run_worker(
         [recognizer = recognizer_, url](std::stop_token stop, std::string& error) -> std::optional<Json> {
@@ -173,7 +173,7 @@ void WebPages::online_link_done(const std::string& raw, bool automatic, std::opt
                                 const std::string& error) {
     if (online_link_button_) {
         online_link_button_->setEnabled(true);
-        online_link_button_->setText(button_text(hub_.text(texts::DETECT_AND_SAVE)));
+        online_link_button_->setText(button_text(translated(texts::DETECT_AND_SAVE)));
     }
     if (item) {
         set_status(library_.save_online_game(*item));
@@ -185,7 +185,7 @@ void WebPages::online_link_done(const std::string& raw, bool automatic, std::opt
             }
         }
     } else {
-        set_status(std::string(texts::GAME_NOT_RECOGNISED));
+        set_status(translated(texts::GAME_NOT_RECOGNISED));
     }
     // A link typed meanwhile is checked after a short pause.
     if (links_.finish(online_link_text_)) link_timer_.start(LinkRecognition::RECHECK_MS);
@@ -199,7 +199,7 @@ void WebPages::online_link_done(const std::string& raw, bool automatic, std::opt
 void WebPages::paste_online_link() {
     const std::string text = clipboard_text();
     if (text.empty()) {
-        set_status(std::string(texts::CLIPBOARD_NO_LINK));
+        set_status(translated(texts::CLIPBOARD_NO_LINK));
         return;
     }
     if (online_link_entry_) {
@@ -210,7 +210,7 @@ void WebPages::paste_online_link() {
 }
 
 void WebPages::remove_online_game(const Json& item) {
-    const std::string name = field_or(item, "name", texts::DEFAULT_GAME_NAME);
+    const std::string name = field_or(item, "name", translated(texts::DEFAULT_GAME_NAME));
     if (!dialogs_->ask_yes_no(&hub_, texts::ask_remove_game(name))) return;
     library_.remove_online_game(item);
     set_status(texts::game_removed(name));
@@ -223,19 +223,21 @@ void WebPages::add_custom_media_site() {
     if (media_working_) return;
     if (media_link_entry_) media_link_text_ = media_link_entry_->text().toStdString();
     if (media_name_entry_) media_name_text_ = media_name_entry_->text().toStdString();
-    if (media_kind_menu_) media_category_ = media_kind_menu_->currentText().toStdString();
+    if (media_kind_menu_ && media_kind_menu_->currentIndex() >= 0)
+        media_category_ = static_cast<std::size_t>(media_kind_menu_->currentIndex());
+    if (media_category_ >= MEDIA_CATEGORIES.size()) media_category_ = 0;
     const std::string url = normalize_http_url(trim(media_link_text_));
     if (url.empty()) {
-        dialogs_->warning(&hub_, std::string(texts::INVALID_MEDIA_LINK));
+        dialogs_->warning(&hub_, translated(texts::INVALID_MEDIA_LINK));
         return;
     }
-    const std::string kind_hint = media_kind_hint(media_category_);
+    const std::string kind_hint(MEDIA_CATEGORIES[media_category_].kind_hint);
     const std::string name_hint(trim(media_name_text_));
     media_working_ = true;
     set_status(texts::detecting_media(status_link(url)));
     if (media_add_button_) {
         media_add_button_->setEnabled(false);
-        media_add_button_->setText(button_text(hub_.text(texts::DETECTING)));
+        media_add_button_->setText(button_text(translated(texts::DETECTING)));
     }
     run_worker(
         [recognizer = recognizer_, url, kind_hint, name_hint](std::stop_token stop, std::string&) {
@@ -248,20 +250,20 @@ void WebPages::media_link_done(std::optional<Json> item, const std::string& erro
     media_working_ = false;
     if (media_add_button_) {
         media_add_button_->setEnabled(true);
-        media_add_button_->setText(button_text(hub_.text(texts::DETECT_AND_SAVE)));
+        media_add_button_->setText(button_text(translated(texts::DETECT_AND_SAVE)));
     }
     if (!item) {
         dialogs_->error(&hub_, texts::with_error(texts::MEDIA_NOT_SAVED, error));
         return;
     }
-    const std::string verb = library_.save_media_site(*item);
+    const bool updated = library_.save_media_site(*item);
     media_link_text_.clear();
     media_name_text_.clear();
-    media_category_ = AUTOMATIC_CATEGORY;
+    media_category_ = 0;
     if (media_link_entry_) media_link_entry_->clear();
     if (media_name_entry_) media_name_entry_->clear();
     if (media_kind_menu_) media_kind_menu_->setCurrentIndex(0);
-    set_status(texts::media_saved(verb, field_or(*item, "name", texts::DEFAULT_MEDIA_NAME)));
+    set_status(texts::media_saved(updated, field_or(*item, "name", translated(texts::DEFAULT_MEDIA_NAME))));
     if (showing("media")) hub_.show_page("media");
 }
 
@@ -273,7 +275,7 @@ void WebPages::paste_media_link() {
 }
 
 void WebPages::remove_custom_media_site(const Json& item) {
-    const std::string name = field_or(item, "name", texts::DEFAULT_MEDIA_NAME);
+    const std::string name = field_or(item, "name", translated(texts::DEFAULT_MEDIA_NAME));
     if (!dialogs_->ask_yes_no(&hub_, texts::ask_remove_media(name))) return;
     library_.remove_media_site(item);
     set_status(texts::media_removed(name));

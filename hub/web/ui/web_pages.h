@@ -129,7 +129,7 @@ class WebPages : public QObject {
     // The media form.
     std::string media_link_text_;
     std::string media_name_text_;
-    std::string media_category_{AUTOMATIC_CATEGORY};
+    std::size_t media_category_ = 0;  // the position in MEDIA_CATEGORIES
     bool media_working_ = false;
     QPointer<QLineEdit> media_link_entry_;
     QPointer<QLineEdit> media_name_entry_;

@@ -178,7 +178,7 @@ TEST_F(AppLibraryTest, RunningAppOpensASessionAndStopEndsItIntoTheHistory) {
     const AppOutcome stopped = library.stop(library.uid_of(tool));
     EXPECT_EQ(stopped.status, "Tool wurde gestoppt");
     EXPECT_EQ(processes().killed_images(), std::vector<std::string>{"tool.exe"});
-    EXPECT_EQ(library.stop(library.uid_of(store)).error, texts::NO_PROCESS_NAME);
+    EXPECT_EQ(library.stop(library.uid_of(store)).error, translated(texts::NO_PROCESS_NAME));
     processes().set_running({});
     now += 61;
     window->advance(sessions::ProcessWatch::SOON_REFRESH_MS);

@@ -118,8 +118,10 @@ TEST_F(AppRules, CategoryTable) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(category_of(rec(c.name, c.target, SOURCE_INSTALLED)), c.category) << c.name;
-    EXPECT_EQ(CATEGORIES[0].english, "Communication & Social");
-    EXPECT_EQ(CATEGORIES[8].english, "Other");
+    // The stored names lead back to their place; an unknown one counts as the last.
+    for (std::size_t i = 0; i < CATEGORY_COUNT; ++i)
+        EXPECT_EQ(category_position(CATEGORIES[i].german), i);
+    EXPECT_EQ(category_position("Other"), CATEGORY_COUNT - 1);
 }
 
 TEST_F(AppRules, DedupeSortsByCategoryThenName) {

@@ -1,5 +1,7 @@
 // The apps page in a main window: grouping, search and categories over a large library, the Store
 // card, adding by hand, and Start, Stop and the app session with a real helper process.
+#include "hub/apps/ui/apps_page.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,12 +9,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "hub/apps/app_library.h"
 #include "hub/apps/app_rules.h"
 #include "hub/apps/ui/apps_feature.h"
-#include "hub/apps/ui/apps_page.h"
+#include "hub/i18n/translator.h"
 #include "hub/platform/fake/fake_exe_icons.h"
 #include "hub/platform/fake/fake_process_launcher.h"
 #include "hub/platform/fake/fake_process_table.h"
@@ -21,6 +24,7 @@
 #include "hub/sessions/process_watch.h"
 #include "hub/sessions/ui/sessions_feature.h"
 #include "tests/support/hub_fixture.h"
+#include "tests/support/language_check.h"
 #include "tests/support/qt_helpers.h"
 
 namespace vopa::apps {
@@ -170,13 +174,64 @@ TEST_F(AppsPageTest, AddedAppShowsAtOnceAndTheSamePathIsNotAddedTwice) {
 }
 
 TEST_F(AppsPageTest, EnglishInterfaceShowsEnglishHeadingsButtonsAndEmptyLine) {
-    start(Json::array({record("Firefox", program("firefox.exe"))}), "en");
-    EXPECT_EQ(list()->row(0).heading, "Browsers");
+    start(Json::array({record("Discord", program("discord.exe"))}), "en");
+    EXPECT_EQ(list()->row(0).heading, "Communication & Social");
     EXPECT_EQ(hub->findChild<QPushButton*>("apps_add")->text().toStdString(), "+ Add app");
     EXPECT_EQ(hub->findChild<QPushButton*>("apps_category_1")->text().toStdString(), "Communication && Social");
     hub->findChild<QLineEdit*>("apps_search")->setText("nothing");
     EXPECT_EQ(hub->findChild<QLabel*>("apps_empty")->text(), "No apps in this category.");
+    // A name is the user's: catalogue words in it stay as they are.
+    dialogs->program = program("tool.exe");
+    dialogs->name = "Starte Ordner";
+    page->add_manual_app();
+    EXPECT_EQ(hub->status_var().get(), "App added: Starte Ordner");
+    i18n::set_active_language("de");
 }
+
+// The page, its painted headings and cards, its questions, boxes and status lines show only texts of
+// the interface language, in English and in German; the category buttons still filter by the stored
+// names.
+struct AppsPageLanguageTest : AppsPageTest, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AppsPageLanguageTest, PageCardsAndMessagesShowOnlyTheInterfaceLanguage) {
+    const std::string language = GetParam();
+    // One app per category, and every source label the hub writes.
+    const std::pair<const char*, std::string_view> apps[] = {
+        {"Discord", SOURCE_MANUAL},     {"Steam", SOURCE_KNOWN},      {"Spotify", SOURCE_INSTALLED},
+        {"OBS", SOURCE_START_MENU},     {"Firefox", SOURCE_STORE},    {"Word", SOURCE_APP_PATH},
+        {"PyCharm", SOURCE_START_MENU}, {"7-Zip", SOURCE_START_MENU}, {"Frobnicator", "Flatpak"},
+    };
+    Json records = Json::array();
+    for (const auto& [name, source] : apps)
+        records.push_back(record(name, program(std::string(name) + ".exe"), source));
+    start(records, language);
+    list()->set_running(row_of("Steam"), true);
+    std::vector<std::string> shown = test::shown_texts(*hub->page());
+    for (std::size_t row = 0; row < list()->row_count(); ++row) {
+        const std::vector<std::string> painted = list()->row_texts(row);
+        shown.insert(shown.end(), painted.begin(), painted.end());
+    }
+
+    dialogs->yes = false;
+    hub->findChild<QPushButton*>("apps_detect")->click();  // no permission yet: the question
+    const auto index_of = [&](const std::string& name) {
+        return static_cast<std::size_t>(list()->row(row_of(name)).app_index);
+    };
+    std::filesystem::remove(library->apps()[index_of("Word")].exe_path);
+    page->launch_app(index_of("Word"));  // the program is gone: the box
+    dialogs->yes = true;
+    page->remove_app(index_of("Frobnicator"));
+    shown.push_back(hub->status_var().get());
+    shown.insert(shown.end(), dialogs->said.begin(), dialogs->said.end());
+    EXPECT_EQ(dialogs->said.size(), 3u);
+
+    hub->findChild<QPushButton*>("apps_category_5")->click();  // Browser
+    EXPECT_EQ(page->visible().size(), 1u);
+    i18n::set_active_language("de");
+    EXPECT_THAT(test::foreign_texts(shown, language), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AppsPageLanguageTest, ::testing::Values("en", "de"));
 
 // Started on its own, a terminal program would run unseen: without a terminal emulator nothing starts and
 // the box says why, in the interface language.

@@ -55,8 +55,8 @@ TEST_F(WebLibraryTest, MediaSitesKeptPagesAndExactAddresses) {
                     {"kind", "video"},
                     {"saved_at", "2026-01-01T10:00:00+01:00"},
                     {"user_added", true}};
-    EXPECT_EQ(library.save_media_site(site), "gespeichert");
-    EXPECT_EQ(library.save_media_site(site), "aktualisiert");
+    EXPECT_FALSE(library.save_media_site(site));  // new
+    EXPECT_TRUE(library.save_media_site(site));   // updated
     library.append_kept_page("Wiki", "https://Example.com/wiki", "web");
     EXPECT_TRUE(library.has_exact_url("https://Example.com/wiki"));
     EXPECT_FALSE(library.has_exact_url("https://example.com/wiki"));

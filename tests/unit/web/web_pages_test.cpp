@@ -19,24 +19,27 @@ TEST(WebPagesTest, TablesHoldThePortalsAndTheServicesInTheirGroupsAndOrder) {
     EXPECT_EQ(portals[3].url, "https://itch.io/games/html5");
 
     std::vector<std::string> names;
-    for (std::string_view group : MEDIA_GROUPS)
-        for (const MediaService& service : media_services_of(group)) {
+    for (const MediaGroup& group : MEDIA_GROUPS)
+        for (const MediaService& service : media_services_of(group.kind)) {
             names.emplace_back(service.name);
             EXPECT_FALSE(normalize_http_url(service.url).empty()) << service.name;
-            EXPECT_EQ(media_kind_name(service.kind), group) << service.name;
+            EXPECT_EQ(media_kind_name(service.kind), group.name.source) << service.name;
         }
     EXPECT_EQ(names, (std::vector<std::string>{"Netflix", "Prime Video", "Disney+", "ARD Mediathek", "ZDF",
                                                "YouTube", "Twitch", "Crunchyroll", "Netflix Anime", "AniList"}));
-    EXPECT_EQ(media_services_of("Anime")[1].url, "https://www.netflix.com/browse/genre/7424");
+    EXPECT_EQ(media_services_of("anime")[1].url, "https://www.netflix.com/browse/genre/7424");
 }
 
 TEST(WebPagesTest, CategoriesGiveTheirKindHints) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"Automatisch", "media"}, {"Filme & Serien", "movie"}, {"Videos & Streams", "video"},
-        {"Anime", "anime"},       {"Sonstiges", "media"},      {"anything else", "media"},
+        {"Anime", "anime"},       {"Sonstiges", "media"},
     };
-    for (const auto& [category, kind] : cases)
-        EXPECT_EQ(media_kind_hint(category), kind) << category;
+    ASSERT_EQ(std::size(cases), MEDIA_CATEGORIES.size());
+    for (std::size_t i = 0; i < MEDIA_CATEGORIES.size(); ++i) {
+        EXPECT_EQ(MEDIA_CATEGORIES[i].name.source, cases[i].first);
+        EXPECT_EQ(MEDIA_CATEGORIES[i].kind_hint, cases[i].second) << cases[i].first;
+    }
 }
 
 TEST(WebPagesTest, EachPageListsItsKindsAndSkipsWhatIsNoEntry) {

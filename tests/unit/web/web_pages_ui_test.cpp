@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -16,10 +17,12 @@
 
 #include "hub/app/units/units.h"
 #include "hub/i18n/translator.h"
+#include "hub/web/ui/save_prompt.h"
 #include "hub/web/ui/web_feature.h"
 #include "hub/web/ui/web_pages.h"
 #include "tests/support/fake_http_server.h"
 #include "tests/support/games_hub_fixture.h"
+#include "tests/support/language_check.h"
 #include "tests/support/qt_helpers.h"
 
 namespace vopa::web {
@@ -375,20 +378,83 @@ TEST_F(WebPagesTest, FiveHundredSavedGamesShowAtOnceAndTheRestFollow) {
     ASSERT_TRUE(wait_until([&] { return !pages().building(); }, 30000));
 }
 
-TEST_F(WebPagesTest, InEnglishEveryTranslatableTextHasItsEnglishForm) {
-    start(Json::array({{{"kind", "online_game"}, {"name", "G"}, {"url", "https://g.example/"}, {"user_added", true}},
-                       {{"kind", "web"}, {"name", "P"}, {"url", "https://p.example/"}},
-                       {{"kind", "video"}, {"name", "V"}, {"url", "https://v.example/"}, {"user_added", true}}})
+// The pages, the save prompt for both kinds of page, the questions and warnings and the status lines show
+// only texts of the interface language, in English and in German; so does the description recognition
+// stored for a game whose page had none.
+struct WebPagesLanguageTest : WebPagesTest, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WebPagesLanguageTest, PagesPromptAndMessagesShowOnlyTheInterfaceLanguage) {
+    const std::string language = GetParam();
+    start(
+        Json::array({{{"kind", "online_game"},
+                      {"name", "G"},
+                      {"url", "https://g.example/"},
+                      {"user_added", true},
+                      {"source", "Poki"},
+                      {"description", "Online-Spiel von Poki, direkt im Vopa Fullscreen Player."}},
+                     {{"kind", "online_game"}, {"url", "https://h.example/"}, {"user_added", true}},
+                     {{"kind", "web"}, {"url", "https://p.example/"}},
+                     {{"kind", "video"}, {"name", "V"}, {"url", "https://v.example/"}, {"user_added", true}},
+                     {{"kind", "media"}, {"url", "javascript:void(0)"}}})
+            .dump(),
+        language);
+    std::vector<std::string> shown;
+    const auto collect = [&shown](const std::vector<std::string>& texts) {
+        shown.insert(shown.end(), texts.begin(), texts.end());
+    };
+    for (const char* page : {"discover", "media"}) {
+        hub->show_page(page);
+        ASSERT_TRUE(wait_until([&] { return !pages().building(); }));
+        collect(test::shown_texts(*hub->page()));
+    }
+    for (const char* kind : {"web", "video"}) {
+        const auto before = hub->findChildren<QDialog*>();
+        show_save_prompt(*hub, PendingVisit{.name = "Arcade", .url = "https://a.example/", .kind = kind},
+                         [](SaveAnswer) {});
+        for (QDialog* dialog : hub->findChildren<QDialog*>()) {
+            if (before.contains(dialog)) continue;
+            collect(test::shown_texts(*dialog));
+            dialog->close();
+        }
+    }
+
+    hub->show_page("discover");
+    find<QPushButton>("online_link_detect")->click();  // an empty field: the warning
+    QApplication::clipboard()->clear();
+    find<QPushButton>("online_link_paste")->click();  // nothing to paste: the status line
+    collect({hub->status_var().get()});
+    find<QPushButton>("online_remove")->click();
+    collect({hub->status_var().get()});
+    hub->show_page("media");
+    find<QPushButton>("media_add")->click();  // no link: the warning
+    find<QPushButton>("entry_remove")->click();
+    collect({hub->status_var().get()});
+    collect(dialogs->questions);
+    collect(dialogs->warnings);
+    i18n::set_active_language("de");
+
+    EXPECT_EQ(dialogs->questions.size(), 2u);
+    EXPECT_EQ(dialogs->warnings.size(), 2u);
+    EXPECT_THAT(test::foreign_texts(shown, language), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WebPagesLanguageTest, ::testing::Values("en", "de"));
+
+// A name is the user's: it goes into the texts as it is, whatever catalogue words it holds.
+TEST_F(WebPagesTest, NamesHoldingCatalogueWordsArriveUntouched) {
+    start(Json::array({{{"kind", "video"},
+                        {"name", "Entfernen Öffnen Online Game entfernt: Web-Spiel"},
+                        {"url", "https://v.example/"},
+                        {"user_added", true}}})
               .dump(),
           "en");
-    i18n::record_untranslated(true);
-    hub->show_page("discover");
     hub->show_page("media");
-    const std::set<std::string> missing = i18n::untranslated();
-    i18n::record_untranslated(false);
-    i18n::set_active_language("de");
-    EXPECT_THAT(missing, IsEmpty());
+    EXPECT_THAT(texts_of("entry_name"), ElementsAre("Entfernen Öffnen Online Game entfernt: Web-Spiel"));
     EXPECT_EQ(find<QPushButton>("media_add")->text().toStdString(), "Detect && save");  // "&" shown literally
+    find<QPushButton>("entry_remove")->click();
+    EXPECT_EQ(hub->status_var().get(),
+              "Media site removed: Entfernen Öffnen Online Game entfernt: Web-Spiel");
+    i18n::set_active_language("de");
 }
 
 }  // namespace
