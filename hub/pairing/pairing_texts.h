@@ -10,7 +10,8 @@
 namespace vopa::pairing::texts {
 
 // Answers to the phone.
-inline constexpr UiText TOO_MANY_REQUESTS = VOPA_TEXT("pairing", "Zu viele Kopplungsanfragen. Bitte kurz warten.");
+inline constexpr UiText TOO_MANY_REQUESTS =
+    VOPA_TEXT("pairing", "Zu viele Kopplungsanfragen. Bitte kurz warten.");
 inline constexpr UiText PAIRING_EXPIRED = VOPA_TEXT("pairing", "Kopplung abgelaufen");
 inline constexpr UiText QR_EXPIRED =
     VOPA_TEXT("pairing", "Der QR-Code ist abgelaufen. Erzeuge am PC einen neuen.");
@@ -34,10 +35,10 @@ inline std::string strip_label(std::size_t devices) {
     return translated_n(VOPA_TEXT_N("pairing", "📱 HANDY-ANMELDUNG  •  %n vertrauenswürdige Geräte"),
                         static_cast<long long>(devices));
 }
-inline constexpr UiText STRIP_NOTE =
-    VOPA_TEXT("pairing",
-              "Code auf dem Handy anzeigen und am PC bestätigen – oder QR scannen. Gespeicherte Geräte umgehen "
-              "später den 6-stelligen Hub-Code.");
+inline constexpr UiText STRIP_NOTE = VOPA_TEXT(
+    "pairing",
+    "Code auf dem Handy anzeigen und am PC bestätigen – oder QR scannen. Gespeicherte Geräte umgehen "
+    "später den 6-stelligen Hub-Code.");
 inline constexpr UiText ENTER_CODE = VOPA_TEXT("pairing", "Handy-Code eingeben");
 inline constexpr UiText SHOW_QR = VOPA_TEXT("pairing", "QR-Code anzeigen");
 inline constexpr UiText REVOKE_ALL = VOPA_TEXT("pairing", "Gespeicherte Geräte löschen");
@@ -57,14 +58,16 @@ inline constexpr UiText RENAME_ONE = VOPA_TEXT("pairing", "Umbenennen");
 inline constexpr UiText RENAME_TITLE = VOPA_TEXT("pairing", "Gerät umbenennen");
 inline constexpr UiText RENAME_PROMPT = VOPA_TEXT("pairing", "Neuer Name für dieses Gerät:");
 inline constexpr UiText RENAME_EMPTY = VOPA_TEXT("pairing", "Der Name darf nicht leer sein.");
-inline constexpr UiText RENAME_TOO_LONG = VOPA_TEXT("pairing", "Der Name darf höchstens 64 Zeichen lang sein.");
+inline constexpr UiText RENAME_TOO_LONG =
+    VOPA_TEXT("pairing", "Der Name darf höchstens 64 Zeichen lang sein.");
 inline constexpr UiText RENAMED_STATUS = VOPA_TEXT("pairing", "Gerät umbenannt");
 
 // Approval by code.
 inline constexpr UiText APPROVE_TITLE = VOPA_TEXT("pairing", "Handy koppeln");
 inline constexpr UiText APPROVE_PROMPT =
     VOPA_TEXT("pairing", "Gib den 6-stelligen Code ein, der auf deinem Handy angezeigt wird:");
-inline constexpr UiText APPROVE_WRONG = VOPA_TEXT("pairing", "Der Handy-Code ist falsch oder bereits abgelaufen.");
+inline constexpr UiText APPROVE_WRONG =
+    VOPA_TEXT("pairing", "Der Handy-Code ist falsch oder bereits abgelaufen.");
 inline constexpr UiText APPROVED_STATUS =
     VOPA_TEXT("pairing", "Handy erfolgreich als vertrauenswürdiges Gerät bestätigt");
 inline constexpr UiText APPROVED =
@@ -92,7 +95,8 @@ inline std::string qr_unavailable(const std::string& reason) {
 }
 
 // Revoking.
-inline constexpr UiText NO_DEVICES = VOPA_TEXT("pairing", "Es sind keine dauerhaft angemeldeten Geräte gespeichert.");
+inline constexpr UiText NO_DEVICES =
+    VOPA_TEXT("pairing", "Es sind keine dauerhaft angemeldeten Geräte gespeichert.");
 inline constexpr UiText REVOKE_TITLE = VOPA_TEXT("pairing", "Gespeicherte Handys abmelden");
 inline std::string revoke_question(std::size_t devices) {
     return translated_n(VOPA_TEXT_N("pairing",
@@ -100,7 +104,8 @@ inline std::string revoke_question(std::size_t devices) {
                                     "danach wieder per Code oder QR gekoppelt werden."),
                         static_cast<long long>(devices));
 }
-inline constexpr UiText REVOKED_STATUS = VOPA_TEXT("pairing", "Gespeicherte Handy-Anmeldungen wurden widerrufen");
+inline constexpr UiText REVOKED_STATUS =
+    VOPA_TEXT("pairing", "Gespeicherte Handy-Anmeldungen wurden widerrufen");
 inline constexpr UiText REVOKE_ONE_TITLE = VOPA_TEXT("pairing", "Gerät abmelden");
 // The device's name stands on its own line below the question.
 inline std::string revoke_one_question(const std::string& device) {

@@ -27,7 +27,9 @@ ActionDecision answered(Outcome outcome, std::string text) {
     return decision;
 }
 
-ActionDecision refused(const UiText& text) { return {400, translated(text), false, {}}; }
+ActionDecision refused(const UiText& text) {
+    return {400, translated(text), false, {}};
+}
 
 bool is_start(PhoneAction::Kind kind) {
     return kind != PhoneAction::Kind::STOP_GAME && kind != PhoneAction::Kind::STOP_APP;

@@ -353,7 +353,8 @@ void PhoneHandler::answer(PhoneExchange& exchange, const std::string& tunnel) co
             return;
         }
     }
-    response = error_response(peer_allowed ? 404 : 403, translated(peer_allowed ? texts::NOT_FOUND : texts::LAN_ONLY));
+    response = error_response(peer_allowed ? 404 : 403,
+                              translated(peer_allowed ? texts::NOT_FOUND : texts::LAN_ONLY));
 }
 
 }  // namespace vopa::phone

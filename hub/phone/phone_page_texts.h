@@ -24,12 +24,14 @@ inline constexpr UiText PAGE_LANGUAGE = VOPA_TEXT("phone", "de");
 inline constexpr PageText LOGIN_PAGE[] = {
     {"login_title", VOPA_TEXT("phone", "Vopa Game Hub verbinden")},
     {"login_lead",
-     VOPA_TEXT("phone", "Mit dem normalen 6-stelligen Hub-Code anmelden oder dieses Handy dauerhaft koppeln.")},
+     VOPA_TEXT("phone",
+               "Mit dem normalen 6-stelligen Hub-Code anmelden oder dieses Handy dauerhaft koppeln.")},
     {"login_code", VOPA_TEXT("phone", "Hub-Code")},
     {"login_submit", VOPA_TEXT("phone", "Mit Hub-Code anmelden")},
-    {"login_note", VOPA_TEXT("phone",
-                             "🔒 Dauerhafte Geräte werden am PC bestätigt und können dort jederzeit widerrufen "
-                             "werden. Bildschirm-/Maussteuerung muss am PC weiterhin separat freigegeben werden.")},
+    {"login_note",
+     VOPA_TEXT("phone",
+               "🔒 Dauerhafte Geräte werden am PC bestätigt und können dort jederzeit widerrufen "
+               "werden. Bildschirm-/Maussteuerung muss am PC weiterhin separat freigegeben werden.")},
     {"login_wrong", VOPA_TEXT("phone", "Code falsch")},
 };
 

@@ -61,7 +61,8 @@ std::string fill_page_texts(std::string markup, std::span<const PageText> texts)
 
 std::string page_texts_block(std::string_view id, std::span<const PageText> texts) {
     Json values = Json::object();
-    for (const PageText& text : texts) values[std::string(text.name)] = translated(text.text);
+    for (const PageText& text : texts)
+        values[std::string(text.name)] = translated(text.text);
     // Inside the block "<" could end it early; in JSON it is only ever part of a string.
     std::string json;
     for (const char c : values.dump(-1, ' ', false, Json::error_handler_t::replace)) {

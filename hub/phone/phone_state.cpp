@@ -23,7 +23,8 @@ Json pick(const Json& item, std::initializer_list<const char*> keys) {
     return entry;
 }
 
-Json media_site(const char* id, const char* name, const std::string& source, const char* kind, const char* url) {
+Json media_site(const char* id, const char* name, const std::string& source, const char* kind,
+                const char* url) {
     return Json{{"id", id}, {"name", name}, {"source", source}, {"url", url}, {"cover_url", ""}, {"kind", kind}};
 }
 

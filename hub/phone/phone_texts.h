@@ -94,8 +94,8 @@ inline constexpr UiText PAGE_SUBTITLE =
 inline constexpr UiText HOME_TITLE = VOPA_TEXT("phone", "🏠 HEIMNETZ ");
 inline constexpr UiText HOME_ACTIVE = VOPA_TEXT("phone", "AKTIV");
 inline constexpr UiText HOME_OFF = VOPA_TEXT("phone", "AUS");
-inline constexpr UiText HOME_HINT =
-    VOPA_TEXT("phone", "Für Handy im gleichen Router-Netz. PC darf per LAN und das Handy per WLAN verbunden sein.");
+inline constexpr UiText HOME_HINT = VOPA_TEXT(
+    "phone", "Für Handy im gleichen Router-Netz. PC darf per LAN und das Handy per WLAN verbunden sein.");
 inline constexpr UiText HOME_START = VOPA_TEXT("phone", "🏠 Heimnetz-Hub starten");
 inline constexpr UiText COPY = VOPA_TEXT("phone", "Kopieren");
 inline constexpr UiText CODE_LABEL = VOPA_TEXT("phone", "Verbindungscode:");

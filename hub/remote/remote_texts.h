@@ -34,10 +34,12 @@ inline constexpr UiText READ_FAILED = VOPA_TEXT("remote", "Bilddaten konnten nic
 
 // The phone page's screen section (assets/screen.js).
 inline constexpr phone::PageText SCREEN_SECTION[] = {
-    {"off_note", VOPA_TEXT("remote", "Die Bildschirmfreigabe muss zuerst im Vopa Hub auf dem PC aktiviert werden.")},
-    {"waiting_note", VOPA_TEXT("remote",
-                               "Der PC teilt seinen Bildschirm, aber noch nicht mit diesem Gerät. Bitte am PC "
-                               "unter „Handy Web Hub“ freigeben.")},
+    {"off_note",
+     VOPA_TEXT("remote", "Die Bildschirmfreigabe muss zuerst im Vopa Hub auf dem PC aktiviert werden.")},
+    {"waiting_note",
+     VOPA_TEXT("remote",
+               "Der PC teilt seinen Bildschirm, aber noch nicht mit diesem Gerät. Bitte am PC "
+               "unter „Handy Web Hub“ freigeben.")},
     {"screen_checking", VOPA_TEXT("remote", "Bildschirm: prüfe …")},
     {"control_checking", VOPA_TEXT("remote", "Steuerung: prüfe …")},
     {"screen_on", VOPA_TEXT("remote", "Bildschirm: AN")},
@@ -66,14 +68,15 @@ inline constexpr phone::PageText SCREEN_SECTION[] = {
     {"key_backspace", VOPA_TEXT("remote", "Rücktaste")},
     {"drag", VOPA_TEXT("remote", "Ziehen")},
     {"control_refused", VOPA_TEXT("remote", "Steuerung gesperrt")},
-    {"help", VOPA_TEXT("remote",
-                       "Tippen = Linksklick • lange drücken = Rechtsklick • Ziehen = Drag & Drop/Maus bewegen • "
-                       "zwei Finger auseinander = Zoom, zwei Finger hoch/runter = Scrollen • im Zoom verschiebt "
-                       "ein Finger das Bild, mit „Ziehen“ zieht er am PC; „1:1“ setzt den Zoom zurück • Strg, "
-                       "Alt, ⇧ und Win gelten für die nächste Taste oder den nächsten Tipp (Win zweimal = "
-                       "Startmenü) • Enter im Textfeld tippt den Text am PC, Enter im leeren Feld drückt Enter. "
-                       "Die Steuerung funktioniert nur, wenn sie am PC ausdrücklich freigegeben wurde. "
-                       "UAC-/Windows-Sicherheitsbildschirme werden nicht fernbedient.")},
+    {"help",
+     VOPA_TEXT("remote",
+               "Tippen = Linksklick • lange drücken = Rechtsklick • Ziehen = Drag & Drop/Maus bewegen • "
+               "zwei Finger auseinander = Zoom, zwei Finger hoch/runter = Scrollen • im Zoom verschiebt "
+               "ein Finger das Bild, mit „Ziehen“ zieht er am PC; „1:1“ setzt den Zoom zurück • Strg, "
+               "Alt, ⇧ und Win gelten für die nächste Taste oder den nächsten Tipp (Win zweimal = "
+               "Startmenü) • Enter im Textfeld tippt den Text am PC, Enter im leeren Feld drückt Enter. "
+               "Die Steuerung funktioniert nur, wenn sie am PC ausdrücklich freigegeben wurde. "
+               "UAC-/Windows-Sicherheitsbildschirme werden nicht fernbedient.")},
 };
 
 // Consent dialogs and status line. A dialog: its opening paragraph, one line per login below it, then
@@ -81,15 +84,16 @@ inline constexpr phone::PageText SCREEN_SECTION[] = {
 inline constexpr UiText SHARE_TITLE = VOPA_TEXT("remote", "Bildschirm freigeben");
 inline constexpr UiText SHARE_FOR =
     VOPA_TEXT("remote", "Der aktuell ausgewählte PC-Bildschirm wird für diese angemeldeten Geräte sichtbar:");
-inline constexpr UiText SHARE_FOR_NOBODY =
-    VOPA_TEXT("remote",
-              "Zurzeit ist kein Handy angemeldet: Der Bildschirm bleibt unsichtbar, bis du ein Gerät freigibst.");
+inline constexpr UiText SHARE_FOR_NOBODY = VOPA_TEXT(
+    "remote",
+    "Zurzeit ist kein Handy angemeldet: Der Bildschirm bleibt unsichtbar, bis du ein Gerät freigibst.");
 inline constexpr UiText SHARE_QUESTION =
     VOPA_TEXT("remote",
               "Geräte, die sich später anmelden, musst du hier einzeln freigeben.\n\nDie Steuerung bleibt "
               "zunächst AUS und muss separat freigegeben werden.\n\nBildschirm jetzt freigeben?");
 inline constexpr UiText ADD_TITLE = VOPA_TEXT("remote", "Bildschirm für weiteres Gerät freigeben");
-inline constexpr UiText ADD_FOR = VOPA_TEXT("remote", "Der PC-Bildschirm wird zusätzlich für dieses Gerät sichtbar:");
+inline constexpr UiText ADD_FOR =
+    VOPA_TEXT("remote", "Der PC-Bildschirm wird zusätzlich für dieses Gerät sichtbar:");
 inline constexpr UiText ADD_QUESTION =
     VOPA_TEXT("remote",
               "Steuern darf es erst, wenn du die Steuerung sperrst und erneut erlaubst.\n\nBildschirm für "
@@ -100,9 +104,8 @@ inline constexpr UiText CONTROL_LOCKED = VOPA_TEXT("remote", "Handy-Steuerung wu
 inline constexpr UiText CONTROL_TITLE = VOPA_TEXT("remote", "Handy-Steuerung erlauben");
 inline constexpr UiText CONTROL_FOR =
     VOPA_TEXT("remote", "Damit dürfen diese Geräte Maus- und Tastatureingaben an diesen PC senden:");
-inline constexpr UiText CONTROL_QUESTION =
-    VOPA_TEXT("remote",
-              "Die Freigabe gilt nur bis du sie stoppst oder den Hub schließt.\n\nSteuerung erlauben?");
+inline constexpr UiText CONTROL_QUESTION = VOPA_TEXT(
+    "remote", "Die Freigabe gilt nur bis du sie stoppst oder den Hub schließt.\n\nSteuerung erlauben?");
 inline constexpr UiText CONTROL_NOBODY =
     VOPA_TEXT("remote", "Noch kein Gerät darf den Bildschirm sehen. Gib ihn zuerst für ein Gerät frei.");
 inline constexpr UiText SOMEONE_WAITS = VOPA_TEXT("remote", "Ein Handy wartet auf die Bildschirmfreigabe");
@@ -115,8 +118,8 @@ inline constexpr UiText STATE_CONTROL = VOPA_TEXT("remote", "STEUERUNG AKTIV");
 inline constexpr UiText STATE_SHARING = VOPA_TEXT("remote", "BILDSCHIRM AKTIV");
 inline constexpr UiText STATE_OFF = VOPA_TEXT("remote", "AUS");
 inline constexpr UiText MODE_ALL = VOPA_TEXT("remote", "Alle Monitore");
-inline constexpr UiText STRIP_NOTE_ALL =
-    VOPA_TEXT("remote", "Alle Monitore • Nur für die freigegebenen Geräte • Freigabe endet beim Schließen des Hubs");
+inline constexpr UiText STRIP_NOTE_ALL = VOPA_TEXT(
+    "remote", "Alle Monitore • Nur für die freigegebenen Geräte • Freigabe endet beim Schließen des Hubs");
 inline constexpr UiText STRIP_NOTE_PRIMARY = VOPA_TEXT(
     "remote", "Primärer Monitor • Nur für die freigegebenen Geräte • Freigabe endet beim Schließen des Hubs");
 inline constexpr UiText SHARE_BUTTON = VOPA_TEXT("remote", "Bildschirm freigeben");

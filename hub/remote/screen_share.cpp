@@ -30,10 +30,14 @@ namespace {
 
 std::string capture_error_text(platform::CaptureError error) {
     switch (error) {
-        case platform::CaptureError::NoScreen: return translated(texts::NO_SCREEN);
-        case platform::CaptureError::NoBuffer: return translated(texts::NO_BUFFER);
-        case platform::CaptureError::CaptureFailed: return translated(texts::CAPTURE_FAILED);
-        case platform::CaptureError::ReadFailed: return translated(texts::READ_FAILED);
+        case platform::CaptureError::NoScreen:
+            return translated(texts::NO_SCREEN);
+        case platform::CaptureError::NoBuffer:
+            return translated(texts::NO_BUFFER);
+        case platform::CaptureError::CaptureFailed:
+            return translated(texts::CAPTURE_FAILED);
+        case platform::CaptureError::ReadFailed:
+            return translated(texts::READ_FAILED);
     }
     return translated(texts::CAPTURE_FAILED);
 }

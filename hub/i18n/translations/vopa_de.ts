@@ -4,7 +4,7 @@
 <context>
     <name>pairing</name>
     <message numerus="yes">
-        <location filename="../../pairing/pairing_texts.h" line="34"/>
+        <location filename="../../pairing/pairing_texts.h" line="35"/>
         <source>📱 HANDY-ANMELDUNG  •  %n vertrauenswürdige Geräte</source>
         <translation>
             <numerusform>📱 HANDY-ANMELDUNG  •  %n vertrauenswürdiges Gerät</numerusform>
@@ -12,7 +12,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../pairing/pairing_texts.h" line="98"/>
+        <location filename="../../pairing/pairing_texts.h" line="102"/>
         <source>%n vertrauenswürdige Geräte wirklich löschen?
 
 Diese Geräte müssen danach wieder per Code oder QR gekoppelt werden.</source>

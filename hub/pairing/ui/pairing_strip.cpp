@@ -37,9 +37,7 @@ QFrame* build_strip(QWidget* parent, GameHub& hub, std::size_t count, const Pair
 
     auto* left = new QVBoxLayout();
     left->setSpacing(2);
-    auto* title = plain_label(
-        strip, texts::strip_label(count),
-        ui_font(9, true), palette[Colour::TEXT]);
+    auto* title = plain_label(strip, texts::strip_label(count), ui_font(9, true), palette[Colour::TEXT]);
     title->setObjectName("pairing_count");
     left->addWidget(title);
     QLabel* note = text_label(strip, qstr(translated(texts::STRIP_NOTE)), ui_font(8), palette[Colour::MUTED],
@@ -71,7 +69,8 @@ QFrame* build_list(QWidget* parent, GameHub& hub, const std::vector<TrustedDevic
     column->addWidget(
         plain_label(card, translated(texts::LIST_TITLE), ui_font(9, true), palette[Colour::TEXT]));
     if (devices.empty())
-        column->addWidget(plain_label(card, translated(texts::LIST_EMPTY), ui_font(8), palette[Colour::MUTED]));
+        column->addWidget(
+            plain_label(card, translated(texts::LIST_EMPTY), ui_font(8), palette[Colour::MUTED]));
     // Newest first: the phone just paired is the one the user looks for.
     for (auto it = devices.rbegin(); it != devices.rend(); ++it) {
         const TrustedDevice& device = *it;
@@ -93,13 +92,13 @@ QFrame* build_list(QWidget* parent, GameHub& hub, const std::vector<TrustedDevic
         row->addLayout(text, 1);
         const std::string id = device.id;
         QPushButton* rename =
-            strip_button(entry, translated(texts::RENAME_ONE), palette[Colour::PANEL_2], palette[Colour::TEXT],
-                         [rename_one = buttons.rename_one, id] { rename_one(id); });
+            strip_button(entry, translated(texts::RENAME_ONE), palette[Colour::PANEL_2],
+                         palette[Colour::TEXT], [rename_one = buttons.rename_one, id] { rename_one(id); });
         rename->setObjectName("pairing_rename_one");
         row->addWidget(rename);
         QPushButton* revoke =
-            strip_button(entry, translated(texts::REVOKE_ONE), palette[Colour::PANEL_2], palette[Colour::TEXT],
-                         [revoke_one = buttons.revoke_one, id] { revoke_one(id); });
+            strip_button(entry, translated(texts::REVOKE_ONE), palette[Colour::PANEL_2],
+                         palette[Colour::TEXT], [revoke_one = buttons.revoke_one, id] { revoke_one(id); });
         revoke->setObjectName("pairing_revoke_one");
         row->addWidget(revoke);
         column->addWidget(entry);

@@ -107,7 +107,8 @@ QDialog* open_qr_window(GameHub& hub, const QrMatrix& matrix, const std::string&
                      [&hub, link] { phone::copy_to_clipboard(hub, link); });
     row->addWidget(copy);
     row->addStretch(1);
-    QPushButton* close = window_button(window, translated(texts::CLOSE), palette[Colour::ACCENT], BUTTON_TEXT);
+    QPushButton* close =
+        window_button(window, translated(texts::CLOSE), palette[Colour::ACCENT], BUTTON_TEXT);
     close->setObjectName("pairing_close_qr");
     QObject::connect(close, &QPushButton::clicked, window, &QDialog::close);
     row->addWidget(close);

@@ -75,9 +75,7 @@ class HubPhoneFeature final : public PhoneFeature {
         } catch (const std::exception& error) {
             server_.reset();
             log::warning("phone", std::string("server not started: ") + error.what());
-            if (!silent)
-                QMessageBox::critical(&hub, qstr(APP_NAME),
-                                      qstr(texts::start_failed(error.what())));
+            if (!silent) QMessageBox::critical(&hub, qstr(APP_NAME), qstr(texts::start_failed(error.what())));
             return false;
         }
         start_publishing(hub);
@@ -342,7 +340,8 @@ void HubPhoneFeature::build_page(GameHub& hub) {
     box->setSpacing(10);
     auto* title_row = new QHBoxLayout;
     title_row->setSpacing(0);
-    title_row->addWidget(label(home, translated(texts::HOME_TITLE), ui_font(11, true), palette[Colour::TEXT]));
+    title_row->addWidget(
+        label(home, translated(texts::HOME_TITLE), ui_font(11, true), palette[Colour::TEXT]));
     const bool on = running();
     auto* state = label(home, translated(on ? texts::HOME_ACTIVE : texts::HOME_OFF), ui_font(11, true),
                         on ? palette[Colour::GREEN] : palette[Colour::MUTED]);
@@ -355,9 +354,8 @@ void HubPhoneFeature::build_page(GameHub& hub) {
         auto* hint = label(home, translated(texts::HOME_HINT), ui_font(9), palette[Colour::MUTED]);
         hint->setWordWrap(true);
         box->addWidget(hint);
-        QPushButton* start = hub.action_button(home, translated(texts::HOME_START), [this, &hub] {
-            start_mobile_web_hub(hub, false);
-        });
+        QPushButton* start = hub.action_button(home, translated(texts::HOME_START),
+                                               [this, &hub] { start_mobile_web_hub(hub, false); });
         start->setObjectName("mobile_start");
         start->setFont(ui_font(10, true));
         box->addWidget(start, 0, Qt::AlignLeft);
@@ -373,8 +371,8 @@ void HubPhoneFeature::build_page(GameHub& hub) {
         address_label->setObjectName("mobile_url");
         address_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         row->addWidget(address_label, 1);
-        QPushButton* copy = hub.action_button(address_row, translated(texts::COPY),
-                                              [&hub, address] { copy_to_clipboard(hub, address); }, true);
+        QPushButton* copy = hub.action_button(
+            address_row, translated(texts::COPY), [&hub, address] { copy_to_clipboard(hub, address); }, true);
         copy->setObjectName("mobile_copy");
         row->addWidget(copy);
         box->addWidget(address_row);
@@ -394,24 +392,27 @@ void HubPhoneFeature::build_page(GameHub& hub) {
 
         // The code phones log in with, until the cloud box shows it beside the tunnel's address.
         auto* code_row = new QHBoxLayout;
-        code_row->addWidget(label(home, translated(texts::CODE_LABEL), ui_font(10, true), palette[Colour::MUTED]));
+        code_row->addWidget(
+            label(home, translated(texts::CODE_LABEL), ui_font(10, true), palette[Colour::MUTED]));
         auto* code_label = label(home, access_ ? access_->code() : std::string(), mono, palette[Colour::TEXT]);
         code_label->setObjectName("mobile_code");
         code_row->addWidget(code_label);
         code_row->addStretch(1);
-        QPushButton* renew = hub.action_button(home, translated(texts::NEW_CODE), [this, &hub] { new_code(hub); });
+        QPushButton* renew =
+            hub.action_button(home, translated(texts::NEW_CODE), [this, &hub] { new_code(hub); });
         renew->setObjectName("mobile_new_code");
         code_row->addWidget(renew);
         box->addLayout(code_row);
         if (access_ && access_->renewed_after_guessing()) {
-            auto* note = label(home, translated(texts::CODE_REPLACED_NOTE), ui_font(9, true), palette[Colour::YELLOW]);
+            auto* note =
+                label(home, translated(texts::CODE_REPLACED_NOTE), ui_font(9, true), palette[Colour::YELLOW]);
             note->setObjectName("mobile_code_replaced");
             note->setWordWrap(true);
             box->addWidget(note);
         }
         if (access_ && access_->tunnel_locked()) {
-            auto* note = label(home, translated(texts::TUNNEL_LOCKED_NOTE), ui_font(9, true),
-                               palette[Colour::YELLOW]);
+            auto* note =
+                label(home, translated(texts::TUNNEL_LOCKED_NOTE), ui_font(9, true), palette[Colour::YELLOW]);
             note->setObjectName("mobile_tunnel_locked");
             note->setWordWrap(true);
             box->addWidget(note);

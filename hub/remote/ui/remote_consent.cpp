@@ -35,7 +35,7 @@ std::string question(const UiText& opening, const std::vector<std::string>& logi
 }  // namespace
 
 std::string login_name(const LoginOrigin& login, bool via) {
-    const std::string name = login.trusted_device  ? texts::device_login(login.device_name)
+    const std::string name = login.trusted_device    ? texts::device_login(login.device_name)
                              : login.address.empty() ? translated(texts::CODE_LOGIN)
                                                      : texts::code_login(login.address);
     if (!via) return name;
@@ -59,9 +59,9 @@ void RemoteConsent::enable_remote_screen() {
     std::vector<std::string> names;
     for (const LoginOrigin& login : logins)
         names.push_back(login_name(login, true));
-    if (!dialogs_->ask_yes_no(
-            &hub_, translated(texts::SHARE_TITLE),
-            question(names.empty() ? texts::SHARE_FOR_NOBODY : texts::SHARE_FOR, names, texts::SHARE_QUESTION)))
+    if (!dialogs_->ask_yes_no(&hub_, translated(texts::SHARE_TITLE),
+                              question(names.empty() ? texts::SHARE_FOR_NOBODY : texts::SHARE_FOR, names,
+                                       texts::SHARE_QUESTION)))
         return;
     remote_.start_sharing(logins);
     hub_.status_var().set(translated(texts::SHARING_ACTIVE));
@@ -76,9 +76,8 @@ void RemoteConsent::disable_remote_screen() {
 
 void RemoteConsent::allow_waiting(const LoginOrigin& login) {
     if (!remote_.share().sharing()) return;
-    if (!dialogs_->ask_yes_no(
-            &hub_, translated(texts::ADD_TITLE),
-            question(texts::ADD_FOR, {login_name(login, true)}, texts::ADD_QUESTION)))
+    if (!dialogs_->ask_yes_no(&hub_, translated(texts::ADD_TITLE),
+                              question(texts::ADD_FOR, {login_name(login, true)}, texts::ADD_QUESTION)))
         return;
     remote_.share().allow_watcher(login);
     refresh_page();

@@ -62,8 +62,7 @@ QFrame* build_sharing_strip(QWidget* parent, GameHub& hub, RemoteConsent& consen
     left->addLayout(state_row);
 
     const bool all = capture_area(share.setting("remote_screen_mode")) == platform::CaptureArea::AllMonitors;
-    auto* note = new QLabel(
-        qstr(translated(all ? texts::STRIP_NOTE_ALL : texts::STRIP_NOTE_PRIMARY)), strip);
+    auto* note = new QLabel(qstr(translated(all ? texts::STRIP_NOTE_ALL : texts::STRIP_NOTE_PRIMARY)), strip);
     note->setFont(ui_font(8));
     note->setStyleSheet(styles::text(palette[Colour::MUTED]));
     left->addWidget(note);
