@@ -88,7 +88,7 @@ std::string device_name_from_user_agent(std::string_view user_agent) {
     const std::string agent = clean_device_name(user_agent.substr(0, 512), std::string::npos);
     const std::string device = clean_device_name(device_of(user_agent.substr(0, 512)));
     const std::string browser = browser_of(agent);
-    if (device.empty() && browser.empty()) return std::string(texts::DEFAULT_DEVICE);
+    if (device.empty() && browser.empty()) return translated(texts::DEFAULT_DEVICE);
     if (device.empty()) return browser;
     if (browser.empty()) return device;
     return clean_device_name(device + " · " + browser);

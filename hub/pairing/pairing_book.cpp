@@ -91,7 +91,7 @@ std::optional<std::string> PairingBook::redeem_qr_token(std::string_view token, 
                                                         std::string_view name) {
     std::string device_token = new_device_token();
     std::string cleaned = clean_device_name(name);
-    if (cleaned.empty()) cleaned = std::string(texts::DEFAULT_DEVICE);
+    if (cleaned.empty()) cleaned = translated(texts::DEFAULT_DEVICE);
     QrUsed listener;
     {
         std::lock_guard lock(devices_.mutex());

@@ -47,7 +47,7 @@ void answer_pair_request(PairingBook& book, PhoneExchange& exchange) {
     const PairingBook::Requested requested =
         book.request(exchange.client, exchange.now, device_name(exchange));
     if (requested.too_many) {
-        exchange.response = phone::error_response(429, texts::TOO_MANY_REQUESTS);
+        exchange.response = phone::error_response(429, translated(texts::TOO_MANY_REQUESTS));
         return;
     }
     exchange.response = phone::json_response(200, Json{{"ok", true},
@@ -60,7 +60,7 @@ void answer_pair_status(PairingBook& book, PhoneExchange& exchange) {
     const PairingBook::Status status = book.status(exchange.request.query_value("id"), exchange.now);
     switch (status.kind) {
         case PairingBook::Status::GONE:
-            exchange.response = phone::error_response(410, texts::PAIRING_EXPIRED);
+            exchange.response = phone::error_response(410, translated(texts::PAIRING_EXPIRED));
             return;
         case PairingBook::Status::PAIRED:
             exchange.response = phone::json_response(200, Json{{"ok", true}, {"paired", true}});
@@ -79,7 +79,7 @@ void answer_pair_link(PairingBook& book, PhoneExchange& exchange, const std::str
         book.redeem_qr_token(exchange.request.query_value("token"), exchange.now, device_name(exchange));
     if (!token) {
         exchange.response = phone::html_response(
-            410, expired_page.empty() ? pairing_login_page(texts::QR_EXPIRED) : expired_page);
+            410, expired_page.empty() ? pairing_login_page(translated(texts::QR_EXPIRED)) : expired_page);
         return;
     }
     exchange.response = phone::PhoneResponse{};
@@ -105,7 +105,8 @@ std::vector<PhoneRoute> pairing_routes(std::function<std::shared_ptr<PairingBook
 }
 
 std::string with_pairing_markup(std::string page) {
-    std::string part(assets::pairing_html());
+    std::string part = phone::fill_page_texts(std::string(assets::pairing_html()), texts::LOGIN_PART);
+    replace_marker(part, "<!--{{texts}}-->", phone::page_texts_block("pairing-texts", texts::LOGIN_PART));
     replace_marker(part, "/*{{pairing.css}}*/", assets::pairing_css());
     replace_marker(part, "/*{{pairing.js}}*/", assets::pairing_js());
     replace_marker(page, "<!--{{pairing}}-->", part);

@@ -92,7 +92,7 @@ std::optional<phone::KnownDevice> TrustedDevices::check(std::string_view cookie)
 
 std::string TrustedDevices::add_locked(std::string_view token, std::string_view name) {
     std::string cut = clean_device_name(name);
-    if (cut.empty()) cut = std::string(texts::DEFAULT_DEVICE);
+    if (cut.empty()) cut = translated(texts::DEFAULT_DEVICE);
     const std::string hash = hash_of(token);
     Json kept = Json::array();
     for (const Json& record : stored_) {

@@ -14,8 +14,8 @@ std::string field(const Json& body, const char* key) {
     return found->get<std::string>();
 }
 
-ActionDecision run(std::string_view message, PhoneAction action) {
-    ActionDecision decision{200, std::string(message), true, std::move(action)};
+ActionDecision run(const UiText& message, PhoneAction action) {
+    ActionDecision decision{200, translated(message), true, std::move(action)};
     decision.outcome = Outcome::PENDING;
     return decision;
 }
@@ -27,7 +27,9 @@ ActionDecision answered(Outcome outcome, std::string text) {
     return decision;
 }
 
-ActionDecision refused(std::string_view text) { return {400, std::string(text), false, {}}; }
+ActionDecision refused(const UiText& text) {
+    return {400, translated(text), false, {}};
+}
 
 bool is_start(PhoneAction::Kind kind) {
     return kind != PhoneAction::Kind::STOP_GAME && kind != PhoneAction::Kind::STOP_APP;
@@ -37,10 +39,10 @@ bool is_start(PhoneAction::Kind kind) {
 // start it or not running is answered at once.
 template <typename Entry>
 ActionDecision start_or_stop(const Entry& entry, const std::string& name, bool start, PhoneAction action,
-                             std::string_view message) {
+                             const UiText& message) {
     if (start && entry.running) return answered(Outcome::ALREADY_RUNNING, texts::already_running(name));
     if (start && !entry.startable)
-        return answered(Outcome::FAILED, texts::cannot_start(name, texts::NO_START_TARGET));
+        return answered(Outcome::FAILED, texts::cannot_start(name, translated(texts::NO_START_TARGET)));
     if (!start && !entry.running) return answered(Outcome::NOT_RUNNING, texts::not_running(name));
     action.name = name;
     return run(message, std::move(action));
@@ -110,7 +112,7 @@ ActionDecision decide_action(const Json& body, const PhoneSnapshot& snapshot, co
 }
 
 std::string result_text(const PhoneAction& action, const ActionResult& result) {
-    const std::string& name = action.name.empty() ? std::string(texts::UNNAMED) : action.name;
+    const std::string& name = action.name.empty() ? translated(texts::UNNAMED) : action.name;
     switch (result.outcome) {
         case Outcome::STARTED:
             return texts::started(name);

@@ -19,7 +19,7 @@ enum class Answer { REGISTERED, ICON, MANIFEST, STATE, PING, ROOT, LOGIN, ACTION
 struct RouteRow {
     std::string_view method;
     std::string_view path;
-    std::string_view peer_text;
+    UiText peer_text;
     Guard guard;
     Answer answer;
 };
@@ -231,7 +231,7 @@ void PhoneHandler::answer(PhoneExchange& exchange, const std::string& tunnel) co
     // Before anything else, and never counted as a login attempt: requests for other host names, and
     // state changes that are no JSON from the hub's own pages.
     if (!host_is_ours(request, tunnel)) {
-        response = error_response(421, texts::WRONG_HOST);
+        response = error_response(421, translated(texts::WRONG_HOST));
         return;
     }
     if (request.method == "POST") {
@@ -239,10 +239,10 @@ void PhoneHandler::answer(PhoneExchange& exchange, const std::string& tunnel) co
             case CrossSite::ALLOWED:
                 break;
             case CrossSite::NOT_JSON:
-                response = error_response(415, texts::JSON_ONLY);
+                response = error_response(415, translated(texts::JSON_ONLY));
                 return;
             case CrossSite::FOREIGN_ORIGIN:
-                response = error_response(403, texts::FOREIGN_PAGE);
+                response = error_response(403, translated(texts::FOREIGN_PAGE));
                 return;
         }
     }
@@ -251,11 +251,11 @@ void PhoneHandler::answer(PhoneExchange& exchange, const std::string& tunnel) co
         if (row.method != request.method) continue;
         if (row.path != request.path) continue;
         if (!peer_allowed) {
-            response = error_response(403, row.peer_text);
+            response = error_response(403, translated(row.peer_text));
             return;
         }
         if (row.guard == Guard::LOGIN && !exchange.login.authenticated) {
-            response = error_response(401, texts::NOT_LOGGED_IN);
+            response = error_response(401, translated(texts::NOT_LOGGED_IN));
             return;
         }
         switch (row.answer) {
@@ -263,12 +263,12 @@ void PhoneHandler::answer(PhoneExchange& exchange, const std::string& tunnel) co
                 if (const PhoneRoute* route = registered(row.method, row.path)) {
                     route->handle(exchange);
                 } else {
-                    response = error_response(404, texts::NOT_FOUND);
+                    response = error_response(404, translated(texts::NOT_FOUND));
                 }
                 return;
             case Answer::ICON:
                 if (exchange.snapshot.icon_png.empty()) {
-                    response = error_response(404, texts::ICON_MISSING);
+                    response = error_response(404, translated(texts::ICON_MISSING));
                 } else {
                     response = PhoneResponse{};
                     response.headers = {{"Content-Type", "image/png"},
@@ -316,13 +316,13 @@ void PhoneHandler::answer(PhoneExchange& exchange, const std::string& tunnel) co
                     access_.login(exchange.client, pin_text(body), exchange.now, exchange.login.tunnel);
                 switch (outcome.result) {
                     case PhoneAccess::LoginResult::TOO_MANY:
-                        response = error_response(429, texts::TOO_MANY_ATTEMPTS);
+                        response = error_response(429, translated(texts::TOO_MANY_ATTEMPTS));
                         return;
                     case PhoneAccess::LoginResult::TUNNEL_LOCKED:
-                        response = error_response(423, texts::TUNNEL_LOGIN_LOCKED);
+                        response = error_response(423, translated(texts::TUNNEL_LOGIN_LOCKED));
                         return;
                     case PhoneAccess::LoginResult::WRONG_CODE:
-                        response = error_response(401, texts::WRONG_CODE);
+                        response = error_response(401, translated(texts::WRONG_CODE));
                         return;
                     case PhoneAccess::LoginResult::ACCEPTED: {
                         const auto proto = request.header("X-Forwarded-Proto");
@@ -344,16 +344,17 @@ void PhoneHandler::answer(PhoneExchange& exchange, const std::string& tunnel) co
     if (!in_table(request.method, request.path)) {
         if (const PhoneRoute* route = registered(request.method, request.path)) {
             if (!peer_allowed) {
-                response = error_response(403, texts::PEER_REFUSED);
+                response = error_response(403, translated(texts::PEER_REFUSED));
             } else if (route->needs_login && !exchange.login.authenticated) {
-                response = error_response(401, texts::NOT_LOGGED_IN);
+                response = error_response(401, translated(texts::NOT_LOGGED_IN));
             } else {
                 route->handle(exchange);
             }
             return;
         }
     }
-    response = error_response(peer_allowed ? 404 : 403, peer_allowed ? texts::NOT_FOUND : texts::LAN_ONLY);
+    response = error_response(peer_allowed ? 404 : 403,
+                              translated(peer_allowed ? texts::NOT_FOUND : texts::LAN_ONLY));
 }
 
 }  // namespace vopa::phone

@@ -1,6 +1,7 @@
 // The login page and the phone page from their embedded files.
 #include "hub/phone/phone_pages.h"
 
+#include "common/json.h"
 #include "hub/phone/phone_access.h"
 #include "hub/phone/phone_assets.h"
 
@@ -47,8 +48,37 @@ std::string escape_html(std::string_view text) {
     return out;
 }
 
+std::string fill_page_texts(std::string markup, std::span<const PageText> texts) {
+    for (const PageText& text : texts) {
+        const std::string place = "{{" + std::string(text.name) + "}}";
+        const std::string value = escape_html(translated(text.text));
+        for (std::size_t at = markup.find(place); at != std::string::npos;
+             at = markup.find(place, at + value.size()))
+            markup.replace(at, place.size(), value);
+    }
+    return markup;
+}
+
+std::string page_texts_block(std::string_view id, std::span<const PageText> texts) {
+    Json values = Json::object();
+    for (const PageText& text : texts)
+        values[std::string(text.name)] = translated(text.text);
+    // Inside the block "<" could end it early; in JSON it is only ever part of a string.
+    std::string json;
+    for (const char c : values.dump(-1, ' ', false, Json::error_handler_t::replace)) {
+        if (c == '<') {
+            json += "\\u003c";
+        } else {
+            json += c;
+        }
+    }
+    return "<script type=\"application/json\" id=\"" + std::string(id) + "\">" + json + "</script>";
+}
+
 std::string render_login_page(std::string_view error) {
-    std::string page(assets::login_html());
+    std::string page = fill_page_texts(std::string(assets::login_html()), texts::LOGIN_PAGE);
+    replace_marker(page, "{{lang}}", translated(texts::PAGE_LANGUAGE));
+    replace_marker(page, "<!--{{texts}}-->", page_texts_block("login-texts", texts::LOGIN_PAGE));
     replace_marker(page, "/*{{login.css}}*/", assets::login_css());
     replace_marker(page, "/*{{login.js}}*/", assets::login_js());
     replace_marker(page, "<!--{{error}}-->",
@@ -65,7 +95,9 @@ std::string render_phone_page(const PageColours& colours) {
         if (i == 0) background = value;
         variables += "--" + std::string(VARIABLES[i]) + ":" + value + ";";
     }
-    std::string page(assets::phone_html());
+    std::string page = fill_page_texts(std::string(assets::phone_html()), texts::PHONE_PAGE);
+    replace_marker(page, "{{lang}}", translated(texts::PAGE_LANGUAGE));
+    replace_marker(page, "<!--{{texts}}-->", page_texts_block("phone-texts", texts::PHONE_PAGE));
     replace_marker(page, "/*{{bg}}*/", background);
     replace_marker(page, "/*{{colours}}*/", variables);
     replace_marker(page, "/*{{phone.css}}*/", assets::phone_css());

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "hub/foundation/time_format.h"
+#include "hub/phone/phone_page_texts.h"
 
 namespace vopa::phone {
 
@@ -22,7 +23,8 @@ Json pick(const Json& item, std::initializer_list<const char*> keys) {
     return entry;
 }
 
-Json media_site(const char* id, const char* name, const char* source, const char* kind, const char* url) {
+Json media_site(const char* id, const char* name, const std::string& source, const char* kind,
+                const char* url) {
     return Json{{"id", id}, {"name", name}, {"source", source}, {"url", url}, {"cover_url", ""}, {"kind", kind}};
 }
 
@@ -38,22 +40,23 @@ Json builtin_online_entry() {
                 {"source", "Standard Online Launcher"},
                 {"url", "https://www.crazygames.com/"},
                 {"cover_url", ""},
-                {"description", "CrazyGames direkt auf dem Handy öffnen."}};
+                {"description", translated(texts::PORTAL_DESCRIPTION)}};
 }
 
-const std::vector<Json>& builtin_media_sites() {
-    static const std::vector<Json> SITES = {
-        media_site("netflix", "Netflix", "Filme & Serien", "movie", "https://www.netflix.com/"),
-        media_site("primevideo", "Prime Video", "Filme & Serien", "movie", "https://www.primevideo.com/"),
-        media_site("disney", "Disney+", "Filme & Serien", "movie", "https://www.disneyplus.com/"),
-        media_site("ard", "ARD Mediathek", "Mediathek", "movie", "https://www.ardmediathek.de/"),
-        media_site("zdf", "ZDF", "Mediathek", "movie", "https://www.zdf.de/"),
+std::vector<Json> builtin_media_sites() {
+    const std::string movies = translated(texts::MOVIES_AND_SERIES);
+    const std::string library = translated(texts::MEDIA_LIBRARY);
+    return {
+        media_site("netflix", "Netflix", movies, "movie", "https://www.netflix.com/"),
+        media_site("primevideo", "Prime Video", movies, "movie", "https://www.primevideo.com/"),
+        media_site("disney", "Disney+", movies, "movie", "https://www.disneyplus.com/"),
+        media_site("ard", "ARD Mediathek", library, "movie", "https://www.ardmediathek.de/"),
+        media_site("zdf", "ZDF", library, "movie", "https://www.zdf.de/"),
         media_site("youtube", "YouTube", "Videos & Streams", "video", "https://www.youtube.com/"),
         media_site("twitch", "Twitch", "Videos & Streams", "video", "https://www.twitch.tv/"),
         media_site("crunchyroll", "Crunchyroll", "Anime", "anime", "https://www.crunchyroll.com/"),
         media_site("anilist", "AniList", "Anime", "anime", "https://anilist.co/"),
     };
-    return SITES;
 }
 
 std::vector<Json> online_games_of(const PhoneSnapshot& snapshot) {

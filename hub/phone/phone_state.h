@@ -74,7 +74,7 @@ using UrlNormalizer = std::function<std::string(std::string_view)>;
 // The built-in online entry, first of `online_games`.
 Json builtin_online_entry();
 // The nine built-in media sites.
-const std::vector<Json>& builtin_media_sites();
+std::vector<Json> builtin_media_sites();
 // The built-in online entry followed by the snapshot's online games.
 std::vector<Json> online_games_of(const PhoneSnapshot& snapshot);
 // The built-in media sites, then the library's media entries whose address is new.

@@ -158,16 +158,16 @@ bool RemoteInput::within_rate() {
 }
 
 std::string RemoteInput::refusal(std::string_view login) const {
-    if (!share_.sharing()) return std::string(texts::SHARING_OFF_INPUT);
-    if (!share_.control()) return std::string(texts::CONTROL_OFF_INPUT);
-    if (!share_.may_control(login)) return std::string(texts::CONTROL_NOT_FOR_THIS_LOGIN);
+    if (!share_.sharing()) return translated(texts::SHARING_OFF_INPUT);
+    if (!share_.control()) return translated(texts::CONTROL_OFF_INPUT);
+    if (!share_.may_control(login)) return translated(texts::CONTROL_NOT_FOR_THIS_LOGIN);
     return "";
 }
 
 InputAnswer RemoteInput::handle(const Json& request, std::string_view login) {
     if (std::string refused = refusal(login); !refused.empty()) return {false, std::move(refused)};
     std::lock_guard lock(mutex_);
-    if (!within_rate()) return {false, std::string(texts::TOO_MANY_INPUTS)};
+    if (!within_rate()) return {false, translated(texts::TOO_MANY_INPUTS)};
     return inject(request.is_object() ? request : Json::object());
 }
 
@@ -197,7 +197,7 @@ InputAnswer RemoteInput::inject(const Json& request) {
         // down between them.
         const auto modifiers =
             type == "click" ? modifiers_of(field(request, "modifiers")) : std::vector<platform::Modifier>{};
-        if (!modifiers) return {false, std::string(texts::KEY_NOT_ALLOWED)};
+        if (!modifiers) return {false, translated(texts::KEY_NOT_ALLOWED)};
         failure = with_modifiers(*modifiers, [&] {
             std::string error = injector_.move_cursor(point.x, point.y);
             if (error.empty() && (type == "click" || type == "down")) error = injector_.button(button, true);
@@ -212,14 +212,14 @@ InputAnswer RemoteInput::inject(const Json& request) {
             failure = injector_.type_text(text_units(text.get_ref<const std::string&>()));
     } else if (type == "key") {
         const auto combination = key_combination(field(request, "key"), field(request, "modifiers"));
-        if (!combination) return {false, std::string(texts::KEY_NOT_ALLOWED)};
+        if (!combination) return {false, translated(texts::KEY_NOT_ALLOWED)};
         failure = with_modifiers(combination->modifiers, [&] {
             return combination->key ? injector_.press_key(*combination->key) : std::string();
         });
     } else {
-        return {false, std::string(texts::UNKNOWN_INPUT)};
+        return {false, translated(texts::UNKNOWN_INPUT)};
     }
-    if (!failure.empty()) return {false, std::string(texts::INPUT_FAILED) + failure};
+    if (!failure.empty()) return {false, texts::input_failed(failure)};
     return {true, std::string(texts::INPUT_OK)};
 }
 

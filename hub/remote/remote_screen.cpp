@@ -42,10 +42,10 @@ void RemoteScreen::shut_down() {
 }
 
 std::optional<RemoteAnswer> RemoteScreen::watch_refusal(const LoginOrigin& origin) {
-    if (!share_.sharing()) return error_answer(423, texts::SHARING_OFF_FRAME);
+    if (!share_.sharing()) return error_answer(423, translated(texts::SHARING_OFF_FRAME));
     if (share_.may_watch(origin.id)) return std::nullopt;
     share_.note_waiting(origin);
-    return error_answer(403, texts::NOT_FOR_THIS_LOGIN);
+    return error_answer(403, translated(texts::NOT_FOR_THIS_LOGIN));
 }
 
 void RemoteScreen::watched_by(const LoginOrigin& origin) {

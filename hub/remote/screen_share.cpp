@@ -28,14 +28,18 @@ int clamped_whole_number(const Json& value, int fallback, int low, int high) {
 
 namespace {
 
-std::string_view capture_error_text(platform::CaptureError error) {
+std::string capture_error_text(platform::CaptureError error) {
     switch (error) {
-        case platform::CaptureError::NoScreen: return texts::NO_SCREEN;
-        case platform::CaptureError::NoBuffer: return texts::NO_BUFFER;
-        case platform::CaptureError::CaptureFailed: return texts::CAPTURE_FAILED;
-        case platform::CaptureError::ReadFailed: return texts::READ_FAILED;
+        case platform::CaptureError::NoScreen:
+            return translated(texts::NO_SCREEN);
+        case platform::CaptureError::NoBuffer:
+            return translated(texts::NO_BUFFER);
+        case platform::CaptureError::CaptureFailed:
+            return translated(texts::CAPTURE_FAILED);
+        case platform::CaptureError::ReadFailed:
+            return translated(texts::READ_FAILED);
     }
-    return texts::CAPTURE_FAILED;
+    return translated(texts::CAPTURE_FAILED);
 }
 
 }  // namespace
@@ -190,11 +194,11 @@ PixelsResult ScreenShare::fresh_pixels() {
     std::lock_guard lock(capture_mutex_);
     try {
         platform::CaptureResult result = capture_.capture(area, max_width);
-        if (!result.frame) return {nullptr, std::string(capture_error_text(result.error))};
+        if (!result.frame) return {nullptr, capture_error_text(result.error)};
         note_view();
         return {std::make_shared<const platform::ScreenFrame>(std::move(*result.frame)), {}};
     } catch (const std::exception&) {
-        return {nullptr, std::string(capture_error_text(platform::CaptureError::CaptureFailed))};
+        return {nullptr, capture_error_text(platform::CaptureError::CaptureFailed)};
     }
 }
 

@@ -1,7 +1,7 @@
 // Drives Debian's chromium (headless, phone viewport) against a running phone companion.
 // Environment: PHONE_URL, PHONE_CODE, SCREENSHOT_DIR. Prints what the PC is to do and waits for its line
-// on stdin: "STOP_SERVER", "START_SERVER" (answered with the new code), "NEW_CODE"; prints "DONE" when
-// every step passed.
+// on stdin: "STOP_SERVER", "START_SERVER" (answered with the new code), "NEW_CODE", "ENGLISH" (the hub
+// switches to English, answered with the code); prints "DONE" when every step passed.
 import { chromium } from "playwright-core";
 import { mkdirSync } from "node:fs";
 import { createInterface } from "node:readline";
@@ -161,6 +161,39 @@ try {
   await nextLine();
   await page.waitForFunction(() => document.title === "Vopa Game Hub verbinden", null, { timeout: 20000 });
   check(true, "a new code sends the phone to the login page");
+
+  // The hub in English: the pages follow, and at the narrowest width every text still fits.
+  console.log("ENGLISH");
+  const englishCode = await nextLine();
+  const narrow = await browser.newContext({
+    viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  });
+  const english = await narrow.newPage();
+  await english.goto(url + "/");
+  check((await english.title()) === "Connect to Vopa Game Hub" &&
+        (await english.getAttribute("html", "lang")) === "en" &&
+        (await english.textContent("button[type=submit]")) === "Sign in with hub code", "the login page in English");
+  await english.fill("#pin", englishCode);
+  await Promise.all([english.waitForURL(url + "/"), english.click("button[type=submit]")]);
+  await english.waitForSelector("text=Your hub on your phone");
+  await english.waitForFunction(() => document.getElementById("link").textContent === "● PC connected");
+  await english.waitForFunction(() => document.getElementById("countGames").textContent === "2");
+  const shown = await english.evaluate(() => ({
+    lang: document.documentElement.lang,
+    games: document.getElementById("games").textContent,
+    tabs: [...document.querySelectorAll(".tab, .nav")].map((b) => b.textContent.trim()),
+    scroll: document.documentElement.scrollWidth,
+    // Buttons and headings whose text runs over their box.
+    cut: [...document.querySelectorAll(".tab, .nav, .card button, h1, h2, .quick span")]
+      .filter((e) => e.getBoundingClientRect().width > 0 && e.scrollWidth > e.clientWidth + 1)
+      .map((e) => e.textContent.trim()),
+  }));
+  check(shown.lang === "en" && shown.games.includes("▶ Start on PC") && shown.games.includes("● READY") &&
+        shown.tabs.includes("🎮 Games") && shown.tabs.includes("🕘 History"),
+        "the phone page in English: " + JSON.stringify(shown.tabs));
+  check(shown.scroll === 360 && shown.cut.length === 0, "at 360 px nothing is cut: " + JSON.stringify(shown.cut));
+  if (shots) await english.screenshot({ path: shots + "/phone_english_360.png" });
+  await narrow.close();
 
   // Nine wrong codes from one client: the ninth is refused with 429.
   const statuses = [];

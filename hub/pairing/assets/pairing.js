@@ -4,11 +4,13 @@
   var box = document.getElementById("pairBox");
   var codeText = document.getElementById("pairCode");
   var waiting = document.getElementById("pairWait");
+  // The part's texts in the hub's language (a JSON block the hub puts into the page).
+  var texts = JSON.parse(document.getElementById("pairing-texts").textContent);
 
   function notify(code) {
     if (!("Notification" in window)) return;
     var show = function () {
-      try { new Notification("Vopa Game Hub", { body: "Kopplungscode: " + code }); } catch (ignored) { }
+      try { new Notification("Vopa Game Hub", { body: texts.pair_notice.replace("%1", code) }); } catch (ignored) { }
     };
     if (Notification.permission === "granted") { show(); return; }
     if (Notification.permission !== "default") return;
@@ -21,10 +23,10 @@
   function poll(id) {
     fetch("/api/pair/status?id=" + encodeURIComponent(id), { credentials: "same-origin", cache: "no-store" })
       .then(function (answer) {
-        if (answer.status === 410) { waiting.textContent = "Code abgelaufen."; return null; }
+        if (answer.status === 410) { waiting.textContent = texts.pair_expired; return null; }
         return answer.json().then(function (data) {
           if (answer.ok && data && data.paired) {
-            waiting.textContent = "✓ Gekoppelt – öffne Hub …";
+            waiting.textContent = texts.pair_done;
             setTimeout(function () { window.location.href = "/"; }, 500);
             return null;
           }
@@ -46,7 +48,7 @@
                                 function () { return { ok: false, data: null }; });
     }, function () { return { ok: false, data: null }; }).then(function (result) {
       if (!result.ok || !result.data || !result.data.request_id) {
-        alert((result.data && result.data.error) || "Fehler");
+        alert((result.data && result.data.error) || texts.pair_error);
         button.disabled = false;
         return;
       }

@@ -121,7 +121,7 @@ void PairingFeature::start(GameHub& hub) {
                                                                                   const std::string& name) {
         window->post([this, alive, token, name] {
             if (alive.expired() || !hub_ || token != qr_token_) return;
-            mark_qr_used(*hub_, qr_window_, name);
+            mark_qr_used(qr_window_, name);
         });
     });
     std::atomic_store(&runtime_, current);
@@ -147,18 +147,17 @@ void PairingFeature::approve_mobile_pair_code(GameHub& hub) {
     const auto current = runtime();
     if (!current) return;
     const std::optional<std::string> answer =
-        dialogs_->ask_text(&hub, hub.text(texts::APPROVE_TITLE), hub.text(texts::APPROVE_PROMPT), {});
+        dialogs_->ask_text(&hub, translated(texts::APPROVE_TITLE), translated(texts::APPROVE_PROMPT), {});
     if (!answer) return;
     const std::string code = trimmed(*answer);
     if (code.empty()) return;
     if (!current->book->approve(code, phone::wall_clock_seconds())) {
-        dialogs_->error(&hub, std::string(APP_NAME), hub.text(texts::APPROVE_WRONG));
+        dialogs_->error(&hub, std::string(APP_NAME), translated(texts::APPROVE_WRONG));
         return;
     }
     save(hub);
-    hub.status_var().set(hub.text(texts::APPROVED_STATUS));
-    dialogs_->inform(&hub, std::string(APP_NAME),
-                     hub.text(texts::APPROVED) + "\n\n" + hub.text(texts::APPROVED_NOTE));
+    hub.status_var().set(translated(texts::APPROVED_STATUS));
+    dialogs_->inform(&hub, std::string(APP_NAME), translated(texts::APPROVED));
     phone_.rebuild_if_shown(hub);
 }
 
@@ -178,7 +177,7 @@ void PairingFeature::show_mobile_pair_qr(GameHub& hub) {
     const QrResult qr = encode_qr(link);
     if (!qr.ok) {
         dialogs_->error(&hub, std::string(APP_NAME),
-                        qr.unavailable ? hub.text(texts::QR_UNAVAILABLE) + qr.error : qr.error);
+                        qr.unavailable ? texts::qr_unavailable(qr.error) : qr.error);
         return;
     }
     qr_link_ = link;
@@ -192,15 +191,13 @@ void PairingFeature::revoke_trusted_mobile_devices(GameHub& hub) {
     if (!current) return;
     const std::size_t count = current->devices->count();
     if (count == 0) {
-        dialogs_->inform(&hub, std::string(APP_NAME), hub.text(texts::NO_DEVICES));
+        dialogs_->inform(&hub, std::string(APP_NAME), translated(texts::NO_DEVICES));
         return;
     }
-    const std::string question =
-        std::to_string(count) + hub.text(texts::REVOKE_QUESTION) + "\n\n" + hub.text(texts::REVOKE_NOTE);
-    if (!dialogs_->ask_yes_no(&hub, hub.text(texts::REVOKE_TITLE), question)) return;
+    if (!dialogs_->ask_yes_no(&hub, translated(texts::REVOKE_TITLE), texts::revoke_question(count))) return;
     current->devices->clear();
     save(hub);
-    hub.status_var().set(hub.text(texts::REVOKED_STATUS));
+    hub.status_var().set(translated(texts::REVOKED_STATUS));
     phone_.rebuild_if_shown(hub);
 }
 
@@ -212,12 +209,11 @@ void PairingFeature::revoke_trusted_device(GameHub& hub, const std::string& id) 
         if (device.id == id) name = device.name;
     }
     if (name.empty()) return;
-    if (!dialogs_->ask_yes_no(&hub, hub.text(texts::REVOKE_ONE_TITLE),
-                              hub.text(texts::REVOKE_ONE_QUESTION) + "\n\n" + name))
+    if (!dialogs_->ask_yes_no(&hub, translated(texts::REVOKE_ONE_TITLE), texts::revoke_one_question(name)))
         return;
     if (!current->devices->remove(id)) return;
     save(hub);
-    hub.status_var().set(hub.text(texts::REVOKED_ONE_STATUS));
+    hub.status_var().set(translated(texts::REVOKED_ONE_STATUS));
     phone_.rebuild_if_shown(hub);
 }
 
@@ -230,22 +226,22 @@ void PairingFeature::rename_trusted_device(GameHub& hub, const std::string& id) 
     }
     if (!name) return;
     const std::optional<std::string> answer =
-        dialogs_->ask_text(&hub, hub.text(texts::RENAME_TITLE), hub.text(texts::RENAME_PROMPT), *name);
+        dialogs_->ask_text(&hub, translated(texts::RENAME_TITLE), translated(texts::RENAME_PROMPT), *name);
     if (!answer) return;
     // Counted after cleaning, as it would be stored; a longer name is refused rather than cut where
     // the user did not choose.
     const std::string cleaned = clean_device_name(*answer, std::string::npos);
     if (cleaned.empty()) {
-        dialogs_->error(&hub, hub.text(texts::RENAME_TITLE), hub.text(texts::RENAME_EMPTY));
+        dialogs_->error(&hub, translated(texts::RENAME_TITLE), translated(texts::RENAME_EMPTY));
         return;
     }
     if (cut_to_characters(cleaned, DEVICE_NAME_LIMIT) != cleaned) {
-        dialogs_->error(&hub, hub.text(texts::RENAME_TITLE), hub.text(texts::RENAME_TOO_LONG));
+        dialogs_->error(&hub, translated(texts::RENAME_TITLE), translated(texts::RENAME_TOO_LONG));
         return;
     }
     if (!current->devices->rename(id, cleaned)) return;
     save(hub);
-    hub.status_var().set(hub.text(texts::RENAMED_STATUS));
+    hub.status_var().set(translated(texts::RENAMED_STATUS));
     phone_.rebuild_if_shown(hub);
 }
 
@@ -267,7 +263,7 @@ std::shared_ptr<PairingFeature> install_pairing_feature(Composition& composition
     const std::weak_ptr<PairingFeature> weak = feature;
     // The page for used and expired QR links gets the hub's page styling (hidden scrollbars).
     const auto expired_page = [] {
-        return theme::style_expired_qr_page(pairing_login_page(texts::QR_EXPIRED));
+        return theme::style_expired_qr_page(pairing_login_page(translated(texts::QR_EXPIRED)));
     };
     for (PhoneRoute& route : pairing_routes(
              [weak]() -> std::shared_ptr<PairingBook> {

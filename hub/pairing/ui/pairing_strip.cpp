@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "hub/foundation/i18n.h"
 #include "hub/foundation/time_format.h"
 #include "hub/pairing/pairing_texts.h"
 #include "hub/shell/dialog_kit.h"
@@ -38,25 +37,23 @@ QFrame* build_strip(QWidget* parent, GameHub& hub, std::size_t count, const Pair
 
     auto* left = new QVBoxLayout();
     left->setSpacing(2);
-    auto* title = plain_label(
-        strip, hub.text(texts::STRIP_LABEL) + std::to_string(count) + hub.text(texts::DEVICE_COUNT),
-        ui_font(9, true), palette[Colour::TEXT]);
+    auto* title = plain_label(strip, texts::strip_label(count), ui_font(9, true), palette[Colour::TEXT]);
     title->setObjectName("pairing_count");
     left->addWidget(title);
-    QLabel* note = text_label(strip, qstr(hub.text(texts::STRIP_NOTE)), ui_font(8), palette[Colour::MUTED],
+    QLabel* note = text_label(strip, qstr(translated(texts::STRIP_NOTE)), ui_font(8), palette[Colour::MUTED],
                               NOTE_WRAP_PX);
     left->addWidget(note);
     row->addLayout(left, 1);
 
-    QPushButton* enter = strip_button(strip, hub.text(texts::ENTER_CODE), palette[Colour::PANEL_2],
+    QPushButton* enter = strip_button(strip, translated(texts::ENTER_CODE), palette[Colour::PANEL_2],
                                       palette[Colour::TEXT], buttons.enter_code);
     enter->setObjectName("pairing_enter_code");
     row->addWidget(enter);
-    QPushButton* qr = strip_button(strip, hub.text(texts::SHOW_QR), palette[Colour::ACCENT],
+    QPushButton* qr = strip_button(strip, translated(texts::SHOW_QR), palette[Colour::ACCENT],
                                    STRIP_BUTTON_TEXT, buttons.show_qr);
     qr->setObjectName("pairing_show_qr");
     row->addWidget(qr);
-    QPushButton* revoke = strip_button(strip, hub.text(texts::REVOKE_ALL), REVOKE_BUTTON, STRIP_BUTTON_TEXT,
+    QPushButton* revoke = strip_button(strip, translated(texts::REVOKE_ALL), REVOKE_BUTTON, STRIP_BUTTON_TEXT,
                                        buttons.revoke_all);
     revoke->setObjectName("pairing_revoke_all");
     row->addWidget(revoke);
@@ -70,9 +67,10 @@ QFrame* build_list(QWidget* parent, GameHub& hub, const std::vector<TrustedDevic
     const auto [card, column] =
         strip_card(parent, palette, Qt::Vertical, 6, QStringLiteral("pairing_devices"));
     column->addWidget(
-        plain_label(card, hub.text(texts::LIST_TITLE), ui_font(9, true), palette[Colour::TEXT]));
+        plain_label(card, translated(texts::LIST_TITLE), ui_font(9, true), palette[Colour::TEXT]));
     if (devices.empty())
-        column->addWidget(plain_label(card, hub.text(texts::LIST_EMPTY), ui_font(8), palette[Colour::MUTED]));
+        column->addWidget(
+            plain_label(card, translated(texts::LIST_EMPTY), ui_font(8), palette[Colour::MUTED]));
     // Newest first: the phone just paired is the one the user looks for.
     for (auto it = devices.rbegin(); it != devices.rend(); ++it) {
         const TrustedDevice& device = *it;
@@ -86,23 +84,21 @@ QFrame* build_list(QWidget* parent, GameHub& hub, const std::vector<TrustedDevic
         name->setObjectName("pairing_device_name");
         text->addWidget(name);
         const std::string used =
-            device.last_used.empty() ? hub.text(texts::NEVER_USED) : fmt_when(device.last_used, now);
-        auto* when = plain_label(entry,
-                                 hub.text(texts::PAIRED_ON) + fmt_when(device.created, now) + "  •  " +
-                                     hub.text(texts::LAST_USED) + used,
-                                 ui_font(8), palette[Colour::MUTED]);
+            device.last_used.empty() ? translated(texts::NEVER_USED) : fmt_when(device.last_used, now);
+        auto* when = plain_label(entry, texts::device_times(fmt_when(device.created, now), used), ui_font(8),
+                                 palette[Colour::MUTED]);
         when->setObjectName("pairing_device_when");
         text->addWidget(when);
         row->addLayout(text, 1);
         const std::string id = device.id;
         QPushButton* rename =
-            strip_button(entry, hub.text(texts::RENAME_ONE), palette[Colour::PANEL_2], palette[Colour::TEXT],
-                         [rename_one = buttons.rename_one, id] { rename_one(id); });
+            strip_button(entry, translated(texts::RENAME_ONE), palette[Colour::PANEL_2],
+                         palette[Colour::TEXT], [rename_one = buttons.rename_one, id] { rename_one(id); });
         rename->setObjectName("pairing_rename_one");
         row->addWidget(rename);
         QPushButton* revoke =
-            strip_button(entry, hub.text(texts::REVOKE_ONE), palette[Colour::PANEL_2], palette[Colour::TEXT],
-                         [revoke_one = buttons.revoke_one, id] { revoke_one(id); });
+            strip_button(entry, translated(texts::REVOKE_ONE), palette[Colour::PANEL_2],
+                         palette[Colour::TEXT], [revoke_one = buttons.revoke_one, id] { revoke_one(id); });
         revoke->setObjectName("pairing_revoke_one");
         row->addWidget(revoke);
         column->addWidget(entry);

@@ -71,7 +71,7 @@ QDialog* open_qr_window(GameHub& hub, const QrMatrix& matrix, const std::string&
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("pairing_qr_window");
     window->setProperty("link", qstr(link));  // for whoever drives the window from outside
-    window->setWindowTitle(qstr(hub.text(texts::QR_TITLE)));
+    window->setWindowTitle(qstr(translated(texts::QR_TITLE)));
     window->setAutoFillBackground(true);
     paint_background(window, palette[Colour::BG]);
 
@@ -83,14 +83,14 @@ QDialog* open_qr_window(GameHub& hub, const QrMatrix& matrix, const std::string&
     column->addWidget(view, 0, Qt::AlignHCenter);
     column->addSpacing(12);
 
-    auto* scan = new QLabel(qstr(hub.text(texts::QR_SCAN)), window);
+    auto* scan = new QLabel(qstr(translated(texts::QR_SCAN)), window);
     scan->setObjectName("pairing_qr_scan");
     scan->setFont(ui_font(13, true));
     scan->setStyleSheet(styles::text(palette[Colour::TEXT]));
     scan->setAlignment(Qt::AlignHCenter);
     column->addWidget(scan);
     column->addSpacing(6);
-    auto* note = new QLabel(qstr(hub.text(texts::QR_NOTE)), window);
+    auto* note = new QLabel(qstr(translated(texts::QR_NOTE)), window);
     note->setFont(ui_font(9));
     note->setStyleSheet(styles::text(palette[Colour::MUTED]));
     note->setAlignment(Qt::AlignHCenter);
@@ -101,13 +101,14 @@ QDialog* open_qr_window(GameHub& hub, const QrMatrix& matrix, const std::string&
 
     auto* row = new QHBoxLayout();
     QPushButton* copy =
-        window_button(window, hub.text(texts::COPY_LINK), palette[Colour::PANEL_2], palette[Colour::TEXT]);
+        window_button(window, translated(texts::COPY_LINK), palette[Colour::PANEL_2], palette[Colour::TEXT]);
     copy->setObjectName("pairing_copy_link");
     QObject::connect(copy, &QPushButton::clicked, window,
                      [&hub, link] { phone::copy_to_clipboard(hub, link); });
     row->addWidget(copy);
     row->addStretch(1);
-    QPushButton* close = window_button(window, hub.text(texts::CLOSE), palette[Colour::ACCENT], BUTTON_TEXT);
+    QPushButton* close =
+        window_button(window, translated(texts::CLOSE), palette[Colour::ACCENT], BUTTON_TEXT);
     close->setObjectName("pairing_close_qr");
     QObject::connect(close, &QPushButton::clicked, window, &QDialog::close);
     row->addWidget(close);
@@ -129,17 +130,17 @@ QDialog* open_qr_window(GameHub& hub, const QrMatrix& matrix, const std::string&
     return window;
 }
 
-void mark_qr_used(GameHub& hub, QDialog* window, const std::string& device_name) {
+void mark_qr_used(QDialog* window, const std::string& device_name) {
     if (window == nullptr) return;
     window->setProperty("used", true);
     for (const char* gone : {"pairing_qr", "pairing_qr_scan"}) {
         if (auto* part = window->findChild<QWidget*>(QString::fromLatin1(gone))) part->hide();
     }
     if (auto* used = window->findChild<QLabel*>(QStringLiteral("pairing_qr_used"))) {
-        used->setText(qstr(hub.text(texts::QR_USED) + device_name));
+        used->setText(qstr(texts::qr_used(device_name)));
         used->show();
     }
-    window->setWindowTitle(qstr(hub.text(texts::QR_TITLE) + " – " + hub.text(texts::QR_USED_TITLE)));
+    window->setWindowTitle(qstr(translated(texts::QR_USED_TITLE)));
 }
 
 }  // namespace vopa::pairing

@@ -22,6 +22,6 @@ QDialog* open_qr_window(GameHub& hub, const QrMatrix& matrix, const std::string&
 
 // The window's link was used: the code goes (it pairs nothing more) and the window names the device
 // it paired.
-void mark_qr_used(GameHub& hub, QDialog* window, const std::string& device_name);
+void mark_qr_used(QDialog* window, const std::string& device_name);
 
 }  // namespace vopa::pairing

@@ -9,6 +9,8 @@
   var toastTimer = null;
 
   function $(id) { return document.getElementById(id); }
+  // The page's texts in the hub's language (a JSON block the hub puts into the page).
+  var texts = JSON.parse($("phone-texts").textContent);
 
   // Every text from the state goes through here before it becomes markup.
   function esc(value) {
@@ -33,7 +35,7 @@
     if (reachable === on) return;
     reachable = on;
     var line = $("link");
-    line.textContent = on ? "● PC verbunden" : "○ PC nicht erreichbar – versuche erneut …";
+    line.textContent = on ? texts.pc_connected : texts.pc_retrying;
     line.classList.toggle("on", on);
     line.classList.toggle("off", !on);
   }
@@ -50,7 +52,7 @@
   }
 
   function running(entry) {
-    return '<div class="state">' + (entry.running ? "● LÄUFT" : "● BEREIT") + "</div>";
+    return '<div class="state">' + (entry.running ? texts.state_running : texts.state_ready) + "</div>";
   }
 
   function card(tile, title, sub, extra, buttons) {
@@ -64,19 +66,19 @@
   function renderGames(list, q) {
     var html = list.filter(function (g) { return matches(g, q); }).map(function (g) {
       return card('<div class="emoji">🎮</div>', g.title, g.launcher, running(g),
-        button("▶ Auf PC starten", "primary", "start_game", g.id) +
+        button(esc(texts.start_on_pc), "primary", "start_game", g.id) +
         (g.running ? button("■ Stop", "stop", "stop_game", g.id) : ""));
     }).join("");
-    $("games").innerHTML = html || emptyNote("Keine Spiele gefunden.");
+    $("games").innerHTML = html || emptyNote(esc(texts.no_games));
   }
 
   function renderApps(list, q) {
     var html = list.filter(function (a) { return matches(a, q); }).map(function (a) {
       return card('<div class="emoji">🧩</div>', a.name, a.source || "App", running(a),
-        button("▶ Auf PC starten", "primary", "start_app", a.id) +
+        button(esc(texts.start_on_pc), "primary", "start_app", a.id) +
         (a.running ? button("■ Stop", "stop", "stop_app", a.id) : ""));
     }).join("");
-    $("apps").innerHTML = html || emptyNote("Keine Apps gefunden.");
+    $("apps").innerHTML = html || emptyNote(esc(texts.no_apps));
   }
 
   // Only web addresses become links or pictures: never javascript:, data: or other schemes.
@@ -94,7 +96,7 @@
   function openLink(entry) {
     if (!webAddress(entry.url)) return "";
     return '<a class="btn secondary" href="' + esc(entry.url) +
-      '" target="_blank" rel="noopener noreferrer">📱 Auf Handy öffnen</a>';
+      '" target="_blank" rel="noopener noreferrer">' + esc(texts.open_on_phone) + "</a>";
   }
 
   function renderOnline(list, q) {
@@ -102,14 +104,14 @@
       return card(webTile(e, "🎮"), e.name || "Web", e.source || e.kind || "Web", "",
         openLink(e) + button("🖥 PC", "primary", "start_online_pc", e.id, e.url));
     }).join("");
-    $("online").innerHTML = html || emptyNote("Noch keine Online-Games.");
+    $("online").innerHTML = html || emptyNote(esc(texts.no_online));
   }
 
   function renderMedia(list, q) {
     var html = list.filter(function (e) { return matches(e, q); }).map(function (e) {
       return card(webTile(e, "🎬"), e.name || "Web", e.source || e.kind || "Web", "", openLink(e));
     }).join("");
-    $("media").innerHTML = html || emptyNote("Noch keine Medienseiten gespeichert.");
+    $("media").innerHTML = html || emptyNote(esc(texts.no_media));
   }
 
   function renderHistory(list, q) {
@@ -117,13 +119,13 @@
     $("history").innerHTML = rows.map(function (h) {
       return '<div class="row"><b>' + esc(h.title) + "</b><span>" + esc(h.launcher || h.kind) + " • " +
         esc(h.duration_text) + " • " + esc(h.ended_at || h.started_at) + "</span></div>";
-    }).join("") || emptyNote("Noch kein Verlauf.");
+    }).join("") || emptyNote(esc(texts.no_history));
   }
 
   function render() {
     if (!state) return;
     var q = query();
-    $("who").textContent = state.display_name || "Spieler";
+    $("who").textContent = state.display_name || texts.player;
     $("version").textContent = state.version || "";
     $("countGames").textContent = (state.games || []).length;
     $("countApps").textContent = (state.apps || []).length;
@@ -203,14 +205,14 @@
       // when the PC was too busy to tell in time (the next polls show the result).
       return answer.json().then(function (data) {
         if (answer.ok && data && data.ok !== false) {
-          toast(data.message || "Ausgeführt");
+          toast(data.message || texts.action_done);
         } else {
-          toast((data && data.error) || "Fehler", true);
+          toast((data && data.error) || texts.action_error, true);
         }
         schedulePoll(700);
-      }, function () { toast("Fehler", true); });
+      }, function () { toast(texts.action_error, true); });
     }, function () {
-      toast("PC nicht erreichbar", true);
+      toast(texts.pc_unreachable, true);
       setReachable(false);
     }).then(function () { btn.disabled = false; });
   }

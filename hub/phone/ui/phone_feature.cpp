@@ -75,9 +75,7 @@ class HubPhoneFeature final : public PhoneFeature {
         } catch (const std::exception& error) {
             server_.reset();
             log::warning("phone", std::string("server not started: ") + error.what());
-            if (!silent)
-                QMessageBox::critical(&hub, qstr(APP_NAME),
-                                      qstr(std::string(texts::START_FAILED) + "\n\n" + error.what()));
+            if (!silent) QMessageBox::critical(&hub, qstr(APP_NAME), qstr(texts::start_failed(error.what())));
             return false;
         }
         start_publishing(hub);
@@ -97,14 +95,14 @@ class HubPhoneFeature final : public PhoneFeature {
         if (persist) hub.settings().set("mobile_web_enabled", false);
         url_.clear();
         if (access_) access_->clear_code();
-        hub.status_var().set(std::string(texts::SERVER_STOPPED));
+        hub.status_var().set(translated(texts::SERVER_STOPPED));
         rebuild_if_shown(hub);
     }
 
     void new_code(GameHub& hub) override {
         if (!running() || !access_) return;
         access_->renew();
-        hub.status_var().set(std::string(texts::NEW_CODE_MADE));
+        hub.status_var().set(translated(texts::NEW_CODE_MADE));
         hub.show_page("mobile");
     }
 
@@ -190,14 +188,14 @@ class HubPhoneFeature final : public PhoneFeature {
         access_->on_renewed_after_guessing([this, window, alive = lifetime_.token()] {
             window->post([this, alive] {
                 if (alive.expired() || !hub_) return;
-                hub_->status_var().set(std::string(texts::CODE_REPLACED_AFTER_GUESSES));
+                hub_->status_var().set(translated(texts::CODE_REPLACED_AFTER_GUESSES));
                 rebuild_if_shown(*hub_);
             });
         });
         access_->on_tunnel_locked([this, window, alive = lifetime_.token()] {
             window->post([this, alive] {
                 if (alive.expired() || !hub_) return;
-                hub_->status_var().set(std::string(texts::TUNNEL_LOGIN_LOCKED));
+                hub_->status_var().set(translated(texts::TUNNEL_LOGIN_LOCKED));
                 rebuild_if_shown(*hub_);
             });
         });
@@ -322,7 +320,7 @@ QLabel* label(QWidget* parent, const std::string& text, const QFont& font, std::
 void HubPhoneFeature::build_page(GameHub& hub) {
     QWidget* page = hub.page();
     const Palette& palette = hub.palette();
-    hub.page_header(std::string(texts::PAGE_TITLE), std::string(texts::PAGE_SUBTITLE));
+    hub.page_header(translated(texts::PAGE_TITLE), translated(texts::PAGE_SUBTITLE));
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* margins = new QVBoxLayout;
     margins->setContentsMargins(18, 0, 18, 10);
@@ -342,9 +340,10 @@ void HubPhoneFeature::build_page(GameHub& hub) {
     box->setSpacing(10);
     auto* title_row = new QHBoxLayout;
     title_row->setSpacing(0);
-    title_row->addWidget(label(home, std::string(texts::HOME_TITLE), ui_font(11, true), palette[Colour::TEXT]));
+    title_row->addWidget(
+        label(home, translated(texts::HOME_TITLE), ui_font(11, true), palette[Colour::TEXT]));
     const bool on = running();
-    auto* state = label(home, std::string(on ? texts::HOME_ACTIVE : texts::HOME_OFF), ui_font(11, true),
+    auto* state = label(home, translated(on ? texts::HOME_ACTIVE : texts::HOME_OFF), ui_font(11, true),
                         on ? palette[Colour::GREEN] : palette[Colour::MUTED]);
     state->setObjectName("mobile_state");
     title_row->addWidget(state);
@@ -352,12 +351,11 @@ void HubPhoneFeature::build_page(GameHub& hub) {
     box->addLayout(title_row);
 
     if (!on) {
-        auto* hint = label(home, std::string(texts::HOME_HINT), ui_font(9), palette[Colour::MUTED]);
+        auto* hint = label(home, translated(texts::HOME_HINT), ui_font(9), palette[Colour::MUTED]);
         hint->setWordWrap(true);
         box->addWidget(hint);
-        QPushButton* start = hub.action_button(home, std::string(texts::HOME_START), [this, &hub] {
-            start_mobile_web_hub(hub, false);
-        });
+        QPushButton* start = hub.action_button(home, translated(texts::HOME_START),
+                                               [this, &hub] { start_mobile_web_hub(hub, false); });
         start->setObjectName("mobile_start");
         start->setFont(ui_font(10, true));
         box->addWidget(start, 0, Qt::AlignLeft);
@@ -373,8 +371,8 @@ void HubPhoneFeature::build_page(GameHub& hub) {
         address_label->setObjectName("mobile_url");
         address_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         row->addWidget(address_label, 1);
-        QPushButton* copy = hub.action_button(address_row, std::string(texts::COPY),
-                                              [&hub, address] { copy_to_clipboard(hub, address); }, true);
+        QPushButton* copy = hub.action_button(
+            address_row, translated(texts::COPY), [&hub, address] { copy_to_clipboard(hub, address); }, true);
         copy->setObjectName("mobile_copy");
         row->addWidget(copy);
         box->addWidget(address_row);
@@ -385,7 +383,7 @@ void HubPhoneFeature::build_page(GameHub& hub) {
             for (std::size_t i = 1; i < addresses_.size(); ++i)
                 others += (i > 1 ? ", " : "") + address_url(addresses_[i]);
             auto* other_label =
-                label(home, hub.text(texts::OTHER_ADDRESSES) + others, ui_font(9), palette[Colour::MUTED]);
+                label(home, translated(texts::OTHER_ADDRESSES, {others}), ui_font(9), palette[Colour::MUTED]);
             other_label->setObjectName("mobile_other_addresses");
             other_label->setWordWrap(true);
             other_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -394,28 +392,31 @@ void HubPhoneFeature::build_page(GameHub& hub) {
 
         // The code phones log in with, until the cloud box shows it beside the tunnel's address.
         auto* code_row = new QHBoxLayout;
-        code_row->addWidget(label(home, std::string(texts::CODE_LABEL) + ":", ui_font(10, true), palette[Colour::MUTED]));
+        code_row->addWidget(
+            label(home, translated(texts::CODE_LABEL), ui_font(10, true), palette[Colour::MUTED]));
         auto* code_label = label(home, access_ ? access_->code() : std::string(), mono, palette[Colour::TEXT]);
         code_label->setObjectName("mobile_code");
         code_row->addWidget(code_label);
         code_row->addStretch(1);
-        QPushButton* renew = hub.action_button(home, std::string(texts::NEW_CODE), [this, &hub] { new_code(hub); });
+        QPushButton* renew =
+            hub.action_button(home, translated(texts::NEW_CODE), [this, &hub] { new_code(hub); });
         renew->setObjectName("mobile_new_code");
         code_row->addWidget(renew);
         box->addLayout(code_row);
         if (access_ && access_->renewed_after_guessing()) {
-            auto* note = label(home, std::string(texts::CODE_REPLACED_NOTE), ui_font(9, true), palette[Colour::YELLOW]);
+            auto* note =
+                label(home, translated(texts::CODE_REPLACED_NOTE), ui_font(9, true), palette[Colour::YELLOW]);
             note->setObjectName("mobile_code_replaced");
             note->setWordWrap(true);
             box->addWidget(note);
         }
         if (access_ && access_->tunnel_locked()) {
-            auto* note = label(home, std::string(texts::TUNNEL_LOCKED_NOTE), ui_font(9, true),
-                               palette[Colour::YELLOW]);
+            auto* note =
+                label(home, translated(texts::TUNNEL_LOCKED_NOTE), ui_font(9, true), palette[Colour::YELLOW]);
             note->setObjectName("mobile_tunnel_locked");
             note->setWordWrap(true);
             box->addWidget(note);
-            QPushButton* allow = hub.action_button(home, std::string(texts::TUNNEL_ALLOW), [this, &hub] {
+            QPushButton* allow = hub.action_button(home, translated(texts::TUNNEL_ALLOW), [this, &hub] {
                 if (access_) access_->allow_tunnel_logins();
                 rebuild_if_shown(hub);
             });
@@ -435,14 +436,14 @@ void HubPhoneFeature::build_page(GameHub& hub) {
 void copy_to_clipboard(GameHub& hub, const std::string& text) {
     try {
         if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(qstr(text));
-        hub.status_var().set(std::string(texts::COPIED));
+        hub.status_var().set(translated(texts::COPIED));
     } catch (...) {
     }
 }
 
 std::shared_ptr<PhoneFeature> install_phone_feature(Composition& composition, PhoneLinks links) {
     auto feature = std::make_shared<HubPhoneFeature>(composition, std::move(links));
-    composition.add_page({"mobile", std::string(texts::SIDEBAR_ICON), VOPA_TEXT("phone", "Handy Web Hub"),
+    composition.add_page({"mobile", std::string(texts::SIDEBAR_ICON), texts::SIDEBAR_LABEL,
                           [feature](GameHub& hub) { feature->build_page(hub); }});
     composition.start_sequence.wrap("phone", [feature](const auto& next, GameHub& hub) {
         next(hub);

@@ -2,8 +2,8 @@
 // stream (length-prefixed JPEG frames, or PNG from a hub without JPEG) drawn onto a canvas and reopened
 // when it breaks, always the newest frame (one decodes, at most one waits, older ones are dropped), and the input
 // gestures, keys and text sent to the PC while the PC user allows control.
-// The page calls VopaScreen.create(container, {toast}) once, then section.activate() / deactivate()
-// when its tab is shown or left.
+// The page calls VopaScreen.create(container, {toast, texts}) once, then section.activate() /
+// deactivate() when its tab is shown or left; `texts` holds the section's texts in the hub's language.
 (function () {
   'use strict';
 
@@ -21,11 +21,6 @@
   const NOTE_REPEAT_MS = 3000;
   const MIN_FRAME_BYTES = 100;
   const MAX_FRAME_BYTES = 12000000;
-
-  const OFF_NOTE = 'Die Bildschirmfreigabe muss zuerst im Vopa Hub auf dem PC aktiviert werden.';
-  // Sharing is on, but the PC user agreed to it before this phone logged in.
-  const WAITING_NOTE = 'Der PC teilt seinen Bildschirm, aber noch nicht mit diesem Gerät. ' +
-    'Bitte am PC unter „Handy Web Hub“ freigeben.';
 
   function element(tag, attributes, children) {
     const node = document.createElement(tag);
@@ -73,7 +68,7 @@
         if (this.expected < 0) {
           if (this.size < 4) return;
           this.expected = readLength(this.take(4), 0);
-          if (this.expected < MIN_FRAME_BYTES || this.expected > MAX_FRAME_BYTES) throw new Error('Frame ungültig');
+          if (this.expected < MIN_FRAME_BYTES || this.expected > MAX_FRAME_BYTES) throw new Error('bad frame length');
         }
         if (this.size < this.expected) return;
         const frame = this.take(this.expected);
@@ -100,6 +95,10 @@
 
   function create(container, options) {
     const toast = (options && options.toast) || function () {};
+    const texts = (options && options.texts) || {};
+    const OFF_NOTE = texts.off_note;
+    // Sharing is on, but the PC user agreed to it before this phone logged in.
+    const WAITING_NOTE = texts.waiting_note;
     const badge = 'display:inline-block;padding:5px 10px;border-radius:999px;font-size:12px;font-weight:bold;' +
       'background:var(--panel2,#1b1e2b);border:1px solid var(--border,#2a2f45);margin:0 6px 6px 0';
     // Every button is at least 44 px each way: a fingertip, not a mouse pointer.
@@ -109,17 +108,17 @@
     const overlay = 'position:absolute;z-index:2;min-width:44px;min-height:44px;padding:6px 10px;border:0;' +
       'border-radius:10px;background:rgba(13,14,20,.78);color:#fff;font-weight:bold;font-size:15px;display:none';
 
-    const viewBadge = element('span', {style: badge, text: 'Bildschirm: prüfe …'});
-    const controlBadge = element('span', {style: badge, text: 'Steuerung: prüfe …'});
+    const viewBadge = element('span', {style: badge, text: texts.screen_checking});
+    const controlBadge = element('span', {style: badge, text: texts.control_checking});
     const monitorBadge = element('span', {style: badge, text: 'Monitor'});
     const offNote = element('div', {style: 'color:var(--muted,#9ea4b6);text-align:center;margin:38px 12px', text: OFF_NOTE});
     const canvas = element('canvas', {
       'data-role': 'live',
       style: 'display:none;width:100%;height:auto;background:#050506;touch-action:none;user-select:none;' +
         '-webkit-user-select:none;-webkit-touch-callout:none;transform-origin:0 0;flex:0 0 auto'});
-    const zoomButton = element('button', {'data-role': 'zoom-reset', type: 'button', title: 'Zoom zurücksetzen',
+    const zoomButton = element('button', {'data-role': 'zoom-reset', type: 'button', title: texts.zoom_reset,
       style: overlay + ';top:6px;right:6px', text: '1:1'});
-    const exitButton = element('button', {'data-role': 'full-exit', type: 'button', title: 'Vollbild verlassen',
+    const exitButton = element('button', {'data-role': 'full-exit', type: 'button', title: texts.full_exit,
       style: overlay + ';top:6px;left:6px', text: '✕'});
     // Notes inside the picture while it fills the screen: the page's own toast is outside the full-screen
     // element and would not show.
@@ -131,14 +130,14 @@
     const info = element('div', {
       'data-role': 'live-info',
       style: 'font-size:11px;color:var(--muted,#9ea4b6);text-align:center;margin-top:6px',
-      text: 'Live-Stream wird vorbereitet …'});
+      text: texts.stream_preparing});
     // 16 px keeps mobile browsers from zooming the page when the field gets the focus.
-    const textField = element('input', {type: 'text', placeholder: 'Text auf dem PC eingeben …',
+    const textField = element('input', {type: 'text', placeholder: texts.text_placeholder,
       enterkeyhint: 'send', autocomplete: 'off', 'data-role': 'text',
       style: 'flex:1;min-width:0;min-height:44px;padding:10px;border-radius:10px;font-size:16px;' +
         'border:1px solid var(--border,#2a2f45);background:var(--panel2,#1b1e2b);color:var(--text,#f5f6fb)'});
     const sendButton = element('button', {class: 'primary', type: 'button',
-      style: button + ';flex:0 0 auto;background:var(--accent,#8b5cf6)', text: 'Senden'});
+      style: button + ';flex:0 0 auto;background:var(--accent,#8b5cf6)', text: texts.send});
 
     // `name` is read out for keys shown as a symbol.
     function toolButton(label, action, role, name) {
@@ -178,16 +177,16 @@
     }
     const keys = element('div', {'data-role': 'keys'}, [
       toolButton('Esc', () => key('esc'), 'esc'), toolButton('Tab', () => key('tab'), 'tab'),
-      modifierButton('Strg', 'ctrl'), modifierButton('Alt', 'alt'), modifierButton('⇧', 'shift', 'Umschalt'),
+      modifierButton(texts.key_ctrl, 'ctrl'), modifierButton('Alt', 'alt'), modifierButton('⇧', 'shift', texts.key_shift),
       modifierButton('Win', 'win'),
-      toolButton('←', () => key('left'), 'left', 'Pfeil links'), toolButton('↑', () => key('up'), 'up', 'Pfeil hoch'),
-      toolButton('↓', () => key('down'), 'down', 'Pfeil runter'),
-      toolButton('→', () => key('right'), 'right', 'Pfeil rechts'),
-      toolButton('⌫', () => key('backspace'), 'backspace', 'Rücktaste'), toolButton('⏎', () => key('enter'), 'enter', 'Enter')]);
+      toolButton('←', () => key('left'), 'left', texts.key_left), toolButton('↑', () => key('up'), 'up', texts.key_up),
+      toolButton('↓', () => key('down'), 'down', texts.key_down),
+      toolButton('→', () => key('right'), 'right', texts.key_right),
+      toolButton('⌫', () => key('backspace'), 'backspace', texts.key_backspace), toolButton('⏎', () => key('enter'), 'enter', 'Enter')]);
 
     // One finger on a zoomed picture moves the picture; this switch makes it drag on the PC instead.
     let dragOnPc = false;
-    const dragButton = toolButton('Ziehen', () => {
+    const dragButton = toolButton(texts.drag, () => {
       dragOnPc = !dragOnPc;
       dragButton.setAttribute('aria-pressed', dragOnPc ? 'true' : 'false');
       dragButton.style.background = dragOnPc ? 'var(--accent,#8b5cf6)' : 'var(--panel2,#1b1e2b)';
@@ -202,17 +201,11 @@
       stage,
       row([toolButton('▲ Scroll', () => send({type: 'scroll', delta: 600})),
         toolButton('▼ Scroll', () => send({type: 'scroll', delta: -600})), dragButton,
-        toolButton('Vollbild', () => enterFullScreen(), 'full')]),
+        toolButton(texts.full_screen, () => enterFullScreen(), 'full')]),
       row([textField, sendButton]),
       info,
       element('div', {'data-role': 'help', style: 'font-size:12px;color:var(--muted,#9ea4b6);margin-top:8px;line-height:1.45',
-        text: 'Tippen = Linksklick • lange drücken = Rechtsklick • Ziehen = Drag & Drop/Maus bewegen • ' +
-          'zwei Finger auseinander = Zoom, zwei Finger hoch/runter = Scrollen • im Zoom verschiebt ein Finger ' +
-          'das Bild, mit „Ziehen“ zieht er am PC; „1:1“ setzt den Zoom zurück • Strg, Alt, ⇧ und Win gelten ' +
-          'für die nächste Taste oder den nächsten Tipp (Win zweimal = Startmenü) • Enter im Textfeld tippt ' +
-          'den Text am PC, Enter im leeren Feld drückt Enter. ' +
-          'Die Steuerung funktioniert nur, wenn sie am PC ausdrücklich freigegeben wurde. ' +
-          'UAC-/Windows-Sicherheitsbildschirme werden nicht fernbedient.'}),
+        text: texts.help}),
     ]);
     // The heading is the page's own.
     container.appendChild(panel);
@@ -242,7 +235,7 @@
     // Why input is not sent: the hub's own words for this login, else the sharing note.
     function refuse() {
       if (status && status.control_refusal) notify(status.control_refusal);
-      else notify(status && !status.enabled ? offNote.textContent : 'Steuerung gesperrt');
+      else notify(status && !status.enabled ? offNote.textContent : texts.control_refused);
     }
     function send(body) {
       if (!mayControl()) {
@@ -251,9 +244,9 @@
       }
       return fetch('/api/remote/input', {method: 'POST', credentials: 'same-origin',
         headers: {'Content-Type': 'application/json'}, body: JSON.stringify(body)})
-        .then((answer) => answer.ok ? null : answer.json().then((data) => notify(data.error || 'Steuerung gesperrt'),
-          () => notify('Steuerung gesperrt')))
-        .catch(() => notify('Steuerung gesperrt'));
+        .then((answer) => answer.ok ? null : answer.json().then((data) => notify(data.error || texts.control_refused),
+          () => notify(texts.control_refused)))
+        .catch(() => notify(texts.control_refused));
     }
     // The armed modifiers go with the next key or tap, and are released by it.
     function withModifiers(body) {
@@ -603,7 +596,7 @@
       const mine = ++generation;
       streamOpen = true;
       streamStarted = false;
-      info.textContent = 'Live-Stream verbindet …';
+      info.textContent = texts.stream_connecting;
       controller = window.AbortController ? new AbortController() : null;
       const reader = new PacketReader((frame) => draw(frame, mine));
       fetch('/api/remote/live.bin?format=jpeg&t=' + Date.now(), {cache: 'no-store', credentials: 'same-origin',
@@ -624,7 +617,7 @@
           if (mine !== generation) return;
           streamOpen = false;
           if (sharingOn()) {
-            info.textContent = 'Stream verbindet neu …';
+            info.textContent = texts.stream_reconnecting;
             reopenTimer = setTimeout(openStream, REOPEN_MS);
           }
         });
@@ -658,15 +651,15 @@
         .then((data) => {
           if (!data || !active) return;
           status = data;
-          viewBadge.textContent = 'Bildschirm: ' + (data.enabled ? 'AN' : data.waiting ? 'WARTET' : 'AUS');
-          controlBadge.textContent = 'Steuerung: ' + (data.control ? 'ERLAUBT' : 'GESPERRT');
-          monitorBadge.textContent = data.mode === 'all' ? 'Alle Monitore' : 'Primärer Monitor';
+          viewBadge.textContent = data.enabled ? texts.screen_on : data.waiting ? texts.screen_waiting : texts.screen_off;
+          controlBadge.textContent = data.control ? texts.control_allowed : texts.control_locked;
+          monitorBadge.textContent = data.mode === 'all' ? texts.all_monitors : texts.primary_monitor;
           if (!data.enabled) {
             closeStream();
             showOff(data.waiting ? WAITING_NOTE : OFF_NOTE);
             return;
           }
-          if (!streamStarted) showOff('Live-Bildschirm wird verbunden …');
+          if (!streamStarted) showOff(texts.screen_connecting);
           if (streamStarted && Date.now() - lastFrameAt > STALE_FRAME_MS) {
             // A proxy may have cut the connection without telling anyone.
             closeStream();
@@ -676,7 +669,7 @@
           openStream();
         })
         .catch(() => {
-          if (!streamStarted) showOff('Verbindung zum PC wird wiederhergestellt …');
+          if (!streamStarted) showOff(texts.pc_reconnecting);
         });
     }
 

@@ -24,27 +24,22 @@ class MessageBoxDialogs final : public ConsentDialogs {
     }
 };
 
-// The opening paragraph, one line per login, then paragraphs in the interface language, an empty line
-// apart.
-template <std::size_t N>
-std::string question(GameHub& hub, std::string_view opening, const std::vector<std::string>& logins,
-                     const std::string_view (&parts)[N]) {
-    std::string text = hub.text(opening);
+// The opening paragraph, one line per login, then the closing paragraphs, an empty line apart.
+std::string question(const UiText& opening, const std::vector<std::string>& logins, const UiText& closing) {
+    std::string text = translated(opening);
     for (const std::string& login : logins)
         text += "\n• " + login;
-    for (std::string_view part : parts)
-        text += "\n\n" + hub.text(part);
-    return text;
+    return text + "\n\n" + translated(closing);
 }
 
 }  // namespace
 
-std::string login_name(const GameHub& hub, const LoginOrigin& login, bool via) {
-    std::string name = login.trusted_device ? "„" + login.device_name + "“"
-                                            : hub.text(texts::CODE_LOGIN) +
-                                                  (login.address.empty() ? "" : " • " + login.address);
-    if (via) name += " (" + hub.text(login.tunnel ? texts::VIA_TUNNEL : texts::VIA_HOME) + ")";
-    return name;
+std::string login_name(const LoginOrigin& login, bool via) {
+    const std::string name = login.trusted_device    ? texts::device_login(login.device_name)
+                             : login.address.empty() ? translated(texts::CODE_LOGIN)
+                                                     : texts::code_login(login.address);
+    if (!via) return name;
+    return login.tunnel ? texts::via_tunnel(name) : texts::via_home(name);
 }
 
 std::unique_ptr<ConsentDialogs> message_box_consent_dialogs() { return std::make_unique<MessageBoxDialogs>(); }
@@ -63,27 +58,26 @@ void RemoteConsent::enable_remote_screen() {
     const std::vector<LoginOrigin> logins = present_ ? present_() : std::vector<LoginOrigin>();
     std::vector<std::string> names;
     for (const LoginOrigin& login : logins)
-        names.push_back(login_name(hub_, login, true));
-    if (!dialogs_->ask_yes_no(&hub_, hub_.text(texts::SHARE_TITLE),
-                              question(hub_, names.empty() ? texts::SHARE_FOR_NOBODY : texts::SHARE_FOR,
-                                       names, texts::SHARE_QUESTION)))
+        names.push_back(login_name(login, true));
+    if (!dialogs_->ask_yes_no(&hub_, translated(texts::SHARE_TITLE),
+                              question(names.empty() ? texts::SHARE_FOR_NOBODY : texts::SHARE_FOR, names,
+                                       texts::SHARE_QUESTION)))
         return;
     remote_.start_sharing(logins);
-    hub_.status_var().set(std::string(texts::SHARING_ACTIVE));
+    hub_.status_var().set(translated(texts::SHARING_ACTIVE));
     refresh_page();
 }
 
 void RemoteConsent::disable_remote_screen() {
     remote_.stop_sharing();
-    hub_.status_var().set(std::string(texts::SHARING_STOPPED));
+    hub_.status_var().set(translated(texts::SHARING_STOPPED));
     refresh_page();
 }
 
 void RemoteConsent::allow_waiting(const LoginOrigin& login) {
     if (!remote_.share().sharing()) return;
-    if (!dialogs_->ask_yes_no(
-            &hub_, hub_.text(texts::ADD_TITLE),
-            question(hub_, texts::ADD_FOR, {login_name(hub_, login, true)}, texts::ADD_QUESTION)))
+    if (!dialogs_->ask_yes_no(&hub_, translated(texts::ADD_TITLE),
+                              question(texts::ADD_FOR, {login_name(login, true)}, texts::ADD_QUESTION)))
         return;
     remote_.share().allow_watcher(login);
     refresh_page();
@@ -98,38 +92,38 @@ void RemoteConsent::check_waiting() {
         return std::find(waiting_shown_.begin(), waiting_shown_.end(), id) == waiting_shown_.end();
     });
     waiting_shown_ = std::move(waiting);
-    if (someone_new) hub_.status_var().set(std::string(texts::SOMEONE_WAITS));
+    if (someone_new) hub_.status_var().set(translated(texts::SOMEONE_WAITS));
     refresh_page();
 }
 
 void RemoteConsent::toggle_remote_control() {
     if (!remote_.share().sharing()) {
-        dialogs_->inform(&hub_, std::string(APP_NAME), hub_.text(texts::SHARE_FIRST));
+        dialogs_->inform(&hub_, std::string(APP_NAME), translated(texts::SHARE_FIRST));
         return;
     }
     if (remote_.share().control()) {
         remote_.set_control(false);
-        hub_.status_var().set(std::string(texts::CONTROL_LOCKED));
+        hub_.status_var().set(translated(texts::CONTROL_LOCKED));
     } else {
         // Control is for the logins that may watch now: the dialog names them, and one allowed to
         // watch while it is open gets no control.
         const std::vector<LoginOrigin> watchers = remote_.share().watchers();
         if (watchers.empty()) {
-            dialogs_->inform(&hub_, std::string(APP_NAME), hub_.text(texts::CONTROL_NOBODY));
+            dialogs_->inform(&hub_, std::string(APP_NAME), translated(texts::CONTROL_NOBODY));
             return;
         }
         std::vector<std::string> names;
         std::vector<std::string> ids;
         for (const LoginOrigin& login : watchers) {
-            names.push_back(login_name(hub_, login, true));
+            names.push_back(login_name(login, true));
             ids.push_back(login.id);
         }
-        if (!dialogs_->ask_yes_no(&hub_, hub_.text(texts::CONTROL_TITLE),
-                                  question(hub_, texts::CONTROL_FOR, names, texts::CONTROL_QUESTION)))
+        if (!dialogs_->ask_yes_no(&hub_, translated(texts::CONTROL_TITLE),
+                                  question(texts::CONTROL_FOR, names, texts::CONTROL_QUESTION)))
             return;
         // Sharing may have ended while the dialog was open (the badge's button).
         if (!remote_.set_control(true, ids)) return;
-        hub_.status_var().set(std::string(texts::CONTROL_ALLOWED));
+        hub_.status_var().set(translated(texts::CONTROL_ALLOWED));
     }
     refresh_page();
 }

@@ -32,7 +32,7 @@ using PresentLogins = std::function<std::vector<LoginOrigin>()>;
 
 // A login as the PC user sees it: a trusted device's name in quotes, or "Code-Login • <address>";
 // with `via`, where it came from.
-std::string login_name(const GameHub& hub, const LoginOrigin& login, bool via = false);
+std::string login_name(const LoginOrigin& login, bool via = false);
 
 class RemoteConsent {
   public:

@@ -4,10 +4,12 @@
 
 #include "hub/foundation/data_folder.h"
 #include "hub/phone/phone_exchange.h"
+#include "hub/phone/phone_pages.h"
 #include "hub/phone/ui/phone_feature.h"
 #include "hub/platform/screen_backends.h"
 #include "hub/remote/remote_assets.h"
 #include "hub/remote/remote_screen.h"
+#include "hub/remote/remote_texts.h"
 #include "hub/remote/ui/remote_consent.h"
 #include "hub/remote/ui/sharing_strip.h"
 #include "hub/remote/ui/watch_badge.h"
@@ -162,12 +164,15 @@ void add_routes(Composition& composition, const std::shared_ptr<RemoteFeature>& 
 std::string with_screen_section(std::string page) {
     const std::size_t at = page.find(SCREEN_MARKER);
     if (at == std::string::npos) return page;
-    std::string section = "<div id=\"screen-section\"></div>\n<script>\n";
+    std::string section = "<div id=\"screen-section\"></div>\n";
+    section += phone::page_texts_block("screen-texts", texts::SCREEN_SECTION);
+    section += "\n<script>\n";
     section += assets::screen_js();
     section +=
         "\n(function () {\n"
         "  var section = VopaScreen.create(document.getElementById('screen-section'), {\n"
-        "    toast: function (text) { if (window.vopaToast) window.vopaToast(text); }\n"
+        "    toast: function (text) { if (window.vopaToast) window.vopaToast(text); },\n"
+        "    texts: JSON.parse(document.getElementById('screen-texts').textContent)\n"
         "  });\n"
         "  document.addEventListener('vopa:tab', function (event) {\n"
         "    if (event.detail === 'screen') section.activate(); else section.deactivate();\n"

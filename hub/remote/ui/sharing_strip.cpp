@@ -42,17 +42,17 @@ QFrame* build_sharing_strip(QWidget* parent, GameHub& hub, RemoteConsent& consen
     left->setSpacing(2);
     auto* state_row = new QHBoxLayout();
     state_row->setSpacing(0);
-    auto* label = new QLabel(qstr(hub.text(texts::STRIP_LABEL)), strip);
+    auto* label = new QLabel(qstr(translated(texts::STRIP_LABEL)), strip);
     label->setFont(ui_font(9, true));
     label->setStyleSheet(styles::text(palette[Colour::TEXT]));
-    std::string_view state = texts::STATE_OFF;
+    UiText state = texts::STATE_OFF;
     Colour state_colour = Colour::MUTED;
     if (share.control()) {
         state = texts::STATE_CONTROL, state_colour = Colour::RED;
     } else if (share.sharing()) {
         state = texts::STATE_SHARING, state_colour = Colour::GREEN;
     }
-    auto* state_label = new QLabel(qstr(hub.text(state)), strip);
+    auto* state_label = new QLabel(qstr(translated(state)), strip);
     state_label->setObjectName("remote_state");
     state_label->setFont(ui_font(9, true));
     state_label->setStyleSheet(styles::text(palette[state_colour]));
@@ -62,8 +62,7 @@ QFrame* build_sharing_strip(QWidget* parent, GameHub& hub, RemoteConsent& consen
     left->addLayout(state_row);
 
     const bool all = capture_area(share.setting("remote_screen_mode")) == platform::CaptureArea::AllMonitors;
-    auto* note = new QLabel(
-        qstr(hub.text(all ? texts::MODE_ALL : texts::MODE_PRIMARY) + hub.text(texts::STRIP_NOTE)), strip);
+    auto* note = new QLabel(qstr(translated(all ? texts::STRIP_NOTE_ALL : texts::STRIP_NOTE_PRIMARY)), strip);
     note->setFont(ui_font(8));
     note->setStyleSheet(styles::text(palette[Colour::MUTED]));
     left->addWidget(note);
@@ -74,34 +73,34 @@ QFrame* build_sharing_strip(QWidget* parent, GameHub& hub, RemoteConsent& consen
     const std::string& text_colour = palette[Colour::TEXT];
     static constexpr std::string_view WHITE = "#ffffff";
     if (!share.sharing()) {
-        add_strip_button(strip, row, hub.text(texts::SHARE_BUTTON), accent, WHITE,
+        add_strip_button(strip, row, translated(texts::SHARE_BUTTON), accent, WHITE,
                          [&consent] { consent.enable_remote_screen(); });
         return strip;
     }
     if (share.control()) {
-        add_strip_button(strip, row, hub.text(texts::LOCK_CONTROL), REVOKE_BUTTON, WHITE,
+        add_strip_button(strip, row, translated(texts::LOCK_CONTROL), REVOKE_BUTTON, WHITE,
                          [&consent] { consent.toggle_remote_control(); });
     } else {
-        add_strip_button(strip, row, hub.text(texts::ALLOW_CONTROL), accent, WHITE,
+        add_strip_button(strip, row, translated(texts::ALLOW_CONTROL), accent, WHITE,
                          [&consent] { consent.toggle_remote_control(); });
     }
-    add_strip_button(strip, row, hub.text(texts::STOP_SHARING), panel_2, text_colour,
+    add_strip_button(strip, row, translated(texts::STOP_SHARING), panel_2, text_colour,
                      [&consent] { consent.disable_remote_screen(); });
-    add_strip_button(strip, row, hub.text(texts::PRIMARY_BUTTON), all ? std::string_view(panel_2) : accent,
+    add_strip_button(strip, row, translated(texts::PRIMARY_BUTTON), all ? std::string_view(panel_2) : accent,
                      all ? std::string_view(text_colour) : WHITE, [&consent] { consent.set_mode(false); });
-    add_strip_button(strip, row, hub.text(texts::MODE_ALL), all ? accent : std::string_view(panel_2),
+    add_strip_button(strip, row, translated(texts::MODE_ALL), all ? accent : std::string_view(panel_2),
                      all ? WHITE : std::string_view(text_colour), [&consent] { consent.set_mode(true); });
     // Phones that logged in after the consent and ask for the screen: each needs its own.
     for (const LoginOrigin& login : share.waiting()) {
         auto* line = new QHBoxLayout();
-        auto* waiting = new QLabel(qstr(hub.text(texts::WAITING) + login_name(hub, login, true)), strip);
+        auto* waiting = new QLabel(qstr(texts::waiting(login_name(login, true))), strip);
         waiting->setObjectName("remote_waiting");
         waiting->setTextFormat(Qt::PlainText);  // device names come from phones
         waiting->setFont(ui_font(8, true));
         waiting->setStyleSheet(styles::text(palette[Colour::YELLOW]));
         line->addWidget(waiting);
         line->addStretch(1);
-        add_strip_button(strip, line, hub.text(texts::ALLOW_WAITING), accent, WHITE,
+        add_strip_button(strip, line, translated(texts::ALLOW_WAITING), accent, WHITE,
                          [&consent, login] { consent.allow_waiting(login); });
         left->addLayout(line);
     }
@@ -111,7 +110,7 @@ QFrame* build_sharing_strip(QWidget* parent, GameHub& hub, RemoteConsent& consen
 QFrame* build_session_log(QWidget* parent, GameHub& hub, const RemoteSessionLog& log) {
     const Palette& palette = hub.palette();
     const auto [card, column] = strip_card(parent, palette, Qt::Vertical, 3);
-    auto* title = new QLabel(qstr(hub.text(texts::LOG_TITLE)), card);
+    auto* title = new QLabel(qstr(translated(texts::LOG_TITLE)), card);
     title->setFont(ui_font(9, true));
     title->setStyleSheet(styles::text(palette[Colour::TEXT]));
     column->addWidget(title);
@@ -119,7 +118,7 @@ QFrame* build_session_log(QWidget* parent, GameHub& hub, const RemoteSessionLog&
     const auto periods = log.periods();
     const std::string today = now_iso().substr(0, 10);
     if (periods.empty()) {
-        auto* empty = new QLabel(qstr(hub.text(texts::LOG_EMPTY)), card);
+        auto* empty = new QLabel(qstr(translated(texts::LOG_EMPTY)), card);
         empty->setFont(ui_font(8));
         empty->setStyleSheet(styles::text(palette[Colour::MUTED]));
         column->addWidget(empty);
@@ -128,15 +127,13 @@ QFrame* build_session_log(QWidget* parent, GameHub& hub, const RemoteSessionLog&
         const SharingPeriod& period = periods[i];
         std::string line =
             short_time(period.started, today) + " – " +
-            (period.ended.empty() ? hub.text(texts::LOG_RUNNING) : short_time(period.ended, today)) + " • ";
-        if (period.logins.empty()) line += hub.text(texts::LOG_NO_VIEWER);
+            (period.ended.empty() ? translated(texts::LOG_RUNNING) : short_time(period.ended, today)) + " • ";
+        if (period.logins.empty()) line += translated(texts::LOG_NO_VIEWER);
         for (std::size_t k = 0; k < period.logins.size(); ++k) {
             const LoginOrigin& login = period.logins[k];
             if (k > 0) line += ", ";
-            line += login.trusted_device
-                        ? hub.text(texts::LOGIN_DEVICE) + " „" + login.device_name + "“"
-                        : hub.text(texts::LOGIN_CODE) + (login.address.empty() ? "" : " " + login.address);
-            line += " " + hub.text(login.tunnel ? texts::VIA_TUNNEL : texts::VIA_HOME);
+            line += login.trusted_device ? texts::log_device(login.device_name, login.tunnel)
+                                         : texts::log_code_login(login.address, login.tunnel);
         }
         auto* entry = new QLabel(qstr(line), card);
         entry->setTextFormat(Qt::PlainText);  // device names come from phones

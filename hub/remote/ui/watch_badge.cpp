@@ -54,18 +54,17 @@ void WatchBadge::update_state() {
     std::string controlling;
     for (const LoginOrigin& viewer : remote.share().viewers()) {
         std::string& names = remote.share().may_control(viewer.id) ? controlling : watching;
-        names += (names.empty() ? "" : ", ") + login_name(hub_, viewer);
+        names += (names.empty() ? "" : ", ") + login_name(viewer);
     }
     std::string text;
-    if (!controlling.empty()) text = hub_.text(texts::PHONE_CONTROLS) + ": " + controlling;
-    if (!watching.empty())
-        text += (text.empty() ? "" : " • ") + hub_.text(texts::PHONE_WATCHES) + ": " + watching;
-    if (text.empty()) text = hub_.text(showing_control_ ? texts::PHONE_CONTROLS : texts::PHONE_WATCHES);
+    if (!controlling.empty()) text = texts::phone_controls(controlling);
+    if (!watching.empty()) text += (text.empty() ? "" : " • ") + texts::phone_watches(watching);
+    if (text.empty()) text = translated(showing_control_ ? texts::PHONE_CONTROLS : texts::PHONE_WATCHES);
     const bool resized = label_->text() != qstr(text);
     label_->setTextFormat(Qt::PlainText);  // device names come from phones
     label_->setText(qstr(text));
     label_->setStyleSheet(styles::text(palette[Colour::TEXT]));
-    stop_->setText(button_text(hub_.text(texts::STOP_SHARING)));
+    stop_->setText(button_text(translated(texts::STOP_SHARING)));
     stop_->setStyleSheet(styles::flat_button(palette[Colour::RED], palette[Colour::TEXT], BUTTON_PRESSED,
                                              palette[Colour::TEXT], "4px 8px"));
     paint_background(this, palette[showing_control_ ? Colour::RED : Colour::PANEL_2]);

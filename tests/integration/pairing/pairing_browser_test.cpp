@@ -174,7 +174,7 @@ TEST(PairingBrowser, APhonePairsByCodeIsNamedAfterItsBrowserAndStaysInAcrossRest
     EXPECT_EQ(failure, "");
     EXPECT_TRUE(browser.finished()) << browser.transcript();
     EXPECT_NE(answers.seen.find("Handy bestätigt."), std::string::npos) << answers.seen;
-    EXPECT_NE(answers.seen.find("2 vertrauenswürdige(s) Gerät(e) wirklich löschen?"), std::string::npos)
+    EXPECT_NE(answers.seen.find("2 vertrauenswürdige Geräte wirklich löschen?"), std::string::npos)
         << answers.seen;
     EXPECT_EQ(
         fixture.folder->load_json(fixture.folder->path(SETTINGS_FILE), Json::object())["trusted_devices"],

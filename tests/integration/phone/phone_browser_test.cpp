@@ -3,7 +3,8 @@
 // through Playwright against it (login page, wrong and right code, the page at three phone widths with a
 // 60-character title, what starting a game that cannot start, starting and stopping a helper game and
 // starting it twice answer, the connection line while the server is stopped, a new code on the PC, the
-// login limit). The script asks for the PC's side on its standard output.
+// pages in English at the narrowest width, the login limit). The script asks for the PC's side on its
+// standard output.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "hub/apps/app_library.h"
 #include "hub/games/game_library.h"
 #include "hub/games/ui/games_feature.h"
+#include "hub/i18n/translator.h"
 #include "hub/phone/ui/phone_feature.h"
 #include "hub/platform/linux/proc_process_table.h"
 #include "hub/sessions/process_watch.h"
@@ -114,6 +116,10 @@ TEST(PhoneBrowser, ALoggedInPhoneFitsItsScreenIsToldWhatItsActionsDidAndWhenTheH
         } else if (line == "STOP_SERVER") {
             parts.phone->stop_mobile_web_hub(hub, false);
             browser.answer("done");
+        } else if (line == "ENGLISH") {
+            i18n::set_active_language("en");
+            parts.phone->publish(hub);
+            browser.answer(parts.phone->code());
         } else if (line == "START_SERVER") {
             // The same port; a start makes a new code, which the script logs in with.
             parts.phone->start_mobile_web_hub(hub, true);
@@ -124,6 +130,7 @@ TEST(PhoneBrowser, ALoggedInPhoneFitsItsScreenIsToldWhatItsActionsDidAndWhenTheH
     EXPECT_TRUE(browser.finished()) << browser.transcript();
 
     hub.on_close();
+    i18n::set_active_language("de");
     // The game, if the script left it running.
     if (fixture.platform.processes) fixture.platform.processes->kill_image("helpergame.exe");
 }

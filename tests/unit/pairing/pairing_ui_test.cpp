@@ -117,7 +117,7 @@ TEST_F(PairingUiTest, TheListShowsEachDeviceAndItsButtonRevokesOnlyThatOne) {
          record("bbbbbbbbbbbb", "Handy-Code • 192.168.1.7", std::string(64, 'b'),
                 "2026-02-03T11:00:00+01:00")}));
     ASSERT_NE(section(), nullptr);
-    EXPECT_EQ(count_text(), "📱 HANDY-ANMELDUNG  •  2 vertrauenswürdige(s) Gerät(e)");
+    EXPECT_EQ(count_text(), "📱 HANDY-ANMELDUNG  •  2 vertrauenswürdige Geräte");
     std::vector<std::string> buttons;
     for (const QPushButton* button :
          hub->page()->findChild<QWidget*>("pairing_strip")->findChildren<QPushButton*>())
@@ -194,7 +194,7 @@ TEST_F(PairingUiTest, ARenameOnThePcIsValidatedStoredAndShown) {
 
 TEST_F(PairingUiTest, ATypedPhoneCodeTrustsThatPhoneAndAWrongOneSaysSo) {
     start(Json::array());
-    EXPECT_EQ(count_text(), "📱 HANDY-ANMELDUNG  •  0 vertrauenswürdige(s) Gerät(e)");
+    EXPECT_EQ(count_text(), "📱 HANDY-ANMELDUNG  •  0 vertrauenswürdige Geräte");
     const auto requested =
         feature->book()->request("192.168.1.7", phone::wall_clock_seconds(), "Pixel 8 · Chrome");
 
@@ -213,8 +213,7 @@ TEST_F(PairingUiTest, ATypedPhoneCodeTrustsThatPhoneAndAWrongOneSaysSo) {
               "Vopa Game Hub: Handy bestätigt.\n\nDer Browser meldet sich jetzt automatisch an und bleibt "
               "als vertrauenswürdiges Gerät gespeichert.");
     EXPECT_EQ(hub->status_var().get(), "Handy erfolgreich als vertrauenswürdiges Gerät bestätigt");
-    EXPECT_EQ(count_text(), "📱 HANDY-ANMELDUNG  •  1 vertrauenswürdige(s) Gerät(e)")
-        << "the page was rebuilt";
+    EXPECT_EQ(count_text(), "📱 HANDY-ANMELDUNG  •  1 vertrauenswürdiges Gerät") << "the page was rebuilt";
     const Json stored = stored_devices();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["name"], "Pixel 8 · Chrome");
@@ -228,8 +227,8 @@ TEST_F(PairingUiTest, ATypedPhoneCodeTrustsThatPhoneAndAWrongOneSaysSo) {
     answers = {"no"};
     click("pairing_revoke_all");
     EXPECT_EQ(shown.back(),
-              "Gespeicherte Handys abmelden: 1 vertrauenswürdige(s) Gerät(e) wirklich löschen?\n\n"
-              "Diese Geräte müssen danach wieder per Code oder QR gekoppelt werden.");
+              "Gespeicherte Handys abmelden: 1 vertrauenswürdiges Gerät wirklich löschen?\n\n"
+              "Dieses Gerät muss danach wieder per Code oder QR gekoppelt werden.");
     EXPECT_EQ(stored_devices().size(), 1u);
     answers = {"yes"};
     click("pairing_revoke_all");

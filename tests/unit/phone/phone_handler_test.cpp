@@ -720,6 +720,33 @@ TEST(PhonePages, TextsAreEscapedAndColoursFallBackToTheirDefaults) {
     EXPECT_THAT(page, HasSubstr("function esc("));
 }
 
+// A text's every place gets it escaped; the scripts' data block gives it back unchanged and cannot be
+// ended early by it. The pages keep none of their own places unfilled.
+TEST(PhonePages, PageTextsFillEveryPlaceAndTheScriptsBlockSafely) {
+    static constexpr PageText TEXTS[] = {{"tricky", VOPA_TEXT("phone", "</script><b>\"A & B\"")},
+                                         {"plain", VOPA_TEXT("phone", "Eins")}};
+    EXPECT_EQ(
+        fill_page_texts("<p title=\"{{tricky}}\">{{tricky}}</p>{{plain}}{{other}}", TEXTS),
+        "<p title=\"&lt;/script&gt;&lt;b&gt;&quot;A &amp; B&quot;\">&lt;/script&gt;&lt;b&gt;&quot;A &amp; "
+        "B&quot;</p>Eins{{other}}");
+    const std::string block = page_texts_block("demo", TEXTS);
+    const std::string open = "<script type=\"application/json\" id=\"demo\">";
+    ASSERT_EQ(block.rfind(open, 0), 0u) << block;
+    const std::string json =
+        block.substr(open.size(), block.size() - open.size() - std::string("</script>").size());
+    EXPECT_EQ(json.find('<'), std::string::npos) << json;
+    EXPECT_EQ(Json::parse(json), (Json{{"tricky", "</script><b>\"A & B\""}, {"plain", "Eins"}}));
+    // The markers other features fill (pairing, the screen section) stay.
+    for (const std::string& page : {render_login_page(), render_phone_page(default_page_colours())}) {
+        for (const PageText& text : texts::LOGIN_PAGE)
+            EXPECT_THAT(page, Not(HasSubstr("{{" + std::string(text.name))));
+        for (const PageText& text : texts::PHONE_PAGE)
+            EXPECT_THAT(page, Not(HasSubstr("{{" + std::string(text.name))));
+        EXPECT_THAT(page, Not(HasSubstr("{{texts}}")));
+        EXPECT_THAT(page, HasSubstr("<html lang=\"de\">"));
+    }
+}
+
 TEST(PhoneTokens, CodesAreSixDigitsAndTokensUrlSafe) {
     platform::OpenSslCrypto crypto;
     for (int i = 0; i < 50; ++i) {
