@@ -1595,7 +1595,7 @@ These devices will have to be paired again by code or QR afterwards.</numerusfor
     <message>
         <location filename="../../phone/phone_texts.h" line="88"/>
         <source>Handy Web Hub</source>
-        <translation>Mobile Web Hub</translation>
+        <translation>Phone Web Hub</translation>
     </message>
     <message>
         <location filename="../../phone/phone_texts.h" line="89"/>
