@@ -118,7 +118,7 @@ TEST_F(RunningHub, EnglishSidebarUnitPageAndStatusLine) {
     auto texts = sidebar_texts(hub);
     EXPECT_EQ(texts.front(), "🎮  Games");
     EXPECT_EQ(texts[5], "🏆  Achievements");
-    EXPECT_EQ(texts.back(), "📱  Mobile Web Hub");
+    EXPECT_EQ(texts.back(), "📱  Phone Web Hub");
     EXPECT_EQ(hub.findChild<QLabel*>("status_line")->text(), "Ready");
     // The status line shows what it is given: its callers translate.
     hub.status_var().set("Bereit");
@@ -128,7 +128,7 @@ TEST_F(RunningHub, EnglishSidebarUnitPageAndStatusLine) {
     std::vector<QString> shown;
     for (QLabel* label : hub.page()->findChildren<QLabel*>())
         shown.push_back(label->text());
-    EXPECT_EQ(shown, (std::vector<QString>{"Mobile Web Hub", "Nothing here yet."}));
+    EXPECT_EQ(shown, (std::vector<QString>{"Phone Web Hub", "Nothing here yet."}));
 }
 
 TEST_F(RunningHub, SidebarActionsComeFromTheCompositionInTheirLanguage) {
