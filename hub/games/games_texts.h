@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "common/ui_text.h"
+#include "hub/games/launcher_names.h"
 
 namespace vopa::games::texts {
 
@@ -15,6 +17,11 @@ inline constexpr UiText GAMES_TITLE = VOPA_TEXT("games", "Deine Spiele");
 // second for games of folders the user added.
 inline constexpr UiText FILTER_ALL = VOPA_TEXT("games", "Alle");
 inline constexpr UiText MANUAL_LAUNCHER = VOPA_TEXT("games", "Manuell");
+// A stored launcher name as shown: "Manuell" in the interface language, the launchers' own names as
+// they are.
+inline std::string launcher_label(std::string_view stored) {
+    return stored == MANUAL ? translated(MANUAL_LAUNCHER) : std::string(stored);
+}
 inline constexpr UiText PLAY = VOPA_TEXT("games", "Spielen");
 inline constexpr UiText STOP = VOPA_TEXT("games", "Stop");
 inline constexpr UiText UPDATE = VOPA_TEXT("games", "Update");

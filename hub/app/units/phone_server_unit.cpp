@@ -1,8 +1,10 @@
 // Module 310: the phone companion web server for the local network, its page and sidebar entry.
 #include "hub/app/hub_parts.h"
 #include "hub/app/units/units.h"
+#include "hub/games/games_texts.h"
 #include "hub/games/ui/games_page.h"
 #include "hub/phone/ui/phone_feature.h"
+#include "hub/sessions/ui/sessions_texts.h"
 #include "hub/web/ui/web_feature.h"
 #include "hub/web/web_link.h"
 
@@ -40,7 +42,8 @@ phone::PhoneLinks links_of(HubParts& parts) {
             // What GameActions::play falls back on, in its order.
             const bool startable = !game.launch_target.empty() || !game.exe_path.empty() ||
                                    !library.launchers().path(game.launcher).empty();
-            list.push_back({library.uid_of(i), game.title, game.launcher, running, startable});
+            list.push_back({library.uid_of(i), game.title, games::texts::launcher_label(game.launcher),
+                            running, startable});
         }
         return list;
     };
@@ -72,7 +75,14 @@ phone::PhoneLinks links_of(HubParts& parts) {
     links.stop_app = [&apps](const std::string& uid) {
         return app_result(apps.stop(uid), phone::Outcome::STOPPED);
     };
-    links.history = [&watch] { return watch.history().entries(); };
+    // The stored source names of the entries ("Manuell", "Film/Serie") as the history page shows them.
+    links.history = [&watch] {
+        Json entries = watch.history().entries();
+        for (Json& entry : entries)
+            if (entry.is_object() && entry.value("launcher", Json()).is_string())
+                entry["launcher"] = sessions::texts::source_label(entry["launcher"].get<std::string>());
+        return entries;
+    };
     if (const std::shared_ptr<web::WebFeature> web = parts.web) {
         links.online_games = [web] { return web->online_games(); };
         links.web_library = [web] { return web->library_items(); };

@@ -55,8 +55,7 @@ class MessageBoxDialogs final : public GamesDialogs {
 // The stored launcher names "Alle" and "Manuell" stay the filter keys; the buttons show them translated.
 std::string filter_label(std::string_view name) {
     if (name == ALL_LAUNCHERS) return translated(texts::FILTER_ALL);
-    if (name == MANUAL) return translated(texts::MANUAL_LAUNCHER);
-    return std::string(name);
+    return texts::launcher_label(name);
 }
 
 }  // namespace

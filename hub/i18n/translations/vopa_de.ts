@@ -15,7 +15,7 @@
 <context>
     <name>games</name>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="29"/>
+        <location filename="../../games/games_texts.h" line="36"/>
         <source>%Ln Spiele</source>
         <translation>
             <numerusform>%Ln Spiel</numerusform>
@@ -23,7 +23,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="52"/>
+        <location filename="../../games/games_texts.h" line="59"/>
         <source>Scan fertig: %n Spiele erkannt</source>
         <translation>
             <numerusform>Scan fertig: %n Spiel erkannt</numerusform>
@@ -31,7 +31,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="54"/>
+        <location filename="../../games/games_texts.h" line="61"/>
         <source>%n Ordner nicht lesbar</source>
         <translation>
             <numerusform>%n Ordner nicht lesbar</numerusform>
@@ -39,7 +39,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="86"/>
+        <location filename="../../games/games_texts.h" line="93"/>
         <source>Prozesse laufen noch: %n</source>
         <translation>
             <numerusform>Prozesse laufen noch: %n</numerusform>
@@ -47,7 +47,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="122"/>
+        <location filename="../../games/games_texts.h" line="129"/>
         <source>%n Spiele erkannt – Bibliothek wird vorbereitet …</source>
         <translation>
             <numerusform>%n Spiel erkannt – Bibliothek wird vorbereitet …</numerusform>
@@ -55,7 +55,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="140"/>
+        <location filename="../../games/games_texts.h" line="147"/>
         <source>%n Spiele wurden erkannt.</source>
         <translation>
             <numerusform>%n Spiel wurde erkannt.</numerusform>
@@ -63,7 +63,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="144"/>
+        <location filename="../../games/games_texts.h" line="151"/>
         <source>%n Spiele bereit</source>
         <translation>
             <numerusform>%n Spiel bereit</numerusform>

@@ -522,67 +522,67 @@ The app itself is NOT uninstalled.</translation>
         <translation>Order: Recently added</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="13"/>
+        <location filename="../../games/games_texts.h" line="15"/>
         <source>Deine Spiele</source>
         <translation>Your Games</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="16"/>
+        <location filename="../../games/games_texts.h" line="18"/>
         <source>Alle</source>
         <translation>All</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="17"/>
+        <location filename="../../games/games_texts.h" line="19"/>
         <source>Manuell</source>
         <translation>Manual</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="18"/>
+        <location filename="../../games/games_texts.h" line="25"/>
         <source>Spielen</source>
         <translation>Play</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="19"/>
+        <location filename="../../games/games_texts.h" line="26"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="20"/>
+        <location filename="../../games/games_texts.h" line="27"/>
         <source>Update</source>
         <translation>Update</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="21"/>
+        <location filename="../../games/games_texts.h" line="28"/>
         <source>Ordner</source>
         <translation>Folder</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="22"/>
+        <location filename="../../games/games_texts.h" line="29"/>
         <source>EXE</source>
         <translation>EXE</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="23"/>
+        <location filename="../../games/games_texts.h" line="30"/>
         <source>● LÄUFT</source>
         <translation>● RUNNING</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="24"/>
+        <location filename="../../games/games_texts.h" line="31"/>
         <source>● BEREIT</source>
         <translation>● READY</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="25"/>
+        <location filename="../../games/games_texts.h" line="32"/>
         <source>Keine Spiele gefunden.</source>
         <translation>No games found.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="26"/>
+        <location filename="../../games/games_texts.h" line="33"/>
         <source>Keine Spiele gefunden. Erlaube den Scan in den Einstellungen oder füge einen Ordner hinzu.</source>
         <translation>No games found. Allow scanning in Settings or add a folder.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="29"/>
+        <location filename="../../games/games_texts.h" line="36"/>
         <source>%Ln Spiele</source>
         <translation>
             <numerusform>%Ln game</numerusform>
@@ -590,67 +590,67 @@ The app itself is NOT uninstalled.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="31"/>
+        <location filename="../../games/games_texts.h" line="38"/>
         <source>Liste</source>
         <translation>List</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="32"/>
+        <location filename="../../games/games_texts.h" line="39"/>
         <source>Raster</source>
         <translation>Grid</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="34"/>
+        <location filename="../../games/games_texts.h" line="41"/>
         <source>Noch nie gespielt</source>
         <translation>Never played</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="35"/>
+        <location filename="../../games/games_texts.h" line="42"/>
         <source>%1 gespielt</source>
         <translation>%1 played</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="36"/>
+        <location filename="../../games/games_texts.h" line="43"/>
         <source>%1 gespielt  •  zuletzt %2</source>
         <translation>%1 played  •  last %2</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="38"/>
+        <location filename="../../games/games_texts.h" line="45"/>
         <source>%1  •  ID %2</source>
         <translation>%1  •  ID %2</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="42"/>
+        <location filename="../../games/games_texts.h" line="49"/>
         <source>Automatischer Scan ist nicht erlaubt – Einstellung kann jederzeit geändert werden.</source>
         <translation>Automatic scanning is not allowed — you can change this in Settings at any time.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="43"/>
+        <location filename="../../games/games_texts.h" line="50"/>
         <source>Scan abgebrochen – keine Berechtigung.</source>
         <translation>Scan cancelled — no permission.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="44"/>
+        <location filename="../../games/games_texts.h" line="51"/>
         <source>Scanne lokale Launcher und Spiele …</source>
         <translation>Scanning local launchers and games …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="45"/>
+        <location filename="../../games/games_texts.h" line="52"/>
         <source>Scan fehlgeschlagen: %1</source>
         <translation>Scan failed: %1</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="46"/>
+        <location filename="../../games/games_texts.h" line="53"/>
         <source>ungültiges Ergebnis</source>
         <translation>invalid result</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="47"/>
+        <location filename="../../games/games_texts.h" line="54"/>
         <source>unbekannter Fehler</source>
         <translation>unknown error</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="52"/>
+        <location filename="../../games/games_texts.h" line="59"/>
         <source>Scan fertig: %n Spiele erkannt</source>
         <translation>
             <numerusform>Scan done: %n game found</numerusform>
@@ -658,7 +658,7 @@ The app itself is NOT uninstalled.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="54"/>
+        <location filename="../../games/games_texts.h" line="61"/>
         <source>%n Ordner nicht lesbar</source>
         <translation>
             <numerusform>%n folder not readable</numerusform>
@@ -666,52 +666,52 @@ The app itself is NOT uninstalled.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="59"/>
+        <location filename="../../games/games_texts.h" line="66"/>
         <source>Ordner nicht lesbar: %1</source>
         <translation>Folder not readable: %1</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="64"/>
+        <location filename="../../games/games_texts.h" line="71"/>
         <source>Starte %1 …</source>
         <translation>Starting %1 …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="67"/>
+        <location filename="../../games/games_texts.h" line="74"/>
         <source>%1 konnte nicht gestartet werden.</source>
         <translation>%1 could not be started.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="69"/>
+        <location filename="../../games/games_texts.h" line="76"/>
         <source>Kein Startziel gefunden</source>
         <translation>No start target found</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="71"/>
+        <location filename="../../games/games_texts.h" line="78"/>
         <source>%1 läuft bereits</source>
         <translation>%1 is already running</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="74"/>
+        <location filename="../../games/games_texts.h" line="81"/>
         <source>%1 wurde gestoppt</source>
         <translation>%1 was stopped</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="77"/>
+        <location filename="../../games/games_texts.h" line="84"/>
         <source>%1 lief nicht</source>
         <translation>%1 was not running</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="80"/>
+        <location filename="../../games/games_texts.h" line="87"/>
         <source>%1 konnte nicht beendet werden.</source>
         <translation>%1 could not be ended.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="83"/>
+        <location filename="../../games/games_texts.h" line="90"/>
         <source>%1 wurde nicht erkannt – keine Spielzeit erfasst</source>
         <translation>%1 was not recognised – no play time recorded</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="86"/>
+        <location filename="../../games/games_texts.h" line="93"/>
         <source>Prozesse laufen noch: %n</source>
         <translation>
             <numerusform>Processes still running: %n</numerusform>
@@ -719,112 +719,112 @@ The app itself is NOT uninstalled.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="89"/>
+        <location filename="../../games/games_texts.h" line="96"/>
         <source>Für dieses Spiel wurde keine eindeutige EXE erkannt.</source>
         <translation>No unique EXE was detected for this game.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="90"/>
+        <location filename="../../games/games_texts.h" line="97"/>
         <source>Keine Prozessliste verfügbar</source>
         <translation>No process list available</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="91"/>
+        <location filename="../../games/games_texts.h" line="98"/>
         <source>Stoppen fehlgeschlagen.</source>
         <translation>Stopping failed.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="92"/>
+        <location filename="../../games/games_texts.h" line="99"/>
         <source>Launcher nicht erkannt</source>
         <translation>Launcher not detected</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="93"/>
+        <location filename="../../games/games_texts.h" line="100"/>
         <source>Launcher konnte nicht geöffnet werden.</source>
         <translation>The launcher could not be opened.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="95"/>
+        <location filename="../../games/games_texts.h" line="102"/>
         <source>Update/Launcher für %1 geöffnet</source>
         <translation>Update/launcher opened for %1</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="97"/>
+        <location filename="../../games/games_texts.h" line="104"/>
         <source>Ordner nicht gefunden.</source>
         <translation>Folder not found.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="98"/>
+        <location filename="../../games/games_texts.h" line="105"/>
         <source>Ordner konnte nicht geöffnet werden.</source>
         <translation>The folder could not be opened.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="99"/>
+        <location filename="../../games/games_texts.h" line="106"/>
         <source>Keine EXE erkannt</source>
         <translation>No EXE detected</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="100"/>
+        <location filename="../../games/games_texts.h" line="107"/>
         <source>EXE konnte nicht gestartet werden.</source>
         <translation>The EXE could not be started.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="102"/>
+        <location filename="../../games/games_texts.h" line="109"/>
         <source>EXE gestartet: %1</source>
         <translation>EXE started: %1</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="107"/>
+        <location filename="../../games/games_texts.h" line="114"/>
         <source>Darf der Vopa Game Hub lokale Launcher- und Spieleordner durchsuchen?</source>
         <translation>May Vopa Game Hub search local launcher and game folders?</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="109"/>
+        <location filename="../../games/games_texts.h" line="116"/>
         <source>Du hast Ordner-Scans noch nicht erlaubt. Diesen ausgewählten Spieleordner lesen?</source>
         <translation>You have not allowed folder scans yet. Read this selected game folder?</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="110"/>
+        <location filename="../../games/games_texts.h" line="117"/>
         <source>Spieleordner auswählen</source>
         <translation>Choose a game folder</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="113"/>
+        <location filename="../../games/games_texts.h" line="120"/>
         <source>Launcher erkannt – Spiele werden gesucht …</source>
         <translation>Launchers detected – searching for games …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="114"/>
+        <location filename="../../games/games_texts.h" line="121"/>
         <source>Steam-Bibliotheken werden geprüft …</source>
         <translation>Checking Steam libraries …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="115"/>
+        <location filename="../../games/games_texts.h" line="122"/>
         <source>Epic Games wird geprüft …</source>
         <translation>Checking Epic Games …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="116"/>
+        <location filename="../../games/games_texts.h" line="123"/>
         <source>Ubisoft Connect wird geprüft …</source>
         <translation>Checking Ubisoft Connect …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="118"/>
+        <location filename="../../games/games_texts.h" line="125"/>
         <source>EA, Rockstar, GOG und weitere Installationen werden geprüft …</source>
         <translation>Checking EA, Rockstar, GOG and other installations …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="119"/>
+        <location filename="../../games/games_texts.h" line="126"/>
         <source>Eigene Spieleordner werden geprüft …</source>
         <translation>Checking your game folders …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="120"/>
+        <location filename="../../games/games_texts.h" line="127"/>
         <source>Gefundene Spiele werden zusammengeführt …</source>
         <translation>Merging the games found …</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="122"/>
+        <location filename="../../games/games_texts.h" line="129"/>
         <source>%n Spiele erkannt – Bibliothek wird vorbereitet …</source>
         <translation>
             <numerusform>%n game found – preparing the library …</numerusform>
@@ -832,47 +832,47 @@ The app itself is NOT uninstalled.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="127"/>
+        <location filename="../../games/games_texts.h" line="134"/>
         <source>VOPA GAME HUB  •  Start wird vorbereitet</source>
         <translation>VOPA GAME HUB  •  Getting ready to start</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="128"/>
+        <location filename="../../games/games_texts.h" line="135"/>
         <source>Deine Spiele werden vorbereitet</source>
         <translation>Preparing your games</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="130"/>
+        <location filename="../../games/games_texts.h" line="137"/>
         <source>Der Hub erkennt jetzt die erlaubten Launcher und installierten Spiele. Das Fenster öffnet sich automatisch, sobald alles bereit ist.</source>
         <translation>The hub is now detecting permitted launchers and installed games. The window opens automatically when everything is ready.</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="133"/>
+        <location filename="../../games/games_texts.h" line="140"/>
         <source>Vorbereitung …</source>
         <translation>Preparing …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="134"/>
+        <location filename="../../games/games_texts.h" line="141"/>
         <source>Bitte kurz warten …</source>
         <translation>Please wait a moment …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="135"/>
+        <location filename="../../games/games_texts.h" line="142"/>
         <source>Launcher werden erkannt …</source>
         <translation>Detecting launchers …</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="137"/>
+        <location filename="../../games/games_texts.h" line="144"/>
         <source>Steam, Epic Games, Ubisoft Connect, EA, Rockstar, GOG und Battle.net</source>
         <translation>Steam, Epic Games, Ubisoft Connect, EA, Rockstar, GOG and Battle.net</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="138"/>
+        <location filename="../../games/games_texts.h" line="145"/>
         <source>Bibliothek wird gespeichert …</source>
         <translation>Saving the library …</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="140"/>
+        <location filename="../../games/games_texts.h" line="147"/>
         <source>%n Spiele wurden erkannt.</source>
         <translation>
             <numerusform>%n game was found.</numerusform>
@@ -880,12 +880,12 @@ The app itself is NOT uninstalled.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="142"/>
+        <location filename="../../games/games_texts.h" line="149"/>
         <source>Fertig – Vopa Game Hub startet jetzt …</source>
         <translation>Done – Vopa Game Hub is starting …</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../games/games_texts.h" line="144"/>
+        <location filename="../../games/games_texts.h" line="151"/>
         <source>%n Spiele bereit</source>
         <translation>
             <numerusform>%n game ready</numerusform>
@@ -893,12 +893,12 @@ The app itself is NOT uninstalled.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="147"/>
+        <location filename="../../games/games_texts.h" line="154"/>
         <source>Scan konnte nicht vollständig abgeschlossen werden</source>
         <translation>The scan could not be completed</translation>
     </message>
     <message>
-        <location filename="../../games/games_texts.h" line="149"/>
+        <location filename="../../games/games_texts.h" line="156"/>
         <source>Start-Scan fehlgeschlagen: %1</source>
         <translation>Start scan failed: %1</translation>
     </message>
