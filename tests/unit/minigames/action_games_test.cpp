@@ -190,10 +190,10 @@ TEST(CatchVopaGameWindow, ClicksOnTheTargetCountUntilTheThirtySecondsAreOver) {
 
 TEST(ActionGamesCatalogue, TheThreeRowsOpenTheirWindows) {
     ActionGamesFixture fixture;
-    fixture.composition.minigames = {{"⚡", "Reaktionstest", "", {}},
-                                     {"🐍", "Vopa Snake", "", {}},
-                                     {"🍏", "Vopa Fangen", "", {}},
-                                     {"🔢", "Zahlenjagd", "", {}}};
+    fixture.composition.minigames = {{"⚡", {"minigames", "Reaktionstest"}, {"minigames", ""}, {}},
+                                     {"🐍", {"minigames", "Vopa Snake"}, {"minigames", ""}, {}},
+                                     {"🍏", {"minigames", "Vopa Fangen"}, {"minigames", ""}, {}},
+                                     {"🔢", {"minigames", "Zahlenjagd"}, {"minigames", ""}, {}}};
     install_action_games(fixture.composition, fixture.support({}));
     GameHub& hub = fixture.make_hub();
     EXPECT_FALSE(fixture.composition.minigames[3].open);

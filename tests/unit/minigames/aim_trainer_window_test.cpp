@@ -22,7 +22,7 @@ struct AimFixture : test::HubFixture {
     AimFixture() {
         folder->ensure_exists();
         history.load();
-        composition.minigames = {{"🎯", "Aim Training", "", {}}};
+        composition.minigames = {{"🎯", {"minigames", "Aim Training"}, {"minigames", ""}, {}}};
         install_aim_trainer(composition, nullptr);
     }
     std::shared_ptr<MiniGameSupport> support() {
