@@ -37,7 +37,8 @@ inline std::string snake_game_over(int score) {
 // A snake that fills the whole field leaves no cell for the food: that game is won.
 inline std::string snake_field_full(int score) {
     return translated_n(
-        VOPA_TEXT_N("minigames", "Gewonnen! Das Feld ist voll • %n Punkte • Fenster schließen oder neu öffnen"),
+        VOPA_TEXT_N("minigames",
+                    "Gewonnen! Das Feld ist voll • %n Punkte • Fenster schließen oder neu öffnen"),
         score);
 }
 

@@ -228,7 +228,8 @@ void record_aim_perfect(Json& cache, int score, double accuracy, const std::stri
         {"points", std::max<long long>(stored_int("points"), score)},
         {"accuracy", std::round(accuracy * 10.0) / 10.0},
         {"weapon", weapon},
-        {"unlocked_at", unlocked != before.end() && unlocked->is_string() ? unlocked->get<std::string>() : now_iso},
+        {"unlocked_at",
+         unlocked != before.end() && unlocked->is_string() ? unlocked->get<std::string>() : now_iso},
         {"times", stored_int("times") + 1},
     };
 }

@@ -20,7 +20,8 @@ inline constexpr UiText START = VOPA_TEXT("minigames", "START");
 inline constexpr UiText RUNNING = VOPA_TEXT("minigames", "LÄUFT …");
 inline constexpr UiText AGAIN = VOPA_TEXT("minigames", "NOCHMAL");
 inline constexpr UiText HELP = VOPA_TEXT(
-    "minigames", "Linksklick = Schießen  •  R = Nachladen  •  100/100 schaltet die Trophäe ‚Aim Perfektion‘ frei");
+    "minigames",
+    "Linksklick = Schießen  •  R = Nachladen  •  100/100 schaltet die Trophäe ‚Aim Perfektion‘ frei");
 inline constexpr UiText RELOADING = VOPA_TEXT("minigames", "Nachladen …");
 inline constexpr UiText FINISHED = VOPA_TEXT("minigames", "TRAINING BEENDET");
 inline constexpr UiText TRY_AGAIN =
@@ -37,15 +38,18 @@ inline constexpr UiText PERFECT =
 inline constexpr UiText VERY_STRONG =
     VOPA_TEXT("minigames", "🔥 Sehr stark: 90/100. Nur noch ein Punkt bis zur Gratulationszone!");
 // %1: the rating.
-inline constexpr UiText CONGRATULATIONS = VOPA_TEXT("minigames", "🎉 Gratulation! %1/100 – richtig starkes Aim!");
+inline constexpr UiText CONGRATULATIONS =
+    VOPA_TEXT("minigames", "🎉 Gratulation! %1/100 – richtig starkes Aim!");
 // %1 the rating, %2 the tip (or two, joined by "; ").
 inline constexpr UiText KEEP_GOING = VOPA_TEXT("minigames", "💪 Bleib dran! %1/100. Tipp: %2.");
 inline constexpr UiText TIP_AIM_CALMER =
     VOPA_TEXT("minigames", "ruhiger zielen und erst schießen, wenn das Fadenkreuz sitzt");
 inline constexpr UiText TIP_FEWER_MISSES =
     VOPA_TEXT("minigames", "Fehlschüsse reduzieren – Genauigkeit bringt den größten Score-Schub");
-inline constexpr UiText TIP_FASTER = VOPA_TEXT("minigames", "Ziele etwas schneller erfassen, ohne hektisch zu werden");
-inline constexpr UiText TIP_CONTROLLED = VOPA_TEXT("minigames", "weniger Dauerfeuer, dafür kontrollierte Schüsse");
+inline constexpr UiText TIP_FASTER =
+    VOPA_TEXT("minigames", "Ziele etwas schneller erfassen, ohne hektisch zu werden");
+inline constexpr UiText TIP_CONTROLLED =
+    VOPA_TEXT("minigames", "weniger Dauerfeuer, dafür kontrollierte Schüsse");
 inline constexpr UiText TIP_KEEP_GOING = VOPA_TEXT("minigames", "weiter üben – du bist schon nah an 90");
 
 // The running stats: points, rating, seconds left, hits, shots, accuracy, ammunition, magazine size.

@@ -69,10 +69,12 @@ inline constexpr UiText COLOUR_MATCH_QUESTION =
 inline constexpr UiText YES = VOPA_TEXT("minigames", "JA");
 inline constexpr UiText NO = VOPA_TEXT("minigames", "NEIN");
 inline std::string colour_right(int score, int answers) {
-    return translated(VOPA_TEXT("minigames", "Richtig • %1/%2"), {std::to_string(score), std::to_string(answers)});
+    return translated(VOPA_TEXT("minigames", "Richtig • %1/%2"),
+                      {std::to_string(score), std::to_string(answers)});
 }
 inline std::string colour_wrong(int score, int answers) {
-    return translated(VOPA_TEXT("minigames", "Falsch • %1/%2"), {std::to_string(score), std::to_string(answers)});
+    return translated(VOPA_TEXT("minigames", "Falsch • %1/%2"),
+                      {std::to_string(score), std::to_string(answers)});
 }
 
 // Mathe Blitz.

@@ -13,7 +13,8 @@ inline constexpr UiText UPGRADES_HEADING = VOPA_TEXT("minigames", "UPGRADES");
 inline constexpr UiText CLICK_BUTTON = VOPA_TEXT("minigames", "🍏  KLICK!");
 inline constexpr UiText STARTER_HINT =
     VOPA_TEXT("minigames", "Ab 20 Handklicks: kostenloser Auto-Klicker mit 1 Klick/Sek.");
-inline constexpr UiText STARTER_UNLOCKED = VOPA_TEXT("minigames", "Auto-Klicker freigeschaltet: +1 Klick/Sek.");
+inline constexpr UiText STARTER_UNLOCKED =
+    VOPA_TEXT("minigames", "Auto-Klicker freigeschaltet: +1 Klick/Sek.");
 // %1: the trophy's title.
 inline constexpr UiText TROPHY_UNLOCKED = VOPA_TEXT("minigames", "Trophäe freigeschaltet: %1");
 inline constexpr UiText POPUP_HEADING = VOPA_TEXT("minigames", "TROPHÄE FREIGESCHALTET");

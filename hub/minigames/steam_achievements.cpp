@@ -56,7 +56,8 @@ Json load_achievements(const BodyFetch& fetch, const std::string& origin, const 
         throw AchievementsError(without_secret(error.what(), key));
     }
     Json answer = Json::parse(repair_utf8(body), nullptr, false);
-    if (answer.is_discarded()) throw AchievementsError(translated(VOPA_TEXT("minigames", "Die Antwort ist kein gültiges JSON.")));
+    if (answer.is_discarded())
+        throw AchievementsError(translated(VOPA_TEXT("minigames", "Die Antwort ist kein gültiges JSON.")));
     return answer;
 }
 

@@ -138,13 +138,15 @@ class AimCanvas : public QWidget {
     }
 
     void draw_end(QPainter& painter, const AimTrainerGame::EndScreen& end) {
-        centred(painter, 185, 800, translated(aim_texts::FINISHED), ui_font(26, true), palette_[Colour::TEXT]);
+        centred(painter, 185, 800, translated(aim_texts::FINISHED), ui_font(26, true),
+                palette_[Colour::TEXT]);
         centred(painter, 235, 800, end.result, ui_font(14, true), palette_[Colour::ACCENT]);
         centred(painter, 270, 800, end.detail, ui_font(11, true), palette_[Colour::GREEN]);
         centred(painter, 325, 800, end.feedback, ui_font(12, true),
                 palette_[end.perfect_zone ? Colour::GREEN : Colour::YELLOW]);
         if (end.encourage)
-            centred(painter, 382, 780, translated(aim_texts::TRY_AGAIN), ui_font(10), palette_[Colour::MUTED]);
+            centred(painter, 382, 780, translated(aim_texts::TRY_AGAIN), ui_font(10),
+                    palette_[Colour::MUTED]);
     }
 
     AimTrainerGame* game_;
@@ -155,8 +157,7 @@ class AimCanvas : public QWidget {
 };
 
 AimTrainerGame::AimTrainerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : MiniGameWindow(hub, std::move(support), aim_texts::TITLE, QSize(WIDTH, HEIGHT)),
-      trainer_(random()) {
+    : MiniGameWindow(hub, std::move(support), aim_texts::TITLE, QSize(WIDTH, HEIGHT)), trainer_(random()) {
     const std::filesystem::path sounds = aim_sound_dir(hub.services().folder.root());
     ensure_aim_sounds(sounds, random());
     player_ = std::make_unique<AimSoundPlayer>(sounds, random());
@@ -217,7 +218,8 @@ AimTrainerGame::AimTrainerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> su
         trainer_.select_weapon(weapon_menu_->itemData(index).toString().toStdString());
         update_stats();
     });
-    QPushButton* custom = flat_button(translated(aim_texts::CUSTOM_BUTTON), [this] { customize(); }, 9);
+    QPushButton* custom = flat_button(
+        translated(aim_texts::CUSTOM_BUTTON), [this] { customize(); }, 9);
     custom->setParent(bar);
     custom->setFocusPolicy(Qt::NoFocus);
     controls->addWidget(custom);
@@ -232,9 +234,8 @@ AimTrainerGame::AimTrainerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> su
     for (int seconds : AIM_DURATIONS)
         durations.push_back(std::to_string(seconds));
     QComboBox* duration = menu("aim_duration", durations, 1);
-    QObject::connect(duration, &QComboBox::currentIndexChanged, this, [this, duration](int index) {
-        trainer_.duration = duration->itemData(index).toInt();
-    });
+    QObject::connect(duration, &QComboBox::currentIndexChanged, this,
+                     [this, duration](int index) { trainer_.duration = duration->itemData(index).toInt(); });
     sound_box_ = new QCheckBox(qstr(translated(aim_texts::SOUND_SWITCH)), bar);
     sound_box_->setObjectName("aim_sound");
     sound_box_->setChecked(sound_on_);
@@ -247,7 +248,8 @@ AimTrainerGame::AimTrainerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> su
     });
     controls->addWidget(sound_box_);
     controls->addStretch(1);
-    start_ = primary_button(translated(aim_texts::START), [this] { start_round(); }, 9);
+    start_ = primary_button(
+        translated(aim_texts::START), [this] { start_round(); }, 9);
     start_->setParent(bar);
     start_->setObjectName("aim_start");
     start_->setFocusPolicy(Qt::NoFocus);
@@ -360,10 +362,11 @@ void AimTrainerGame::end_run(const AimTrainer::RunEnd& end) {
             record_aim_perfect(cache, trainer_.score(), end.accuracy, trainer_.weapon().name, now_iso());
         });
     }
-    end_ = EndScreen{aim_result_line(end.rating, trainer_.score(), QLocale().toString(end.accuracy, 'f', 1).toStdString()),
-                     aim_detail_line(trainer_.hits(), trainer_.shots(), best, trainer_.weapon().name),
-                     aim_feedback(end.rating, end.accuracy, trainer_.hits(), trainer_.shots(), trainer_.duration),
-                     end.rating >= 90, end.rating < 90};
+    end_ = EndScreen{
+        aim_result_line(end.rating, trainer_.score(), QLocale().toString(end.accuracy, 'f', 1).toStdString()),
+        aim_detail_line(trainer_.hits(), trainer_.shots(), best, trainer_.weapon().name),
+        aim_feedback(end.rating, end.accuracy, trainer_.hits(), trainer_.shots(), trainer_.duration),
+        end.rating >= 90, end.rating < 90};
     start_->setText(qstr(translated(aim_texts::AGAIN)));
     start_->setEnabled(true);
     start_->setStyleSheet(styles::flat_button(palette()[Colour::ACCENT], "white", palette()[Colour::ACCENT_HOVER],
@@ -376,18 +379,18 @@ void AimTrainerGame::customize() {
     using L = CustomLimits;
     const QString title = qstr(translated(aim_texts::CUSTOM_TITLE));
     bool ok = false;
-    const int mag = QInputDialog::getInt(this, title, qstr(translated(aim_texts::CUSTOM_MAG)), current.mag, L::MAG_LOW,
-                                         L::MAG_HIGH, 1, &ok);
+    const int mag = QInputDialog::getInt(this, title, qstr(translated(aim_texts::CUSTOM_MAG)), current.mag,
+                                         L::MAG_LOW, L::MAG_HIGH, 1, &ok);
     if (!ok) return;
     const int delay_ms = QInputDialog::getInt(this, title, qstr(translated(aim_texts::CUSTOM_DELAY)),
-                                              static_cast<int>(std::lround(current.delay * 1000)), L::DELAY_MS_LOW,
-                                              L::DELAY_MS_HIGH, 1, &ok);
+                                              static_cast<int>(std::lround(current.delay * 1000)),
+                                              L::DELAY_MS_LOW, L::DELAY_MS_HIGH, 1, &ok);
     if (!ok) return;
-    const int bonus = QInputDialog::getInt(this, title, qstr(translated(aim_texts::CUSTOM_BONUS)), current.bonus, L::BONUS_LOW,
-                                           L::BONUS_HIGH, 1, &ok);
+    const int bonus = QInputDialog::getInt(this, title, qstr(translated(aim_texts::CUSTOM_BONUS)),
+                                           current.bonus, L::BONUS_LOW, L::BONUS_HIGH, 1, &ok);
     if (!ok) return;
-    const double mult = QInputDialog::getDouble(this, title, qstr(translated(aim_texts::CUSTOM_MULT)), current.mult, L::MULT_LOW,
-                                                L::MULT_HIGH, 2, &ok);
+    const double mult = QInputDialog::getDouble(this, title, qstr(translated(aim_texts::CUSTOM_MULT)),
+                                                current.mult, L::MULT_LOW, L::MULT_HIGH, 2, &ok);
     if (!ok || finished()) return;
     if (!trainer_.customize(mag, delay_ms, bonus, mult)) return;
     const QSignalBlocker quiet(weapon_menu_);

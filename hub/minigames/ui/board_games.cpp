@@ -18,7 +18,8 @@ void install_board_games(Composition& composition, std::shared_ptr<MiniGameSuppo
     composition.set_minigame_window(texts::TILES_TITLE.source, window_opener<Game2048>(support));
     composition.set_minigame_window(texts::SIMON_TITLE.source, window_opener<SimonGame>(support));
     composition.set_minigame_window(texts::COLOUR_MATCH_TITLE.source, window_opener<ColorMatchGame>(support));
-    composition.set_minigame_window(texts::MATH_TITLE.source, window_opener<MathBlitzGame>(std::move(support)));
+    composition.set_minigame_window(texts::MATH_TITLE.source,
+                                    window_opener<MathBlitzGame>(std::move(support)));
 }
 
 }  // namespace vopa::minigames

@@ -95,11 +95,12 @@ ClickerGame::ClickerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
     trophies_ = std::make_unique<LocalTrophies>(cache_, [] { return now_iso(); });
     play_ = std::make_unique<ClickerPlay>(
         load_clicker_state(hub.services().folder), *trophies_, local_number,
-        ClickerPlay::Events{.unlocked =
-                                [this](const LocalTrophy& trophy, bool notify) {
-                                    if (notify) show_popup(trophy);
-                                },
-                            .status = [this](const std::string& text) { this->hub().status_var().set(text); }});
+        ClickerPlay::Events{
+            .unlocked =
+                [this](const LocalTrophy& trophy, bool notify) {
+                    if (notify) show_popup(trophy);
+                },
+            .status = [this](const std::string& text) { this->hub().status_var().set(text); }});
     const Palette& colours = palette();
 
     auto* layout = new QVBoxLayout(this);
@@ -145,9 +146,9 @@ ClickerGame::ClickerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
     next_->setObjectName("clicker_next");
     column->addWidget(next_, 0, Qt::AlignHCenter);
     column->addSpacing(12);
-    column->addWidget(wrapped(left, translated(clicker_texts::STARTER_HINT), ui_font(8, true),
-                              colours[Colour::GREEN], 330),
-                      0, Qt::AlignHCenter);
+    column->addWidget(
+        wrapped(left, translated(clicker_texts::STARTER_HINT), ui_font(8, true), colours[Colour::GREEN], 330),
+        0, Qt::AlignHCenter);
     column->addSpacing(16);
     column->addStretch(1);
 

@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 

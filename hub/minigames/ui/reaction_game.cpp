@@ -21,8 +21,7 @@ constexpr int PAD_LINES = 7;
 }  // namespace
 
 ReactionGame::ReactionGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : ActionGameWindow(hub, std::move(support), texts::REACTION_TITLE, {WIDTH, HEIGHT}),
-      test_(random()) {
+    : ActionGameWindow(hub, std::move(support), texts::REACTION_TITLE, {WIDTH, HEIGHT}), test_(random()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 30, 20, 20);
     layout->setSpacing(0);

@@ -12,8 +12,7 @@
 namespace vopa::minigames {
 
 SnakeGame::SnakeGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : ActionGameWindow(hub, std::move(support), texts::SNAKE_TITLE, {WIDTH, HEIGHT}),
-      board_(random()) {
+    : ActionGameWindow(hub, std::move(support), texts::SNAKE_TITLE, {WIDTH, HEIGHT}), board_(random()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 12, 20, 0);
     layout->setSpacing(0);

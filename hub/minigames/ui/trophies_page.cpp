@@ -88,9 +88,9 @@ QFrame* trophy_card(QWidget* parent, const Palette& palette, const LocalTrophy& 
     column->addLayout(top);
     column->addWidget(label(card, translated(trophy.description), ui_font(7), palette[Colour::MUTED], 182));
     column->addSpacing(3);
-    const std::string state = unlocked ? unlocked_text
-                                       : local_number(std::min(counter, trophy.threshold)) + " / " +
-                                             local_number(trophy.threshold);
+    const std::string state =
+        unlocked ? unlocked_text
+                 : local_number(std::min(counter, trophy.threshold)) + " / " + local_number(trophy.threshold);
     auto* state_line = label(card, state, ui_font(7, true), palette[unlocked ? Colour::GREEN : Colour::ACCENT]);
     state_line->setObjectName("trophy_state");
     column->addWidget(state_line);
@@ -130,7 +130,8 @@ void TrophiesPage::build(GameHub& hub) {
     auto* local = new QVBoxLayout;
     local->setContentsMargins(24, 2, 24, 8);
     local->setSpacing(0);
-    local->addWidget(label(page, translated(trophies_texts::LOCAL_HEADING), ui_font(14, true), palette[Colour::TEXT]));
+    local->addWidget(
+        label(page, translated(trophies_texts::LOCAL_HEADING), ui_font(14, true), palette[Colour::TEXT]));
     local->addSpacing(8);
     auto* grid = new QGridLayout;
     grid->setSpacing(10);
@@ -157,13 +158,14 @@ void TrophiesPage::build(GameHub& hub) {
         line->addWidget(label(row, "🏆", emoji_font(14), palette[Colour::YELLOW]));
         auto* words = new QVBoxLayout;
         // The record keeps its title in German; the row shows the trophy's title in the interface language.
-        words->addWidget(label(row, translated(aim_texts::TROPHY_TITLE), ui_font(9, true), palette[Colour::TEXT]));
-        words->addWidget(label(row,
-                               translated(trophies_texts::AIM_RECORD,
-                                          {json_text(record, "score"), json_text(record, "points"),
-                                           aim_texts::shown_name(json_text(record, "weapon")),
-                                           one_decimal(record.value("accuracy", Json()))}),
-                               ui_font(8), palette[Colour::GREEN]));
+        words->addWidget(
+            label(row, translated(aim_texts::TROPHY_TITLE), ui_font(9, true), palette[Colour::TEXT]));
+        words->addWidget(label(
+            row,
+            translated(trophies_texts::AIM_RECORD, {json_text(record, "score"), json_text(record, "points"),
+                                                    aim_texts::shown_name(json_text(record, "weapon")),
+                                                    one_decimal(record.value("accuracy", Json()))}),
+            ui_font(8), palette[Colour::GREEN]));
         line->addLayout(words, 1);
         local->addSpacing(10);
         local->addWidget(row);
@@ -181,9 +183,11 @@ void TrophiesPage::build(GameHub& hub) {
     auto* steam = new QVBoxLayout;
     steam->setContentsMargins(26, 0, 26, 7);
     steam->setSpacing(5);
-    steam->addWidget(label(page, translated(trophies_texts::STEAM_HEADING), ui_font(13, true), palette[Colour::TEXT]));
+    steam->addWidget(
+        label(page, translated(trophies_texts::STEAM_HEADING), ui_font(13, true), palette[Colour::TEXT]));
     if (trim(hub.settings().text("steam_api_key")).empty() || trim(hub.settings().text("steam_id64")).empty()) {
-        auto* hint = label(page, translated(trophies_texts::KEY_HINT), ui_font(8), palette[Colour::MUTED], 900);
+        auto* hint =
+            label(page, translated(trophies_texts::KEY_HINT), ui_font(8), palette[Colour::MUTED], 900);
         hint->setObjectName("trophies_key_hint");
         steam->addWidget(hint);
     }
@@ -202,12 +206,13 @@ void TrophiesPage::build(GameHub& hub) {
                                         qstr(palette[Colour::ACCENT])));
         chooser_ = chooser;
         chooser_row->addWidget(chooser);
-        QPushButton* load = hub.action_button(page, translated(trophies_texts::LOAD),
-                                              [this] { load_selected_achievements(); }, true);
+        QPushButton* load = hub.action_button(
+            page, translated(trophies_texts::LOAD), [this] { load_selected_achievements(); }, true);
         load->setObjectName("trophies_load");
         chooser_row->addWidget(load);
     } else {
-        auto* none = label(page, translated(trophies_texts::NO_STEAM_GAMES), ui_font(9), palette[Colour::MUTED]);
+        auto* none =
+            label(page, translated(trophies_texts::NO_STEAM_GAMES), ui_font(9), palette[Colour::MUTED]);
         none->setObjectName("trophies_no_games");
         chooser_row->addWidget(none);
     }
@@ -250,7 +255,8 @@ void TrophiesPage::load_selected_achievements() {
                 if (hub) render_achievements(chosen, answer);
             });
         } catch (const std::exception& failure) {
-            const std::string text = translated(trophies_texts::LOAD_FAILED, {without_secret(failure.what(), key)});
+            const std::string text =
+                translated(trophies_texts::LOAD_FAILED, {without_secret(failure.what(), key)});
             window->post([this, hub, text] {
                 if (hub) dialogs_->error(hub, text);
             });
@@ -267,10 +273,11 @@ void TrophiesPage::render_achievements(const SteamGameChoice& game, const Json& 
         QWidget* inner = results_->inner();
         auto* column = qobject_cast<QVBoxLayout*>(inner->layout());
         clear_layout(column);
-        auto* header = label(inner,
-                             translated(trophies_texts::ACHIEVED_HEADER,
-                                        {game.title, std::to_string(achieved_count(list)), std::to_string(list.size())}),
-                             ui_font(12, true), palette[Colour::TEXT]);
+        auto* header =
+            label(inner,
+                  translated(trophies_texts::ACHIEVED_HEADER,
+                             {game.title, std::to_string(achieved_count(list)), std::to_string(list.size())}),
+                  ui_font(12, true), palette[Colour::TEXT]);
         header->setObjectName("achievements_header");
         header->setContentsMargins(8, 8, 8, 8);
         column->addWidget(header);

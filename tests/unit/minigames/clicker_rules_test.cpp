@@ -20,9 +20,10 @@ struct ClickerFixture : ::testing::Test {
     // A clicker opened over `state`, remembering popups and status texts.
     ClickerPlay open(ClickerState state = {}, NumberText number = {}) {
         return ClickerPlay(std::move(state), trophies, std::move(number),
-                           {.unlocked = [this](const LocalTrophy& t, bool notify) {
-                                popups.push_back(std::string(t.id) + (notify ? "+popup" : ""));
-                            },
+                           {.unlocked =
+                                [this](const LocalTrophy& t, bool notify) {
+                                    popups.push_back(std::string(t.id) + (notify ? "+popup" : ""));
+                                },
                             .status = [this](const std::string& text) { status = text; }});
     }
     Json trophy_file() { return load_json(folder.path(TROPHY_FILE), Json()); }

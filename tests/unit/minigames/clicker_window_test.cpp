@@ -21,7 +21,8 @@ struct ClickerWindowFixture : test::HubFixture {
     ClickerWindowFixture() {
         folder->ensure_exists();
         history.load();
-        composition.minigames = {{"🍏", {"minigames", "Vopa Clicker"}, {"minigames", "Klicken und Highscore jagen."}, {}}};
+        composition.minigames = {
+            {"🍏", {"minigames", "Vopa Clicker"}, {"minigames", "Klicken und Highscore jagen."}, {}}};
     }
     std::shared_ptr<MiniGameSupport> support() {
         return std::make_shared<MiniGameSupport>(history, std::make_unique<test::ScriptedRandom>(),
