@@ -24,7 +24,7 @@ inline constexpr UiText HELP = VOPA_TEXT(
     "Linksklick = Schießen  •  R = Nachladen  •  100/100 schaltet die Trophäe ‚Aim Perfektion‘ frei");
 inline constexpr UiText RELOADING = VOPA_TEXT("minigames", "Nachladen …");
 inline constexpr UiText FINISHED = VOPA_TEXT("minigames", "TRAINING BEENDET");
-inline constexpr UiText TRY_AGAIN =
+inline constexpr UiText AGAIN_HINT =
     VOPA_TEXT("minigames", "Du kannst direkt auf NOCHMAL drücken – jede Runde macht dein Aim sauberer.");
 
 inline constexpr UiText CUSTOM_TITLE = VOPA_TEXT("minigames", "Eigene Waffe");

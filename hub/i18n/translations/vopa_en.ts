@@ -895,12 +895,12 @@ Again</translation>
     </message>
     <message>
         <location filename="../../minigames/ui/trophies_texts.h" line="8"/>
-        <source>Trophäen / Achievements</source>
+        <source>Trophäen</source>
         <translation>Achievements</translation>
     </message>
     <message>
         <location filename="../../minigames/ui/trophies_texts.h" line="10"/>
-        <source>Lokale Vopa-Hub-Trophäen und optional Steam-Achievements an einem Ort.</source>
+        <source>Lokale Vopa-Hub-Trophäen und optional Steam-Errungenschaften an einem Ort.</source>
         <translation>Local Vopa Hub achievements and optional Steam achievements.</translation>
     </message>
     <message>
@@ -915,32 +915,27 @@ Again</translation>
     </message>
     <message>
         <location filename="../../minigames/ui/trophies_texts.h" line="13"/>
-        <source>Steam Achievements</source>
+        <source>Steam-Errungenschaften</source>
         <translation>Steam Achievements</translation>
     </message>
     <message>
         <location filename="../../minigames/ui/trophies_texts.h" line="14"/>
-        <source>Für Steam-Achievements hinterlege in Einstellungen einen Steam Web API Key und deine SteamID64.</source>
+        <source>Für Steam-Errungenschaften hinterlege in Einstellungen einen Steam-Web-API-Schlüssel und deine SteamID64.</source>
         <translation>Add a Steam Web API key and SteamID64 in Settings to load Steam achievements.</translation>
     </message>
     <message>
         <location filename="../../minigames/ui/trophies_texts.h" line="17"/>
-        <source>Achievements laden</source>
+        <source>Errungenschaften laden</source>
         <translation>Load achievements</translation>
     </message>
     <message>
-        <location filename="../../minigames/ui/trophies_texts.h" line="18"/>
-        <source>Keine Steam-Spiele erkannt.</source>
-        <translation>No Steam games detected.</translation>
-    </message>
-    <message>
         <location filename="../../minigames/ui/trophies_texts.h" line="19"/>
-        <source>Steam API Key und SteamID64 fehlen.</source>
+        <source>Steam-API-Schlüssel und SteamID64 fehlen.</source>
         <translation>Steam API key and SteamID64 are missing.</translation>
     </message>
     <message>
         <location filename="../../minigames/ui/trophies_texts.h" line="22"/>
-        <source>Achievements konnten nicht geladen werden.
+        <source>Errungenschaften konnten nicht geladen werden.
 
 %1</source>
         <translation>Achievements could not be loaded.
@@ -949,13 +944,18 @@ Again</translation>
     </message>
     <message>
         <location filename="../../minigames/ui/trophies_texts.h" line="24"/>
-        <source>Lade Achievements für %1 …</source>
+        <source>Lade Errungenschaften für %1 …</source>
         <translation>Loading achievements for %1 …</translation>
     </message>
     <message>
         <location filename="../../minigames/ui/trophies_texts.h" line="25"/>
-        <source>Achievements geladen</source>
+        <source>Errungenschaften geladen</source>
         <translation>Achievements loaded</translation>
+    </message>
+    <message>
+        <location filename="../../minigames/ui/trophies_texts.h" line="18"/>
+        <source>Keine Steam-Spiele erkannt.</source>
+        <translation>No Steam games detected.</translation>
     </message>
     <message>
         <location filename="../../minigames/ui/trophies_texts.h" line="27"/>

@@ -145,7 +145,7 @@ class AimCanvas : public QWidget {
         centred(painter, 325, 800, end.feedback, ui_font(12, true),
                 palette_[end.perfect_zone ? Colour::GREEN : Colour::YELLOW]);
         if (end.encourage)
-            centred(painter, 382, 780, translated(aim_texts::TRY_AGAIN), ui_font(10),
+            centred(painter, 382, 780, translated(aim_texts::AGAIN_HINT), ui_font(10),
                     palette_[Colour::MUTED]);
     }
 
