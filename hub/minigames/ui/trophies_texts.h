@@ -11,9 +11,9 @@ inline constexpr UiText SUBTITLE =
 inline constexpr UiText LOCAL_HEADING = VOPA_TEXT("minigames", "Vopa Hub Trophäen");
 inline constexpr UiText UNLOCKED = VOPA_TEXT("minigames", "Freigeschaltet");
 inline constexpr UiText STEAM_HEADING = VOPA_TEXT("minigames", "Steam-Errungenschaften");
-inline constexpr UiText KEY_HINT = VOPA_TEXT(
-    "minigames",
-    "Für Steam-Errungenschaften hinterlege in Einstellungen einen Steam-Web-API-Schlüssel und deine SteamID64.");
+inline constexpr UiText KEY_HINT = VOPA_TEXT("minigames",
+                                             "Für Steam-Errungenschaften hinterlege in Einstellungen einen "
+                                             "Steam-Web-API-Schlüssel und deine SteamID64.");
 inline constexpr UiText LOAD = VOPA_TEXT("minigames", "Errungenschaften laden");
 inline constexpr UiText NO_STEAM_GAMES = VOPA_TEXT("minigames", "Keine Steam-Spiele erkannt.");
 inline constexpr UiText KEY_MISSING = VOPA_TEXT("minigames", "Steam-API-Schlüssel und SteamID64 fehlen.");

@@ -1,10 +1,10 @@
 // Every mini-game window and the trophies page show only texts of the interface language.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <gtest/gtest.h>
 
 #include "hub/foundation/constants.h"
 #include "hub/foundation/json_store.h"
@@ -48,9 +48,13 @@ struct LanguageFixture : test::HubFixture {
             return std::vector<SteamGameChoice>{{"Das Spiel des Lebens", "620", std::string(40, 'a')}};
         });
         // A perfect aim run shows its row on the trophies page.
-        write_store(folder->path(TROPHY_FILE),
-                    Json{{"_local", {{"aim_perfect", {{"title", "Aim Perfektion"}, {"score", 100}, {"points", 4321},
-                                                      {"accuracy", 97.5}, {"weapon", "Moving Discs"}}}}}});
+        write_store(folder->path(TROPHY_FILE), Json{{"_local",
+                                                     {{"aim_perfect",
+                                                       {{"title", "Aim Perfektion"},
+                                                        {"score", 100},
+                                                        {"points", 4321},
+                                                        {"accuracy", 97.5},
+                                                        {"weapon", "Moving Discs"}}}}}});
         write_settings(Json{{"setup_complete", true}, {"language", language}});
         EXPECT_TRUE(make_hub().start());
     }
@@ -133,7 +137,8 @@ TEST(MiniGameLanguage, EnglishShowsTranslatedTitlesAndKeepsUserContentAndTheGerm
 
     f.hub->show_page("trophies");
     f.page->render_achievements({"Das Spiel des Lebens", "620", std::string(40, 'a')}, Json::object());
-    EXPECT_EQ(f.hub->page()->findChild<QLabel*>("achievements_header")->text(), "Das Spiel des Lebens: 0/0 unlocked");
+    EXPECT_EQ(f.hub->page()->findChild<QLabel*>("achievements_header")->text(),
+              "Das Spiel des Lebens: 0/0 unlocked");
 }
 
 }  // namespace

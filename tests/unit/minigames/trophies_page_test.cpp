@@ -138,7 +138,8 @@ TEST(TrophiesPage, APrivateProfileShowsTheErrorWithoutTheKey) {
     f.hub->page()->findChild<QPushButton*>("trophies_load")->click();
     ASSERT_TRUE(test::wait_until([&] { return !f.said.empty(); }));
     ASSERT_EQ(f.said.size(), 1u);
-    EXPECT_TRUE(f.said[0].starts_with("error: Errungenschaften konnten nicht geladen werden.\n\nHTTP 403")) << f.said[0];
+    EXPECT_TRUE(f.said[0].starts_with("error: Errungenschaften konnten nicht geladen werden.\n\nHTTP 403"))
+        << f.said[0];
     EXPECT_EQ(f.said[0].find("SECRET"), std::string::npos) << f.said[0];
     EXPECT_EQ(f.said[0].find("K3Y"), std::string::npos) << f.said[0];
     EXPECT_FALSE(std::filesystem::exists(f.folder->path(TROPHY_FILE))) << "the cache stays as it was";
