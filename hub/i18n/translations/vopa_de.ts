@@ -12,11 +12,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="34"/>
-        <source>Game Over • %n Punkte • Fenster schließen oder neu öffnen</source>
+        <location filename="../../minigames/action_texts.h" line="35"/>
+        <source>Spiel vorbei • %n Punkte • Fenster schließen oder neu öffnen</source>
         <translation>
-            <numerusform>Game Over • %n Punkt • Fenster schließen oder neu öffnen</numerusform>
-            <numerusform>Game Over • %n Punkte • Fenster schließen oder neu öffnen</numerusform>
+            <numerusform>Spiel vorbei • %n Punkt • Fenster schließen oder neu öffnen</numerusform>
+            <numerusform>Spiel vorbei • %n Punkte • Fenster schließen oder neu öffnen</numerusform>
         </translation>
     </message>
     <message numerus="yes">

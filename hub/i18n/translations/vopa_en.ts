@@ -219,8 +219,8 @@ Again</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="34"/>
-        <source>Game Over • %n Punkte • Fenster schließen oder neu öffnen</source>
+        <location filename="../../minigames/action_texts.h" line="35"/>
+        <source>Spiel vorbei • %n Punkte • Fenster schließen oder neu öffnen</source>
         <translation>
             <numerusform>Game Over • %n point • close or reopen the window</numerusform>
             <numerusform>Game Over • %n points • close or reopen the window</numerusform>

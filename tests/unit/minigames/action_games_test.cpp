@@ -142,7 +142,7 @@ TEST(SnakeGameWindow, ArrowKeysSteerTheSnakeToTheFoodAndIntoTheWall) {
     fixture.steady += 0.108;
     ActionGamesFixture::wake_now(game);
     ASSERT_TRUE(test::wait_until([&] { return !game->board().alive(); }));
-    EXPECT_EQ(line_text(game, "snake_line"), "Game Over • 1 Punkte • Fenster schließen oder neu öffnen");
+    EXPECT_EQ(line_text(game, "snake_line"), "Spiel vorbei • 1 Punkte • Fenster schließen oder neu öffnen");
     EXPECT_FALSE(ActionGamesFixture::any_timer_active(game));
 
     fixture.wall += 30;

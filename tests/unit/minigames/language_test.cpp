@@ -141,5 +141,19 @@ TEST(MiniGameLanguage, EnglishShowsTranslatedTitlesAndKeepsUserContentAndTheGerm
               "Das Spiel des Lebens: 0/0 unlocked");
 }
 
+TEST(MiniGameLanguage, CountedTextsTakeTheSingularOfTheirLanguage) {
+    for (const auto& [language, right] :
+         {std::pair{"de", "Richtig! 1 Versuch 🎉"}, std::pair{"en", "Right! 1 try 🎉"}}) {
+        SCOPED_TRACE(language);
+        LanguageFixture f(language);
+        auto* guess = dynamic_cast<GuessGame*>(f.open(texts::GUESS_TITLE));
+        ASSERT_NE(guess, nullptr);
+        guess->findChild<QLineEdit*>("guess_entry")->setText("1");  // the scripted target
+        guess->check();
+        EXPECT_EQ(guess->findChild<QLabel*>("guess_result")->text(), right);
+        guess->finish();
+    }
+}
+
 }  // namespace
 }  // namespace vopa::minigames
