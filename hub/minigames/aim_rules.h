@@ -110,7 +110,7 @@ class AimTrainer {
     int seconds_left() const { return seconds_left_; }
     int rating() const { return performance_score(hits_, shots_, duration); }
 
-    // "Punkte …   Score …/100   Zeit …   Treffer …/…   …%   Ammo …/…"
+    // "Punkte …   Score …/100   Zeit …   Treffer …/…   …%   Munition …/…"
     std::string stats_line() const;
 
   private:

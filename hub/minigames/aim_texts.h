@@ -54,7 +54,7 @@ inline constexpr UiText TIP_KEEP_GOING = VOPA_TEXT("minigames", "weiter üben �
 
 // The running stats: points, rating, seconds left, hits, shots, accuracy, ammunition, magazine size.
 inline constexpr UiText STATS =
-    VOPA_TEXT("minigames", "Punkte %1   Score %2/100   Zeit %3   Treffer %4/%5   %6%   Ammo %7/%8");
+    VOPA_TEXT("minigames", "Punkte %1   Score %2/100   Zeit %3   Treffer %4/%5   %6%   Munition %7/%8");
 // The end screen: rating, points, accuracy; then hits, shots, highscore, weapon.
 inline constexpr UiText RESULT = VOPA_TEXT("minigames", "Score %1/100   •   Punkte %2   •   Genauigkeit %3%");
 inline constexpr UiText DETAIL = VOPA_TEXT("minigames", "Treffer %1/%2   •   Highscore %3   •   %4");

@@ -397,7 +397,7 @@ Again</translation>
     </message>
     <message>
         <location filename="../../minigames/aim_texts.h" line="57"/>
-        <source>Punkte %1   Score %2/100   Zeit %3   Treffer %4/%5   %6%   Ammo %7/%8</source>
+        <source>Punkte %1   Score %2/100   Zeit %3   Treffer %4/%5   %6%   Munition %7/%8</source>
         <translation>Points %1   Score %2/100   Time %3   Hits %4/%5   %6%   Ammo %7/%8</translation>
     </message>
     <message>

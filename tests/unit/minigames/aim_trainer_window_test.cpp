@@ -66,7 +66,7 @@ TEST(AimTrainerWindow, APerfectRunRecordsTheHighScoreAndTheTrophy) {
     EXPECT_EQ(game->size(), QSize(980, 700));
     for (const SoundSpec& sound : AIM_SOUNDS)
         EXPECT_TRUE(std::filesystem::exists(f.folder->path(SOUNDS_DIR) / sound_file_name(sound.name)));
-    EXPECT_EQ(f.stats(game), "Punkte 0   Score 0/100   Zeit 60   Treffer 0/0   0%   Ammo 12/12");
+    EXPECT_EQ(f.stats(game), "Punkte 0   Score 0/100   Zeit 60   Treffer 0/0   0%   Munition 12/12");
 
     // Start with the space bar; the target comes from the script.
     f.script_target();
