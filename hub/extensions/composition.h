@@ -27,11 +27,12 @@ struct PageEntry {
     std::function<void(GameHub&)> build;  // empty: the page stays empty
 };
 
-// One row of the mini-game catalogue, in display order. The title is also the window and history title.
+// One row of the mini-game catalogue, in display order. Title and description are shown translated; the
+// title's German source is the row's key and the history title in every language.
 struct MiniGameEntry {
     std::string icon;
-    std::string title;
-    std::string description;
+    UiText title;
+    UiText description;
     std::function<void(GameHub&)> open;  // opens a new window of the game; empty until the game exists
 };
 
@@ -111,7 +112,7 @@ struct Composition {
     // the catalogue has no such row.
     bool set_minigame_window(std::string_view title, std::function<void(GameHub&)> open) {
         for (MiniGameEntry& game : minigames) {
-            if (game.title == title) {
+            if (title == game.title.source) {
                 game.open = std::move(open);
                 return true;
             }

@@ -1,51 +1,59 @@
-// The texts of the reflex and action games' windows. They stay German in both interface languages.
+// The texts of the reflex and action games' windows.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "common/ui_text.h"
+
 namespace vopa::minigames::texts {
 
 // Reaction test.
-inline constexpr std::string_view REACTION_TITLE = "Reaktionstest";
-inline constexpr std::string_view REACTION_HEADING = "REAKTIONSTEST";
-inline constexpr std::string_view REACTION_PROMPT = "Klicke auf Start und warte auf GRÜN.";
-inline constexpr std::string_view REACTION_START = "START";
-inline constexpr std::string_view REACTION_WAIT = "WARTEN …";
-inline constexpr std::string_view REACTION_DONT_CLICK = "Noch nicht klicken!";
-inline constexpr std::string_view REACTION_NOW = "JETZT!";
-inline constexpr std::string_view REACTION_CLICK = "KLICK!";
-inline constexpr std::string_view REACTION_TOO_EARLY = "Zu früh! Nochmal versuchen.";
-inline constexpr std::string_view REACTION_VERY_FAST = "Sehr schnell!";
-inline constexpr std::string_view REACTION_GOOD = "Gut! Versuch es nochmal.";
+inline constexpr UiText REACTION_TITLE = VOPA_TEXT("minigames", "Reaktionstest");
+inline constexpr UiText REACTION_HEADING = VOPA_TEXT("minigames", "REAKTIONSTEST");
+inline constexpr UiText REACTION_PROMPT = VOPA_TEXT("minigames", "Klicke auf Start und warte auf GRÜN.");
+inline constexpr UiText REACTION_START = VOPA_TEXT("minigames", "START");
+inline constexpr UiText REACTION_WAIT = VOPA_TEXT("minigames", "WARTEN …");
+inline constexpr UiText REACTION_DONT_CLICK = VOPA_TEXT("minigames", "Noch nicht klicken!");
+inline constexpr UiText REACTION_NOW = VOPA_TEXT("minigames", "JETZT!");
+inline constexpr UiText REACTION_CLICK = VOPA_TEXT("minigames", "KLICK!");
+inline constexpr UiText REACTION_TOO_EARLY = VOPA_TEXT("minigames", "Zu früh! Nochmal versuchen.");
+inline constexpr UiText REACTION_VERY_FAST = VOPA_TEXT("minigames", "Sehr schnell!");
+inline constexpr UiText REACTION_GOOD = VOPA_TEXT("minigames", "Gut! Versuch es nochmal.");
 inline std::string reaction_time(int milliseconds) {
-    return std::to_string(milliseconds) + " ms\nNochmal";
+    return translated(VOPA_TEXT("minigames", "%1 ms\nNochmal"), {std::to_string(milliseconds)});
 }
 
 // Snake.
-inline constexpr std::string_view SNAKE_TITLE = "Vopa Snake";
-inline constexpr std::string_view SNAKE_HEADING = "VOPA SNAKE";
+inline constexpr UiText SNAKE_TITLE = VOPA_TEXT("minigames", "Vopa Snake");
+inline constexpr UiText SNAKE_HEADING = VOPA_TEXT("minigames", "VOPA SNAKE");
 inline std::string snake_points(int score) {
-    return "Pfeiltasten • Punkte: " + std::to_string(score);
+    return translated_n(VOPA_TEXT_N("minigames", "Pfeiltasten • Punkte: %n"), score);
 }
 inline std::string snake_game_over(int score) {
-    return "Game Over • " + std::to_string(score) + " Punkte • Fenster schließen oder neu öffnen";
+    return translated_n(
+        VOPA_TEXT_N("minigames", "Spiel vorbei • %n Punkte • Fenster schließen oder neu öffnen"), score);
 }
 // A snake that fills the whole field leaves no cell for the food: that game is won.
 inline std::string snake_field_full(int score) {
-    return "Gewonnen! Das Feld ist voll • " + std::to_string(score) +
-           " Punkte • Fenster schließen oder neu öffnen";
+    return translated_n(
+        VOPA_TEXT_N("minigames",
+                    "Gewonnen! Das Feld ist voll • %n Punkte • Fenster schließen oder neu öffnen"),
+        score);
 }
 
 // Catch the Vopa.
-inline constexpr std::string_view CATCH_TITLE = "Vopa Fangen";
-inline constexpr std::string_view CATCH_HEADING = "VOPA FANGEN";
+inline constexpr UiText CATCH_TITLE = VOPA_TEXT("minigames", "Vopa Fangen");
+inline constexpr UiText CATCH_HEADING = VOPA_TEXT("minigames", "VOPA FANGEN");
+// The word the player clicks: the hub's name, the same in every language.
 inline constexpr std::string_view CATCH_TARGET_WORD = "VOPA";
 inline std::string catch_running(int seconds, int score) {
-    return std::to_string(seconds) + " Sekunden • " + std::to_string(score) + " Treffer";
+    // Two counts, each with its own plural form.
+    return translated_n(VOPA_TEXT_N("minigames", "%n Sekunden"), seconds) + " • " +
+           translated_n(VOPA_TEXT_N("minigames", "%n Treffer"), score);
 }
 inline std::string catch_time_up(int score) {
-    return "Zeit! " + std::to_string(score) + " Treffer";
+    return translated_n(VOPA_TEXT_N("minigames", "Zeit! %n Treffer"), score);
 }
 
 }  // namespace vopa::minigames::texts

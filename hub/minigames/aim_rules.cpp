@@ -14,12 +14,6 @@ namespace {
 constexpr int MISS_PENALTY = 10;
 constexpr int EDGE = 8;
 
-std::string one_decimal(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
-
 int target_hits(int duration_s) {
     return std::max(10, duration_s / 3);
 }
@@ -46,18 +40,18 @@ int performance_score(int hits, int shots, int duration_s) {
 }
 
 std::string aim_feedback(int rating, double accuracy, int hits, int shots, int duration_s) {
-    if (rating >= 100) return std::string(aim_texts::PERFECT);
-    if (rating > 90) return "🎉 Gratulation! " + std::to_string(rating) + "/100 – richtig starkes Aim!";
-    if (rating == 90) return std::string(aim_texts::VERY_STRONG);
-    std::vector<std::string_view> tips;
+    if (rating >= 100) return translated(aim_texts::PERFECT);
+    if (rating > 90) return translated(aim_texts::CONGRATULATIONS, {std::to_string(rating)});
+    if (rating == 90) return translated(aim_texts::VERY_STRONG);
+    std::vector<UiText> tips;
     if (accuracy < 75) tips.push_back(aim_texts::TIP_AIM_CALMER);
     else if (accuracy < 90) tips.push_back(aim_texts::TIP_FEWER_MISSES);
     if (hits < target_hits(duration_s)) tips.push_back(aim_texts::TIP_FASTER);
     if (shots > std::max(5.0, hits * 1.45)) tips.push_back(aim_texts::TIP_CONTROLLED);
     if (tips.empty()) tips.push_back(aim_texts::TIP_KEEP_GOING);
-    std::string text = "💪 Bleib dran! " + std::to_string(rating) + "/100. Tipp: " + std::string(tips[0]);
-    if (tips.size() > 1) text += "; " + std::string(tips[1]);
-    return text + ".";
+    std::string tip = translated(tips[0]);
+    if (tips.size() > 1) tip += "; " + translated(tips[1]);
+    return translated(aim_texts::KEEP_GOING, {std::to_string(rating), tip});
 }
 
 AimTrainer::AimTrainer(RandomSource& random) : random_(random), weapons_(aim_weapons()) {
@@ -201,20 +195,19 @@ std::optional<AimTrainer::RunEnd> AimTrainer::tick() {
 
 std::string AimTrainer::stats_line() const {
     const int accuracy = static_cast<int>(std::nearbyint(aim_accuracy(hits_, shots_)));
-    return "Punkte " + std::to_string(score_) + "   Score " + std::to_string(rating()) + "/100   Zeit " +
-           std::to_string(seconds_left_) + "   Treffer " + std::to_string(hits_) + "/" + std::to_string(shots_) +
-           "   " + std::to_string(accuracy) + "%   Ammo " + std::to_string(ammo_) + "/" +
-           std::to_string(weapon().mag);
+    return translated(aim_texts::STATS,
+                      {std::to_string(score_), std::to_string(rating()), std::to_string(seconds_left_),
+                       std::to_string(hits_), std::to_string(shots_), std::to_string(accuracy),
+                       std::to_string(ammo_), std::to_string(weapon().mag)});
 }
 
-std::string aim_result_line(int rating, int score, double accuracy) {
-    return "Score " + std::to_string(rating) + "/100   •   Punkte " + std::to_string(score) +
-           "   •   Genauigkeit " + one_decimal(accuracy) + "%";
+std::string aim_result_line(int rating, int score, const std::string& accuracy) {
+    return translated(aim_texts::RESULT, {std::to_string(rating), std::to_string(score), accuracy});
 }
 
 std::string aim_detail_line(int hits, int shots, int best, const std::string& weapon) {
-    return "Treffer " + std::to_string(hits) + "/" + std::to_string(shots) + "   •   Highscore " +
-           std::to_string(best) + "   •   " + weapon;
+    return translated(aim_texts::DETAIL, {std::to_string(hits), std::to_string(shots), std::to_string(best),
+                                          aim_texts::shown_name(weapon)});
 }
 
 void record_aim_perfect(Json& cache, int score, double accuracy, const std::string& weapon,
@@ -229,13 +222,14 @@ void record_aim_perfect(Json& cache, int score, double accuracy, const std::stri
     };
     const auto unlocked = before.is_object() ? before.find("unlocked_at") : before.end();
     local["aim_perfect"] = Json{
-        {"title", std::string(aim_texts::TROPHY_TITLE)},
-        {"description", std::string(aim_texts::TROPHY_DESCRIPTION)},
+        {"title", aim_texts::TROPHY_TITLE.source},
+        {"description", aim_texts::TROPHY_DESCRIPTION.source},
         {"score", 100},
         {"points", std::max<long long>(stored_int("points"), score)},
         {"accuracy", std::round(accuracy * 10.0) / 10.0},
         {"weapon", weapon},
-        {"unlocked_at", unlocked != before.end() && unlocked->is_string() ? unlocked->get<std::string>() : now_iso},
+        {"unlocked_at",
+         unlocked != before.end() && unlocked->is_string() ? unlocked->get<std::string>() : now_iso},
         {"times", stored_int("times") + 1},
     };
 }

@@ -110,7 +110,7 @@ class AimTrainer {
     int seconds_left() const { return seconds_left_; }
     int rating() const { return performance_score(hits_, shots_, duration); }
 
-    // "Punkte …   Score …/100   Zeit …   Treffer …/…   …%   Ammo …/…"
+    // "Punkte …   Score …/100   Zeit …   Treffer …/…   …%   Munition …/…"
     std::string stats_line() const;
 
   private:
@@ -129,8 +129,8 @@ class AimTrainer {
     std::optional<AimTarget> target_;
 };
 
-// The end screen's result lines.
-std::string aim_result_line(int rating, int score, double accuracy);
+// The end screen's result lines; `accuracy`: the percentage as the interface language writes it.
+std::string aim_result_line(int rating, int score, const std::string& accuracy);
 std::string aim_detail_line(int hits, int shots, int best, const std::string& weapon);
 
 // Writes a perfect run into a trophy file's object: "_local" → "aim_perfect" keeps the best points,

@@ -1,97 +1,101 @@
-// The texts of the board and puzzle game windows. Like every mini-game window they stay German in
-// both interface languages.
+// The texts of the board and puzzle game windows.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "common/ui_text.h"
+
 namespace vopa::minigames::texts {
 
 // Tic Tac Toe.
-inline constexpr std::string_view TIC_TAC_TOE_TITLE = "Tic Tac Toe";
-inline constexpr std::string_view TIC_TAC_TOE_HEADING = "TIC TAC TOE";
-inline constexpr std::string_view YOU_ARE_X = "Du bist X.";
-inline constexpr std::string_view TIC_TAC_TOE_NEW = "Neu";
-inline constexpr std::string_view PLAYER_WINS = "Du gewinnst!";
-inline constexpr std::string_view COMPUTER_WINS = "Computer gewinnt.";
-inline constexpr std::string_view DRAW = "Unentschieden.";
+inline constexpr UiText TIC_TAC_TOE_TITLE = VOPA_TEXT("minigames", "Tic Tac Toe");
+inline constexpr UiText TIC_TAC_TOE_HEADING = VOPA_TEXT("minigames", "TIC TAC TOE");
+inline constexpr UiText YOU_ARE_X = VOPA_TEXT("minigames", "Du bist X.");
+inline constexpr UiText TIC_TAC_TOE_NEW = VOPA_TEXT("minigames", "Neu");
+inline constexpr UiText PLAYER_WINS = VOPA_TEXT("minigames", "Du gewinnst!");
+inline constexpr UiText COMPUTER_WINS = VOPA_TEXT("minigames", "Computer gewinnt.");
+inline constexpr UiText DRAW = VOPA_TEXT("minigames", "Unentschieden.");
 
 // Memory.
-inline constexpr std::string_view MEMORY_TITLE = "Memory";
-inline constexpr std::string_view MEMORY_HEADING = "MEMORY";
-inline constexpr std::string_view MEMORY_PROMPT = "Finde alle 8 Paare.";
+inline constexpr UiText MEMORY_TITLE = VOPA_TEXT("minigames", "Memory");
+inline constexpr UiText MEMORY_HEADING = VOPA_TEXT("minigames", "MEMORY");
+inline constexpr UiText MEMORY_PROMPT = VOPA_TEXT("minigames", "Finde alle 8 Paare.");
 inline constexpr std::string_view CARD_BACK = "?";
 inline std::string memory_progress(int pairs, int moves) {
-    return std::to_string(pairs) + "/8 Paare • " + std::to_string(moves) + " Züge";
+    return translated_n(VOPA_TEXT_N("minigames", "%1/8 Paare • %n Züge"), moves, {std::to_string(pairs)});
 }
 inline std::string memory_done(int moves) {
-    return "Geschafft in " + std::to_string(moves) + " Zügen!";
+    return translated_n(VOPA_TEXT_N("minigames", "Geschafft in %n Zügen!"), moves);
 }
 
 // Minenfeld.
-inline constexpr std::string_view MINES_TITLE = "Minenfeld";
-inline constexpr std::string_view MINES_HEADING = "MINENFELD";
-inline constexpr std::string_view MINES_PROMPT = "8×8 • 10 Minen • Rechtsklick = Flagge";
+inline constexpr UiText MINES_TITLE = VOPA_TEXT("minigames", "Minenfeld");
+inline constexpr UiText MINES_HEADING = VOPA_TEXT("minigames", "MINENFELD");
+inline constexpr UiText MINES_PROMPT = VOPA_TEXT("minigames", "8×8 • 10 Minen • Rechtsklick = Flagge");
 inline constexpr std::string_view FLAG = "⚑";
 inline constexpr std::string_view MINE = "●";
-inline constexpr std::string_view MINE_HIT = "Boom! Mine getroffen.";
-inline constexpr std::string_view FIELD_CLEARED = "Alle sicheren Felder gefunden!";
+inline constexpr UiText MINE_HIT = VOPA_TEXT("minigames", "Boom! Mine getroffen.");
+inline constexpr UiText FIELD_CLEARED = VOPA_TEXT("minigames", "Alle sicheren Felder gefunden!");
 
 // 2048.
-inline constexpr std::string_view TILES_TITLE = "2048";
-inline constexpr std::string_view TILES_HEADING = "2048";
+inline constexpr UiText TILES_TITLE = VOPA_TEXT("minigames", "2048");
+inline constexpr UiText TILES_HEADING = VOPA_TEXT("minigames", "2048");
 inline std::string tiles_score(int score) {
-    return "Pfeiltasten • Score: " + std::to_string(score);
+    return translated(VOPA_TEXT("minigames", "Pfeiltasten • Score: %1"), {std::to_string(score)});
 }
 
 // Simon.
-inline constexpr std::string_view SIMON_TITLE = "Simon";
-inline constexpr std::string_view SIMON_HEADING = "SIMON";
-inline constexpr std::string_view SIMON_PROMPT = "Merke dir die Reihenfolge.";
-inline constexpr std::string_view SIMON_START = "Start";
-inline constexpr std::string_view SIMON_RIGHT = "Richtig!";
+inline constexpr UiText SIMON_TITLE = VOPA_TEXT("minigames", "Simon");
+inline constexpr UiText SIMON_HEADING = VOPA_TEXT("minigames", "SIMON");
+inline constexpr UiText SIMON_PROMPT = VOPA_TEXT("minigames", "Merke dir die Reihenfolge.");
+inline constexpr UiText SIMON_START = VOPA_TEXT("minigames", "Start");
+inline constexpr UiText SIMON_RIGHT = VOPA_TEXT("minigames", "Richtig!");
 inline std::string simon_watch(int level) {
-    return "Level " + std::to_string(level) + " • anschauen …";
+    return translated(VOPA_TEXT("minigames", "Level %1 • anschauen …"), {std::to_string(level)});
 }
 inline std::string simon_your_turn(int level) {
-    return "Level " + std::to_string(level) + " • du bist dran";
+    return translated(VOPA_TEXT("minigames", "Level %1 • du bist dran"), {std::to_string(level)});
 }
 inline std::string simon_wrong(int level) {
-    return "Falsch! Geschafft bis Level " + std::to_string(level) + ".";
+    return translated(VOPA_TEXT("minigames", "Falsch! Geschafft bis Level %1."), {std::to_string(level)});
 }
 
 // Farbblitz.
-inline constexpr std::string_view COLOUR_MATCH_TITLE = "Farbblitz";
-inline constexpr std::string_view COLOUR_MATCH_HEADING = "FARBBLITZ";
-inline constexpr std::string_view COLOUR_MATCH_QUESTION =
-    "Stimmt die geschriebene Farbe mit der Schriftfarbe überein?";
-inline constexpr std::string_view YES = "JA";
-inline constexpr std::string_view NO = "NEIN";
+inline constexpr UiText COLOUR_MATCH_TITLE = VOPA_TEXT("minigames", "Farbblitz");
+inline constexpr UiText COLOUR_MATCH_HEADING = VOPA_TEXT("minigames", "FARBBLITZ");
+inline constexpr UiText COLOUR_MATCH_QUESTION =
+    VOPA_TEXT("minigames", "Stimmt die geschriebene Farbe mit der Schriftfarbe überein?");
+inline constexpr UiText YES = VOPA_TEXT("minigames", "JA");
+inline constexpr UiText NO = VOPA_TEXT("minigames", "NEIN");
 inline std::string colour_right(int score, int answers) {
-    return "Richtig • " + std::to_string(score) + "/" + std::to_string(answers);
+    return translated(VOPA_TEXT("minigames", "Richtig • %1/%2"),
+                      {std::to_string(score), std::to_string(answers)});
 }
 inline std::string colour_wrong(int score, int answers) {
-    return "Falsch • " + std::to_string(score) + "/" + std::to_string(answers);
+    return translated(VOPA_TEXT("minigames", "Falsch • %1/%2"),
+                      {std::to_string(score), std::to_string(answers)});
 }
 
 // Mathe Blitz.
-inline constexpr std::string_view MATH_TITLE = "Mathe Blitz";
-inline constexpr std::string_view MATH_HEADING = "MATHE BLITZ";
-inline constexpr std::string_view TIME_UP = "ZEIT!";
+inline constexpr UiText MATH_TITLE = VOPA_TEXT("minigames", "Mathe Blitz");
+inline constexpr UiText MATH_HEADING = VOPA_TEXT("minigames", "MATHE BLITZ");
+inline constexpr UiText TIME_UP = VOPA_TEXT("minigames", "ZEIT!");
 inline std::string seconds_left(int seconds) {
-    return std::to_string(seconds) + " Sekunden";
+    return translated_n(VOPA_TEXT_N("minigames", "%n Sekunden"), seconds);
 }
 inline std::string math_score(int score) {
-    return "Score: " + std::to_string(score);
+    return translated(VOPA_TEXT("minigames", "Score: %1"), {std::to_string(score)});
 }
 inline std::string math_right(int score) {
-    return "Richtig! • Score: " + std::to_string(score);
+    return translated(VOPA_TEXT("minigames", "Richtig! • Score: %1"), {std::to_string(score)});
 }
 inline std::string math_wrong(long long expected, int score) {
-    return "Falsch (" + std::to_string(expected) + ") • Score: " + std::to_string(score);
+    return translated(VOPA_TEXT("minigames", "Falsch (%1) • Score: %2"),
+                      {std::to_string(expected), std::to_string(score)});
 }
 inline std::string final_score(int score) {
-    return "Endstand: " + std::to_string(score);
+    return translated(VOPA_TEXT("minigames", "Endstand: %1"), {std::to_string(score)});
 }
 
 }  // namespace vopa::minigames::texts

@@ -131,25 +131,26 @@ std::int64_t upgrade_price(double base, double multiplier, std::int64_t bought) 
 }
 
 const std::array<LocalTrophy, 10> LOCAL_TROPHIES = {{
-    {"click_20", 20, true, "🤖", "Automatik gestartet", "Automation started",
-     "20 Handklicks – der erste Auto-Klicker läuft.", "20 manual clicks – your first auto clicker is running."},
-    {"click_50", 50, false, "🥉", "Nicht schlecht", "Not bad", "50 Vopa-Klicks erreicht.", "Reached 50 Vopa clicks."},
-    {"click_100", 100, false, "🥉", "Warmgeklickt", "Warmed up", "100 Vopa-Klicks erreicht.",
-     "Reached 100 Vopa clicks."},
-    {"click_500", 500, false, "🥈", "Klickmaschine", "Click machine", "500 Vopa-Klicks erreicht.",
-     "Reached 500 Vopa clicks."},
-    {"click_1000", 1000, false, "🥈", "Immer noch am Klicken? Na dann!", "Still clicking? Keep going!",
-     "1.000 Vopa-Klicks erreicht.", "Reached 1,000 Vopa clicks."},
-    {"click_5000", 5000, false, "🥇", "Vopa-Fan", "Vopa fan", "5.000 Vopa-Klicks erreicht.",
-     "Reached 5,000 Vopa clicks."},
-    {"click_10000", 10000, false, "🥇", "Klickwahnsinn", "Click madness", "10.000 Vopa-Klicks erreicht.",
-     "Reached 10,000 Vopa clicks."},
-    {"click_50000", 50000, false, "💎", "Höhere Begeisterung", "Next-level enthusiasm",
-     "50.000 Vopa-Klicks – jetzt wird es ernst.", "50,000 Vopa clicks – now it gets serious."},
-    {"click_100000", 100000, false, "💎", "Unaufhaltsam", "Unstoppable", "100.000 Vopa-Klicks erreicht.",
-     "Reached 100,000 Vopa clicks."},
-    {"click_1000000", 1000000, false, "👑", "Vopa-Legende", "Vopa legend", "1.000.000 Vopa-Klicks. Respekt.",
-     "1,000,000 Vopa clicks. Respect."},
+    {"click_20", 20, true, "🤖", VOPA_TEXT("minigames", "Automatik gestartet"),
+     VOPA_TEXT("minigames", "20 Handklicks – der erste Auto-Klicker läuft.")},
+    {"click_50", 50, false, "🥉", VOPA_TEXT("minigames", "Nicht schlecht"),
+     VOPA_TEXT("minigames", "50 Vopa-Klicks erreicht.")},
+    {"click_100", 100, false, "🥉", VOPA_TEXT("minigames", "Warmgeklickt"),
+     VOPA_TEXT("minigames", "100 Vopa-Klicks erreicht.")},
+    {"click_500", 500, false, "🥈", VOPA_TEXT("minigames", "Klickmaschine"),
+     VOPA_TEXT("minigames", "500 Vopa-Klicks erreicht.")},
+    {"click_1000", 1000, false, "🥈", VOPA_TEXT("minigames", "Immer noch am Klicken? Na dann!"),
+     VOPA_TEXT("minigames", "1.000 Vopa-Klicks erreicht.")},
+    {"click_5000", 5000, false, "🥇", VOPA_TEXT("minigames", "Vopa-Fan"),
+     VOPA_TEXT("minigames", "5.000 Vopa-Klicks erreicht.")},
+    {"click_10000", 10000, false, "🥇", VOPA_TEXT("minigames", "Klickwahnsinn"),
+     VOPA_TEXT("minigames", "10.000 Vopa-Klicks erreicht.")},
+    {"click_50000", 50000, false, "💎", VOPA_TEXT("minigames", "Höhere Begeisterung"),
+     VOPA_TEXT("minigames", "50.000 Vopa-Klicks – jetzt wird es ernst.")},
+    {"click_100000", 100000, false, "💎", VOPA_TEXT("minigames", "Unaufhaltsam"),
+     VOPA_TEXT("minigames", "100.000 Vopa-Klicks erreicht.")},
+    {"click_1000000", 1000000, false, "👑", VOPA_TEXT("minigames", "Vopa-Legende"),
+     VOPA_TEXT("minigames", "1.000.000 Vopa-Klicks. Respekt.")},
 }};
 
 const LocalTrophy* find_local_trophy(std::string_view id) {
@@ -158,14 +159,8 @@ const LocalTrophy* find_local_trophy(std::string_view id) {
     return nullptr;
 }
 
-std::string clicker_number(std::int64_t n, bool english) {
-    const std::string digits = std::to_string(std::max<std::int64_t>(0, n));
-    std::string shown;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) shown += english ? ',' : '.';
-        shown += digits[i];
-    }
-    return shown;
+std::string plain_number(std::int64_t n) {
+    return std::to_string(std::max<std::int64_t>(0, n));
 }
 
 std::set<std::string> unlocked_local_ids(const Json& cache) {
@@ -197,8 +192,8 @@ bool LocalTrophies::unlock(std::string_view id) {
     return fresh;
 }
 
-ClickerPlay::ClickerPlay(ClickerState state, LocalTrophies& trophies, bool english, Events events)
-    : state_(std::move(state)), trophies_(trophies), english_(english), events_(std::move(events)) {
+ClickerPlay::ClickerPlay(ClickerState state, LocalTrophies& trophies, NumberText number, Events events)
+    : state_(std::move(state)), trophies_(trophies), number_(std::move(number)), events_(std::move(events)) {
     if (state_.manual >= STARTER_CLICKS && !state_.starter) {
         state_.starter = true;
         state_.cps = saturating_add(state_.cps, 1);
@@ -224,7 +219,7 @@ void ClickerPlay::unlock(const LocalTrophy& trophy, bool notify) {
     if (!trophies_.unlock(trophy.id)) return;
     if (events_.unlocked) events_.unlocked(trophy, notify);
     if (events_.status)
-        events_.status(std::string(clicker_texts::TROPHY_UNLOCKED.in(english_)) + std::string(trophy.title(english_)));
+        events_.status(translated(clicker_texts::TROPHY_UNLOCKED, {translated(trophy.title)}));
 }
 
 void ClickerPlay::click() {
@@ -234,7 +229,7 @@ void ClickerPlay::click() {
         state_.starter = true;
         state_.cps = saturating_add(state_.cps, 1);
         unlock(LOCAL_TROPHIES[0], true);
-        if (events_.status) events_.status(std::string(clicker_texts::STARTER_UNLOCKED.in(english_)));
+        if (events_.status) events_.status(translated(clicker_texts::STARTER_UNLOCKED));
     }
 }
 
@@ -274,12 +269,11 @@ bool ClickerPlay::buy_power() {
 }
 
 std::string ClickerPlay::score_text() const {
-    return clicker_number(state_.score, english_);
+    return number(state_.score);
 }
 
 std::string ClickerPlay::rate_line() const {
-    return clicker_number(state_.cps, english_) + std::string(clicker_texts::PER_SECOND.in(english_)) +
-           "   •   +" + clicker_number(state_.power, english_) + std::string(clicker_texts::PER_CLICK.in(english_));
+    return translated(clicker_texts::RATE_LINE, {number(state_.cps), number(state_.power)});
 }
 
 const LocalTrophy* ClickerPlay::next_trophy() const {
@@ -290,22 +284,19 @@ const LocalTrophy* ClickerPlay::next_trophy() const {
 
 std::string ClickerPlay::next_trophy_line() const {
     const LocalTrophy* next = next_trophy();
-    if (next == nullptr) return std::string(clicker_texts::ALL_UNLOCKED.in(english_));
-    return std::string(clicker_texts::NEXT_TROPHY.in(english_)) + std::string(next->title(english_)) + "  •  " +
-           clicker_number(next->counter(state_), english_) + " / " + clicker_number(next->threshold, english_);
+    if (next == nullptr) return translated(clicker_texts::ALL_UNLOCKED);
+    return translated(clicker_texts::NEXT_TROPHY,
+                      {translated(next->title), number(next->counter(state_)), number(next->threshold)});
 }
 
 std::string ClickerPlay::upgrade_text(const Upgrade& upgrade) const {
-    return std::string(english_ ? upgrade.name_en : upgrade.name_de) + "  Lv." +
-           std::to_string(state_.count_of(upgrade.key)) + "\n+" + std::to_string(upgrade.gain) +
-           std::string(clicker_texts::GAIN_PER_SECOND.in(english_)) + "   •   " +
-           clicker_number(price_of(upgrade.key), english_) + " 🍏";
+    return translated(clicker_texts::UPGRADE_LINE,
+                      {translated(upgrade.name), std::to_string(state_.count_of(upgrade.key)),
+                       number(upgrade.gain), number(price_of(upgrade.key))});
 }
 
 std::string ClickerPlay::power_text() const {
-    return std::string(clicker_texts::CLICK_POWER.in(english_)) + "  Lv." + std::to_string(state_.power_lvl) +
-           "\n+1" + std::string(clicker_texts::PER_CLICK.in(english_)) + "   •   " +
-           clicker_number(power_price(), english_) + " 🍏";
+    return translated(clicker_texts::POWER_LINE, {std::to_string(state_.power_lvl), number(power_price())});
 }
 
 }  // namespace vopa::minigames

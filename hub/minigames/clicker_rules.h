@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/json.h"
+#include "common/ui_text.h"
 #include "hub/minigames/trophy_cache.h"
 
 namespace vopa::minigames {
@@ -46,18 +47,17 @@ void save_clicker_state(DataFolder& folder, const ClickerState& state);
 
 struct Upgrade {
     std::string_view key;
-    std::string_view name_de;
-    std::string_view name_en;
+    UiText name;
     double base_price;
     double multiplier;
     std::int64_t gain;  // points per second each unit adds
 };
 
 inline constexpr std::array<Upgrade, 4> UPGRADES = {{
-    {"auto", "🤖 Auto-Klicker", "🤖 Auto clicker", 50, 1.55, 1},
-    {"farm", "🌱 Vopa-Farm", "🌱 Vopa farm", 500, 1.65, 5},
-    {"factory", "🏭 Vopa-Fabrik", "🏭 Vopa factory", 5000, 1.75, 25},
-    {"mega", "🚀 Mega-Klicker", "🚀 Mega clicker", 50000, 1.85, 250},
+    {"auto", VOPA_TEXT("minigames", "🤖 Auto-Klicker"), 50, 1.55, 1},
+    {"farm", VOPA_TEXT("minigames", "🌱 Vopa-Farm"), 500, 1.65, 5},
+    {"factory", VOPA_TEXT("minigames", "🏭 Vopa-Fabrik"), 5000, 1.75, 25},
+    {"mega", VOPA_TEXT("minigames", "🚀 Mega-Klicker"), 50000, 1.85, 250},
 }};
 inline constexpr double POWER_BASE_PRICE = 100;
 inline constexpr double POWER_MULTIPLIER = 1.8;
@@ -70,13 +70,9 @@ struct LocalTrophy {
     std::int64_t threshold;
     bool counts_manual;  // counts presses; otherwise every point earned
     std::string_view icon;
-    std::string_view title_de;
-    std::string_view title_en;
-    std::string_view description_de;
-    std::string_view description_en;
+    UiText title;
+    UiText description;
 
-    std::string_view title(bool english) const { return english ? title_en : title_de; }
-    std::string_view description(bool english) const { return english ? description_en : description_de; }
     std::int64_t counter(const ClickerState& state) const { return counts_manual ? state.manual : state.total; }
 };
 
@@ -84,8 +80,10 @@ struct LocalTrophy {
 extern const std::array<LocalTrophy, 10> LOCAL_TROPHIES;
 const LocalTrophy* find_local_trophy(std::string_view id);
 
-// Whole numbers with "." (German) or "," (English) between thousands; negatives show as 0.
-std::string clicker_number(std::int64_t n, bool english);
+// How the clicker writes its numbers; the window gives the interface language's digit grouping.
+using NumberText = std::function<std::string(std::int64_t)>;
+// Whole numbers without grouping; negatives show as 0. What ClickerPlay writes without a NumberText.
+std::string plain_number(std::int64_t n);
 
 // The unlocked clicker trophies of the trophy file. Nothing ever locks a trophy again.
 class LocalTrophies {
@@ -119,7 +117,7 @@ class ClickerPlay {
 
     // Repairs older states (20 presses without the free auto-clicker) and unlocks, without popups,
     // what the stored counters already reach.
-    ClickerPlay(ClickerState state, LocalTrophies& trophies, bool english, Events events);
+    ClickerPlay(ClickerState state, LocalTrophies& trophies, NumberText number, Events events);
 
     void click();
     // The one-second step: `cps` points.
@@ -136,7 +134,6 @@ class ClickerPlay {
     const ClickerState& state() const { return state_; }
     bool dirty() const { return dirty_; }
     void saved() { dirty_ = false; }
-    bool english() const { return english_; }
 
     // What the window shows.
     std::string score_text() const;
@@ -150,10 +147,11 @@ class ClickerPlay {
     void add_points(std::int64_t n);
     void check_trophies(bool notify);
     void unlock(const LocalTrophy& trophy, bool notify);
+    std::string number(std::int64_t n) const { return number_ ? number_(n) : plain_number(n); }
 
     ClickerState state_;
     LocalTrophies& trophies_;
-    bool english_;
+    NumberText number_;
     Events events_;
     bool dirty_ = false;
 };

@@ -30,10 +30,10 @@ NumberHunt::NumberHunt(RandomSource& random) : target_(random.uniform(LOWEST, HI
 
 Feedback NumberHunt::check(std::string_view entry) {
     const std::optional<long long> guess = parse_whole_number(entry);
-    if (!guess) return {std::string(texts::ENTER_NUMBER), Tone::yellow};
+    if (!guess) return {translated(texts::ENTER_NUMBER), Tone::yellow};
     ++tries_;
-    if (*guess < target_) return {std::string(texts::TOO_SMALL), Tone::yellow};
-    if (*guess > target_) return {std::string(texts::TOO_BIG), Tone::yellow};
+    if (*guess < target_) return {translated(texts::TOO_SMALL), Tone::yellow};
+    if (*guess > target_) return {translated(texts::TOO_BIG), Tone::yellow};
     return {texts::guessed_in(tries_), Tone::green};
 }
 

@@ -48,7 +48,7 @@ bool Memory::settle(double now) {
 
 Feedback Memory::line() const {
     if (complete()) return {texts::memory_done(moves_), Tone::green};
-    if (moves_ == 0) return {std::string(texts::MEMORY_PROMPT), Tone::muted};
+    if (moves_ == 0) return {translated(texts::MEMORY_PROMPT), Tone::muted};
     return {texts::memory_progress(pairs_, moves_), Tone::muted};
 }
 

@@ -83,13 +83,13 @@ bool Minefield::toggle_flag(int cell) {
 Feedback Minefield::line() const {
     switch (state_) {
         case State::lost:
-            return {std::string(texts::MINE_HIT), Tone::red};
+            return {translated(texts::MINE_HIT), Tone::red};
         case State::won:
-            return {std::string(texts::FIELD_CLEARED), Tone::green};
+            return {translated(texts::FIELD_CLEARED), Tone::green};
         case State::playing:
             break;
     }
-    return {std::string(texts::MINES_PROMPT), Tone::muted};
+    return {translated(texts::MINES_PROMPT), Tone::muted};
 }
 
 }  // namespace vopa::minigames

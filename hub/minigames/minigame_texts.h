@@ -1,21 +1,23 @@
-// The texts of the mini-game windows. They stay German in both interface languages.
+// The texts of the mini-game windows and the catalogue rows that open them. A game's German title is
+// also its key: the row's window and the history entry are found under it in every language.
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "common/ui_text.h"
 
 namespace vopa::minigames::texts {
 
 // Number guessing game.
-inline constexpr std::string_view GUESS_TITLE = "Zahlenjagd";
-inline constexpr std::string_view GUESS_HEADING = "ZAHLENJAGD";
-inline constexpr std::string_view GUESS_PROMPT = "Errate die Zahl zwischen 1 und 100";
-inline constexpr std::string_view GUESS_BUTTON = "Prüfen";
-inline constexpr std::string_view ENTER_NUMBER = "Bitte eine Zahl eingeben.";
-inline constexpr std::string_view TOO_SMALL = "Zu klein ↑";
-inline constexpr std::string_view TOO_BIG = "Zu groß ↓";
+inline constexpr UiText GUESS_TITLE = VOPA_TEXT("minigames", "Zahlenjagd");
+inline constexpr UiText GUESS_HEADING = VOPA_TEXT("minigames", "ZAHLENJAGD");
+inline constexpr UiText GUESS_PROMPT = VOPA_TEXT("minigames", "Errate die Zahl zwischen 1 und 100");
+inline constexpr UiText GUESS_BUTTON = VOPA_TEXT("minigames", "Prüfen");
+inline constexpr UiText ENTER_NUMBER = VOPA_TEXT("minigames", "Bitte eine Zahl eingeben.");
+inline constexpr UiText TOO_SMALL = VOPA_TEXT("minigames", "Zu klein ↑");
+inline constexpr UiText TOO_BIG = VOPA_TEXT("minigames", "Zu groß ↓");
 inline std::string guessed_in(int tries) {
-    return "Richtig! " + std::to_string(tries) + " Versuche 🎉";
+    return translated_n(VOPA_TEXT_N("minigames", "Richtig! %n Versuche 🎉"), tries);
 }
 
 }  // namespace vopa::minigames::texts

@@ -7,22 +7,23 @@
 #include <string>
 #include <string_view>
 
+#include "common/ui_text.h"
 #include "hub/minigames/feedback.h"
 #include "hub/minigames/random_source.h"
 
 namespace vopa::minigames {
 
 struct ColourWord {
-    std::string_view word;
+    UiText word;
     std::string_view colour;  // "#rrggbb"
 };
 
 inline constexpr std::array<ColourWord, 5> COLOUR_WORDS = {{
-    {"ROT", "#ef4444"},
-    {"GRÜN", "#22c55e"},
-    {"BLAU", "#3b82f6"},
-    {"GELB", "#f59e0b"},
-    {"LILA", "#a855f7"},
+    {VOPA_TEXT("minigames", "ROT"), "#ef4444"},
+    {VOPA_TEXT("minigames", "GRÜN"), "#22c55e"},
+    {VOPA_TEXT("minigames", "BLAU"), "#3b82f6"},
+    {VOPA_TEXT("minigames", "GELB"), "#f59e0b"},
+    {VOPA_TEXT("minigames", "LILA"), "#a855f7"},
 }};
 
 class ColourMatch {

@@ -15,8 +15,8 @@ constexpr double MS_SLACK = 1e-6;
 
 ReactionTest::ReactionTest(RandomSource& random)
     : random_(random),
-      pad_text_(texts::REACTION_START),
-      line_{std::string(texts::REACTION_PROMPT), Tone::muted} {}
+      pad_text_(translated(texts::REACTION_START)),
+      line_{translated(texts::REACTION_PROMPT), Tone::muted} {}
 
 void ReactionTest::press(double now) {
     switch (phase_) {
@@ -24,16 +24,16 @@ void ReactionTest::press(double now) {
             wait_ms_ = random_.uniform(SHORTEST_WAIT_MS, LONGEST_WAIT_MS);
             green_due_.start(now, wait_ms_);
             phase_ = Phase::waiting;
-            pad_text_ = texts::REACTION_WAIT;
+            pad_text_ = translated(texts::REACTION_WAIT);
             pad_colour_ = PadColour::waiting;
-            line_ = {std::string(texts::REACTION_DONT_CLICK), Tone::yellow};
+            line_ = {translated(texts::REACTION_DONT_CLICK), Tone::yellow};
             return;
         case Phase::waiting:
             phase_ = Phase::idle;
             reaction_ms_.reset();
-            pad_text_ = texts::REACTION_START;
+            pad_text_ = translated(texts::REACTION_START);
             pad_colour_ = PadColour::rest;
-            line_ = {std::string(texts::REACTION_TOO_EARLY), Tone::red};
+            line_ = {translated(texts::REACTION_TOO_EARLY), Tone::red};
             return;
         case Phase::green: {
             const double elapsed_ms = (now - green_at_) * 1000.0;
@@ -42,8 +42,8 @@ void ReactionTest::press(double now) {
             phase_ = Phase::idle;
             pad_text_ = texts::reaction_time(reaction);
             pad_colour_ = PadColour::green;
-            line_ = reaction < FAST_BELOW_MS ? Feedback{std::string(texts::REACTION_VERY_FAST), Tone::text}
-                                             : Feedback{std::string(texts::REACTION_GOOD), Tone::text};
+            line_ = reaction < FAST_BELOW_MS ? Feedback{translated(texts::REACTION_VERY_FAST), Tone::text}
+                                             : Feedback{translated(texts::REACTION_GOOD), Tone::text};
             return;
         }
     }
@@ -54,9 +54,9 @@ bool ReactionTest::tick(double now) {
     phase_ = Phase::green;
     // Measured from the moment the player can see green, not from when it was due.
     green_at_ = now;
-    pad_text_ = texts::REACTION_NOW;
+    pad_text_ = translated(texts::REACTION_NOW);
     pad_colour_ = PadColour::green;
-    line_ = {std::string(texts::REACTION_CLICK), Tone::green};
+    line_ = {translated(texts::REACTION_CLICK), Tone::green};
     return true;
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr double STEP = Simon::LIT + Simon::PAUSE;
 }
 
-Simon::Simon(RandomSource& random) : random_(random), line_{std::string(texts::SIMON_PROMPT), Tone::muted} {}
+Simon::Simon(RandomSource& random) : random_(random), line_{translated(texts::SIMON_PROMPT), Tone::muted} {}
 
 bool Simon::next_level(double now) {
     if (!locked_ && !sequence_.empty()) return false;
@@ -61,7 +61,7 @@ Simon::Press Simon::press(int button, double now) {
     ++position_;
     if (position_ < static_cast<int>(sequence_.size())) return Press::right;
     locked_ = true;
-    line_ = {std::string(texts::SIMON_RIGHT), Tone::green};
+    line_ = {translated(texts::SIMON_RIGHT), Tone::green};
     next_level_at_ = now + NEXT_LEVEL_DELAY;
     return Press::sequence_done;
 }

@@ -1,6 +1,7 @@
 #include "hub/minigames/steam_achievements.h"
 
 #include "common/text.h"
+#include "common/ui_text.h"
 
 namespace vopa::minigames {
 
@@ -55,7 +56,8 @@ Json load_achievements(const BodyFetch& fetch, const std::string& origin, const 
         throw AchievementsError(without_secret(error.what(), key));
     }
     Json answer = Json::parse(repair_utf8(body), nullptr, false);
-    if (answer.is_discarded()) throw AchievementsError("Die Antwort ist kein gültiges JSON.");
+    if (answer.is_discarded())
+        throw AchievementsError(translated(VOPA_TEXT("minigames", "Die Antwort ist kein gültiges JSON.")));
     return answer;
 }
 

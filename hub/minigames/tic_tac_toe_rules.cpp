@@ -92,15 +92,15 @@ void TicTacToe::reset() {
 Feedback TicTacToe::line() const {
     switch (outcome()) {
         case Outcome::x_wins:
-            return {std::string(texts::PLAYER_WINS), Tone::green};
+            return {translated(texts::PLAYER_WINS), Tone::green};
         case Outcome::o_wins:
-            return {std::string(texts::COMPUTER_WINS), Tone::text};
+            return {translated(texts::COMPUTER_WINS), Tone::text};
         case Outcome::draw:
-            return {std::string(texts::DRAW), Tone::text};
+            return {translated(texts::DRAW), Tone::text};
         case Outcome::open:
             break;
     }
-    return {std::string(texts::YOU_ARE_X), Tone::muted};
+    return {translated(texts::YOU_ARE_X), Tone::muted};
 }
 
 }  // namespace vopa::minigames

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     const std::string title = argv[2];
     MiniGameEntry* row = nullptr;
     for (MiniGameEntry& entry : composition.minigames) {
-        if (entry.title == title && entry.open) row = &entry;
+        if (title == entry.title.source && entry.open) row = &entry;
     }
     if (row == nullptr) {
         std::fprintf(stderr, "no mini-game window titled \"%s\"\n", title.c_str());

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     SettingsDefaults defaults;
     Composition composition(defaults);
     register_base_pages(composition);
-    composition.minigames = {{"🍏", "Vopa Clicker", "", {}}, {"🎯", "Aim Training", "", {}}};
+    composition.minigames = {{"🍏", {"minigames", "Vopa Clicker"}, {"minigames", ""}, {}},
+                             {"🎯", {"minigames", "Aim Training"}, {"minigames", ""}, {}}};
     const auto support = minigames::make_minigame_support(history);
     const auto trophies = minigames::install_clicker_feature(composition, support, [] {
         return std::vector<minigames::SteamGameChoice>{{"Frostpeak", "410330", std::string(40, 'f')}};

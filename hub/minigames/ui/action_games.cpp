@@ -9,9 +9,10 @@
 namespace vopa::minigames {
 
 void install_action_games(Composition& composition, std::shared_ptr<MiniGameSupport> support) {
-    composition.set_minigame_window(texts::REACTION_TITLE, window_opener<ReactionGame>(support));
-    composition.set_minigame_window(texts::SNAKE_TITLE, window_opener<SnakeGame>(support));
-    composition.set_minigame_window(texts::CATCH_TITLE, window_opener<CatchVopaGame>(std::move(support)));
+    composition.set_minigame_window(texts::REACTION_TITLE.source, window_opener<ReactionGame>(support));
+    composition.set_minigame_window(texts::SNAKE_TITLE.source, window_opener<SnakeGame>(support));
+    composition.set_minigame_window(texts::CATCH_TITLE.source,
+                                    window_opener<CatchVopaGame>(std::move(support)));
 }
 
 }  // namespace vopa::minigames

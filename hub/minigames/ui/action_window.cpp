@@ -6,9 +6,9 @@
 
 namespace vopa::minigames {
 
-ActionGameWindow::ActionGameWindow(GameHub& hub, std::shared_ptr<MiniGameSupport> support, std::string title,
-                                   QSize size)
-    : MiniGameWindow(hub, std::move(support), std::move(title), size) {
+ActionGameWindow::ActionGameWindow(GameHub& hub, std::shared_ptr<MiniGameSupport> support,
+                                   const UiText& title, QSize size)
+    : MiniGameWindow(hub, std::move(support), title, size) {
     // A child of the window made by `every`: it stops in finish() and dies with the window.
     waker_ = every(0, [this] { wake(); });
     waker_->stop();

@@ -15,7 +15,7 @@ namespace vopa::minigames {
 
 class ActionGameWindow : public MiniGameWindow {
   public:
-    ActionGameWindow(GameHub& hub, std::shared_ptr<MiniGameSupport> support, std::string title, QSize size);
+    ActionGameWindow(GameHub& hub, std::shared_ptr<MiniGameSupport> support, const UiText& title, QSize size);
 
   protected:
     // Called when the wake-up timer fires (never after the window finished).

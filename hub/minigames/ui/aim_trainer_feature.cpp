@@ -9,7 +9,8 @@ namespace vopa::minigames {
 void install_aim_trainer(Composition& composition, std::shared_ptr<MiniGameSupport> support) {
     composition.defaults.add("aim_sounds", true);
     composition.defaults.add("aim_highscore", 0);
-    composition.set_minigame_window(aim_texts::TITLE, window_opener<AimTrainerGame>(std::move(support)));
+    composition.set_minigame_window(aim_texts::TITLE.source,
+                                    window_opener<AimTrainerGame>(std::move(support)));
 }
 
 }  // namespace vopa::minigames

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -137,13 +138,15 @@ class AimCanvas : public QWidget {
     }
 
     void draw_end(QPainter& painter, const AimTrainerGame::EndScreen& end) {
-        centred(painter, 185, 800, std::string(aim_texts::FINISHED), ui_font(26, true), palette_[Colour::TEXT]);
+        centred(painter, 185, 800, translated(aim_texts::FINISHED), ui_font(26, true),
+                palette_[Colour::TEXT]);
         centred(painter, 235, 800, end.result, ui_font(14, true), palette_[Colour::ACCENT]);
         centred(painter, 270, 800, end.detail, ui_font(11, true), palette_[Colour::GREEN]);
         centred(painter, 325, 800, end.feedback, ui_font(12, true),
                 palette_[end.perfect_zone ? Colour::GREEN : Colour::YELLOW]);
         if (end.encourage)
-            centred(painter, 382, 780, std::string(aim_texts::TRY_AGAIN), ui_font(10), palette_[Colour::MUTED]);
+            centred(painter, 382, 780, translated(aim_texts::AGAIN_HINT), ui_font(10),
+                    palette_[Colour::MUTED]);
     }
 
     AimTrainerGame* game_;
@@ -154,8 +157,7 @@ class AimCanvas : public QWidget {
 };
 
 AimTrainerGame::AimTrainerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : MiniGameWindow(hub, std::move(support), std::string(aim_texts::TITLE), QSize(WIDTH, HEIGHT)),
-      trainer_(random()) {
+    : MiniGameWindow(hub, std::move(support), aim_texts::TITLE, QSize(WIDTH, HEIGHT)), trainer_(random()) {
     const std::filesystem::path sounds = aim_sound_dir(hub.services().folder.root());
     ensure_aim_sounds(sounds, random());
     player_ = std::make_unique<AimSoundPlayer>(sounds, random());
@@ -166,7 +168,7 @@ AimTrainerGame::AimTrainerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> su
     layout->setContentsMargins(16, 12, 16, 8);
     layout->setSpacing(0);
     auto* top = new QHBoxLayout;
-    auto* title = new QLabel(qstr(aim_texts::HEADING), this);
+    auto* title = new QLabel(qstr(translated(aim_texts::HEADING)), this);
     title->setFont(ui_font(20, true));
     title->setStyleSheet(styles::text(colours[Colour::TEXT]));
     top->addWidget(title);
@@ -184,8 +186,8 @@ AimTrainerGame::AimTrainerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> su
     auto* controls = new QHBoxLayout(bar);
     controls->setContentsMargins(10, 6, 10, 6);
     controls->setSpacing(8);
-    const auto caption = [&](std::string_view text) {
-        auto* label = new QLabel(qstr(text), bar);
+    const auto caption = [&](const UiText& text) {
+        auto* label = new QLabel(qstr(translated(text)), bar);
         label->setFont(ui_font(9, true));
         label->setStyleSheet(styles::text(colours[Colour::MUTED]));
         controls->addWidget(label);
@@ -195,10 +197,12 @@ AimTrainerGame::AimTrainerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> su
                        "QComboBox:on { background: %3; color: white; }"
                        "QComboBox QAbstractItemView { background: %1; color: %2; selection-background-color: %3; }")
             .arg(qstr(colours[Colour::PANEL_2]), qstr(colours[Colour::TEXT]), qstr(colours[Colour::ACCENT]));
-    const auto menu = [&](const char* name, const QStringList& items, int current) {
+    // Items show their display name and carry their key.
+    const auto menu = [&](const char* name, const std::vector<std::string>& keys, int current) {
         auto* box = new QComboBox(bar);
         box->setObjectName(name);
-        box->addItems(items);
+        for (const std::string& key : keys)
+            box->addItem(qstr(aim_texts::shown_name(key)), qstr(key));
         box->setCurrentIndex(current);
         box->setStyleSheet(menu_style);
         box->setFocusPolicy(Qt::NoFocus);
@@ -206,33 +210,33 @@ AimTrainerGame::AimTrainerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> su
         return box;
     };
     caption(aim_texts::WEAPON_LABEL);
-    QStringList weapon_names;
+    std::vector<std::string> weapon_names;
     for (const Weapon& weapon : trainer_.weapons())
-        weapon_names << qstr(weapon.name);
+        weapon_names.push_back(weapon.name);
     weapon_menu_ = menu("aim_weapon", weapon_names, 0);
-    QObject::connect(weapon_menu_, &QComboBox::currentTextChanged, this, [this](const QString& name) {
-        trainer_.select_weapon(name.toStdString());
+    QObject::connect(weapon_menu_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        trainer_.select_weapon(weapon_menu_->itemData(index).toString().toStdString());
         update_stats();
     });
-    QPushButton* custom = flat_button(std::string(aim_texts::CUSTOM_BUTTON), [this] { customize(); }, 9);
+    QPushButton* custom = flat_button(
+        translated(aim_texts::CUSTOM_BUTTON), [this] { customize(); }, 9);
     custom->setParent(bar);
     custom->setFocusPolicy(Qt::NoFocus);
     controls->addWidget(custom);
     caption(aim_texts::TARGETS_LABEL);
-    QStringList modes;
-    for (std::string_view mode : AIM_TARGET_MODES)
-        modes << qstr(mode);
+    std::vector<std::string> modes(AIM_TARGET_MODES.begin(), AIM_TARGET_MODES.end());
     QComboBox* targets = menu("aim_targets", modes, 0);
-    QObject::connect(targets, &QComboBox::currentTextChanged, this,
-                     [this](const QString& mode) { trainer_.target_mode = mode.toStdString(); });
+    QObject::connect(targets, &QComboBox::currentIndexChanged, this, [this, targets](int index) {
+        trainer_.target_mode = targets->itemData(index).toString().toStdString();
+    });
     caption(aim_texts::TIME_LABEL);
-    QStringList durations;
+    std::vector<std::string> durations;
     for (int seconds : AIM_DURATIONS)
-        durations << QString::number(seconds);
+        durations.push_back(std::to_string(seconds));
     QComboBox* duration = menu("aim_duration", durations, 1);
-    QObject::connect(duration, &QComboBox::currentTextChanged, this,
-                     [this](const QString& seconds) { trainer_.duration = seconds.toInt(); });
-    sound_box_ = new QCheckBox(qstr(aim_texts::SOUND_SWITCH), bar);
+    QObject::connect(duration, &QComboBox::currentIndexChanged, this,
+                     [this, duration](int index) { trainer_.duration = duration->itemData(index).toInt(); });
+    sound_box_ = new QCheckBox(qstr(translated(aim_texts::SOUND_SWITCH)), bar);
     sound_box_->setObjectName("aim_sound");
     sound_box_->setChecked(sound_on_);
     sound_box_->setFocusPolicy(Qt::NoFocus);
@@ -244,7 +248,8 @@ AimTrainerGame::AimTrainerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> su
     });
     controls->addWidget(sound_box_);
     controls->addStretch(1);
-    start_ = primary_button(std::string(aim_texts::START), [this] { start_round(); }, 9);
+    start_ = primary_button(
+        translated(aim_texts::START), [this] { start_round(); }, 9);
     start_->setParent(bar);
     start_->setObjectName("aim_start");
     start_->setFocusPolicy(Qt::NoFocus);
@@ -257,7 +262,7 @@ AimTrainerGame::AimTrainerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> su
     canvas_ = new AimCanvas(this, trainer_, colours);
     layout->addWidget(canvas_, 0, Qt::AlignHCenter);
     layout->addSpacing(8);
-    help_ = info_line(std::string(aim_texts::HELP), Tone::muted, 9);
+    help_ = info_line(translated(aim_texts::HELP), Tone::muted, 9);
     help_->setObjectName("aim_help");
     layout->addWidget(help_);
     layout->addStretch(1);
@@ -299,7 +304,7 @@ void AimTrainerGame::start_round() {
     end_.reset();
     reload_timer_->stop();
     set_help(false);
-    start_->setText(qstr(aim_texts::RUNNING));
+    start_->setText(qstr(translated(aim_texts::RUNNING)));
     start_->setEnabled(false);
     start_->setStyleSheet(styles::flat_button(palette()[Colour::PANEL_2], palette()[Colour::MUTED],
                                               palette()[Colour::PANEL_2], palette()[Colour::MUTED], "7px 16px"));
@@ -357,11 +362,12 @@ void AimTrainerGame::end_run(const AimTrainer::RunEnd& end) {
             record_aim_perfect(cache, trainer_.score(), end.accuracy, trainer_.weapon().name, now_iso());
         });
     }
-    end_ = EndScreen{aim_result_line(end.rating, trainer_.score(), end.accuracy),
-                     aim_detail_line(trainer_.hits(), trainer_.shots(), best, trainer_.weapon().name),
-                     aim_feedback(end.rating, end.accuracy, trainer_.hits(), trainer_.shots(), trainer_.duration),
-                     end.rating >= 90, end.rating < 90};
-    start_->setText(qstr(aim_texts::AGAIN));
+    end_ = EndScreen{
+        aim_result_line(end.rating, trainer_.score(), QLocale().toString(end.accuracy, 'f', 1).toStdString()),
+        aim_detail_line(trainer_.hits(), trainer_.shots(), best, trainer_.weapon().name),
+        aim_feedback(end.rating, end.accuracy, trainer_.hits(), trainer_.shots(), trainer_.duration),
+        end.rating >= 90, end.rating < 90};
+    start_->setText(qstr(translated(aim_texts::AGAIN)));
     start_->setEnabled(true);
     start_->setStyleSheet(styles::flat_button(palette()[Colour::ACCENT], "white", palette()[Colour::ACCENT_HOVER],
                                               "white", "7px 16px"));
@@ -371,24 +377,24 @@ void AimTrainerGame::end_run(const AimTrainer::RunEnd& end) {
 void AimTrainerGame::customize() {
     const Weapon current = trainer_.weapons().back();
     using L = CustomLimits;
-    const QString title = qstr(aim_texts::CUSTOM_TITLE);
+    const QString title = qstr(translated(aim_texts::CUSTOM_TITLE));
     bool ok = false;
-    const int mag = QInputDialog::getInt(this, title, qstr(aim_texts::CUSTOM_MAG), current.mag, L::MAG_LOW,
-                                         L::MAG_HIGH, 1, &ok);
+    const int mag = QInputDialog::getInt(this, title, qstr(translated(aim_texts::CUSTOM_MAG)), current.mag,
+                                         L::MAG_LOW, L::MAG_HIGH, 1, &ok);
     if (!ok) return;
-    const int delay_ms = QInputDialog::getInt(this, title, qstr(aim_texts::CUSTOM_DELAY),
-                                              static_cast<int>(std::lround(current.delay * 1000)), L::DELAY_MS_LOW,
-                                              L::DELAY_MS_HIGH, 1, &ok);
+    const int delay_ms = QInputDialog::getInt(this, title, qstr(translated(aim_texts::CUSTOM_DELAY)),
+                                              static_cast<int>(std::lround(current.delay * 1000)),
+                                              L::DELAY_MS_LOW, L::DELAY_MS_HIGH, 1, &ok);
     if (!ok) return;
-    const int bonus = QInputDialog::getInt(this, title, qstr(aim_texts::CUSTOM_BONUS), current.bonus, L::BONUS_LOW,
-                                           L::BONUS_HIGH, 1, &ok);
+    const int bonus = QInputDialog::getInt(this, title, qstr(translated(aim_texts::CUSTOM_BONUS)),
+                                           current.bonus, L::BONUS_LOW, L::BONUS_HIGH, 1, &ok);
     if (!ok) return;
-    const double mult = QInputDialog::getDouble(this, title, qstr(aim_texts::CUSTOM_MULT), current.mult, L::MULT_LOW,
-                                                L::MULT_HIGH, 2, &ok);
+    const double mult = QInputDialog::getDouble(this, title, qstr(translated(aim_texts::CUSTOM_MULT)),
+                                                current.mult, L::MULT_LOW, L::MULT_HIGH, 2, &ok);
     if (!ok || finished()) return;
     if (!trainer_.customize(mag, delay_ms, bonus, mult)) return;
     const QSignalBlocker quiet(weapon_menu_);
-    weapon_menu_->setCurrentText(qstr(CUSTOM_WEAPON));
+    weapon_menu_->setCurrentIndex(weapon_menu_->findData(qstr(CUSTOM_WEAPON)));
     update_stats();
 }
 
@@ -417,8 +423,8 @@ void AimTrainerGame::update_stats() {
 }
 
 void AimTrainerGame::set_help(bool reloading) {
-    show_feedback(help_, reloading ? Feedback{std::string(aim_texts::RELOADING), Tone::yellow}
-                                   : Feedback{std::string(aim_texts::HELP), Tone::muted});
+    show_feedback(help_, reloading ? Feedback{translated(aim_texts::RELOADING), Tone::yellow}
+                                   : Feedback{translated(aim_texts::HELP), Tone::muted});
 }
 
 }  // namespace vopa::minigames

@@ -52,7 +52,7 @@ QVBoxLayout* BoardGameWindow::lay_out_top(const Top& top) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, top.above, 20, 20);
     column->setSpacing(0);
-    column->addWidget(heading(std::string(top.heading), top.heading_points));
+    column->addWidget(heading(translated(top.heading), top.heading_points));
     column->addSpacing(top.below_heading);
     line_ = info_line(top.line, Tone::muted, top.line_points);
     line_->setObjectName("game_line");

@@ -44,7 +44,7 @@ class BoardGameWindow : public MiniGameWindow {
 
     // The top of the window, spacings in pixels.
     struct Top {
-        std::string_view heading;
+        UiText heading;
         int heading_points = 22;
         int above = 24;
         int below_heading = 5;

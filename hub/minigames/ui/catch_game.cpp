@@ -18,12 +18,12 @@ constexpr int WORD_POINTS = 8;
 }  // namespace
 
 CatchVopaGame::CatchVopaGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : ActionGameWindow(hub, std::move(support), std::string(texts::CATCH_TITLE), {WIDTH, HEIGHT}),
+    : ActionGameWindow(hub, std::move(support), texts::CATCH_TITLE, {WIDTH, HEIGHT}),
       round_(random(), now()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 12, 20, 0);
     layout->setSpacing(0);
-    layout->addWidget(heading(std::string(texts::CATCH_HEADING), 21));
+    layout->addWidget(heading(translated(texts::CATCH_HEADING), 21));
     layout->addSpacing(3);
     line_ = info_line({}, Tone::muted, 9);
     line_->setObjectName("catch_line");

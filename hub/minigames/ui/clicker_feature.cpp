@@ -13,7 +13,7 @@ std::shared_ptr<TrophiesPage> install_clicker_feature(Composition& composition,
                                                       std::shared_ptr<MiniGameSupport> support,
                                                       SteamGames steam_games) {
     auto open = std::make_shared<QPointer<ClickerGame>>();
-    composition.set_minigame_window(clicker_texts::TITLE, [open, support](GameHub& hub) {
+    composition.set_minigame_window(clicker_texts::TITLE.source, [open, support](GameHub& hub) {
         ClickerGame* window = *open;
         if (window == nullptr || window->finished()) {
             window = new ClickerGame(hub, support);

@@ -90,23 +90,23 @@ QWidget* show_trophy_popup(const Palette& palette, const std::string& icon, cons
 }
 
 ClickerGame::ClickerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : MiniGameWindow(hub, std::move(support), std::string(clicker_texts::TITLE), QSize(WIDTH, HEIGHT)),
+    : MiniGameWindow(hub, std::move(support), clicker_texts::TITLE, QSize(WIDTH, HEIGHT)),
       cache_(hub.services().folder) {
-    const bool english = prefers_english(hub.settings().text("language"));
     trophies_ = std::make_unique<LocalTrophies>(cache_, [] { return now_iso(); });
     play_ = std::make_unique<ClickerPlay>(
-        load_clicker_state(hub.services().folder), *trophies_, english,
-        ClickerPlay::Events{.unlocked =
-                                [this](const LocalTrophy& trophy, bool notify) {
-                                    if (notify) show_popup(trophy);
-                                },
-                            .status = [this](const std::string& text) { this->hub().status_var().set(text); }});
+        load_clicker_state(hub.services().folder), *trophies_, local_number,
+        ClickerPlay::Events{
+            .unlocked =
+                [this](const LocalTrophy& trophy, bool notify) {
+                    if (notify) show_popup(trophy);
+                },
+            .status = [this](const std::string& text) { this->hub().status_var().set(text); }});
     const Palette& colours = palette();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 22, 20, 14);
     layout->setSpacing(0);
-    layout->addWidget(heading(std::string(clicker_texts::HEADING), 23));
+    layout->addWidget(heading(translated(clicker_texts::HEADING), 23));
     layout->addSpacing(8);
 
     auto* cards = new QHBoxLayout;
@@ -133,7 +133,7 @@ ClickerGame::ClickerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
     rate_->setObjectName("clicker_rate");
     column->addWidget(rate_, 0, Qt::AlignHCenter);
     column->addSpacing(22);
-    auto* button = new QPushButton(qstr(clicker_texts::CLICK_BUTTON.in(english)), left);
+    auto* button = new QPushButton(qstr(translated(clicker_texts::CLICK_BUTTON)), left);
     button->setObjectName("clicker_button");
     button->setFont(ui_font(18, true));
     button->setCursor(Qt::PointingHandCursor);
@@ -146,16 +146,16 @@ ClickerGame::ClickerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
     next_->setObjectName("clicker_next");
     column->addWidget(next_, 0, Qt::AlignHCenter);
     column->addSpacing(12);
-    column->addWidget(wrapped(left, std::string(clicker_texts::STARTER_HINT.in(english)), ui_font(8, true),
-                              colours[Colour::GREEN], 330),
-                      0, Qt::AlignHCenter);
+    column->addWidget(
+        wrapped(left, translated(clicker_texts::STARTER_HINT), ui_font(8, true), colours[Colour::GREEN], 330),
+        0, Qt::AlignHCenter);
     column->addSpacing(16);
     column->addStretch(1);
 
     auto* shop = new QVBoxLayout(right);
     shop->setContentsMargins(14, 16, 14, 14);
     shop->setSpacing(8);
-    auto* shop_heading = new QLabel(qstr(clicker_texts::UPGRADES_HEADING), right);
+    auto* shop_heading = new QLabel(qstr(translated(clicker_texts::UPGRADES_HEADING)), right);
     shop_heading->setFont(ui_font(14, true));
     shop_heading->setStyleSheet(styles::text(colours[Colour::TEXT]));
     shop_heading->setContentsMargins(1, 0, 0, 0);
@@ -230,9 +230,8 @@ void ClickerGame::refresh() {
 
 void ClickerGame::show_popup(const LocalTrophy& trophy) {
     try {
-        show_trophy_popup(palette(), std::string(trophy.icon),
-                          std::string(clicker_texts::POPUP_HEADING.in(play_ ? play_->english() : false)),
-                          std::string(trophy.title(play_ ? play_->english() : false)));
+        show_trophy_popup(palette(), std::string(trophy.icon), translated(clicker_texts::POPUP_HEADING),
+                          translated(trophy.title));
     } catch (...) {
         // The unlock and its status line stand without the notice.
     }

@@ -12,7 +12,7 @@
 namespace vopa::minigames {
 
 Game2048::Game2048(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : BoardGameWindow(hub, std::move(support), std::string(texts::TILES_TITLE)), tiles_(random()) {
+    : BoardGameWindow(hub, std::move(support), texts::TILES_TITLE), tiles_(random()) {
     QVBoxLayout* layout = lay_out_top({texts::TILES_HEADING, 24, 18, 2, texts::tiles_score(0), 9, 18});
     QGridLayout* grid = add_grid(layout, 4);
     const QFont font = game_font(18, true);

@@ -13,13 +13,13 @@
 namespace vopa::minigames {
 
 GuessGame::GuessGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : MiniGameWindow(hub, std::move(support), std::string(texts::GUESS_TITLE)), round_(random()) {
+    : MiniGameWindow(hub, std::move(support), texts::GUESS_TITLE), round_(random()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 35, 20, 20);
     layout->setSpacing(0);
-    layout->addWidget(heading(std::string(texts::GUESS_HEADING), 22));
+    layout->addWidget(heading(translated(texts::GUESS_HEADING), 22));
     layout->addSpacing(10);
-    layout->addWidget(info_line(std::string(texts::GUESS_PROMPT)));
+    layout->addWidget(info_line(translated(texts::GUESS_PROMPT)));
     layout->addSpacing(24);
 
     entry_ = new QLineEdit(this);
@@ -33,7 +33,7 @@ GuessGame::GuessGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
     layout->addWidget(entry_, 0, Qt::AlignHCenter);
     layout->addSpacing(24);
 
-    QPushButton* button = primary_button(std::string(texts::GUESS_BUTTON), [this] { check(); });
+    QPushButton* button = primary_button(translated(texts::GUESS_BUTTON), [this] { check(); });
     button->setObjectName("guess_check");
     layout->addWidget(button, 0, Qt::AlignHCenter);
     layout->addSpacing(22);

@@ -14,9 +14,9 @@
 namespace vopa::minigames {
 
 MemoryGame::MemoryGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : BoardGameWindow(hub, std::move(support), std::string(texts::MEMORY_TITLE)), memory_(random()) {
+    : BoardGameWindow(hub, std::move(support), texts::MEMORY_TITLE), memory_(random()) {
     QVBoxLayout* layout =
-        lay_out_top({texts::MEMORY_HEADING, 22, 20, 5, std::string(texts::MEMORY_PROMPT), 10, 18});
+        lay_out_top({texts::MEMORY_HEADING, 22, 20, 5, translated(texts::MEMORY_PROMPT), 10, 18});
     QGridLayout* grid = add_grid(layout, 4);
     const QFont font = game_font(18, true, FONT_EMOJI);
     for (int card = 0; card < Memory::CARDS; ++card) {

@@ -11,9 +11,9 @@
 namespace vopa::minigames {
 
 MinesweeperGame::MinesweeperGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : BoardGameWindow(hub, std::move(support), std::string(texts::MINES_TITLE)), field_(random()) {
+    : BoardGameWindow(hub, std::move(support), texts::MINES_TITLE), field_(random()) {
     QVBoxLayout* layout =
-        lay_out_top({texts::MINES_HEADING, 21, 18, 4, std::string(texts::MINES_PROMPT), 9, 16});
+        lay_out_top({texts::MINES_HEADING, 21, 18, 4, translated(texts::MINES_PROMPT), 9, 16});
     QGridLayout* grid = add_grid(layout, 2);
     const QFont font = game_font(11, true);
     for (int cell = 0; cell < Minefield::CELLS; ++cell) {

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 
@@ -23,15 +24,19 @@ MiniGameSupport::MiniGameSupport(sessions::History& history, std::unique_ptr<Ran
       wall_clock_(std::move(wall_clock)),
       steady_clock_(std::move(steady_clock)) {}
 
-MiniGameWindow::MiniGameWindow(GameHub& hub, std::shared_ptr<MiniGameSupport> support, std::string title,
+std::string local_number(std::int64_t n) {
+    return QLocale().toString(static_cast<qlonglong>(std::max<std::int64_t>(0, n))).toStdString();
+}
+
+MiniGameWindow::MiniGameWindow(GameHub& hub, std::shared_ptr<MiniGameSupport> support, const UiText& title,
                                QSize size)
     : QWidget(&hub, Qt::Window),
       hub_(hub),
       support_(std::move(support)),
-      game_title_(std::move(title)),
+      game_title_(title.source),
       started_(support_->wall_now()) {
     // Owned by the hub: closing the hub destroys its game windows without a history entry.
-    setWindowTitle(QString::fromStdString(game_title_));
+    setWindowTitle(QString::fromStdString(translated(title)));
     apply_app_icon(this, hub.services().program_folder);
     setFixedSize(size);
     setAutoFillBackground(true);

@@ -2,6 +2,7 @@
 // which writes the time spent into the history when it is closed (frame, Escape or the game itself).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include "common/ui_text.h"
 #include "hub/minigames/feedback.h"
 #include "hub/minigames/random_source.h"
 #include "hub/sessions/play_sessions.h"
@@ -51,7 +53,8 @@ class MiniGameWindow : public QWidget {
     static constexpr std::string_view HISTORY_LAUNCHER = "Mini-Game";
     static constexpr std::string_view HISTORY_KIND = "minigame";
 
-    MiniGameWindow(GameHub& hub, std::shared_ptr<MiniGameSupport> support, std::string title,
+    // `title`: shown translated; its German source is the history title, the same in every language.
+    MiniGameWindow(GameHub& hub, std::shared_ptr<MiniGameSupport> support, const UiText& title,
                    QSize size = {WIDTH, HEIGHT});
     ~MiniGameWindow() override;
 
@@ -93,6 +96,9 @@ class MiniGameWindow : public QWidget {
     double started_;
     bool finished_ = false;
 };
+
+// A whole number written in the interface language (digit grouping).
+std::string local_number(std::int64_t n);
 
 // Opens a new window of `Window` on each call; the catalogue rows' `open`.
 template <class Window>

@@ -11,7 +11,7 @@ std::shared_ptr<MiniGameSupport> make_minigame_support(sessions::History& histor
 }
 
 void install_minigames_feature(Composition& composition, std::shared_ptr<MiniGameSupport> support) {
-    composition.set_minigame_window(texts::GUESS_TITLE, window_opener<GuessGame>(std::move(support)));
+    composition.set_minigame_window(texts::GUESS_TITLE.source, window_opener<GuessGame>(std::move(support)));
 }
 
 }  // namespace vopa::minigames

@@ -22,13 +22,13 @@ constexpr int COUNTDOWN_TICK_MS = 100;
 }  // namespace
 
 ColorMatchGame::ColorMatchGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : MiniGameWindow(hub, std::move(support), std::string(texts::COLOUR_MATCH_TITLE)), round_(random()) {
+    : MiniGameWindow(hub, std::move(support), texts::COLOUR_MATCH_TITLE), round_(random()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 28, 20, 20);
     layout->setSpacing(0);
-    layout->addWidget(heading(std::string(texts::COLOUR_MATCH_HEADING), 22));
+    layout->addWidget(heading(translated(texts::COLOUR_MATCH_HEADING), 22));
     layout->addSpacing(8);
-    layout->addWidget(info_line(std::string(texts::COLOUR_MATCH_QUESTION), Tone::muted, 10));
+    layout->addWidget(info_line(translated(texts::COLOUR_MATCH_QUESTION), Tone::muted, 10));
     layout->addSpacing(42);
     word_ = new QLabel(this);
     word_->setObjectName("colour_word");
@@ -40,9 +40,9 @@ ColorMatchGame::ColorMatchGame(GameHub& hub, std::shared_ptr<MiniGameSupport> su
     auto* row = new QHBoxLayout;
     row->setSpacing(20);  // 10 pixels on either side of each button
     const QFont font = game_font(11, true);
-    const auto answer_button = [&](std::string_view text, std::string_view background, bool yes,
+    const auto answer_button = [&](const UiText& text, std::string_view background, bool yes,
                                    const char* name) {
-        auto* button = new QPushButton(qtext(text), this);
+        auto* button = new QPushButton(qtext(translated(text)), this);
         button->setObjectName(name);
         button->setFont(font);
         button->setFixedWidth(cell_size(font, 10, 1).width());
@@ -70,16 +70,16 @@ void ColorMatchGame::answer(bool yes) {
 }
 
 void ColorMatchGame::show_word() {
-    word_->setText(qtext(round_.word().word));
+    word_->setText(qtext(translated(round_.word().word)));
     word_->setStyleSheet(styles::text(round_.colour()));
 }
 
 MathBlitzGame::MathBlitzGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : MiniGameWindow(hub, std::move(support), std::string(texts::MATH_TITLE)), round_(random(), now()) {
+    : MiniGameWindow(hub, std::move(support), texts::MATH_TITLE), round_(random(), now()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 25, 20, 20);
     layout->setSpacing(0);
-    layout->addWidget(heading(std::string(texts::MATH_HEADING), 22));
+    layout->addWidget(heading(translated(texts::MATH_HEADING), 22));
     layout->addSpacing(5);
     timer_line_ = info_line(texts::seconds_left(MathBlitz::SECONDS), Tone::yellow, 10, true);
     timer_line_->setObjectName("timer_line");
@@ -127,7 +127,7 @@ void MathBlitzGame::tick() {
     timer_line_->setText(QString::fromStdString(texts::seconds_left(round_.seconds_left())));
     if (round_.running()) return;
     ticker_->stop();
-    task_->setText(qtext(texts::TIME_UP));
+    task_->setText(qtext(translated(texts::TIME_UP)));
     show_feedback(score_, {texts::final_score(round_.score()), Tone::green});
 }
 

@@ -21,12 +21,11 @@ constexpr int PAD_LINES = 7;
 }  // namespace
 
 ReactionGame::ReactionGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : ActionGameWindow(hub, std::move(support), std::string(texts::REACTION_TITLE), {WIDTH, HEIGHT}),
-      test_(random()) {
+    : ActionGameWindow(hub, std::move(support), texts::REACTION_TITLE, {WIDTH, HEIGHT}), test_(random()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 30, 20, 20);
     layout->setSpacing(0);
-    layout->addWidget(heading(std::string(texts::REACTION_HEADING), 22));
+    layout->addWidget(heading(translated(texts::REACTION_HEADING), 22));
     layout->addSpacing(8 + 8);
     line_ = info_line({}, Tone::muted, 11);
     line_->setObjectName("reaction_line");

@@ -21,9 +21,9 @@ constexpr int TICK_MS = 15;
 }  // namespace
 
 SimonGame::SimonGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : BoardGameWindow(hub, std::move(support), std::string(texts::SIMON_TITLE)), simon_(random()) {
+    : BoardGameWindow(hub, std::move(support), texts::SIMON_TITLE), simon_(random()) {
     QVBoxLayout* layout =
-        lay_out_top({texts::SIMON_HEADING, 22, 24, 5, std::string(texts::SIMON_PROMPT), 10, 24});
+        lay_out_top({texts::SIMON_HEADING, 22, 24, 5, translated(texts::SIMON_PROMPT), 10, 24});
     QGridLayout* grid = add_grid(layout, 7);
     const QFont font = game_font(16, true);
     for (int button = 0; button < Simon::BUTTONS; ++button) {
@@ -34,7 +34,7 @@ SimonGame::SimonGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
     }
     layout->addSpacing(24);
 
-    QPushButton* start_button = primary_button(std::string(texts::SIMON_START), [this] { start(); });
+    QPushButton* start_button = primary_button(translated(texts::SIMON_START), [this] { start(); });
     start_button->setObjectName("simon_start");
     start_button->setStyleSheet(styles::flat_button(palette()[Colour::ACCENT], "white",
                                                     palette()[Colour::ACCENT_HOVER], "white", "8px 20px"));

@@ -12,12 +12,11 @@
 namespace vopa::minigames {
 
 SnakeGame::SnakeGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : ActionGameWindow(hub, std::move(support), std::string(texts::SNAKE_TITLE), {WIDTH, HEIGHT}),
-      board_(random()) {
+    : ActionGameWindow(hub, std::move(support), texts::SNAKE_TITLE, {WIDTH, HEIGHT}), board_(random()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 12, 20, 0);
     layout->setSpacing(0);
-    layout->addWidget(heading(std::string(texts::SNAKE_HEADING), 20));
+    layout->addWidget(heading(translated(texts::SNAKE_HEADING), 20));
     layout->addSpacing(5);
     line_ = info_line({}, Tone::muted, 9);
     line_->setObjectName("snake_line");

@@ -12,9 +12,9 @@
 namespace vopa::minigames {
 
 TicTacToeGame::TicTacToeGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : BoardGameWindow(hub, std::move(support), std::string(texts::TIC_TAC_TOE_TITLE)), round_(random()) {
+    : BoardGameWindow(hub, std::move(support), texts::TIC_TAC_TOE_TITLE), round_(random()) {
     QVBoxLayout* layout =
-        lay_out_top({texts::TIC_TAC_TOE_HEADING, 22, 24, 8, std::string(texts::YOU_ARE_X), 10, 20});
+        lay_out_top({texts::TIC_TAC_TOE_HEADING, 22, 24, 8, translated(texts::YOU_ARE_X), 10, 20});
     QGridLayout* grid = add_grid(layout, 4);
     const QFont font = game_font(22, true);
     for (int cell = 0; cell < 9; ++cell) {
@@ -23,7 +23,7 @@ TicTacToeGame::TicTacToeGame(GameHub& hub, std::shared_ptr<MiniGameSupport> supp
     }
     layout->addSpacing(20);
 
-    QPushButton* restart = primary_button(std::string(texts::TIC_TAC_TOE_NEW), [this] { new_game(); });
+    QPushButton* restart = primary_button(translated(texts::TIC_TAC_TOE_NEW), [this] { new_game(); });
     restart->setObjectName("new_game");
     restart->setStyleSheet(styles::flat_button(palette()[Colour::ACCENT], "white",
                                                palette()[Colour::ACCENT_HOVER], "white", "8px 18px"));

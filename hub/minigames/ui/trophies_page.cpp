@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,7 +15,9 @@
 #include "common/text.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/time_format.h"
+#include "hub/minigames/aim_texts.h"
 #include "hub/minigames/clicker_rules.h"
+#include "hub/minigames/ui/minigame_window.h"
 #include "hub/minigames/ui/trophies_texts.h"
 #include "hub/net/http_client.h"
 #include "hub/shell/game_hub.h"
@@ -65,7 +68,7 @@ QFont emoji_font(int points) {
 }
 
 QFrame* trophy_card(QWidget* parent, const Palette& palette, const LocalTrophy& trophy, bool unlocked,
-                    std::int64_t counter, bool english, const std::string& unlocked_text) {
+                    std::int64_t counter, const std::string& unlocked_text) {
     auto* card = new QFrame(parent);
     card->setObjectName("trophy_" + QString::fromUtf8(trophy.id.data(), static_cast<int>(trophy.id.size())));
     theme::make_outlined_card(card, palette, palette[Colour::PANEL]);
@@ -79,15 +82,15 @@ QFrame* trophy_card(QWidget* parent, const Palette& palette, const LocalTrophy& 
                        palette[unlocked ? Colour::GREEN : Colour::MUTED]);
     icon->setObjectName("trophy_icon");
     top->addWidget(icon, 0, Qt::AlignTop);
-    top->addWidget(label(card, std::string(trophy.title(english)), ui_font(8, true),
+    top->addWidget(label(card, translated(trophy.title), ui_font(8, true),
                          palette[unlocked ? Colour::TEXT : Colour::MUTED], 155),
                    1);
     column->addLayout(top);
-    column->addWidget(label(card, std::string(trophy.description(english)), ui_font(7), palette[Colour::MUTED], 182));
+    column->addWidget(label(card, translated(trophy.description), ui_font(7), palette[Colour::MUTED], 182));
     column->addSpacing(3);
-    const std::string state = unlocked ? unlocked_text
-                                       : clicker_number(std::min(counter, trophy.threshold), english) + " / " +
-                                             clicker_number(trophy.threshold, english);
+    const std::string state =
+        unlocked ? unlocked_text
+                 : local_number(std::min(counter, trophy.threshold)) + " / " + local_number(trophy.threshold);
     auto* state_line = label(card, state, ui_font(7, true), palette[unlocked ? Colour::GREEN : Colour::ACCENT]);
     state_line->setObjectName("trophy_state");
     column->addWidget(state_line);
@@ -96,9 +99,7 @@ QFrame* trophy_card(QWidget* parent, const Palette& palette, const LocalTrophy& 
 }
 
 std::string one_decimal(const Json& value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value.is_number() ? value.get<double>() : 0.0);
-    return text;
+    return QLocale().toString(value.is_number() ? value.get<double>() : 0.0, 'f', 1).toStdString();
 }
 
 std::string json_text(const Json& record, const char* key) {
@@ -117,9 +118,8 @@ TrophiesPage::~TrophiesPage() = default;
 void TrophiesPage::build(GameHub& hub) {
     hub_ = &hub;
     const Palette& palette = hub.palette();
-    const bool english = prefers_english(hub.settings().text("language"));
     QWidget* page = hub.page();
-    hub.page_header(hub.text(trophies_texts::TITLE), hub.text(trophies_texts::SUBTITLE));
+    hub.page_header(translated(trophies_texts::TITLE), translated(trophies_texts::SUBTITLE));
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
 
     DataFolder& folder = hub.services().folder;
@@ -130,15 +130,16 @@ void TrophiesPage::build(GameHub& hub) {
     auto* local = new QVBoxLayout;
     local->setContentsMargins(24, 2, 24, 8);
     local->setSpacing(0);
-    local->addWidget(label(page, hub.text(trophies_texts::LOCAL_HEADING), ui_font(14, true), palette[Colour::TEXT]));
+    local->addWidget(
+        label(page, translated(trophies_texts::LOCAL_HEADING), ui_font(14, true), palette[Colour::TEXT]));
     local->addSpacing(8);
     auto* grid = new QGridLayout;
     grid->setSpacing(10);
-    const std::string unlocked_text = hub.text(trophies_texts::UNLOCKED);
+    const std::string unlocked_text = translated(trophies_texts::UNLOCKED);
     for (std::size_t i = 0; i < LOCAL_TROPHIES.size(); ++i) {
         const LocalTrophy& trophy = LOCAL_TROPHIES[i];
         grid->addWidget(trophy_card(page, palette, trophy, unlocked.count(std::string(trophy.id)) > 0,
-                                    trophy.counter(state), english, unlocked_text),
+                                    trophy.counter(state), unlocked_text),
                         static_cast<int>(i) / COLUMNS, static_cast<int>(i) % COLUMNS);
     }
     for (int column = 0; column < COLUMNS; ++column)
@@ -156,12 +157,15 @@ void TrophiesPage::build(GameHub& hub) {
         line->setContentsMargins(10, 8, 10, 8);
         line->addWidget(label(row, "🏆", emoji_font(14), palette[Colour::YELLOW]));
         auto* words = new QVBoxLayout;
-        words->addWidget(label(row, json_text(record, "title"), ui_font(9, true), palette[Colour::TEXT]));
-        words->addWidget(label(row,
-                               "Score " + json_text(record, "score") + "/100  •  Punkte " + json_text(record, "points") +
-                                   "  •  " + json_text(record, "weapon") + "  •  " +
-                                   one_decimal(record.value("accuracy", Json())) + "% Genauigkeit",
-                               ui_font(8), palette[Colour::GREEN]));
+        // The record keeps its title in German; the row shows the trophy's title in the interface language.
+        words->addWidget(
+            label(row, translated(aim_texts::TROPHY_TITLE), ui_font(9, true), palette[Colour::TEXT]));
+        words->addWidget(label(
+            row,
+            translated(trophies_texts::AIM_RECORD, {json_text(record, "score"), json_text(record, "points"),
+                                                    aim_texts::shown_name(json_text(record, "weapon")),
+                                                    one_decimal(record.value("accuracy", Json()))}),
+            ui_font(8), palette[Colour::GREEN]));
         line->addLayout(words, 1);
         local->addSpacing(10);
         local->addWidget(row);
@@ -179,9 +183,11 @@ void TrophiesPage::build(GameHub& hub) {
     auto* steam = new QVBoxLayout;
     steam->setContentsMargins(26, 0, 26, 7);
     steam->setSpacing(5);
-    steam->addWidget(label(page, std::string(trophies_texts::STEAM_HEADING), ui_font(13, true), palette[Colour::TEXT]));
+    steam->addWidget(
+        label(page, translated(trophies_texts::STEAM_HEADING), ui_font(13, true), palette[Colour::TEXT]));
     if (trim(hub.settings().text("steam_api_key")).empty() || trim(hub.settings().text("steam_id64")).empty()) {
-        auto* hint = label(page, hub.text(trophies_texts::KEY_HINT), ui_font(8), palette[Colour::MUTED], 900);
+        auto* hint =
+            label(page, translated(trophies_texts::KEY_HINT), ui_font(8), palette[Colour::MUTED], 900);
         hint->setObjectName("trophies_key_hint");
         steam->addWidget(hint);
     }
@@ -200,12 +206,13 @@ void TrophiesPage::build(GameHub& hub) {
                                         qstr(palette[Colour::ACCENT])));
         chooser_ = chooser;
         chooser_row->addWidget(chooser);
-        QPushButton* load = hub.action_button(page, hub.text(trophies_texts::LOAD),
-                                              [this] { load_selected_achievements(); }, true);
+        QPushButton* load = hub.action_button(
+            page, translated(trophies_texts::LOAD), [this] { load_selected_achievements(); }, true);
         load->setObjectName("trophies_load");
         chooser_row->addWidget(load);
     } else {
-        auto* none = label(page, hub.text(trophies_texts::NO_STEAM_GAMES), ui_font(9), palette[Colour::MUTED]);
+        auto* none =
+            label(page, translated(trophies_texts::NO_STEAM_GAMES), ui_font(9), palette[Colour::MUTED]);
         none->setObjectName("trophies_no_games");
         chooser_row->addWidget(none);
     }
@@ -234,10 +241,10 @@ void TrophiesPage::load_selected_achievements() {
     const std::string key(trim(hub_->settings().text("steam_api_key")));
     const std::string steam_id(trim(hub_->settings().text("steam_id64")));
     if (key.empty() || steam_id.empty()) {
-        dialogs_->warning(hub_, std::string(trophies_texts::KEY_MISSING));
+        dialogs_->warning(hub_, translated(trophies_texts::KEY_MISSING));
         return;
     }
-    hub_->status_var().set(hub_->text(std::string(trophies_texts::LOADING) + " " + game->title + " …"));
+    hub_->status_var().set(translated(trophies_texts::LOADING, {game->title}));
     SharedWindowQueue window = hub_->services().window;
     QPointer<GameHub> hub(hub_);
     std::thread([this, window, hub, fetch = fetch_, origin = hub_->services().hosts.steam_api, chosen = *game, key,
@@ -248,7 +255,8 @@ void TrophiesPage::load_selected_achievements() {
                 if (hub) render_achievements(chosen, answer);
             });
         } catch (const std::exception& failure) {
-            const std::string text = std::string(trophies_texts::LOAD_FAILED) + without_secret(failure.what(), key);
+            const std::string text =
+                translated(trophies_texts::LOAD_FAILED, {without_secret(failure.what(), key)});
             window->post([this, hub, text] {
                 if (hub) dialogs_->error(hub, text);
             });
@@ -265,10 +273,11 @@ void TrophiesPage::render_achievements(const SteamGameChoice& game, const Json& 
         QWidget* inner = results_->inner();
         auto* column = qobject_cast<QVBoxLayout*>(inner->layout());
         clear_layout(column);
-        auto* header = label(inner,
-                             game.title + ": " + std::to_string(achieved_count(list)) + "/" +
-                                 std::to_string(list.size()) + " freigeschaltet",
-                             ui_font(12, true), palette[Colour::TEXT]);
+        auto* header =
+            label(inner,
+                  translated(trophies_texts::ACHIEVED_HEADER,
+                             {game.title, std::to_string(achieved_count(list)), std::to_string(list.size())}),
+                  ui_font(12, true), palette[Colour::TEXT]);
         header->setObjectName("achievements_header");
         header->setContentsMargins(8, 8, 8, 8);
         column->addWidget(header);
@@ -291,7 +300,7 @@ void TrophiesPage::render_achievements(const SteamGameChoice& game, const Json& 
         }
         column->addStretch(1);
     }
-    hub_->status_var().set(hub_->text(trophies_texts::LOADED));
+    hub_->status_var().set(translated(trophies_texts::LOADED));
 }
 
 }  // namespace vopa::minigames

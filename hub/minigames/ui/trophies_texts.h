@@ -1,24 +1,32 @@
-// The trophies page's interface texts (German; the catalogue holds their English forms).
+// The trophies page's interface texts.
 #pragma once
 
-#include <string_view>
+#include "common/ui_text.h"
 
 namespace vopa::minigames::trophies_texts {
 
-inline constexpr std::string_view TITLE = "Trophäen / Achievements";
-inline constexpr std::string_view SUBTITLE = "Lokale Vopa-Hub-Trophäen und optional Steam-Achievements an einem Ort.";
-inline constexpr std::string_view LOCAL_HEADING = "Vopa Hub Trophäen";
-inline constexpr std::string_view UNLOCKED = "Freigeschaltet";
-inline constexpr std::string_view STEAM_HEADING = "Steam Achievements";
-inline constexpr std::string_view KEY_HINT =
-    "Für Steam-Achievements hinterlege in Einstellungen einen Steam Web API Key und deine SteamID64.";
-inline constexpr std::string_view LOAD = "Achievements laden";
-inline constexpr std::string_view NO_STEAM_GAMES = "Keine Steam-Spiele erkannt.";
-// Message boxes are German in both languages.
-inline constexpr std::string_view KEY_MISSING = "Steam API Key und SteamID64 fehlen.";
-inline constexpr std::string_view LOAD_FAILED = "Achievements konnten nicht geladen werden.\n\n";
-// Status lines; the catalogue's phrases give their English forms.
-inline constexpr std::string_view LOADING = "Lade Achievements für";
-inline constexpr std::string_view LOADED = "Achievements geladen";
+inline constexpr UiText TITLE = VOPA_TEXT("minigames", "Trophäen");
+inline constexpr UiText SUBTITLE =
+    VOPA_TEXT("minigames", "Lokale Vopa-Hub-Trophäen und optional Steam-Errungenschaften an einem Ort.");
+inline constexpr UiText LOCAL_HEADING = VOPA_TEXT("minigames", "Vopa Hub Trophäen");
+inline constexpr UiText UNLOCKED = VOPA_TEXT("minigames", "Freigeschaltet");
+inline constexpr UiText STEAM_HEADING = VOPA_TEXT("minigames", "Steam-Errungenschaften");
+inline constexpr UiText KEY_HINT = VOPA_TEXT("minigames",
+                                             "Für Steam-Errungenschaften hinterlege in Einstellungen einen "
+                                             "Steam-Web-API-Schlüssel und deine SteamID64.");
+inline constexpr UiText LOAD = VOPA_TEXT("minigames", "Errungenschaften laden");
+inline constexpr UiText NO_STEAM_GAMES = VOPA_TEXT("minigames", "Keine Steam-Spiele erkannt.");
+inline constexpr UiText KEY_MISSING = VOPA_TEXT("minigames", "Steam-API-Schlüssel und SteamID64 fehlen.");
+// %1: the reason, free of the key.
+inline constexpr UiText LOAD_FAILED =
+    VOPA_TEXT("minigames", "Errungenschaften konnten nicht geladen werden.\n\n%1");
+// %1: the game's title.
+inline constexpr UiText LOADING = VOPA_TEXT("minigames", "Lade Errungenschaften für %1 …");
+inline constexpr UiText LOADED = VOPA_TEXT("minigames", "Errungenschaften geladen");
+// %1: the game's title, %2 the achieved ones, %3 all.
+inline constexpr UiText ACHIEVED_HEADER = VOPA_TEXT("minigames", "%1: %2/%3 freigeschaltet");
+// The aim trainer's trophy row: %1 the score, %2 the points, %3 the weapon, %4 the accuracy.
+inline constexpr UiText AIM_RECORD =
+    VOPA_TEXT("minigames", "Score %1/100  •  Punkte %2  •  %3  •  %4% Genauigkeit");
 
 }  // namespace vopa::minigames::trophies_texts

@@ -195,8 +195,9 @@ void WebPages::build_discover_page(GameHub& hub) {
     column->addSpacing(8);
     std::vector<QFrame*> games;
     for (const MiniGameEntry& game : hub.services().composition.minigames) {
-        games.push_back(discover_card(section, hub, "minigame_card", game.icon, game.title, game.description,
-                                      [&hub, open = game.open, title = game.title] {
+        games.push_back(discover_card(section, hub, "minigame_card", game.icon, translated(game.title),
+                                      translated(game.description),
+                                      [&hub, open = game.open, title = std::string(game.title.source)] {
                                           // A game that has no window yet opens nothing.
                                           if (!open) return;
                                           try {

@@ -83,7 +83,8 @@ TEST(Composition, AddPageReplacesByKeyKeepingItsPlace) {
 TEST(Composition, MiniGameWindowIsAttachedToAnExistingRowOnly) {
     SettingsDefaults defaults;
     Composition composition(defaults);
-    composition.minigames = {{"🔢", "Zahlenjagd", "", {}}, {"🍏", "Vopa Clicker", "", {}}};
+    composition.minigames = {{"🔢", {"minigames", "Zahlenjagd"}, {"minigames", ""}, {}},
+                             {"🍏", {"minigames", "Vopa Clicker"}, {"minigames", ""}, {}}};
     EXPECT_TRUE(composition.set_minigame_window("Vopa Clicker", [](GameHub&) {}));
     EXPECT_TRUE(composition.set_minigame_window("Vopa Clicker", [](GameHub&) {}));
     EXPECT_FALSE(composition.set_minigame_window("Pong", [](GameHub&) {}));

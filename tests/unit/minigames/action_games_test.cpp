@@ -142,7 +142,7 @@ TEST(SnakeGameWindow, ArrowKeysSteerTheSnakeToTheFoodAndIntoTheWall) {
     fixture.steady += 0.108;
     ActionGamesFixture::wake_now(game);
     ASSERT_TRUE(test::wait_until([&] { return !game->board().alive(); }));
-    EXPECT_EQ(line_text(game, "snake_line"), "Game Over • 1 Punkte • Fenster schließen oder neu öffnen");
+    EXPECT_EQ(line_text(game, "snake_line"), "Spiel vorbei • 1 Punkte • Fenster schließen oder neu öffnen");
     EXPECT_FALSE(ActionGamesFixture::any_timer_active(game));
 
     fixture.wall += 30;
@@ -190,10 +190,10 @@ TEST(CatchVopaGameWindow, ClicksOnTheTargetCountUntilTheThirtySecondsAreOver) {
 
 TEST(ActionGamesCatalogue, TheThreeRowsOpenTheirWindows) {
     ActionGamesFixture fixture;
-    fixture.composition.minigames = {{"⚡", "Reaktionstest", "", {}},
-                                     {"🐍", "Vopa Snake", "", {}},
-                                     {"🍏", "Vopa Fangen", "", {}},
-                                     {"🔢", "Zahlenjagd", "", {}}};
+    fixture.composition.minigames = {{"⚡", {"minigames", "Reaktionstest"}, {"minigames", ""}, {}},
+                                     {"🐍", {"minigames", "Vopa Snake"}, {"minigames", ""}, {}},
+                                     {"🍏", {"minigames", "Vopa Fangen"}, {"minigames", ""}, {}},
+                                     {"🔢", {"minigames", "Zahlenjagd"}, {"minigames", ""}, {}}};
     install_action_games(fixture.composition, fixture.support({}));
     GameHub& hub = fixture.make_hub();
     EXPECT_FALSE(fixture.composition.minigames[3].open);

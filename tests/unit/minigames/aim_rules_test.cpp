@@ -67,7 +67,7 @@ struct TrainerFixture : ::testing::Test {
 
 TEST_F(TrainerFixture, AFreshSmallTargetGivesTheFullBonusAndMissesNeverGoBelowZero) {
     start(8.0);
-    EXPECT_EQ(trainer.stats_line(), "Punkte 0   Score 0/100   Zeit 60   Treffer 0/0   0%   Ammo 12/12");
+    EXPECT_EQ(trainer.stats_line(), "Punkte 0   Score 0/100   Zeit 60   Treffer 0/0   0%   Munition 12/12");
     AimTrainer::Shot miss = trainer.shoot(400, 400, 8.0);
     EXPECT_EQ(miss.outcome, AimTrainer::Outcome::miss);
     EXPECT_EQ(trainer.score(), 0);

@@ -1,15 +1,16 @@
-#include <gtest/gtest.h>
-
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include "hub/foundation/constants.h"
 #include "hub/foundation/json_store.h"
-#include "hub/minigames/ui/aim_trainer_feature.h"
 #include "hub/minigames/aim_sounds.h"
+#include "hub/minigames/ui/aim_trainer_feature.h"
 #include "hub/minigames/ui/aim_trainer_game.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
@@ -22,7 +23,7 @@ struct AimFixture : test::HubFixture {
     AimFixture() {
         folder->ensure_exists();
         history.load();
-        composition.minigames = {{"🎯", "Aim Training", "", {}}};
+        composition.minigames = {{"🎯", {"minigames", "Aim Training"}, {"minigames", ""}, {}}};
         install_aim_trainer(composition, nullptr);
     }
     std::shared_ptr<MiniGameSupport> support() {
@@ -65,7 +66,7 @@ TEST(AimTrainerWindow, APerfectRunRecordsTheHighScoreAndTheTrophy) {
     EXPECT_EQ(game->size(), QSize(980, 700));
     for (const SoundSpec& sound : AIM_SOUNDS)
         EXPECT_TRUE(std::filesystem::exists(f.folder->path(SOUNDS_DIR) / sound_file_name(sound.name)));
-    EXPECT_EQ(f.stats(game), "Punkte 0   Score 0/100   Zeit 60   Treffer 0/0   0%   Ammo 12/12");
+    EXPECT_EQ(f.stats(game), "Punkte 0   Score 0/100   Zeit 60   Treffer 0/0   0%   Munition 12/12");
 
     // Start with the space bar; the target comes from the script.
     f.script_target();
@@ -99,6 +100,34 @@ TEST(AimTrainerWindow, APerfectRunRecordsTheHighScoreAndTheTrophy) {
     const Json trophies = load_json(f.folder->path(TROPHY_FILE), Json());
     EXPECT_EQ(trophies["_local"]["aim_perfect"]["times"], 1);
     EXPECT_EQ(trophies["_local"]["aim_perfect"]["points"], score);
+    game->finish();
+}
+
+// The menus show names in the interface language; the trainer, its sounds and the trophy record keep
+// the key names whatever the language.
+TEST(AimTrainerWindow, MenusShowTranslatedNamesAndChooseByKey) {
+    AimFixture f;
+    f.write_settings(Json{{"setup_complete", true}, {"language", "en"}});
+    GameHub& hub = f.make_hub();
+    ASSERT_TRUE(hub.start());
+    QPointer<AimTrainerGame> game = new AimTrainerGame(hub, f.support());
+    std::vector<std::string> sounds;
+    game->set_sound_output([&](std::string_view name) { sounds.emplace_back(name); });
+    auto* weapons = game->findChild<QComboBox*>("aim_weapon");
+    auto* targets = game->findChild<QComboBox*>("aim_targets");
+    EXPECT_EQ(weapons->itemText(0), "Pistol");
+    EXPECT_EQ(weapons->itemText(5), "Custom");
+    EXPECT_EQ(targets->itemText(3), "Moving discs");
+
+    weapons->setCurrentIndex(3);
+    targets->setCurrentIndex(3);
+    EXPECT_EQ(game->trainer().weapon().name, "Sniper");
+    EXPECT_EQ(game->trainer().target_mode, "Moving Discs");
+    f.script_target();
+    game->start_round();
+    const AimTarget target = *game->trainer().target();
+    game->shoot(target.x, target.y);
+    EXPECT_EQ(sounds, std::vector<std::string>{"Sniper"});
     game->finish();
 }
 

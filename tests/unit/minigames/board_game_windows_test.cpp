@@ -266,17 +266,17 @@ TEST(BoardGameWindows, TheCatalogueRowsOpenTheirWindows) {
     const char* titles[] = {"Tic Tac Toe", "Memory",    "Minenfeld",  "2048",
                             "Simon",       "Farbblitz", "Mathe Blitz"};
     for (const char* title : titles)
-        fixture.composition.minigames.push_back({"", title, "", {}});
-    fixture.composition.minigames.push_back({"", "Reaktionstest", "", {}});
+        fixture.composition.minigames.push_back({"", {"minigames", title}, {"minigames", ""}, {}});
+    fixture.composition.minigames.push_back({"", {"minigames", "Reaktionstest"}, {"minigames", ""}, {}});
     install_board_games(fixture.composition, std::make_shared<MiniGameSupport>(
                                                  fixture.history, std::make_unique<test::ScriptedRandom>()));
     GameHub& hub = fixture.make_hub();
     for (MiniGameEntry& row : fixture.composition.minigames) {
-        if (row.title == "Reaktionstest") {
+        if (std::string_view(row.title.source) == "Reaktionstest") {
             EXPECT_FALSE(row.open);
             continue;
         }
-        ASSERT_TRUE(row.open) << row.title;
+        ASSERT_TRUE(row.open) << row.title.source;
         row.open(hub);
     }
     // The windows have no meta-object of their own, so they are told apart by their C++ type.

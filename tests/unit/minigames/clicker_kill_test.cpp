@@ -34,7 +34,7 @@ TEST(ClickerKill, AKillDuringASaveLeavesTheLastCompleteState) {
             // Plays on from the stored state and saves after every press, as fast as it can.
             TrophyCache cache(folder);
             LocalTrophies trophies(cache, [] { return std::string("now"); });
-            ClickerPlay play(load_clicker_state(folder), trophies, false, {});
+            ClickerPlay play(load_clicker_state(folder), trophies, {}, {});
             for (;;) {
                 play.click();
                 save_clicker_state(folder, play.state());

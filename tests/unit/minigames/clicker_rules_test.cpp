@@ -18,11 +18,12 @@ struct ClickerFixture : ::testing::Test {
     ClickerFixture() { folder.ensure_exists(); }
 
     // A clicker opened over `state`, remembering popups and status texts.
-    ClickerPlay open(ClickerState state = {}, bool english = false) {
-        return ClickerPlay(std::move(state), trophies, english,
-                           {.unlocked = [this](const LocalTrophy& t, bool notify) {
-                                popups.push_back(std::string(t.id) + (notify ? "+popup" : ""));
-                            },
+    ClickerPlay open(ClickerState state = {}, NumberText number = {}) {
+        return ClickerPlay(std::move(state), trophies, std::move(number),
+                           {.unlocked =
+                                [this](const LocalTrophy& t, bool notify) {
+                                    popups.push_back(std::string(t.id) + (notify ? "+popup" : ""));
+                                },
                             .status = [this](const std::string& text) { status = text; }});
     }
     Json trophy_file() { return load_json(folder.path(TROPHY_FILE), Json()); }
@@ -79,12 +80,9 @@ TEST(ClickerState, ReadsLenientlyAndKeepsUnknownKeys) {
                                               "factory", "mega", "power_lvl"}));
 }
 
-TEST(ClickerNumbers, SeparateThousandsByLanguage) {
-    EXPECT_EQ(clicker_number(1234567, false), "1.234.567");
-    EXPECT_EQ(clicker_number(1234567, true), "1,234,567");
-    EXPECT_EQ(clicker_number(999, false), "999");
-    EXPECT_EQ(clicker_number(1000, true), "1,000");
-    EXPECT_EQ(clicker_number(-4, false), "0");
+TEST(ClickerNumbers, PlainNumbersShowNegativesAsZero) {
+    EXPECT_EQ(plain_number(1234567), "1234567");
+    EXPECT_EQ(plain_number(-4), "0");
 }
 
 TEST_F(ClickerFixture, TheTwentiethPressGrantsTheFreeAutoClickerWithOnePopup) {
@@ -124,8 +122,8 @@ TEST_F(ClickerFixture, TrophiesUnlockAtTheirThresholdsInTableOrder) {
     const std::vector<Row> rows = {
         {99, "click_50", "Nächste Trophäe: Warmgeklickt  •  99 / 100"},
         {100, "click_100", "Nächste Trophäe: Klickmaschine  •  100 / 500"},
-        {4999, "click_1000", "Nächste Trophäe: Vopa-Fan  •  4.999 / 5.000"},
-        {50000, "click_50000", "Nächste Trophäe: Unaufhaltsam  •  50.000 / 100.000"},
+        {4999, "click_1000", "Nächste Trophäe: Vopa-Fan  •  4999 / 5000"},
+        {50000, "click_50000", "Nächste Trophäe: Unaufhaltsam  •  50000 / 100000"},
         {1000000, "click_1000000", "Alle Klicker-Trophäen freigeschaltet!"},
     };
     ClickerState state;
@@ -176,14 +174,15 @@ TEST_F(ClickerFixture, PurchasesSpendScoreButNeverTotal) {
 
     ClickerState rich;
     rich.score = 100;
-    ClickerPlay english = open(rich, true);
-    EXPECT_TRUE(english.buy_power());
-    EXPECT_EQ(english.state().power, 2);
-    EXPECT_EQ(english.power_text(), "👆 Click power  Lv.1\n+1 per click   •   180 🍏");
-    EXPECT_EQ(english.upgrade_text(UPGRADES[3]), "🚀 Mega clicker  Lv.0\n+250 / sec   •   50,000 🍏");
-    english.click();
-    EXPECT_EQ(english.state().score, 2);
-    EXPECT_EQ(english.rate_line(), "0 / sec   •   +2 per click");
+    // The window's number format writes every amount; levels stay plain counts.
+    ClickerPlay grouped = open(rich, [](std::int64_t n) { return "<" + std::to_string(n) + ">"; });
+    EXPECT_TRUE(grouped.buy_power());
+    EXPECT_EQ(grouped.state().power, 2);
+    EXPECT_EQ(grouped.power_text(), "👆 Klickstärke  Lv.1\n+1 pro Klick   •   <180> 🍏");
+    EXPECT_EQ(grouped.upgrade_text(UPGRADES[3]), "🚀 Mega-Klicker  Lv.0\n+<250>/Sek.   •   <50000> 🍏");
+    grouped.click();
+    EXPECT_EQ(grouped.state().score, 2);
+    EXPECT_EQ(grouped.rate_line(), "<0> / Sek.   •   +<2> pro Klick");
 }
 
 TEST_F(ClickerFixture, UnlockedTrophiesStayAndAreSharedBetweenReaders) {

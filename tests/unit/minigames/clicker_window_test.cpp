@@ -21,7 +21,8 @@ struct ClickerWindowFixture : test::HubFixture {
     ClickerWindowFixture() {
         folder->ensure_exists();
         history.load();
-        composition.minigames = {{"🍏", "Vopa Clicker", "Klicken und Highscore jagen.", {}}};
+        composition.minigames = {
+            {"🍏", {"minigames", "Vopa Clicker"}, {"minigames", "Klicken und Highscore jagen."}, {}}};
     }
     std::shared_ptr<MiniGameSupport> support() {
         return std::make_shared<MiniGameSupport>(history, std::make_unique<test::ScriptedRandom>(),
@@ -100,17 +101,29 @@ TEST(ClickerWindow, PressesBuyAndTrophiesShowAndTheStateSurvivesReopening) {
     again->finish();
 }
 
-TEST(ClickerWindow, EnglishNumbersAndTexts) {
-    ClickerWindowFixture f;
-    write_store(f.folder->path(CLICKER_FILE), Json{{"score", 1234567}, {"total", 1234567}, {"manual", 20},
-                                                   {"starter", true}});
-    GameHub& hub = f.started_hub(Json{{"language", "EN-gb"}});
-    QPointer<ClickerGame> game = new ClickerGame(hub, f.support());
-    EXPECT_EQ(f.text_of(game, "clicker_score"), "1,234,567");
-    EXPECT_EQ(f.text_of(game, "clicker_next"), "All clicker achievements unlocked!");
-    EXPECT_EQ(f.text_of(game, "clicker_buy_power"), "👆 Click power  Lv.0\n+1 per click   •   100 🍏");
-    EXPECT_EQ(game->windowTitle(), "Vopa Clicker");
-    game->finish();
+TEST(ClickerWindow, NumbersAreGroupedAndTextsWrittenInTheInterfaceLanguage) {
+    struct Case {
+        const char* language;
+        const char* score;
+        const char* next;
+        const char* power;
+    };
+    for (const Case& c : {Case{"de", "1.234.567", "Alle Klicker-Trophäen freigeschaltet!",
+                               "👆 Klickstärke  Lv.0\n+1 pro Klick   •   100 🍏"},
+                          Case{"EN-gb", "1,234,567", "All clicker achievements unlocked!",
+                               "👆 Click power  Lv.0\n+1 per click   •   100 🍏"}}) {
+        SCOPED_TRACE(c.language);
+        ClickerWindowFixture f;
+        write_store(f.folder->path(CLICKER_FILE),
+                    Json{{"score", 1234567}, {"total", 1234567}, {"manual", 20}, {"starter", true}});
+        GameHub& hub = f.started_hub(Json{{"language", c.language}});
+        QPointer<ClickerGame> game = new ClickerGame(hub, f.support());
+        EXPECT_EQ(f.text_of(game, "clicker_score"), c.score);
+        EXPECT_EQ(f.text_of(game, "clicker_next"), c.next);
+        EXPECT_EQ(f.text_of(game, "clicker_buy_power"), c.power);
+        EXPECT_EQ(game->windowTitle(), "Vopa Clicker");
+        game->finish();
+    }
 }
 
 TEST(ClickerWindow, ASecondOpenBringsTheOpenClickerForwardAndTheHubsCloseSavesIt) {

@@ -109,8 +109,9 @@ TEST(GuessGameWindow, ClosingTheHubDestroysOpenGamesWithoutAnEntry) {
 
 TEST(MiniGameCatalogue, TheGuessRowOpensAWindowAndRowsWithoutAWindowStayEmpty) {
     MiniGameFixture fixture;
-    fixture.composition.minigames = {{"🔢", "Zahlenjagd", "Errate die Zahl von 1 bis 100.", {}},
-                                     {"⚡", "Reaktionstest", "Wie schnell reagierst du auf Grün?", {}}};
+    fixture.composition.minigames = {
+        {"🔢", {"minigames", "Zahlenjagd"}, {"minigames", "Errate die Zahl von 1 bis 100."}, {}},
+        {"⚡", {"minigames", "Reaktionstest"}, {"minigames", "Wie schnell reagierst du auf Grün?"}, {}}};
     install_minigames_feature(fixture.composition, fixture.support({33}));
     GameHub& hub = fixture.make_hub();
     ASSERT_TRUE(fixture.composition.minigames[0].open);

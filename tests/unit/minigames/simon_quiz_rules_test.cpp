@@ -81,7 +81,7 @@ TEST(ColourMatchRules, JaIsRightForAWordInItsOwnColourAndTheCounterShowsRightOve
     // (word, colour) pairs: ROT in red, GRÜN in yellow, BLAU in blue, LILA in red.
     test::ScriptedRandom random({0, 0, 1, 3, 2, 2, 4, 0});
     ColourMatch game(random);
-    EXPECT_EQ(game.word().word, "ROT");
+    EXPECT_STREQ(game.word().word.source, "ROT");
     EXPECT_EQ(game.colour(), "#ef4444");
     const struct {
         bool yes;
@@ -93,7 +93,7 @@ TEST(ColourMatchRules, JaIsRightForAWordInItsOwnColourAndTheCounterShowsRightOve
     };
     for (const auto& answer : answers)
         EXPECT_EQ(game.answer(answer.yes), answer.verdict);
-    EXPECT_EQ(game.word().word, "LILA");
+    EXPECT_STREQ(game.word().word.source, "LILA");
     EXPECT_FALSE(game.agrees());
     EXPECT_EQ(game.answer(false), (Feedback{"Richtig • 2/4", Tone::green}));
 }

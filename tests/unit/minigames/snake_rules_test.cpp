@@ -115,7 +115,7 @@ TEST(SnakeBoard, WallsAndTheSnakeItselfEndTheGame) {
         EXPECT_EQ(alive_steps, row.steps_alive) << row.name;
         EXPECT_FALSE(board.alive()) << row.name;
         EXPECT_EQ(board.line(),
-                  (Feedback{"Game Over • 0 Punkte • Fenster schließen oder neu öffnen", Tone::red}))
+                  (Feedback{"Spiel vorbei • 0 Punkte • Fenster schließen oder neu öffnen", Tone::red}))
             << row.name;
         // A dead snake stays where it died.
         const Cells dead = board.snake();

@@ -100,7 +100,7 @@ TEST(TrophiesPage, WithoutKeyTheHintShowsAndLoadingWarns) {
     f.build(Json{{"steam_id64", "7656"}});
     ASSERT_NE(f.label("trophies_key_hint"), nullptr);
     f.hub->page()->findChild<QPushButton*>("trophies_load")->click();
-    EXPECT_EQ(f.said, (std::vector<std::string>{"warning: Steam API Key und SteamID64 fehlen."}));
+    EXPECT_EQ(f.said, (std::vector<std::string>{"warning: Steam-API-Schlüssel und SteamID64 fehlen."}));
     EXPECT_TRUE(f.server.seen().empty());
 }
 
@@ -116,8 +116,8 @@ TEST(TrophiesPage, LoadedAchievementsBecomeRowsAndReplaceTheCachedList) {
     f.build();
     ASSERT_EQ(f.hub->page()->findChild<QComboBox*>("trophies_game")->currentText(), "Portal 2");
     f.hub->page()->findChild<QPushButton*>("trophies_load")->click();
-    EXPECT_EQ(f.hub->status_var().get(), "Lade Achievements für Portal 2 …");
-    ASSERT_TRUE(test::wait_until([&] { return f.hub->status_var().get() == "Achievements geladen"; }));
+    EXPECT_EQ(f.hub->status_var().get(), "Lade Errungenschaften für Portal 2 …");
+    ASSERT_TRUE(test::wait_until([&] { return f.hub->status_var().get() == "Errungenschaften geladen"; }));
     EXPECT_EQ(f.label("achievements_header")->text(), "Portal 2: 1/2 freigeschaltet");
     std::vector<QString> names;
     for (QLabel* name : f.hub->page()->findChildren<QLabel*>("achievement_name"))
@@ -138,7 +138,8 @@ TEST(TrophiesPage, APrivateProfileShowsTheErrorWithoutTheKey) {
     f.hub->page()->findChild<QPushButton*>("trophies_load")->click();
     ASSERT_TRUE(test::wait_until([&] { return !f.said.empty(); }));
     ASSERT_EQ(f.said.size(), 1u);
-    EXPECT_TRUE(f.said[0].starts_with("error: Achievements konnten nicht geladen werden.\n\nHTTP 403")) << f.said[0];
+    EXPECT_TRUE(f.said[0].starts_with("error: Errungenschaften konnten nicht geladen werden.\n\nHTTP 403"))
+        << f.said[0];
     EXPECT_EQ(f.said[0].find("SECRET"), std::string::npos) << f.said[0];
     EXPECT_EQ(f.said[0].find("K3Y"), std::string::npos) << f.said[0];
     EXPECT_FALSE(std::filesystem::exists(f.folder->path(TROPHY_FILE))) << "the cache stays as it was";
