@@ -5,7 +5,6 @@
 // Qt's own texts (the buttons of message boxes, the file and colour pickers) follow the same language.
 #pragma once
 
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -25,15 +24,5 @@ const std::string& active_language();
 // `text` in the active language as a QString, %1, %2 … filled from `args`.
 QString translated_q(const UiText& text, Args args = {});
 QString translated_q(const UiText& text, long long count, Args args = {});
-
-// The older whole-text catalogue (context "vopa"), for the pages that still ask by German text: the
-// catalogue's translation, else the German phrases it knows replaced in their fixed order.
-std::string translate(std::string_view text);
-QString translate_q(std::string_view text);
-
-// While on, remembers the texts that came back unchanged in a language other than German: interface
-// texts without a translation (used by the catalogue's completeness test).
-void record_untranslated(bool on);
-std::set<std::string> untranslated();
 
 }  // namespace vopa::i18n

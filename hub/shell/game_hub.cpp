@@ -405,10 +405,6 @@ QPushButton* GameHub::action_button(QWidget* parent, const std::string& text, st
     return vopa::action_button(parent, palette_, text, std::move(command), primary, danger);
 }
 
-std::string GameHub::text(std::string_view german) const {
-    return i18n::translate(german);
-}
-
 void GameHub::apply_palette(const Palette& next) {
     const Palette before = palette_;
     palette_ = next;

@@ -13,8 +13,6 @@
 #include <QWidget>
 
 #include "common/ui_text.h"
-// For the pages that still choose their language by `prefers_english` and reach it through here.
-#include "hub/foundation/i18n.h"
 #include "hub/foundation/palette.h"
 #include "hub/foundation/settings.h"
 #include "hub/shell/hub_services.h"
@@ -53,9 +51,7 @@ class GameHub : public QWidget {
     QWidget* page_header(const std::string& title, const std::string& subtitle = {});
     QPushButton* action_button(QWidget* parent, const std::string& text, std::function<void()> command,
                                bool primary = false, bool danger = false);
-    // One of the hub's German interface texts in the active interface language (the older whole-text
-    // catalogue).
-    std::string text(std::string_view german) const;
+    // An interface text in the active interface language, %1, %2 … filled from `args`.
     std::string text(const UiText& text, Args args = {}) const { return translated(text, args); }
 
     // Theme and language.

@@ -1,5 +1,5 @@
 // Theme, interface language and the settings page in a real main window (offscreen): the save with its
-// live recolouring and language rebuild, the translator, and the catalogue's completeness.
+// live recolouring and language rebuild, and the translator.
 #include <atomic>
 #include <fstream>
 #include <set>
@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -346,91 +345,32 @@ TEST_F(InterfaceTest, ASaveWhileAScanRunsKeepsBothTheEditsAndTheScansResult) {
     EXPECT_EQ(stored["scan_permission"], true);
 }
 
-TEST(TranslatorTest, EnglishComesFromTheCatalogueAndThePhrasesGermanStaysAsItIs) {
+// The catalogues answer in the active language, plural forms included, and Qt's own texts follow; a
+// title passed as an argument arrives untouched even when it is made of catalogue words.
+TEST(TranslatorTest, TextsQtsOwnTextsAndPluralsFollowTheActiveLanguage) {
+    const UiText saved = VOPA_TEXT("settings", "Einstellungen gespeichert");
+    const UiText scanned = VOPA_TEXT_N("games", "Scan fertig: %n Spiele erkannt");
+    const UiText starting = VOPA_TEXT("games", "Starte %1 …");
+
     i18n::set_active_language("de");
-    EXPECT_EQ(i18n::translate("Noch kein Verlauf vorhanden."), "Noch kein Verlauf vorhanden.");
+    EXPECT_EQ(translated(saved), "Einstellungen gespeichert");
+    EXPECT_EQ(translated_n(scanned, 1), "Scan fertig: 1 Spiel erkannt");
+    EXPECT_EQ(translated_n(scanned, 12), "Scan fertig: 12 Spiele erkannt");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
 
     i18n::set_active_language("En");
-    const std::pair<std::string, std::string> cases[] = {
-        {"Noch kein Verlauf vorhanden.", "No history yet."},
-        {"Scan fertig: 12 Spiele erkannt", "Scan complete: 12 games detected"},
-        {"Bereit: 5 Spiele", "Ready: 5 games"},
-        {"Scan fertig: 3 Spiele erkannt • 2 Ordner nicht lesbar",
-         "Scan complete: 3 games detected • 2 folders could not be read"},
-        {"Scanne lokale Launcher und Spiele …", "Scanning local launchers and games …"},
-        {"Design & Einstellungen gespeichert", "Design & settings saved"},
-        {"Einstellungen gespeichert", "Settings saved"},
-        {"Starte Portal", "Starting Portal"},
-        {"Etwas ganz anderes", "Etwas ganz anderes"},
-    };
-    for (const auto& [german, english] : cases)
-        EXPECT_EQ(i18n::translate(german), english) << german;
+    EXPECT_EQ(i18n::active_language(), "en");
+    EXPECT_EQ(translated(saved), "Settings saved");
+    EXPECT_EQ(translated_n(scanned, 1), "Scan done: 1 game found");
+    EXPECT_EQ(translated_n(scanned, 12), "Scan done: 12 games found");
+    for (const char* title : {"Das Spiel des Lebens", "Spieleabend", "Starte Einstellungen gespeichert"})
+        EXPECT_EQ(translated(starting, {title}), "Starting " + std::string(title) + " …");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
     i18n::set_active_language("de");
 
     for (const auto& [value, code] : std::initializer_list<std::pair<const char*, const char*>>{
              {"EN-us", "en"}, {"english", "en"}, {"", "de"}, {"fr", "de"}, {"e", "de"}})
         EXPECT_EQ(i18n::language_code(value), code) << value;
-}
-
-// The German texts of the catalogue, read from its source.
-std::vector<std::string> catalogue_sources(const char* context) {
-    std::ifstream file(SOURCE_ROOT / "hub/i18n/translations/legacy/vopa_legacy_en.ts");
-    const std::string xml((std::istreambuf_iterator<char>(file)), {});
-    QXmlStreamReader reader(QByteArray::fromStdString(xml));
-    std::vector<std::string> sources;
-    std::string current_context;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement()) continue;
-        if (reader.name() == u"name") current_context = reader.readElementText().toStdString();
-        if (reader.name() == u"source" && current_context == context)
-            sources.push_back(reader.readElementText().toStdString());
-    }
-    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    return sources;
-}
-
-// Every string literal of the hub's sources, adjacent literals joined.
-std::set<std::string> source_literals() {
-    std::set<std::string> literals;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(SOURCE_ROOT / "hub")) {
-        const auto extension = entry.path().extension();
-        if (extension != ".cpp" && extension != ".h") continue;
-        std::ifstream file(entry.path());
-        const std::string code((std::istreambuf_iterator<char>(file)), {});
-        std::string joined;
-        bool joining = false;
-        std::size_t i = 0;
-        while (i < code.size()) {
-            if (code[i] == '"' && (i == 0 || code[i - 1] != '\'')) {
-                std::string literal;
-                for (++i; i < code.size() && code[i] != '"'; ++i) {
-                    if (code[i] == '\\' && i + 1 < code.size()) ++i;
-                    literal += code[i];
-                }
-                ++i;
-                joined = joining ? joined + literal : literal;
-                joining = true;
-                literals.insert(joined);
-                continue;
-            }
-            if (!std::isspace(static_cast<unsigned char>(code[i]))) joining = false;
-            ++i;
-        }
-    }
-    return literals;
-}
-
-TEST(CatalogueTest, EveryTextOfTheCatalogueIsUsedByTheHub) {
-    const std::set<std::string> literals = source_literals();
-    const auto sources = catalogue_sources("vopa");
-    ASSERT_GT(sources.size(), 50u);
-    for (const std::string& source : sources)
-        EXPECT_TRUE(literals.count(source)) << "no page or dialog uses \"" << source << "\"";
-    for (const std::string& phrase : catalogue_sources("vopa-phrases"))
-        EXPECT_TRUE(literals.count(phrase)) << "the phrase \"" << phrase << "\" is not in the phrase list";
 }
 
 // The shell's pieces in one language show nothing of the other: title bar, sidebar, footer, a notice, the

@@ -1,8 +1,7 @@
-// Palette defaults and theme keys; the page language rule.
-#include <gtest/gtest.h>
-
-#include "hub/foundation/i18n.h"
+// Palette defaults and theme keys.
 #include "hub/foundation/palette.h"
+
+#include <gtest/gtest.h>
 
 namespace vopa {
 namespace {
@@ -17,13 +16,6 @@ TEST(Palette, DefaultsAndThemeKeys) {
     EXPECT_FALSE(palette.set("panel_2", "#101010")) << "theme keys, not palette names";
     EXPECT_FALSE(palette.set("accent", "violet"));
     EXPECT_EQ(palette[Colour::ACCENT], "#8b5cf6");
-}
-
-TEST(I18n, PagesPickEnglishForAnyEnPrefix) {
-    EXPECT_TRUE(prefers_english("EN"));
-    EXPECT_TRUE(prefers_english("en-GB"));
-    EXPECT_FALSE(prefers_english("de"));
-    EXPECT_FALSE(prefers_english(""));
 }
 
 }  // namespace
