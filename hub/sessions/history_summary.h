@@ -13,6 +13,7 @@ namespace vopa::sessions {
 struct TitleTotal {
     std::string title;
     std::int64_t seconds = 0;
+    std::string kind;  // of the title's first entry ("game", "minigame", …), for how the title is shown
 };
 
 struct HistorySummary {

@@ -106,12 +106,21 @@ inline std::set<std::string> parts_only_in(std::string_view language) {
     return only;
 }
 
-// The shown texts holding a whole-word part of the other language than `language`, each with that part.
+// The shown texts holding a whole-word part of the other language than `language`, each with that part
+// (a single word only where it is not part of a name).
 inline std::vector<std::string> foreign_texts(const std::vector<std::string>& shown, std::string_view language) {
     const std::set<std::string> foreign = parts_only_in(language == "de" ? "en" : "de");
     std::vector<std::string> found;
     const auto is_letter = [](const QString& text, qsizetype at) {
         return at >= 0 && at < text.size() && text.at(at).isLetterOrNumber();
+    };
+    // A single word after a capitalised word belongs to a name ("Epic Games", "Mini-Games"), which stays
+    // the same in every language.
+    const auto in_name = [](const QString& text, qsizetype at) {
+        if (at < 2 || (text.at(at - 1) != ' ' && text.at(at - 1) != '-')) return false;
+        qsizetype start = at - 1;
+        while (start > 0 && text.at(start - 1).isLetterOrNumber()) --start;
+        return start < at - 1 && text.at(start).isUpper();
     };
     for (const std::string& text : shown) {
         const QString q = QString::fromStdString(text);
@@ -119,6 +128,7 @@ inline std::vector<std::string> foreign_texts(const std::vector<std::string>& sh
             const QString p = QString::fromStdString(part);
             for (qsizetype at = q.indexOf(p); at >= 0; at = q.indexOf(p, at + 1)) {
                 if (is_letter(q, at - 1) || is_letter(q, at + p.size())) continue;
+                if (!p.contains(' ') && in_name(q, at)) continue;
                 found.push_back("\"" + text + "\" shows \"" + part + "\"");
                 break;
             }

@@ -75,12 +75,21 @@ phone::PhoneLinks links_of(HubParts& parts) {
     links.stop_app = [&apps](const std::string& uid) {
         return app_result(apps.stop(uid), phone::Outcome::STOPPED);
     };
-    // The stored source names of the entries ("Manuell", "Film/Serie") as the history page shows them.
+    // The entries' stored names (the source "Manuell", a mini-game's German name) as the history page
+    // shows them.
     links.history = [&watch] {
         Json entries = watch.history().entries();
-        for (Json& entry : entries)
-            if (entry.is_object() && entry.value("launcher", Json()).is_string())
-                entry["launcher"] = sessions::texts::source_label(entry["launcher"].get<std::string>());
+        const auto text = [](const Json& entry, const char* key) {
+            const auto found = entry.find(key);
+            return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
+        };
+        for (Json& entry : entries) {
+            if (!entry.is_object()) continue;
+            if (entry.contains("launcher"))
+                entry["launcher"] = sessions::texts::source_label(text(entry, "launcher"));
+            if (entry.contains("title"))
+                entry["title"] = sessions::texts::title_label(text(entry, "title"), text(entry, "kind"));
+        }
         return entries;
     };
     if (const std::shared_ptr<web::WebFeature> web = parts.web) {

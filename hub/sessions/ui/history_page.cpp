@@ -63,8 +63,8 @@ QFrame* total_box(GameHub& hub, QWidget* parent, const HistorySummary& summary) 
         std::string titles;
         for (std::size_t i = 0; i < summary.top_titles.size(); ++i) {
             if (i > 0) titles += "  •  ";
-            titles += summary.top_titles[i].title + " " +
-                      fmt_duration(static_cast<double>(summary.top_titles[i].seconds));
+            const TitleTotal& top = summary.top_titles[i];
+            titles += texts::title_label(top.title, top.kind) + " " + fmt_duration(static_cast<double>(top.seconds));
         }
         auto* top = new QLabel(i18n::translated_q(texts::MOST_USED, {titles}), box);
         top->setObjectName("history_top");
@@ -79,7 +79,7 @@ QFrame* total_box(GameHub& hub, QWidget* parent, const HistorySummary& summary) 
 
 HistoryList::Row entry_row(const Json& entry, const std::string& unknown, std::time_t now) {
     HistoryList::Row row;
-    row.title = text_of(entry, "title");
+    row.title = texts::title_label(text_of(entry, "title"), text_of(entry, "kind"));
     if (row.title.empty()) row.title = unknown;
     std::string when = text_of(entry, "ended_at");
     if (when.empty()) when = text_of(entry, "started_at");

@@ -27,4 +27,11 @@ inline std::string source_label(const std::string& stored) {
     return stored;
 }
 
+// A mini-game's entry keeps the game's German name (so its totals do not split by language); the row
+// shows the name the mini-game has in the interface language.
+inline std::string title_label(const std::string& stored, std::string_view kind) {
+    if (kind != "minigame" || stored.empty()) return stored;
+    return translated(UiText{"minigames", stored.c_str()});
+}
+
 }  // namespace vopa::sessions::texts

@@ -19,7 +19,8 @@
 #include "hub/extensions/load_chain.h"
 #include "hub/games/game_library.h"
 #include "hub/i18n/translator.h"
-#include "hub/sessions/history.h"
+#include "hub/phone/phone_pages.h"
+#include "hub/sessions/play_sessions.h"
 #include "hub/sessions/process_watch.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/language_check.h"
@@ -51,6 +52,9 @@ class HubLanguage : public ::testing::TestWithParam<const char*> {
         std::ofstream(f.temp / ICON_PNG_FILE, std::ios::binary)
             << write_container(IMAGE, unit_segments(unit_table().container_units));
         history.load();
+        // Entries whose stored names are German keys: a game of the user's own folders, a mini-game.
+        history.add("Pocket Racers", "Manuell", 65.0);
+        history.add("Zahlenjagd", "Mini-Game", 42.0, "minigame");
         f.composition.parts = &parts;
         load_extension_chain(f.temp.path(), f.composition, unit_table());
         hub = &f.make_hub();
@@ -83,6 +87,7 @@ TEST_P(HubLanguage, EveryPageMiniGameWindowAndPhonePageShowsOnlyItsLanguage) {
     ASSERT_GT(f.composition.pages.size(), 8u);
     for (const PageEntry& page : f.composition.pages) {
         hub->show_page(page.key);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the page shown before
         expect_one_language("page " + page.key, test::shown_texts(*hub));
     }
 
@@ -98,8 +103,13 @@ TEST_P(HubLanguage, EveryPageMiniGameWindowAndPhonePageShowsOnlyItsLanguage) {
         }
     }
 
-    expect_one_language("phone page", {markup_words(f.composition.phone_page_markup(*hub))});
-    expect_one_language("phone login page", {markup_words(f.composition.phone_login_markup(*hub))});
+    // The phone's pages as the phone feature publishes them: the base pages with every unit's part.
+    const std::string phone_page = f.composition.phone_page_markup.run(
+        [](GameHub&) { return phone::render_phone_page(phone::default_page_colours()); }, *hub);
+    const std::string login_page =
+        f.composition.phone_login_markup.run([](GameHub&) { return phone::render_login_page(); }, *hub);
+    expect_one_language("phone page", {markup_words(phone_page)});
+    expect_one_language("phone login page", {markup_words(login_page)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HubLanguage, ::testing::Values("en", "de"));

@@ -70,13 +70,13 @@ TEST(Hook, ComposedOperationCanBeKeptAndCalledAgain) {
 TEST(Composition, AddPageReplacesByKeyKeepingItsPlace) {
     SettingsDefaults defaults;
     Composition composition(defaults);
-    composition.add_page({"games", "", "", "Spiele", {}});
-    composition.add_page({"phone", "", "", "Handy", {}});
-    composition.add_page({"apps", "", "", "Apps", {}});
-    composition.add_page({"phone", "📱", "", "Handy & Cloud", {}});
+    composition.add_page({"games", "", {"tests", "Spiele"}, {}});
+    composition.add_page({"phone", "", {"tests", "Handy"}, {}});
+    composition.add_page({"apps", "", {"tests", "Apps"}, {}});
+    composition.add_page({"phone", "📱", {"tests", "Handy & Cloud"}, {}});
     ASSERT_EQ(composition.pages.size(), 3u);
     EXPECT_EQ(composition.pages[1].key, "phone");
-    EXPECT_EQ(composition.pages[1].label, "Handy & Cloud");
+    EXPECT_STREQ(composition.pages[1].label.source, "Handy & Cloud");
     EXPECT_EQ(composition.pages[2].key, "apps");
 }
 
