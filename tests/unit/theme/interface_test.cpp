@@ -377,7 +377,7 @@ TEST(TranslatorTest, TextsQtsOwnTextsAndPluralsFollowTheActiveLanguage) {
 // settings page (connections open), a page without its feature, and the first-run wizard. The language
 // is switched through the settings page's save, as a user does it: German, English, German again.
 TEST_F(InterfaceTest, TheShellShowsOnlyTheActiveLanguageAcrossALanguageSwitch) {
-    start();
+    start(Json{{"display_name", "Mia"}});  // the name the wizard stores, not the default "Spieler"
     hub->add_notice(
         [] { return texts::store_set_aside("apps_library.json", "apps_library.json.broken", 3); });
     const auto shown_in = [this](const char* language) {
