@@ -412,4 +412,12 @@ std::string fold_text_spelled(std::string_view text) {
     });
 }
 
+SearchText search_text(std::string_view text) {
+    return {fold_text(text), fold_text_spelled(text)};
+}
+
+bool search_matches(const SearchText& key, const SearchText& query) {
+    return key.folded.find(query.folded) != std::string::npos || key.spelled.find(query.spelled) != std::string::npos;
+}
+
 }  // namespace vopa

@@ -22,6 +22,15 @@ std::string fold_text(std::string_view text);
 // fold_text with the German umlauts written out as German does without them: ä -> ae, ö -> oe,
 // ü -> ue ("Grüne Straße" -> "gruene strasse"), so a search typed that way finds them too.
 std::string fold_text_spelled(std::string_view text);
+// A text prepared for search in both foldings. Each folding keeps every plain substring a substring, so
+// comparing like with like never loses a match; the two together find both ways of writing an umlaut.
+struct SearchText {
+    std::string folded;
+    std::string spelled;
+};
+SearchText search_text(std::string_view text);
+// Whether `key` holds `query` in either folding; an empty query is held by every text.
+bool search_matches(const SearchText& key, const SearchText& query);
 bool iequals_ascii(std::string_view a, std::string_view b);
 bool istarts_with_ascii(std::string_view text, std::string_view prefix);
 // Number of code points of valid UTF-8 text.

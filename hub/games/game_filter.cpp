@@ -10,19 +10,12 @@
 namespace vopa::games {
 
 SearchKey search_key(const Game& game) {
-    return {fold_text(game.title) + "\n" + fold_text(game.launcher) + "\n" + game.app_id + "\n" +
-                fold_text(game.install_dir),
-            fold_text_spelled(game.title) + "\n" + fold_text_spelled(game.launcher) + "\n" + game.app_id +
-                "\n" + fold_text_spelled(game.install_dir)};
+    return search_text(game.title + "\n" + game.launcher + "\n" + game.app_id + "\n" + game.install_dir);
 }
 
 std::vector<std::size_t> filter_games(const std::vector<Game>& games, std::string_view selected,
                                       std::string_view query, const std::vector<SearchKey>& keys) {
-    // Each folding keeps every plain substring a substring, so comparing like with like never loses
-    // a match; the two together find both ways of writing an umlaut.
-    const std::string_view trimmed = trim(query);
-    const std::string folded = fold_text(trimmed);
-    const std::string spelled = fold_text_spelled(trimmed);
+    const SearchText wanted = search_text(trim(query));
     const bool all = selected == ALL_LAUNCHERS;
     const bool use_keys = keys.size() == games.size();
     std::vector<std::size_t> shown;
@@ -30,11 +23,8 @@ std::vector<std::size_t> filter_games(const std::vector<Game>& games, std::strin
     SearchKey key;
     for (std::size_t i = 0; i < games.size(); ++i) {
         if (!all && games[i].launcher != selected) continue;
-        if (!folded.empty()) {
-            const SearchKey& k = use_keys ? keys[i] : (key = search_key(games[i]));
-            if (k.folded.find(folded) == std::string::npos && k.spelled.find(spelled) == std::string::npos)
-                continue;
-        }
+        if (!wanted.folded.empty() && !search_matches(use_keys ? keys[i] : (key = search_key(games[i])), wanted))
+            continue;
         shown.push_back(i);
     }
     return shown;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/ui_text.h"
+#include "common/text.h"
 #include "hub/games/game.h"
 #include "hub/sessions/play_stats.h"
 
@@ -32,10 +33,7 @@ inline constexpr std::string_view FILTER_LAUNCHERS[] = {"Alle",   "Steam",    "E
 // The search text of a game: title, launcher, app id and install folder, lower-cased and joined by
 // "\n", so a query never matches across two fields; once with the accents taken off (fold_text) and
 // once with the umlauts written out (fold_text_spelled).
-struct SearchKey {
-    std::string folded;
-    std::string spelled;
-};
+using SearchKey = SearchText;
 SearchKey search_key(const Game& game);
 
 // Positions in `games` of the games to show, in list order: those of the `selected` launcher (every

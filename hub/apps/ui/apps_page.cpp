@@ -132,7 +132,7 @@ void AppsPage::refresh_keys() {
     keys_.clear();
     keys_.reserve(library_.apps().size());
     for (const AppRecord& app : library_.apps())
-        keys_.push_back(lower_text(app.name) + "\n" + lower_text(app.target()));
+        keys_.push_back(search_text(app.name + "\n" + app.target()));
 }
 
 // ---- the list ---------------------------------------------------------------------------------
@@ -151,12 +151,12 @@ void AppsPage::render() {
     if (!list_ || hub_ == nullptr) return;
     const double position = list_->position();
     if (keys_.size() != library_.apps().size()) refresh_keys();
-    const std::string needle = lower_text(trim(search_text_));
+    const SearchText needle = search_text(trim(search_text_));
     const auto& apps = library_.apps();
     // Visible apps grouped by category in table order, library order inside a group.
     std::array<std::vector<std::size_t>, CATEGORY_COUNT> groups;
     for (std::size_t i = 0; i < apps.size(); ++i) {
-        if (!needle.empty() && keys_[i].find(needle) == std::string::npos) continue;
+        if (!needle.folded.empty() && !search_matches(keys_[i], needle)) continue;
         const std::string_view category = effective_category(apps[i]);
         if (category_ != ALL_CATEGORIES && category != category_) continue;
         groups[category_position(category)].push_back(i);

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 
+#include "common/text.h"
 #include "hub/apps/app_library.h"
 #include "hub/apps/ui/app_card_list.h"
 #include "hub/apps/ui/app_icons.h"
@@ -92,7 +93,7 @@ class AppsPage {
     std::unique_ptr<AppsDialogs> dialogs_;
     std::string search_text_;
     std::string category_{ALL_CATEGORIES};
-    std::vector<std::string> keys_;  // lower-cased name and target per app, for the search
+    std::vector<SearchText> keys_;  // name and target per app, for the search
     std::vector<std::size_t> visible_;
     std::unordered_set<std::string> icons_bound_;
     double list_position_ = 0.0;

@@ -121,9 +121,10 @@ TEST_F(AppsPageTest, GroupsSearchesAndFiltersAThousandApps) {
         apps.push_back(record("Tool " + std::to_string(i), program("tool" + std::to_string(i) + ".exe")));
     apps.push_back(record("Firefox", program("firefox.exe")));
     apps.push_back(record("Rechner", "shell:AppsFolder\\Calc!App", SOURCE_STORE));
+    apps.push_back(record("Grüne Straße", program("strasse.exe")));
     start(apps);
     ASSERT_NE(list(), nullptr);
-    ASSERT_EQ(page->visible().size(), 1002u);
+    ASSERT_EQ(page->visible().size(), 1003u);
     // Headings in table order: Browser before Sonstiges, each followed by its cards.
     EXPECT_EQ(list()->row(0).heading, "Browser");
     EXPECT_EQ(library->apps()[static_cast<std::size_t>(list()->row(1).app_index)].name, "Firefox");
@@ -132,6 +133,11 @@ TEST_F(AppsPageTest, GroupsSearchesAndFiltersAThousandApps) {
     auto* search = hub->findChild<QLineEdit*>("apps_search");
     search->setText("  TOOL 99");
     EXPECT_EQ(page->visible().size(), 11u);  // Tool 99 and Tool 990…999
+    // Umlauts typed with or without their dots, or written out.
+    for (const char* typed : {"grüne", "grune", "GRUENE STRASSE"}) {
+        search->setText(typed);
+        EXPECT_EQ(page->visible().size(), 1u) << typed;
+    }
     search->setText("");
     hub->findChild<QPushButton*>("apps_category_5")->click();  // Browser
     EXPECT_EQ(page->visible().size(), 1u);
