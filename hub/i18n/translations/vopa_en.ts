@@ -502,22 +502,22 @@ The app itself is NOT uninstalled.</translation>
 <context>
     <name>games</name>
     <message>
-        <location filename="../../games/game_filter.h" line="58"/>
+        <location filename="../../games/game_filter.h" line="56"/>
         <source>Sortierung: Name</source>
         <translation>Order: Name</translation>
     </message>
     <message>
-        <location filename="../../games/game_filter.h" line="59"/>
+        <location filename="../../games/game_filter.h" line="57"/>
         <source>Sortierung: Zuletzt gespielt</source>
         <translation>Order: Last played</translation>
     </message>
     <message>
-        <location filename="../../games/game_filter.h" line="60"/>
+        <location filename="../../games/game_filter.h" line="58"/>
         <source>Sortierung: Spielzeit</source>
         <translation>Order: Play time</translation>
     </message>
     <message>
-        <location filename="../../games/game_filter.h" line="61"/>
+        <location filename="../../games/game_filter.h" line="59"/>
         <source>Sortierung: Zuletzt hinzugefügt</source>
         <translation>Order: Recently added</translation>
     </message>
