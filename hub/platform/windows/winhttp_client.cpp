@@ -36,9 +36,22 @@ struct HandleCloser {
 };
 using Handle = std::unique_ptr<void, HandleCloser>;
 
+// The failure kinds the callers word for the user, as the libcurl client names them.
+HttpError::Kind kind_of(DWORD code) {
+    switch (code) {
+        case ERROR_WINHTTP_NAME_NOT_RESOLVED:
+        case ERROR_WINHTTP_CANNOT_CONNECT:
+            return HttpError::Kind::CANNOT_CONNECT;
+        case ERROR_WINHTTP_TIMEOUT:
+            return HttpError::Kind::TIMED_OUT;
+        default:
+            return HttpError::Kind::OTHER;
+    }
+}
+
 [[noreturn]] void fail(const std::string& what, const std::string& url, DWORD code = ::GetLastError()) {
-    if (code == ERROR_WINHTTP_TIMEOUT) throw HttpError("timed out: " + url);
-    throw HttpError(what + ": " + platform::win32_error_text(code) + ": " + url);
+    if (code == ERROR_WINHTTP_TIMEOUT) throw HttpError(HttpError::Kind::TIMED_OUT, "timed out: " + url);
+    throw HttpError(kind_of(code), what + ": " + platform::win32_error_text(code) + ": " + url);
 }
 
 // One session per thread and proxy choice: WinHTTP keeps a session's connections to a host alive between
@@ -188,7 +201,7 @@ HttpResponse perform(const HttpRequest& request, const std::string* post_body) {
         const DWORD code = ::GetLastError();
         if (stop_guard.stopped()) throw HttpError("request stopped: " + url);
         if (request.total_time_limit.count() > 0 && Clock::now() - started >= request.total_time_limit)
-            throw HttpError("timed out: " + url);
+            throw HttpError(HttpError::Kind::TIMED_OUT, "timed out: " + url);
         fail(what, url, code);
     };
 
@@ -231,7 +244,7 @@ HttpResponse perform(const HttpRequest& request, const std::string* post_body) {
     std::vector<char> chunk(READ_CHUNK);
     for (;;) {
         if (request.total_time_limit.count() > 0 && Clock::now() - started >= request.total_time_limit)
-            throw HttpError("timed out: " + url);
+            throw HttpError(HttpError::Kind::TIMED_OUT, "timed out: " + url);
         DWORD read = 0;
         check(::WinHttpReadData(raw, chunk.data(), READ_CHUNK, &read), "answer cut off");
         if (read == 0) break;
