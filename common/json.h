@@ -2,6 +2,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace vopa {
 
@@ -22,6 +23,13 @@ inline bool json_flag(const Json& map, const char* key, bool fallback) {
     if (!map.is_object()) return fallback;
     const auto found = map.find(key);
     return found == map.end() ? fallback : json_truthy(*found);
+}
+
+// The text at `key` of a map: empty when the key is missing, its value is no string, or `map` is no
+// object.
+inline std::string json_text(const Json& map, const char* key) {
+    const auto found = map.find(key);
+    return found != map.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 }  // namespace vopa

@@ -16,11 +16,6 @@ std::string without_trailing_slashes(std::string_view text) {
     return std::string(text);
 }
 
-std::string text_of(const Json& settings, const char* key) {
-    const auto found = settings.find(key);
-    return found != settings.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }  // namespace
 
 RelayClient::RelayClient(std::string_view base, std::string client_id, std::string client_token)
@@ -29,9 +24,9 @@ RelayClient::RelayClient(std::string_view base, std::string client_id, std::stri
       client_token_(std::move(client_token)) {}
 
 RelayClient RelayClient::from_settings(const Json& settings, std::string_view public_relay) {
-    std::string base = without_trailing_slashes(text_of(settings, "relay_url"));
+    std::string base = without_trailing_slashes(json_text(settings, "relay_url"));
     if (!base.empty() && base == without_trailing_slashes(PUBLIC_RELAY_URL)) base = std::string(public_relay);
-    return RelayClient(base, text_of(settings, "client_id"), text_of(settings, "client_token"));
+    return RelayClient(base, json_text(settings, "client_id"), json_text(settings, "client_token"));
 }
 
 Json RelayClient::call(std::string_view path, const Json* payload) const {

@@ -11,11 +11,6 @@ namespace vopa::pairing {
 
 namespace {
 
-std::string text_of(const Json& record, const char* key) {
-    const auto found = record.find(key);
-    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 // A device record: a map with its token's digest. Anything else in the stored list is left as it is
 // until a device is added.
 bool is_record(const Json& entry) {
@@ -25,8 +20,8 @@ bool is_record(const Json& entry) {
 }
 
 TrustedDevice device_of(const Json& record) {
-    return {text_of(record, "id"), text_of(record, "name"), text_of(record, "token_hash"),
-            text_of(record, "created"), text_of(record, "last_used")};
+    return {json_text(record, "id"), json_text(record, "name"), json_text(record, "token_hash"),
+            json_text(record, "created"), json_text(record, "last_used")};
 }
 
 }  // namespace
@@ -72,12 +67,12 @@ std::optional<phone::KnownDevice> TrustedDevices::check(std::string_view cookie)
         Json* match = nullptr;
         for (Json& record : stored_) {
             if (!is_record(record)) continue;
-            const bool equal = phone::equal_in_constant_time(digest, text_of(record, "token_hash"));
+            const bool equal = phone::equal_in_constant_time(digest, json_text(record, "token_hash"));
             if (equal && match == nullptr) match = &record;
         }
         if (match == nullptr) return std::nullopt;
-        const std::string id = text_of(*match, "id");
-        device = phone::KnownDevice{id, text_of(*match, "name")};
+        const std::string id = json_text(*match, "id");
+        device = phone::KnownDevice{id, json_text(*match, "name")};
         (*match)["last_used"] = clock_.iso();
         const double now = clock_.seconds();
         const auto saved = saved_use_.find(id);
@@ -96,7 +91,7 @@ std::string TrustedDevices::add_locked(std::string_view token, std::string_view 
     const std::string hash = hash_of(token);
     Json kept = Json::array();
     for (const Json& record : stored_) {
-        if (is_record(record) && text_of(record, "token_hash") != hash) kept.push_back(record);
+        if (is_record(record) && json_text(record, "token_hash") != hash) kept.push_back(record);
     }
     Json list = Json::array();
     const std::size_t first = kept.size() > MAX_DEVICES - 1 ? kept.size() - (MAX_DEVICES - 1) : 0;
@@ -124,7 +119,7 @@ bool TrustedDevices::rename(std::string_view id, std::string_view name) {
     {
         std::lock_guard lock(mutex_);
         const auto found = std::find_if(stored_.begin(), stored_.end(), [id](const Json& record) {
-            return is_record(record) && text_of(record, "id") == id;
+            return is_record(record) && json_text(record, "id") == id;
         });
         if (found == stored_.end()) return false;
         (*found)["name"] = cleaned;
@@ -137,7 +132,7 @@ bool TrustedDevices::remove(std::string_view id) {
     {
         std::lock_guard lock(mutex_);
         const auto found = std::find_if(stored_.begin(), stored_.end(), [id](const Json& record) {
-            return is_record(record) && text_of(record, "id") == id;
+            return is_record(record) && json_text(record, "id") == id;
         });
         if (found == stored_.end()) return false;
         stored_.erase(found);

@@ -2,28 +2,19 @@
 
 namespace vopa::remote {
 
-namespace {
-
-std::string text_of(const Json& entry, const char* key) {
-    const auto found = entry.find(key);
-    return found != entry.end() && found->is_string() ? found->get<std::string>() : "";
-}
-
-}  // namespace
-
 RemoteSessionLog::RemoteSessionLog(const Json& stored, std::function<void(const Json&)> save) : save_(std::move(save)) {
     if (!stored.is_array()) return;
     for (const Json& entry : stored) {
-        if (!entry.is_object() || text_of(entry, "started").empty()) continue;
-        SharingPeriod period{text_of(entry, "started"), text_of(entry, "ended"), {}};
+        if (!entry.is_object() || json_text(entry, "started").empty()) continue;
+        SharingPeriod period{json_text(entry, "started"), json_text(entry, "ended"), {}};
         if (const auto logins = entry.find("logins"); logins != entry.end() && logins->is_array()) {
             for (const Json& login : *logins) {
                 if (!login.is_object()) continue;
                 LoginOrigin origin;
-                origin.trusted_device = text_of(login, "login") == "device";
-                origin.device_name = text_of(login, "device");
-                origin.tunnel = text_of(login, "via") == "tunnel";
-                origin.address = text_of(login, "address");
+                origin.trusted_device = json_text(login, "login") == "device";
+                origin.device_name = json_text(login, "device");
+                origin.tunnel = json_text(login, "via") == "tunnel";
+                origin.address = json_text(login, "address");
                 period.logins.push_back(std::move(origin));
             }
         }

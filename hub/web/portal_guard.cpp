@@ -24,11 +24,6 @@ bool pause_for(std::chrono::milliseconds pause, const std::stop_token& stop) {
     return !stop.stop_requested();
 }
 
-std::string text_of(const Json& value, const char* key) {
-    const auto found = value.find(key);
-    return found != value.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }  // namespace
 
 const std::vector<std::string>& default_ad_hosts() {
@@ -111,12 +106,12 @@ int guard_pass(int port, const PortalSite& portal, std::stop_token stop) {
     std::vector<std::string> bad;
     bool any_allowed = false;
     for (const Json& target : targets) {
-        if (!target.is_object() || text_of(target, "type") != "page" || text_of(target, "id").empty())
+        if (!target.is_object() || json_text(target, "type") != "page" || json_text(target, "id").empty())
             continue;
-        if (is_allowed_portal_url(text_of(target, "url"), portal)) {
+        if (is_allowed_portal_url(json_text(target, "url"), portal)) {
             any_allowed = true;
         } else {
-            bad.push_back(text_of(target, "id"));
+            bad.push_back(json_text(target, "id"));
         }
     }
     if (bad.empty()) return 0;

@@ -79,16 +79,13 @@ phone::PhoneLinks links_of(HubParts& parts) {
     // shows them.
     links.history = [&watch] {
         Json entries = watch.history().entries();
-        const auto text = [](const Json& entry, const char* key) {
-            const auto found = entry.find(key);
-            return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
-        };
         for (Json& entry : entries) {
             if (!entry.is_object()) continue;
             if (entry.contains("launcher"))
-                entry["launcher"] = sessions::texts::source_label(text(entry, "launcher"));
+                entry["launcher"] = sessions::texts::source_label(json_text(entry, "launcher"));
             if (entry.contains("title"))
-                entry["title"] = sessions::texts::title_label(text(entry, "title"), text(entry, "kind"));
+                entry["title"] =
+                    sessions::texts::title_label(json_text(entry, "title"), json_text(entry, "kind"));
         }
         return entries;
     };

@@ -22,11 +22,6 @@ namespace vopa::sessions {
 
 namespace {
 
-std::string text_of(const Json& entry, const char* key) {
-    auto it = entry.find(key);
-    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 double duration_of(const Json& entry) {
     auto it = entry.find("duration");
     return it != entry.end() && it->is_number() ? it->get<double>() : 0.0;
@@ -79,11 +74,11 @@ QFrame* total_box(GameHub& hub, QWidget* parent, const HistorySummary& summary) 
 
 HistoryList::Row entry_row(const Json& entry, const std::string& unknown, std::time_t now) {
     HistoryList::Row row;
-    row.title = texts::title_label(text_of(entry, "title"), text_of(entry, "kind"));
+    row.title = texts::title_label(json_text(entry, "title"), json_text(entry, "kind"));
     if (row.title.empty()) row.title = unknown;
-    std::string when = text_of(entry, "ended_at");
-    if (when.empty()) when = text_of(entry, "started_at");
-    row.detail = texts::source_label(text_of(entry, "launcher")) + "  •  " +
+    std::string when = json_text(entry, "ended_at");
+    if (when.empty()) when = json_text(entry, "started_at");
+    row.detail = texts::source_label(json_text(entry, "launcher")) + "  •  " +
                  fmt_duration(duration_of(entry)) + "  •  " + fmt_when(when, now);
     return row;
 }

@@ -19,12 +19,6 @@ Json read_json(const std::string& path) {
     return value.is_discarded() ? Json(nullptr) : value;
 }
 
-std::string text_of(const Json& object, const char* key) {
-    if (!object.is_object()) return {};
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 bool flag_of(const Json& object, const char* key) {
     auto it = object.find(key);
     return it != object.end() && it->is_boolean() && it->get<bool>();
@@ -67,9 +61,9 @@ void read_epic(const std::string& config, std::vector<Installed>& out) {
     if (!list.is_object()) return;
     for (const auto& [key, item] : list.items()) {
         if (!item.is_object() || flag_of(item, "is_dlc")) continue;
-        std::string app = text_of(item, "app_name");
-        out.push_back({"legendary", app.empty() ? key : app, text_of(item, "title"),
-                       text_of(item, "install_path"), text_of(item, "executable")});
+        std::string app = json_text(item, "app_name");
+        out.push_back({"legendary", app.empty() ? key : app, json_text(item, "title"),
+                       json_text(item, "install_path"), json_text(item, "executable")});
     }
 }
 
@@ -81,8 +75,8 @@ std::map<std::string, std::string> gog_titles(const std::string& config) {
         auto games = library.is_object() ? library.find("games") : library.end();
         if (!library.is_object() || games == library.end() || !games->is_array()) continue;
         for (const Json& item : *games) {
-            const std::string app = text_of(item, "app_name");
-            const std::string title = text_of(item, "title");
+            const std::string app = json_text(item, "app_name");
+            const std::string title = json_text(item, "title");
             if (!app.empty() && !title.empty()) titles.emplace(app, title);
         }
     }
@@ -96,10 +90,10 @@ void read_gog(const std::string& config, std::vector<Installed>& out) {
     const auto titles = gog_titles(config);
     for (const Json& item : *installed) {
         if (!item.is_object() || flag_of(item, "is_dlc")) continue;
-        const std::string app = text_of(item, "appName");
+        const std::string app = json_text(item, "appName");
         auto title = titles.find(app);
         out.push_back({"gog", app, title == titles.end() ? std::string() : title->second,
-                       text_of(item, "install_path"), text_of(item, "executable")});
+                       json_text(item, "install_path"), json_text(item, "executable")});
     }
 }
 
@@ -108,7 +102,7 @@ void read_amazon(const std::string& config, std::vector<Installed>& out) {
     if (!list.is_array()) return;
     for (const Json& item : list) {
         if (!item.is_object()) continue;
-        out.push_back({"nile", text_of(item, "id"), "", text_of(item, "path"), ""});
+        out.push_back({"nile", json_text(item, "id"), "", json_text(item, "path"), ""});
     }
 }
 
