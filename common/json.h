@@ -13,7 +13,9 @@ using Json = nlohmann::ordered_json;
 inline bool json_truthy(const Json& value) {
     if (value.is_boolean()) return value.get<bool>();
     if (value.is_number()) return value.get<double>() != 0;
-    if (value.is_string() || value.is_array() || value.is_object()) return !value.empty();
+    // Json::empty() is false for every text, so a text's own emptiness is asked.
+    if (value.is_string()) return !value.get_ref<const std::string&>().empty();
+    if (value.is_array() || value.is_object()) return !value.empty();
     return false;
 }
 

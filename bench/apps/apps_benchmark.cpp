@@ -2,15 +2,17 @@
 // entries (warm file cache), and the apps page with 1,000 apps: build and one search keystroke.
 #include <map>
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
 
 #include "hub/apps/app_detection.h"
 #include "hub/apps/app_library.h"
 #include "hub/apps/ui/apps_feature.h"
+#include "hub/apps/ui/apps_module.h"
 #include "hub/apps/ui/apps_page.h"
 #include "hub/foundation/time_format.h"
 #include "hub/platform/fake/fake_app_shell.h"
@@ -148,7 +150,7 @@ struct PageSetup {
 void BM_BuildAppsPage(benchmark::State& state) {
     PageSetup setup;
     for (auto _ : state) {
-        setup.hub->show_page("apps");
+        setup.hub->show_page(apps::APPS_PAGE);
         setup.page->card_list()->viewport()->repaint();
         state.PauseTiming();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -160,7 +162,7 @@ BENCHMARK(BM_BuildAppsPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AppsSearchKeystroke(benchmark::State& state) {
     PageSetup setup;
-    setup.hub->show_page("apps");
+    setup.hub->show_page(apps::APPS_PAGE);
     QApplication::processEvents();
     auto* field = setup.hub->page()->findChild<QLineEdit*>("apps_search");
     const QString texts[] = {QStringLiteral("chat"), QStringLiteral("cha")};

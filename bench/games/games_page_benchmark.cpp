@@ -11,7 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/constants.h"
+#include "hub/games/ui/games_module.h"
 #include "tests/support/games_hub_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -57,7 +59,7 @@ struct PageSetup {
 void BM_BuildGamesPage(benchmark::State& state) {
     PageSetup setup;
     for (auto _ : state) {
-        setup.hub->show_page("games");
+        setup.hub->show_page(games::GAMES_PAGE);
         setup.games->card_list()->viewport()->repaint();
         state.PauseTiming();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -70,8 +72,8 @@ BENCHMARK(BM_BuildGamesPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Args: 0 the card list, 1 the cover grid; the number of games.
 void BM_SearchKeystroke(benchmark::State& state) {
     PageSetup setup(static_cast<int>(state.range(1)));
-    setup.hub->settings().set(std::string(GAMES_VIEW_SETTING), state.range(0) != 0 ? "grid" : "list");
-    setup.hub->show_page("games");
+    setup.hub->settings().set(GAMES_VIEW_SETTING, state.range(0) != 0 ? "grid" : "list");
+    setup.hub->show_page(games::GAMES_PAGE);
     QApplication::processEvents();
     auto* field = setup.hub->page()->findChild<QLineEdit*>("games_search");
     // Alternates between typing one more letter and deleting it: "dar" <-> "dark" (a quarter of the
@@ -99,7 +101,7 @@ BENCHMARK(BM_SearchKeystroke)
 void BM_ScrollOneCard(benchmark::State& state) {
     PageSetup setup;
     const bool covers = state.range(0) != 0;
-    setup.hub->settings().set("artwork_enabled", covers);
+    setup.hub->settings().set(ARTWORK_ENABLED, covers);
     const auto art = setup.f.folder->path("artwork");
     std::filesystem::create_directories(art);
     // A Steam header's size, with noise: as costly to decode as a PNG of that size gets.
@@ -115,7 +117,7 @@ void BM_ScrollOneCard(benchmark::State& state) {
     for (std::size_t i = 0; i < setup.f.library->games().size(); ++i)
         std::filesystem::create_hard_link(art / "header.png", art / (setup.f.library->uid_of(i) + ".png"));
 
-    setup.hub->show_page("games");
+    setup.hub->show_page(games::GAMES_PAGE);
     QApplication::processEvents();
     GameCardList* list = setup.games->card_list();
     for (auto _ : state) {

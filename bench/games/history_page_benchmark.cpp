@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "hub/sessions/ui/sessions_module.h"
 #include "tests/support/games_hub_fixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ void BM_OpenHistoryPage(benchmark::State& state) {
     QApplication::processEvents();
     // The page built, laid out and painted, and the page before it deleted: what one visit costs.
     for (auto _ : state) {
-        hub.show_page("history");
+        hub.show_page(sessions::HISTORY_PAGE);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
         hub.page()->repaint();

@@ -1,41 +1,28 @@
-// The shared pieces the composition root makes before the units load, which the units hand to the
-// features that need them. Features never look each other up; this is where they meet.
+// The shared pieces the composition root makes before any module loads, and what it offers the modules
+// from them. Features never look each other up; this is where they meet.
 #pragma once
 
-#include <memory>
-
 #include "hub/apps/app_library.h"
+#include "hub/extensions/module_links.h"
 #include "hub/games/game_library.h"
+#include "hub/games/game_player.h"
 #include "hub/sessions/process_watch.h"
-
-namespace vopa::games {
-class GamesPage;
-}
-namespace vopa::web {
-class WebFeature;
-}
-namespace vopa::phone {
-class PhoneFeature;
-}
-namespace vopa::remote {
-class RemoteFeature;
-}
 
 namespace vopa {
 
 struct HubParts {
     sessions::ProcessWatch& process_watch;
     games::GameLibrary& game_library;
-    // The apps library: the phone companion reads `published()` from its threads and starts and stops
-    // apps through `launch`/`stop` on the window thread.
+    // The phone companion reads `published()` from its threads and starts and stops apps through
+    // `launch`/`stop` on the window thread.
     apps::AppLibrary& app_library;
-    // Set by the remote-screen unit; the phone server's routes and page read it while the hub runs.
-    std::shared_ptr<remote::RemoteFeature> remote_screen = nullptr;
-    // Set by the base units as they install their features, for the units after them.
-    std::shared_ptr<games::GamesPage> games_page = nullptr;
-    std::shared_ptr<web::WebFeature> web = nullptr;
-    // Set by the phone server's unit: pairing, the tunnel and the remote screen build on it.
-    std::shared_ptr<phone::PhoneFeature> phone = nullptr;
+    // Play and Stop for the games page and the phone.
+    games::GamePlayer& game_player;
 };
+
+// Offers the pieces, the history, and what the root composes from them for the modules: the phone's
+// links to the games, apps, history and web library, and the Steam games the trophies page offers.
+// `links` must outlive the hub's window (the phone's links look the web feature up when they run).
+void offer_hub_parts(HubParts& parts, ModuleLinks& links);
 
 }  // namespace vopa

@@ -16,12 +16,13 @@
 
 #include "common/log.h"
 #include "hub/app/hub_application.h"
+#include "hub/app/hub_modules.h"
 #include "hub/app/hub_parts.h"
 #include "hub/app/single_instance.h"
-#include "hub/app/units/unit_table.h"
 #include "hub/apps/scan_apps_command.h"
 #include "hub/extensions/composition.h"
 #include "hub/extensions/load_chain.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/data_folder.h"
 #include "hub/foundation/json_store.h"
@@ -34,7 +35,6 @@
 #include "hub/platform/files.h"
 #include "hub/platform/platform.h"
 #include "hub/platform/process_identity.h"
-#include "hub/shell/base_pages.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/qt_window_queue.h"
 #include "hub/shell/shell_rules.h"
@@ -86,7 +86,7 @@ void report_unusable_folder(const DataFolder& folder, const std::string& reason)
 // first start.
 void set_start_language(const DataFolder& folder, platform::Platform& platform) {
     const Json stored = load_json(folder.path(SETTINGS_FILE), Json::object());
-    const Json language = stored.is_object() ? stored.value("language", Json()) : Json();
+    const Json language = stored_value(stored, LANGUAGE);
     i18n::set_active_language(language.is_string() ? language.get<std::string>()
                                                    : detected_language(platform.system->locale_name()));
 }
@@ -141,13 +141,15 @@ int run_hub(HubApplication& app, const std::shared_ptr<platform::Platform>& shar
     process_watch.recover_unfinished();  // sessions a crash or kill left open
     games::GameLibrary game_library(folder, platform, window, games::make_scan_job(shared));
     apps::AppLibrary app_library(folder, platform, window, process_watch, apps::make_app_scan_job(shared));
-    HubParts parts{process_watch, game_library, app_library};
+    games::GamePlayer game_player(game_library, process_watch, platform);
+    HubParts parts{process_watch, game_library, app_library, game_player};
+    ModuleLinks links;
+    offer_hub_parts(parts, links);
 
     SettingsDefaults defaults;
     Composition composition(defaults);
-    composition.parts = &parts;
-    register_base_pages(composition);
-    load_extension_chain(program_folder(app), composition, unit_table());
+    register_pages(composition);
+    load_extension_chain(program_folder(app), composition, unit_table(), &links);
     SettingsStore store(folder, defaults, *platform.crypto);
     std::vector<std::string> host_problems;
     net::ServiceHosts hosts = net::ServiceHosts::from_environment(*platform.environment, host_problems);

@@ -17,11 +17,16 @@ class GameHub;           // the main window
 class SettingsPageForm;  // the settings page being built or saved
 class PhoneExchange;     // one request to the phone companion and its answer
 class SetupWizard;       // the first-run dialog
-struct HubParts;         // the shared pieces the composition root made for the units to hand on
+
+// A page's name; its sidebar entry is the button "nav_<name>".
+struct PageKey {
+    std::string_view name;
+    friend constexpr bool operator==(PageKey, PageKey) = default;
+};
 
 // A page of the content area; every page appears in the sidebar in registration order.
 struct PageEntry {
-    std::string key;
+    PageKey key;
     std::string icon;  // shown before the label, two blanks apart; empty: the label stands alone
     UiText label;      // the sidebar entry and the empty page's title, in the active language
     std::function<void(GameHub&)> build;  // empty: the page stays empty
@@ -57,8 +62,6 @@ struct Composition {
     explicit Composition(SettingsDefaults& settings_defaults) : defaults(settings_defaults) {}
 
     SettingsDefaults& defaults;
-    // Set by the composition root before the units load; units hand its pieces to their features.
-    HubParts* parts = nullptr;
 
     // Start sequence of the main window: a unit's work before calling `next` runs before the base
     // sequence (outermost first), its work after `next` runs after it (innermost first).
@@ -69,7 +72,7 @@ struct Composition {
     // first-run steps here, such as the first scan.
     Hook<void(GameHub&)> first_run;
     Hook<void(GameHub&)> build_ui;
-    Hook<void(GameHub&, const std::string& key)> show_page;
+    Hook<void(GameHub&, PageKey key)> show_page;
 
     std::vector<PageEntry> pages;
     std::vector<SidebarAction> sidebar_actions;
@@ -98,7 +101,7 @@ struct Composition {
     }
 
     // Gives the page `key` its builder; false when no such page is registered.
-    bool add_page_builder(std::string_view key, std::function<void(GameHub&)> build) {
+    bool add_page_builder(PageKey key, std::function<void(GameHub&)> build) {
         for (PageEntry& page : pages) {
             if (page.key == key) {
                 page.build = std::move(build);

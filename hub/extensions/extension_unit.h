@@ -1,10 +1,10 @@
-// A feature unit compiled into the hub, applied to the composition points when its module loads.
+// An entry of the load chain: the segment that switches one module of the hub on.
 #pragma once
 
 #include <string_view>
 
-#include "hub/extensions/composition.h"
 #include "hub/extensions/container_reader.h"
+#include "hub/extensions/feature_module.h"
 
 namespace vopa {
 
@@ -13,8 +13,8 @@ struct ExtensionUnit {
     std::string_view name;           // the text its segment's payload carries
     std::string_view version_label;  // empty when the module has none
     SegmentRule rule;                // how its segment is closed in the container
-    // Registers the unit's work. It may throw half-way; what it registered before stays.
-    void (*apply)(Composition& composition);
+    // What the segment switches on; null where the segment's work is part of another module's.
+    const FeatureModule* module;
 };
 
 }  // namespace vopa

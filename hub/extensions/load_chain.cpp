@@ -24,10 +24,16 @@ std::string quote_for_report(std::string_view text) {
     return out + "\"";
 }
 
-// Runs a unit's apply; answers the reason when it failed.
-std::string apply_unit(const ExtensionUnit& unit, Composition& composition) {
+void switch_on(const ExtensionUnit& unit, Composition& composition, ModuleLinks* links) {
+    if (unit.module == nullptr) return;
+    if (const std::type_info* need = switch_on_module(*unit.module, composition, links))
+        log::warning("units", std::string(unit.name) + " not installed: nothing offers " + need->name());
+}
+
+// Switches a unit on; answers the reason when it failed.
+std::string apply_unit(const ExtensionUnit& unit, Composition& composition, ModuleLinks* links) {
     try {
-        unit.apply(composition);
+        switch_on(unit, composition, links);
         return {};
     } catch (const std::exception& error) {
         return std::string("failed while applying: ") + error.what();
@@ -37,7 +43,7 @@ std::string apply_unit(const ExtensionUnit& unit, Composition& composition) {
 }
 
 std::string load_container_unit(const std::filesystem::path& icon_file, const ExtensionUnit& unit,
-                                Composition& composition) {
+                                Composition& composition, ModuleLinks* links) {
     std::string text;
     try {
         const std::optional<std::string> container = read_file_bytes(icon_file);
@@ -47,7 +53,7 @@ std::string load_container_unit(const std::filesystem::path& icon_file, const Ex
         return error.what();
     }
     if (text != unit.name) return "unknown unit name " + quote_for_report(text);
-    return apply_unit(unit, composition);
+    return apply_unit(unit, composition, links);
 }
 
 ModuleOutcome outcome_of(const ExtensionUnit& unit, std::string reason) {
@@ -72,15 +78,15 @@ std::vector<std::string> LoadReport::skipped_tags() const {
 }
 
 LoadReport load_extension_chain(const std::filesystem::path& program_folder, Composition& composition,
-                                const UnitTable& table) {
+                                const UnitTable& table, ModuleLinks* links) {
     for (const ExtensionUnit& unit : table.base_units)
-        unit.apply(composition);
+        switch_on(unit, composition, links);
     LoadReport report;
     for (const ExtensionUnit& unit : table.inline_units)
-        report.modules.push_back(outcome_of(unit, apply_unit(unit, composition)));
+        report.modules.push_back(outcome_of(unit, apply_unit(unit, composition, links)));
     const std::filesystem::path icon_file = program_folder / ICON_PNG_FILE;
     for (const ExtensionUnit& unit : table.container_units)
-        report.modules.push_back(outcome_of(unit, load_container_unit(icon_file, unit, composition)));
+        report.modules.push_back(outcome_of(unit, load_container_unit(icon_file, unit, composition, links)));
     for (const ModuleOutcome& module : report.modules) {
         if (!module.loaded) log::warning("units", module.tag + " skipped: " + module.reason);
     }

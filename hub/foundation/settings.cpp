@@ -7,31 +7,15 @@
 
 namespace vopa {
 
-SettingsDefaults::SettingsDefaults()
-    : table_(Json{
-          {"setup_complete", false},
-          {"display_name", ""},
-          {"language", "de"},
-          {"scan_permission", false},
-          {"manual_folders", Json::array()},
-          {"online_enabled", false},
-          {"relay_url", std::string(PUBLIC_RELAY_URL)},
-          {"client_id", ""},
-          {"client_token", ""},
-          {"steam_api_key", ""},
-          {"steam_id64", ""},
-          {"share_presence", true},
-          {"share_game", true},
-          {"join_uri", ""},
-          {"artwork_enabled", true},
-          {"steamgriddb_api_key", ""},
-          {"tmdb_api_key", ""},
-      }) {}
+SettingsDefaults::SettingsDefaults() : table_(Json::object()) {
+    for (const AnySetting& setting : BASE_SETTINGS)
+        add(setting);
+}
 
-bool SettingsDefaults::add(std::string_view key, Json value) {
-    const std::string name(key);
-    if (table_.contains(name)) return false;
-    table_[name] = std::move(value);
+bool SettingsDefaults::add(const AnySetting& setting) {
+    const std::string key(key_of(setting));
+    if (table_.contains(key)) return false;
+    table_[key] = default_json(setting);
     return true;
 }
 
@@ -46,8 +30,8 @@ std::string new_uuid4(const platform::Crypto& crypto) {
 
 namespace {
 
-bool is_empty_text(const Json& map, const char* key) {
-    auto it = map.find(key);
+bool is_empty_text(const Json& map, const Setting<std::string_view>& setting) {
+    auto it = map.find(std::string(setting.key));
     return it == map.end() || it->is_null() || (it->is_string() && it->get_ref<const std::string&>().empty());
 }
 
@@ -69,9 +53,10 @@ Json merged_settings(const Json& data, const SettingsDefaults& defaults, const J
         for (const auto& [key, value] : secure.items())
             merged[key] = value;
     }
-    if (is_empty_text(merged, "client_id")) merged["client_id"] = new_uuid4(crypto);
-    if (is_empty_text(merged, "client_token")) {
-        merged["client_token"] = without_hyphens(new_uuid4(crypto)) + without_hyphens(new_uuid4(crypto));
+    if (is_empty_text(merged, CLIENT_ID)) write_setting(merged, CLIENT_ID, new_uuid4(crypto));
+    if (is_empty_text(merged, CLIENT_TOKEN)) {
+        write_setting(merged, CLIENT_TOKEN,
+                      without_hyphens(new_uuid4(crypto)) + without_hyphens(new_uuid4(crypto)));
     }
     return merged;
 }
@@ -90,31 +75,10 @@ Json LiveSettings::snapshot() const {
     return map_;
 }
 
-Json LiveSettings::value(std::string_view key) const {
-    std::lock_guard guard(mutex_);
-    auto it = map_.find(std::string(key));
-    return it == map_.end() ? Json() : *it;
-}
-
-bool LiveSettings::flag(std::string_view key, bool fallback) const {
-    const std::lock_guard guard(mutex_);
-    return json_flag(map_, std::string(key).c_str(), fallback);
-}
-
-std::string LiveSettings::text(std::string_view key) const {
-    const std::lock_guard guard(mutex_);
-    auto it = map_.find(std::string(key));
-    return it != map_.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 void LiveSettings::update(const std::function<void(Json&)>& change) {
     std::lock_guard guard(mutex_);
     change(map_);
     store_.save(map_);
-}
-
-void LiveSettings::set(std::string_view key, Json value) {
-    update([&](Json& map) { map[std::string(key)] = std::move(value); });
 }
 
 void LiveSettings::save() {

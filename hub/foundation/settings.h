@@ -8,22 +8,20 @@
 #include <string_view>
 
 #include "common/json.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/data_folder.h"
+#include "hub/foundation/setting.h"
 #include "hub/platform/crypto.h"
 
 namespace vopa {
 
-// Kept out of "settings.json" (written there as empty text) and stored protected instead.
-inline constexpr std::array<std::string_view, 4> SECRET_KEYS = {"client_token", "steam_api_key",
-                                                                "steamgriddb_api_key", "tmdb_api_key"};
-
-// The defaults table DEFAULT_SETTINGS: the base keys in their fixed order, then the keys that
-// feature units add while the hub loads, in load order.
+// The defaults table DEFAULT_SETTINGS: the base settings in their fixed order, then the settings that
+// feature modules add while the hub loads, in load order.
 class SettingsDefaults {
   public:
     SettingsDefaults();
-    // Adds a key with its default unless the table already has it; answers whether it was added.
-    bool add(std::string_view key, Json value);
+    // Adds a setting with its default unless the table already has its key; answers whether it was added.
+    bool add(const AnySetting& setting);
     const Json& table() const { return table_; }
 
   private:
@@ -62,16 +60,27 @@ class LiveSettings {
     LiveSettings(SettingsStore& store, Json initial) : store_(store), map_(std::move(initial)) {}
 
     Json snapshot() const;
-    // The value of a key, or null when the map has none.
-    Json value(std::string_view key) const;
-    // Whether a switch is on, read the lenient way stored maps need: `fallback` when the key is
-    // missing; false for null, 0, "" and empty lists or maps; true for anything else.
-    bool flag(std::string_view key, bool fallback) const;
-    // The text of a key, or "" when it is missing or not text.
-    std::string text(std::string_view key) const;
+    // The stored value as it is, or null when the map has none; for readers with rules of their own.
+    template <typename T>
+    Json value(const Setting<T>& setting) const {
+        const std::lock_guard guard(mutex_);
+        return stored_value(map_, setting);
+    }
+    Json value(const AnySetting& setting) const {
+        return std::visit([this](const auto& s) { return value(s); }, setting);
+    }
+    // The value read the lenient way of `read_setting` (setting.h).
+    template <typename T>
+    auto get(const Setting<T>& setting) const {
+        const std::lock_guard guard(mutex_);
+        return read_setting(map_, setting);
+    }
     // Applies a change and saves the whole map.
     void update(const std::function<void(Json&)>& change);
-    void set(std::string_view key, Json value);
+    template <typename T>
+    void set(const Setting<T>& setting, Json value) {
+        update([&](Json& map) { write_setting(map, setting, std::move(value)); });
+    }
     void save();
 
   private:

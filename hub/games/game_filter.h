@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/ui_text.h"
 #include "common/text.h"
+#include "common/ui_text.h"
+#include "hub/foundation/setting.h"
 #include "hub/games/game.h"
 #include "hub/sessions/play_stats.h"
 
@@ -46,7 +47,7 @@ std::vector<std::size_t> filter_games(const std::vector<Game>& games, std::strin
 
 // The orders of the list; the choice is stored under GAME_ORDER_SETTING by its key.
 enum class GameOrder { name, last_played, play_time, recently_added };
-inline constexpr std::string_view GAME_ORDER_SETTING = "games_order";
+inline constexpr Setting<std::string_view> GAME_ORDER_SETTING{"games_order", ""};
 struct GameOrderEntry {
     GameOrder order;
     std::string_view key;
@@ -64,7 +65,7 @@ std::string_view game_order_key(GameOrder order);
 
 // How the page shows the games, stored under GAMES_VIEW_SETTING: "list" (anything else) or "grid".
 enum class GamesView { list, grid };
-inline constexpr std::string_view GAMES_VIEW_SETTING = "games_view";
+inline constexpr Setting<std::string_view> GAMES_VIEW_SETTING{"games_view", ""};
 inline GamesView games_view_from(std::string_view key) {
     return key == "grid" ? GamesView::grid : GamesView::list;
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "common/log.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/paths.h"
 #include "hub/foundation/time_format.h"
 #include "hub/games/game_filter.h"
@@ -168,7 +169,7 @@ void GameLibrary::finish_scan(std::uint64_t ticket, std::optional<ScanResult> re
 
 bool GameLibrary::add_folder_games(const std::string& folder) {
     Json only_this = Json::object();
-    only_this["manual_folders"] = Json::array({folder});
+    write_setting(only_this, MANUAL_FOLDERS, Json::array({folder}));
     GameScanner scanner(only_this, LauncherMap::all_empty(), *platform_.environment, *platform_.registry);
     std::vector<Game> merged = games_;
     for (Game& game : scanner.scan_manual_folders())

@@ -7,6 +7,7 @@
 
 #include "common/log.h"
 #include "common/text.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/paths.h"
 #include "hub/games/game_paths.h"
 #include "hub/games/games_texts.h"
@@ -34,10 +35,9 @@ void report(const ScanProgress& progress, int percent, const std::string& text) 
 
 std::vector<std::string> folders_from_settings(const Json& settings) {
     std::vector<std::string> folders;
-    if (!settings.is_object()) return folders;
-    auto it = settings.find("manual_folders");
-    if (it == settings.end() || !it->is_array()) return folders;
-    for (const Json& folder : *it) {
+    const Json stored = stored_value(settings, MANUAL_FOLDERS);
+    if (!stored.is_array()) return folders;
+    for (const Json& folder : stored) {
         if (folder.is_string()) folders.push_back(folder.get<std::string>());
     }
     return folders;

@@ -3,6 +3,7 @@
 
 #include "common/http/reason_phrase.h"
 #include "common/text.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/constants.h"
 #include "hub/net/http_client.h"
 
@@ -24,9 +25,9 @@ RelayClient::RelayClient(std::string_view base, std::string client_id, std::stri
       client_token_(std::move(client_token)) {}
 
 RelayClient RelayClient::from_settings(const Json& settings, std::string_view public_relay) {
-    std::string base = without_trailing_slashes(json_text(settings, "relay_url"));
+    std::string base = without_trailing_slashes(read_setting(settings, RELAY_URL));
     if (!base.empty() && base == without_trailing_slashes(PUBLIC_RELAY_URL)) base = std::string(public_relay);
-    return RelayClient(base, json_text(settings, "client_id"), json_text(settings, "client_token"));
+    return RelayClient(base, read_setting(settings, CLIENT_ID), read_setting(settings, CLIENT_TOKEN));
 }
 
 Json RelayClient::call(std::string_view path, const Json* payload) const {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "common/log.h"
+#include "hub/foundation/base_settings.h"
 
 namespace vopa::online {
 
@@ -87,12 +88,12 @@ void RelayLink::schedule_tick(int delay_ms) {
 
 void RelayLink::tick() {
     const Json settings = hooks_.settings();
-    if (!json_flag(settings, "online_enabled", false)) return;
+    if (!read_setting(settings, ONLINE_ENABLED)) return;
     if (shared_->tick_running.exchange(true)) return;
     // Everything the worker needs is taken here, on the window thread.
-    const std::string game = json_flag(settings, "share_game", true) ? hooks_.current_game() : std::string();
-    const std::string join_uri = game.empty() ? std::string() : field_text(settings, "join_uri");
-    const std::string name = field_text(settings, "display_name");
+    const std::string game = read_setting(settings, SHARE_GAME) ? hooks_.current_game() : std::string();
+    const std::string join_uri = game.empty() ? std::string() : read_setting(settings, JOIN_URI);
+    const std::string name = read_setting(settings, DISPLAY_NAME);
     const long long since = state_.last_message_id;
     std::thread([client = client_, shared = shared_, name, game, join_uri, since] {
         try {

@@ -97,7 +97,9 @@ LiveStream::~LiveStream() {
     if (producer_.joinable()) producer_.join();
 }
 
-int LiveStream::fps() const { return live_fps(share_.setting("remote_live_fps")); }
+int LiveStream::fps() const {
+    return live_fps(share_.setting(REMOTE_LIVE_FPS));
+}
 
 int LiveStream::clients() const {
     std::lock_guard lock(mutex_);

@@ -169,7 +169,7 @@ void ScreenShare::forget_frame() {
 }
 
 std::optional<EncodedFrame> ScreenShare::young_cached_frame() const {
-    const auto delay = std::chrono::milliseconds(frame_delay_ms(setting_("remote_frame_delay_ms")));
+    const auto delay = std::chrono::milliseconds(frame_delay_ms(setting_(REMOTE_FRAME_DELAY_MS)));
     std::lock_guard lock(cache_mutex_);
     if (!cache_ || clock_() - cache_->taken >= delay * 6 / 10) return std::nullopt;
     return cache_->frame;
@@ -189,8 +189,8 @@ FrameResult ScreenShare::fresh_frame() {
 }
 
 PixelsResult ScreenShare::fresh_pixels() {
-    const platform::CaptureArea area = capture_area(setting_("remote_screen_mode"));
-    const int max_width = max_frame_width(setting_("remote_max_width"));
+    const platform::CaptureArea area = capture_area(setting_(REMOTE_SCREEN_MODE));
+    const int max_width = max_frame_width(setting_(REMOTE_MAX_WIDTH));
     std::lock_guard lock(capture_mutex_);
     try {
         platform::CaptureResult result = capture_.capture(area, max_width);
@@ -203,8 +203,8 @@ PixelsResult ScreenShare::fresh_pixels() {
 }
 
 FrameResult ScreenShare::capture_locked() {
-    const platform::CaptureArea area = capture_area(setting_("remote_screen_mode"));
-    const int max_width = max_frame_width(setting_("remote_max_width"));
+    const platform::CaptureArea area = capture_area(setting_(REMOTE_SCREEN_MODE));
+    const int max_width = max_frame_width(setting_(REMOTE_MAX_WIDTH));
     std::string error;
     try {
         platform::CaptureResult result = capture_.capture(area, max_width);
@@ -229,7 +229,7 @@ FrameResult ScreenShare::capture_locked() {
 }
 
 platform::ScreenRect ScreenShare::screen_rect() const {
-    const auto rect = capture_.screen_rect(capture_area(setting_("remote_screen_mode")));
+    const auto rect = capture_.screen_rect(capture_area(setting_(REMOTE_SCREEN_MODE)));
     if (!rect || rect->width <= 0 || rect->height <= 0) return {0, 0, 1920, 1080};
     return *rect;
 }
@@ -246,7 +246,7 @@ bool ScreenShare::viewer_active() const {
 
 Json ScreenShare::status(std::string_view login) const {
     const platform::ScreenRect rect = screen_rect();
-    const Json mode = setting_("remote_screen_mode");
+    const Json mode = setting_(REMOTE_SCREEN_MODE);
     const bool watching = may_watch(login);
     return Json{{"enabled", watching},
                 {"control", may_control(login)},
@@ -256,7 +256,7 @@ Json ScreenShare::status(std::string_view login) const {
                 {"screen_width", rect.width},
                 {"screen_height", rect.height},
                 {"viewer_active", viewer_active()},
-                {"frame_delay_ms", frame_delay_ms(setting_("remote_frame_delay_ms"))}};
+                {"frame_delay_ms", frame_delay_ms(setting_(REMOTE_FRAME_DELAY_MS))}};
 }
 
 }  // namespace vopa::remote

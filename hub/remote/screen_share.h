@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/json.h"
+#include "hub/foundation/setting.h"
 #include "hub/platform/screen_capture.h"
 #include "hub/remote/login_origin.h"
 #include "hub/remote/png_encoder.h"
@@ -44,7 +45,7 @@ struct PixelsResult {
 
 class ScreenShare {
   public:
-    using SettingReader = std::function<Json(std::string_view key)>;
+    using SettingReader = std::function<Json(const AnySetting& setting)>;
     using Clock = std::function<SteadyTime()>;
 
     // `setting` reads the live settings map; `clock` is replaceable for tests.
@@ -89,7 +90,7 @@ class ScreenShare {
 
     // The rectangle frames cover and inputs land in, read now; (0, 0, 1920, 1080) when unreadable.
     platform::ScreenRect screen_rect() const;
-    Json setting(std::string_view key) const { return setting_(key); }
+    Json setting(const AnySetting& setting) const { return setting_(setting); }
 
     void note_view();
     // A frame was captured or sent within the last 4 seconds.

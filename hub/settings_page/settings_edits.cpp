@@ -5,8 +5,10 @@
 #include <charconv>
 
 #include "common/text.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/constants.h"
 #include "hub/theme/theme_values.h"
+#include "hub/web/web_settings.h"
 
 namespace vopa::settings_page {
 
@@ -36,31 +38,31 @@ void apply_edits(Json& settings, const SettingsEdits& edits) {
     const theme::ThemeValues stored = theme::theme_values(settings);
     const int radius = corner_radius_from_text(edits.corner_radius_text, stored.corner_radius);
 
-    settings["crazygames_adblock"] = edits.crazygames_adblock;
-    settings["crazygames_lock_external"] = edits.crazygames_lock_external;
-    settings["display_name"] = stored_display_name(edits.display_name);
-    settings["language"] = edits.language;
-    settings["scan_permission"] = edits.scan_permission;
-    settings["online_enabled"] = edits.online_enabled;
-    settings["relay_url"] = relay_in_use(settings.value("relay_url", Json()));
-    settings["join_uri"] = std::string(trim(edits.join_uri));
-    settings["steam_api_key"] = std::string(trim(edits.steam_api_key));
-    settings["steam_id64"] = std::string(trim(edits.steam_id64));
-    settings["steamgriddb_api_key"] = std::string(trim(edits.steamgriddb_api_key));
-    settings["tmdb_api_key"] = std::string(trim(edits.tmdb_api_key));
-    settings["artwork_enabled"] = edits.artwork_enabled;
+    write_setting(settings, web::CRAZYGAMES_ADBLOCK, edits.crazygames_adblock);
+    write_setting(settings, web::CRAZYGAMES_LOCK_EXTERNAL, edits.crazygames_lock_external);
+    write_setting(settings, DISPLAY_NAME, stored_display_name(edits.display_name));
+    write_setting(settings, LANGUAGE, edits.language);
+    write_setting(settings, SCAN_PERMISSION, edits.scan_permission);
+    write_setting(settings, ONLINE_ENABLED, edits.online_enabled);
+    write_setting(settings, RELAY_URL, relay_in_use(stored_value(settings, RELAY_URL)));
+    write_setting(settings, JOIN_URI, std::string(trim(edits.join_uri)));
+    write_setting(settings, STEAM_API_KEY, std::string(trim(edits.steam_api_key)));
+    write_setting(settings, STEAM_ID64, std::string(trim(edits.steam_id64)));
+    write_setting(settings, STEAMGRIDDB_API_KEY, std::string(trim(edits.steamgriddb_api_key)));
+    write_setting(settings, TMDB_API_KEY, std::string(trim(edits.tmdb_api_key)));
+    write_setting(settings, ARTWORK_ENABLED, edits.artwork_enabled);
 
     if (edits.theme_colours) {
         theme::ThemeValues values;
         values.colours = *edits.theme_colours;
         values.corner_radius = radius;
-        settings["ui_theme"] = theme::ui_theme_json(values);
+        write_setting(settings, theme::UI_THEME, theme::ui_theme_json(values));
     } else {
-        Json theme = settings.contains("ui_theme") && settings["ui_theme"].is_object() ? settings["ui_theme"]
-                                                                                       : Json::object();
+        const Json stored_theme = stored_value(settings, theme::UI_THEME);
+        Json theme = stored_theme.is_object() ? stored_theme : Json::object();
         theme["border_px"] = theme::OUTLINE_WIDTH;
         theme["corner_radius"] = radius;
-        settings["ui_theme"] = theme;
+        write_setting(settings, theme::UI_THEME, theme);
     }
 }
 

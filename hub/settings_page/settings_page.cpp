@@ -18,9 +18,11 @@
 
 #include "common/log.h"
 #include "hub/extensions/composition.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/shell_targets.h"
 #include "hub/i18n/translator.h"
+#include "hub/settings_page/settings_module.h"
 #include "hub/settings_page/settings_texts.h"
 #include "hub/shell/dialog_kit.h"
 #include "hub/shell/game_hub.h"
@@ -31,6 +33,7 @@
 #include "hub/shell/widget_styles.h"
 #include "hub/theme/live_theme.h"
 #include "hub/theme/theme_values.h"
+#include "hub/web/web_settings.h"
 
 namespace vopa {
 
@@ -171,13 +174,13 @@ QString colour_button_style(const QString& colour) {
 void build_profile_card(const Builder& b, QFrame* frame, SettingsPageForm& form) {
     LiveSettings& settings = b.hub().settings();
     QVBoxLayout* column = b.card(frame, texts::PROFILE_TITLE, texts::PROFILE_ABOUT);
-    form.set_name = b.text_field(frame, column, texts::DISPLAY_NAME, settings.text("display_name"), false);
+    form.set_name = b.text_field(frame, column, texts::DISPLAY_NAME, settings.get(DISPLAY_NAME), false);
     b.field_label(frame, column, texts::LANGUAGE);
     auto* languages = new QHBoxLayout;
     languages->setSpacing(15);
     form.set_lang = new QButtonGroup(frame);
     // Each language by its own name, as the first-run wizard offers them.
-    const std::string stored = i18n::language_code(settings.text("language"));
+    const std::string stored = i18n::language_code(settings.get(LANGUAGE));
     for (const LanguageChoice& choice : LANGUAGE_CHOICES) {
         auto* radio = new QRadioButton(qstr(choice.name), frame);
         radio->setObjectName(qstr("language_" + std::string(choice.code)));
@@ -190,10 +193,9 @@ void build_profile_card(const Builder& b, QFrame* frame, SettingsPageForm& form)
     }
     languages->addStretch(1);
     column->addLayout(languages);
-    form.set_scan =
-        b.check(frame, column, b.text(texts::SCAN_PERMISSION), settings.flag("scan_permission", false));
-    form.set_artwork = b.check(frame, column, b.text(texts::ARTWORK), settings.flag("artwork_enabled", true));
-    form.set_online = b.check(frame, column, b.text(texts::ONLINE), settings.flag("online_enabled", false));
+    form.set_scan = b.check(frame, column, b.text(texts::SCAN_PERMISSION), settings.get(SCAN_PERMISSION));
+    form.set_artwork = b.check(frame, column, b.text(texts::ARTWORK), settings.get(ARTWORK_ENABLED));
+    form.set_online = b.check(frame, column, b.text(texts::ONLINE), settings.get(ONLINE_ENABLED));
     column->addSpacing(8);
     column->addStretch(1);
 }
@@ -215,8 +217,7 @@ void build_connections_card(const Builder& b, QFrame* frame, SettingsPageForm& f
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(0);
     b.field_label(section, inner, texts::RELAY_SERVER);
-    auto* relay =
-        new QLabel(qstr(settings_page::relay_in_use(b.hub().settings().value("relay_url"))), section);
+    auto* relay = new QLabel(qstr(settings_page::relay_in_use(b.hub().settings().value(RELAY_URL))), section);
     relay->setObjectName("relay_in_use");
     relay->setFont(mono_font(9, true));
     relay->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -231,7 +232,7 @@ void build_connections_card(const Builder& b, QFrame* frame, SettingsPageForm& f
     form.set_join->setFrame(false);
     form.set_join->setStyleSheet(
         styles::line_edit(palette[Colour::TEXT], palette[Colour::PANEL_2], "6px 6px"));
-    form.set_join->setText(qstr(b.hub().settings().text("join_uri")));
+    form.set_join->setText(qstr(b.hub().settings().get(JOIN_URI)));
     row->addWidget(form.set_join, 1);
     row->addWidget(b.link_button(section, texts::HELP, settings_page::JOIN_LINK_HELP_PAGE));
     inner->addLayout(row);
@@ -259,13 +260,13 @@ void build_api_card(const Builder& b, QFrame* frame, SettingsPageForm& form) {
     auto* right = new QVBoxLayout;
     left->setSpacing(0);
     right->setSpacing(0);
-    form.set_steam_key = b.text_field(frame, left, texts::STEAM_KEY, settings.text("steam_api_key"), true,
+    form.set_steam_key = b.text_field(frame, left, texts::STEAM_KEY, settings.get(STEAM_API_KEY), true,
                                       texts::GET_KEY, settings_page::STEAM_KEY_PAGE);
-    form.set_steam_id = b.text_field(frame, left, texts::STEAM_ID, settings.text("steam_id64"), false,
+    form.set_steam_id = b.text_field(frame, left, texts::STEAM_ID, settings.get(STEAM_ID64), false,
                                      texts::FIND_ID, settings_page::STEAM_ID_PAGE);
-    form.set_sgdb_key = b.text_field(frame, right, texts::SGDB_KEY, settings.text("steamgriddb_api_key"),
-                                     true, texts::GET_KEY, settings_page::STEAMGRIDDB_KEY_PAGE);
-    form.set_tmdb_key = b.text_field(frame, right, texts::TMDB_KEY, settings.text("tmdb_api_key"), true,
+    form.set_sgdb_key = b.text_field(frame, right, texts::SGDB_KEY, settings.get(STEAMGRIDDB_API_KEY), true,
+                                     texts::GET_KEY, settings_page::STEAMGRIDDB_KEY_PAGE);
+    form.set_tmdb_key = b.text_field(frame, right, texts::TMDB_KEY, settings.get(TMDB_API_KEY), true,
                                      texts::GET_KEY, settings_page::TMDB_KEY_PAGE);
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
@@ -394,9 +395,9 @@ void build_portal_section(const Builder& b, QFrame* frame, SettingsPageForm& for
     title->setStyleSheet(styles::text(b.palette()[Colour::TEXT], "transparent"));
     column->addWidget(title);
     form.set_cg_ads =
-        b.check(frame, column, b.text(texts::PORTAL_ADBLOCK), settings.flag("crazygames_adblock", true));
+        b.check(frame, column, b.text(texts::PORTAL_ADBLOCK), settings.get(web::CRAZYGAMES_ADBLOCK));
     form.set_cg_lock =
-        b.check(frame, column, b.text(texts::PORTAL_LOCK), settings.flag("crazygames_lock_external", true));
+        b.check(frame, column, b.text(texts::PORTAL_LOCK), settings.get(web::CRAZYGAMES_LOCK_EXTERNAL));
 }
 
 // Adds a section built by `build`; a failure leaves the page without it.
@@ -506,21 +507,21 @@ void SettingsPage::save(GameHub& hub) {
 }
 
 void SettingsPage::base_save(GameHub& hub, SettingsPageForm& form) {
-    const std::string language_before = i18n::language_code(hub.settings().text("language"));
-    const std::string page = hub.current_page();
-    const SettingsEdits edits = form.edits(hub.settings().text("language"));
+    const std::string language_before = i18n::language_code(hub.settings().get(LANGUAGE));
+    const PageKey page = hub.current_page();
+    const SettingsEdits edits = form.edits(hub.settings().get(LANGUAGE));
 
     // One change of the live map, saved once: a scan or a worker saving at the same time keeps its
     // own changes and these.
     hub.settings().update([&edits](Json& settings) { apply_edits(settings, edits); });
-    const std::string name = hub.settings().text("display_name");
+    const std::string name = hub.settings().get(DISPLAY_NAME);
     if (hub.titlebar() != nullptr) hub.titlebar()->user_label()->setText(qstr(name));
     hub.status_var().set(translated(texts::SAVED));
 
     hub.apply_palette(theme::palette_for(theme::theme_values(hub.settings().snapshot())));
     hub.status_var().set(translated(texts::DESIGN_SAVED));
 
-    const std::string language = hub.settings().text("language");
+    const std::string language = hub.settings().get(LANGUAGE);
     i18n::set_active_language(language);
     // The page (and its button that runs this save) is replaced once the save has returned.
     if (i18n::language_code(language) != language_before) {
@@ -536,7 +537,7 @@ void SettingsPage::base_save(GameHub& hub, SettingsPageForm& form) {
 
 std::shared_ptr<SettingsPage> install_settings_page(Composition& composition) {
     auto page = std::make_shared<SettingsPage>(composition);
-    composition.add_page_builder("settings", [page](GameHub& hub) { page->build(hub); });
+    composition.add_page_builder(settings_page::SETTINGS_PAGE, [page](GameHub& hub) { page->build(hub); });
     return page;
 }
 

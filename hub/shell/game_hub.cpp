@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include "common/log.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/constants.h"
 #include "hub/i18n/translator.h"
 #include "hub/shell/edge_resize.h"
@@ -79,7 +80,7 @@ void GameHub::base_start() {
     settings_->save();
 
     // The size and place of the last run, when they still fit a screen.
-    const Json remembered = settings_->value("window_geometry");
+    const Json remembered = settings_->value(WINDOW_GEOMETRY);
     if (auto geometry = remembered_geometry(remembered, minimumSize(), available)) {
         setGeometry(*geometry);
         restore_geometry_ = *geometry;
@@ -89,12 +90,12 @@ void GameHub::base_start() {
     // Theme and interface language of the stored settings, before any page or dialog is built.
     palette_ = theme::palette_for(theme::theme_values(settings_->snapshot()));
     theme::apply_application_palette(palette_);
-    i18n::set_active_language(settings_->text("language"));
+    i18n::set_active_language(settings_->get(LANGUAGE));
     status_var_.set(translated(texts::READY));
     paint_background(this, palette_[Colour::BG]);
 
     // 3. First run: wizard, then (when allowed) the first scan.
-    if (!settings_->value("setup_complete").is_boolean() || !settings_->value("setup_complete").get<bool>()) {
+    if (!settings_->value(SETUP_COMPLETE).is_boolean() || !settings_->value(SETUP_COMPLETE).get<bool>()) {
         if (!run_first_run() || close_requested_) {
             start_cancelled_ = true;
             return;
@@ -102,7 +103,7 @@ void GameHub::base_start() {
     }
 
     // 5.-8. Page state and the interface.
-    current_page_ = "games";
+    current_page_ = first_page();
     services_.composition.build_ui.run([this](GameHub&) { base_build_ui(); }, *this);
     theme::scrub_outlines(this);
 
@@ -140,7 +141,7 @@ void GameHub::base_build_ui() {
     titlebar_ = new TitleBar(this, ui_busy_,
                              {[this] { minimize_window(); }, [this] { toggle_maximize(); },
                               [this] { on_close(); }, [this] { return maximized_; }});
-    const Json name = settings_->value("display_name");
+    const Json name = settings_->value(DISPLAY_NAME);
     titlebar_->user_label()->setText(qstr(name.is_string() ? name.get<std::string>() : ""));
     root->addWidget(titlebar_);
 
@@ -161,7 +162,7 @@ void GameHub::base_build_ui() {
     body->addWidget(content_, 1);
     root->addLayout(body, 1);
     root->addWidget(build_footer());
-    show_page("games");
+    show_page(first_page());
 }
 
 QWidget* GameHub::build_sidebar() {
@@ -187,7 +188,7 @@ QWidget* GameHub::build_sidebar() {
     nav_->setSpacing(1);
     for (const PageEntry& page : services_.composition.pages) {
         auto* entry = new QPushButton(button_text(nav_label(page)), sidebar);
-        entry->setObjectName(qstr("nav_" + page.key));
+        entry->setObjectName(qstr("nav_" + std::string(page.key.name)));
         entry->setFont(ui_font(10));
         entry->setCursor(Qt::PointingHandCursor);
         entry->setStyleSheet(styles::sidebar_entry(palette_, page.key == current_page_));
@@ -224,19 +225,20 @@ QWidget* GameHub::build_sidebar() {
 std::string GameHub::nav_label(const PageEntry& page) const {
     const std::string text = translated(page.label);
     std::string label = page.icon.empty() ? text : page.icon + "  " + text;
-    if (auto badge = page_badges_.find(page.key); badge != page_badges_.end()) label += "   " + badge->second;
+    if (auto badge = page_badges_.find(page.key.name); badge != page_badges_.end())
+        label += "   " + badge->second;
     return label;
 }
 
-void GameHub::set_page_badge(const std::string& page_key, const std::string& badge) {
+void GameHub::set_page_badge(PageKey page_key, const std::string& badge) {
     if (badge.empty()) {
-        page_badges_.erase(page_key);
+        page_badges_.erase(page_key.name);
     } else {
-        page_badges_[page_key] = badge;
+        page_badges_[page_key.name] = badge;
     }
     for (const PageEntry& page : services_.composition.pages) {
         if (page.key != page_key) continue;
-        if (auto* entry = findChild<QPushButton*>(qstr("nav_" + page_key)))
+        if (auto* entry = findChild<QPushButton*>(qstr("nav_" + std::string(page_key.name))))
             entry->setText(button_text(nav_label(page)));
     }
 }
@@ -338,12 +340,20 @@ void GameHub::show_notice_banner(int id) {
     notice_area_->addWidget(banner);
 }
 
-void GameHub::show_page(const std::string& key) {
-    services_.composition.show_page.run([this](GameHub&, const std::string& k) { base_show_page(k); }, *this,
-                                        key);
+void GameHub::show_page(PageKey key) {
+    services_.composition.show_page.run([this](GameHub&, PageKey k) { base_show_page(k); }, *this, key);
 }
 
-void GameHub::base_show_page(const std::string& key) {
+void GameHub::refresh_page(PageKey key) {
+    if (current_page_ == key) show_page(key);
+}
+
+PageKey GameHub::first_page() const {
+    const auto& pages = services_.composition.pages;
+    return pages.empty() ? PageKey{} : pages.front().key;
+}
+
+void GameHub::base_show_page(PageKey key) {
     current_page_ = key;
     mark_current_page();
     clear_page();
@@ -371,7 +381,7 @@ void GameHub::mark_current_page() {
     for (int i = 0; i < nav_->count(); ++i) {
         auto* entry = qobject_cast<QPushButton*>(nav_->itemAt(i)->widget());
         if (entry == nullptr) continue;
-        const bool current = entry->objectName() == qstr("nav_" + current_page_);
+        const bool current = entry->objectName() == qstr("nav_" + std::string(current_page_.name));
         entry->setProperty("current", current);
         entry->setStyleSheet(styles::sidebar_entry(palette_, current));
     }
@@ -412,7 +422,7 @@ void GameHub::apply_palette(const Palette& next) {
     theme::recolour(this, before, palette_);
 }
 
-void GameHub::rebuild_shell(const std::string& page_key) {
+void GameHub::rebuild_shell(PageKey page_key) {
     try {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window != this && window->isVisible()) window->close();
@@ -429,7 +439,7 @@ void GameHub::rebuild_shell(const std::string& page_key) {
         content_ = nullptr;
         page_ = nullptr;
         services_.composition.build_ui.run([this](GameHub&) { base_build_ui(); }, *this);
-        if (page_key != "games") show_page(page_key);
+        if (page_key != first_page()) show_page(page_key);
     } catch (...) {
         log::error("window", "the window could not be rebuilt: " + log::current_exception_text());
     }
@@ -494,7 +504,7 @@ void GameHub::on_close() {
 
 void GameHub::base_close() {
     if (settings_ && titlebar_ != nullptr)
-        settings_->set("window_geometry",
+        settings_->set(WINDOW_GEOMETRY,
                        geometry_json(maximized_ ? restore_geometry_ : geometry(), maximized_));
     hide();
     deleteLater();

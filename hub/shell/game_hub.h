@@ -44,10 +44,12 @@ class GameHub : public QWidget {
     bool start();
 
     // Pages.
-    void show_page(const std::string& key);
+    void show_page(PageKey key);
+    // Builds `key` again when it is the page shown, so it shows what changed.
+    void refresh_page(PageKey key);
     void clear_page();
     QWidget* page() const { return page_; }
-    const std::string& current_page() const { return current_page_; }
+    PageKey current_page() const { return current_page_; }
     QWidget* page_header(const std::string& title, const std::string& subtitle = {});
     QPushButton* action_button(QWidget* parent, const std::string& text, std::function<void()> command,
                                bool primary = false, bool danger = false);
@@ -60,7 +62,7 @@ class GameHub : public QWidget {
     void apply_palette(const Palette& next);
     // Builds the whole window again (after a language change) and shows `page_key`; every other
     // open window of the hub closes.
-    void rebuild_shell(const std::string& page_key);
+    void rebuild_shell(PageKey page_key);
 
     // Window chrome.
     void minimize_window();
@@ -94,7 +96,7 @@ class GameHub : public QWidget {
     void set_indicator(const std::string& key, const std::string& text, Colour colour,
                        const std::string& tooltip = {});
     // A mark behind a page's sidebar entry (unread messages, say); an empty one removes it.
-    void set_page_badge(const std::string& page_key, const std::string& badge);
+    void set_page_badge(PageKey page_key, const std::string& badge);
     TitleBar* titlebar() const { return titlebar_; }
     // Whether the start built the window (false after a cancelled first-run wizard).
     bool window_built() const { return titlebar_ != nullptr; }
@@ -107,7 +109,9 @@ class GameHub : public QWidget {
     void base_start();
     bool run_first_run();
     void base_build_ui();
-    void base_show_page(const std::string& key);
+    void base_show_page(PageKey key);
+    // The sidebar's first page, which a new window shows.
+    PageKey first_page() const;
     void base_close();
     QWidget* build_sidebar();
     QWidget* build_footer();
@@ -142,8 +146,8 @@ class GameHub : public QWidget {
     };
     std::map<std::string, Indicator> indicators_;
     QHBoxLayout* indicator_row_ = nullptr;
-    std::map<std::string, std::string> page_badges_;
-    std::string current_page_ = "games";
+    std::map<std::string_view, std::string> page_badges_;
+    PageKey current_page_;
 
     bool maximized_ = false;
     QRect restore_geometry_;

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/paths.h"
 #include "hub/i18n/translator.h"
@@ -59,18 +60,14 @@ SetupWizard::SetupWizard(QWidget* master, const Json& settings, const std::strin
     name_->setFont(ui_font(11));
     name_->setStyleSheet(QString("QLineEdit{background:%1;color:%2;border:none;padding:8px 6px;}")
                              .arg(qstr(palette[Colour::PANEL_2]), qstr(palette[Colour::TEXT])));
-    const std::string stored_name = settings.value("display_name", Json("")).is_string()
-                                        ? settings.value("display_name", std::string())
-                                        : std::string();
+    const std::string stored_name = read_setting(settings, DISPLAY_NAME);
     name_->setText(qstr(initial_display_name(stored_name, user_name)));
     form->addWidget(name_);
     form->addSpacing(18);
 
     language_label_ = text_label(card, {}, ui_font(10, true), palette[Colour::TEXT]);
     form->addWidget(language_label_);
-    const std::string stored_language = settings.value("language", Json("de")).is_string()
-                                            ? settings.value("language", std::string("de"))
-                                            : "";
+    const std::string stored_language = read_setting(settings, LANGUAGE);
     const std::string initial = initial_language(stored_language, detected_);
     auto* languages = new QHBoxLayout;
     languages->setSpacing(16);

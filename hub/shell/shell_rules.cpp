@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/text.h"
+#include "hub/foundation/base_settings.h"
 
 namespace vopa {
 
@@ -44,11 +45,13 @@ std::string initial_language(std::string_view stored, std::string_view detected)
 }
 
 Json wizard_result(const WizardChoice& choice) {
-    return Json{{"display_name", choice.display_name},
-                {"language", choice.language},
-                {"scan_permission", choice.scan_permission},
-                {"online_enabled", choice.online_enabled},
-                {"setup_complete", true}};
+    Json result = Json::object();
+    write_setting(result, DISPLAY_NAME, choice.display_name);
+    write_setting(result, LANGUAGE, choice.language);
+    write_setting(result, SCAN_PERMISSION, choice.scan_permission);
+    write_setting(result, ONLINE_ENABLED, choice.online_enabled);
+    write_setting(result, SETUP_COMPLETE, true);
+    return result;
 }
 
 }  // namespace vopa

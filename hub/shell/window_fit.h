@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include "common/json.h"
+#include "hub/foundation/setting.h"
 
 namespace vopa {
 
@@ -25,5 +26,8 @@ WindowFit fit_window(QSize wanted, QSize minimum, const QRect& available);
 std::optional<QRect> remembered_geometry(const Json& stored, QSize minimum, const QRect& available);
 
 Json geometry_json(const QRect& geometry, bool maximized);
+
+// Not in the defaults table: written when the window closes.
+inline constexpr Setting<EmptyMap> WINDOW_GEOMETRY{"window_geometry", {}};
 
 }  // namespace vopa

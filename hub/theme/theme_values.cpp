@@ -47,9 +47,9 @@ ThemeValues theme_values(const Json& settings) {
     ThemeValues values;
     for (const PaletteEntry& entry : PALETTE_TABLE)
         values.colours[static_cast<std::size_t>(entry.colour)] = std::string(entry.default_value);
-    const Json* theme =
-        settings.is_object() && settings.contains("ui_theme") ? &settings["ui_theme"] : nullptr;
-    if (theme == nullptr || !theme->is_object()) return values;
+    const Json stored_theme = stored_value(settings, UI_THEME);
+    const Json* theme = &stored_theme;
+    if (!theme->is_object()) return values;
     for (const PaletteEntry& entry : PALETTE_TABLE) {
         const auto stored = theme->find(std::string(entry.theme_key));
         if (stored != theme->end() && stored->is_string())

@@ -8,11 +8,15 @@
 
 #include "common/json.h"
 #include "hub/foundation/palette.h"
+#include "hub/foundation/setting.h"
 
 namespace vopa::theme {
 
 // The outline width of outlined cards: always 1 pixel, whatever a stored theme says.
 inline constexpr int OUTLINE_WIDTH = 1;
+
+// Not in the defaults table: written by the settings page's first save.
+inline constexpr Setting<EmptyMap> UI_THEME{"ui_theme", {}};
 
 struct ThemeValues {
     // In palette order; the stored texts as they are (checked only when they reach a palette).
@@ -21,7 +25,7 @@ struct ThemeValues {
     int corner_radius = DEFAULT_CORNER_RADIUS;
 };
 
-// The defaults, overlaid by what `settings["ui_theme"]` holds when that is a map. A radius that is not
+// The defaults, overlaid by what `UI_THEME` holds when that is a map. A radius that is not
 // a whole number (or numeric text) gives 14; others are clamped to 0 ... 32.
 ThemeValues theme_values(const Json& settings);
 

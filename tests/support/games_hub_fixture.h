@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "hub/games/game_library.h"
+#include "hub/games/game_player.h"
 #include "hub/games/ui/games_feature.h"
 #include "hub/games/ui/games_page.h"
 #include "hub/platform/fake/fake_process_table.h"
@@ -35,7 +36,8 @@ struct GamesHubFixture : HubFixture {
             };
         library = std::make_unique<games::GameLibrary>(*folder, platform, window, job);
         sessions::install_sessions_feature(composition, *watch);
-        page = games::install_games_feature(composition, *library, *watch);
+        player = std::make_unique<games::GamePlayer>(*library, *watch, platform);
+        page = games::install_games_feature(composition, *library, *watch, *player);
     }
 
     ~GamesHubFixture() {
@@ -49,6 +51,7 @@ struct GamesHubFixture : HubFixture {
     std::unique_ptr<sessions::History> history;
     std::unique_ptr<sessions::ProcessWatch> watch;
     std::unique_ptr<games::GameLibrary> library;
+    std::unique_ptr<games::GamePlayer> player;
     std::shared_ptr<games::GamesPage> page;
 };
 

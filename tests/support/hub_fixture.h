@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include "hub/app/hub_modules.h"
 #include "hub/extensions/composition.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/data_folder.h"
@@ -15,7 +16,6 @@
 #include "hub/platform/fake/fake_shell.h"
 #include "hub/platform/linux/linux_system_info.h"
 #include "hub/platform/linux/openssl_crypto.h"
-#include "hub/shell/base_pages.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/qt_window_queue.h"
 #include "tests/support/temp_dir.h"
@@ -37,7 +37,7 @@ struct HubFixture {
         platform.registry = std::make_unique<platform::FakeRegistry>();
         folder = std::make_unique<DataFolder>(temp / "VopaGameHub", *platform.secrets);
         store = std::make_unique<SettingsStore>(*folder, defaults, *platform.crypto);
-        register_base_pages(composition);
+        register_pages(composition);
     }
 
     void write_settings(const Json& settings) {

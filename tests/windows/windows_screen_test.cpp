@@ -48,8 +48,8 @@ TEST(WindowsScreenTest, GdiCapturesTheScreenScaledToTheFrameWidth) {
 TEST(WindowsScreenTest, FramesForThePhoneAreEncodedAsPng) {
     if (!screen_readable()) GTEST_SKIP() << "no X display for Wine (the test windows_screen_capture_on_x has one)";
     const auto capture = make_screen_capture();
-    remote::ScreenShare share(*capture, [](std::string_view key) {
-        return key == "remote_max_width" ? Json(480) : Json();
+    remote::ScreenShare share(*capture, [](const AnySetting& setting) {
+        return key_of(setting) == "remote_max_width" ? Json(480) : Json();
     });
     const remote::FrameResult result = share.frame();
     ASSERT_TRUE(result.frame) << result.error;

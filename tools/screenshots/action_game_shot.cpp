@@ -10,12 +10,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "hub/app/hub_modules.h"
 #include "hub/foundation/data_folder.h"
 #include "hub/foundation/settings.h"
 #include "hub/minigames/ui/snake_game.h"
 #include "hub/platform/platform.h"
 #include "hub/sessions/play_sessions.h"
-#include "hub/shell/base_pages.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/qt_window_queue.h"
 #include "hub/shell/style.h"
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     if (!folder.ensure_exists()) return 1;
     SettingsDefaults defaults;
     Composition composition(defaults);
-    register_base_pages(composition);
+    register_pages(composition);
     SettingsStore store(folder, defaults, *platform->crypto);
     HubServices services{*platform,          folder, store, composition, {}, QtWindowQueue::create(),
                          net::ServiceHosts{}};

@@ -12,14 +12,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "hub/app/hub_modules.h"
 #include "hub/foundation/data_folder.h"
 #include "hub/foundation/settings.h"
 #include "hub/online/ui/friends_page.h"
 #include "hub/online/ui/online_feature.h"
+#include "hub/online/ui/online_module.h"
 #include "hub/platform/platform.h"
 #include "hub/sessions/process_watch.h"
 #include "hub/sessions/ui/sessions_feature.h"
-#include "hub/shell/base_pages.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/qt_window_queue.h"
 #include "hub/shell/style.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     sessions::ProcessWatch watch(history, platform->processes.get(), window, sessions::system_clock());
     SettingsDefaults defaults;
     Composition composition(defaults);
-    register_base_pages(composition);
+    register_pages(composition);
     sessions::install_sessions_feature(composition, watch);
     const auto friends = online::install_online_feature(composition, watch);
     SettingsStore store(folder, defaults, *platform->crypto);
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
 
     auto* hub = new GameHub(services);
     if (!hub->start()) return 1;
-    hub->show_page("friends");
+    hub->show_page(online::FRIENDS_PAGE);
     const bool arrived = wait_for(
         [&] {
             const auto& state = friends->link()->state();
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the relay did not deliver the users and messages in time\n");
         return 1;
     }
-    hub->show_page("friends");
+    hub->show_page(online::FRIENDS_PAGE);
     hub->page()->findChild<QLineEdit*>("chat_entry")->setText(QString::fromUtf8(argv[4]));
     hub->page()->findChild<QPushButton*>("chat_send")->click();
     const bool sent =

@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "hub/app/units/units.h"
+#include "hub/app/hub_modules.h"
 #include "hub/foundation/data_folder.h"
 #include "hub/foundation/settings.h"
 #include "hub/minigames/ui/board_games.h"
@@ -20,7 +20,6 @@
 #include "hub/minigames/ui/minigames_feature.h"
 #include "hub/platform/platform.h"
 #include "hub/sessions/play_sessions.h"
-#include "hub/shell/base_pages.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/qt_window_queue.h"
 #include "hub/shell/style.h"
@@ -56,8 +55,8 @@ int main(int argc, char** argv) {
     sessions::History history(folder, sessions::system_clock());
     SettingsDefaults defaults;
     Composition composition(defaults);
-    register_base_pages(composition);
-    units::apply_base_minigames(composition);  // the catalogue rows
+    register_pages(composition);
+    minigames::add_minigame_catalogue(composition);
     auto support = std::make_shared<minigames::MiniGameSupport>(
         history, std::make_unique<SeededRandom>(static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10))));
     minigames::install_minigames_feature(composition, support);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include "hub/app/hub_modules.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/data_folder.h"
 #include "hub/foundation/json_store.h"
@@ -16,9 +17,9 @@
 #include "hub/minigames/ui/clicker_feature.h"
 #include "hub/minigames/ui/clicker_game.h"
 #include "hub/minigames/ui/minigames_feature.h"
+#include "hub/minigames/ui/minigames_module.h"
 #include "hub/platform/platform.h"
 #include "hub/sessions/process_watch.h"
-#include "hub/shell/base_pages.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/qt_window_queue.h"
 #include "hub/shell/style.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     sessions::History history(folder, sessions::system_clock());
     SettingsDefaults defaults;
     Composition composition(defaults);
-    register_base_pages(composition);
+    register_pages(composition);
     composition.minigames = {{"🍏", {"minigames", "Vopa Clicker"}, {"minigames", ""}, {}},
                              {"🎯", {"minigames", "Aim Training"}, {"minigames", ""}, {}}};
     const auto support = minigames::make_minigame_support(history);
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     saved = clicker->grab().save(out + "/clicker.png") && saved;
     clicker->finish();
 
-    hub->show_page("trophies");
+    hub->show_page(minigames::TROPHIES_PAGE);
     trophies->render_achievements({"Frostpeak", "410330", std::string(40, 'f')},
                                   Json::parse(R"({"playerstats": {"achievements": [
                                       {"apiname": "ACH_FIRST_SUMMIT", "achieved": 1},

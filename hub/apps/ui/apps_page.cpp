@@ -14,7 +14,10 @@
 
 #include "common/text.h"
 #include "hub/apps/app_rules.h"
+#include "hub/apps/app_settings.h"
 #include "hub/apps/apps_texts.h"
+#include "hub/apps/ui/apps_module.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/paths.h"
 #include "hub/foundation/time_format.h"
@@ -99,10 +102,10 @@ void AppsPage::attach(GameHub& hub) {
         }
     });
     icons_->start_polling();
-    library_.load_at_start(hub.settings().flag("scan_permission", false));
-    const Json level = hub.settings().value("app_scan_level");
+    library_.load_at_start(hub.settings().get(SCAN_PERMISSION));
+    const Json level = hub.settings().value(apps::APP_SCAN_LEVEL);
     const bool scanned = level.is_number() && level.get<double>() >= SCAN_LEVEL;
-    if (hub.settings().flag("scan_permission", false) && !scanned)
+    if (hub.settings().get(SCAN_PERMISSION) && !scanned)
         hub.schedule(SILENT_SCAN_DELAY_MS, [this] { scan_apps(true); });
 }
 
@@ -111,7 +114,8 @@ void AppsPage::detach() {
 }
 
 bool AppsPage::shown() const {
-    return hub_ != nullptr && list_ && hub_->current_page() == "apps" && list_->parent() == hub_->page();
+    return hub_ != nullptr && list_ && hub_->current_page() == apps::APPS_PAGE &&
+           list_->parent() == hub_->page();
 }
 
 void AppsPage::set_status(const std::string& text) {
@@ -288,7 +292,7 @@ void AppsPage::build(GameHub& hub) {
 
 void AppsPage::scan_apps(bool silent) {
     if (hub_ == nullptr || library_.scanning()) return;
-    if (!hub_->settings().flag("scan_permission", false)) {
+    if (!hub_->settings().get(SCAN_PERMISSION)) {
         if (silent) return;
         // Yes scans this once; the permission setting stays as it is.
         if (!dialogs_->ask_yes_no(hub_, translated(texts::ASK_SCAN))) return;
@@ -297,8 +301,8 @@ void AppsPage::scan_apps(bool silent) {
         if (hub_ == nullptr) return;
         if (end.ok) {
             hub_->settings().update([](Json& settings) {
-                settings["app_scan_level"] = SCAN_LEVEL;
-                settings["last_app_scan"] = now_iso();
+                write_setting(settings, apps::APP_SCAN_LEVEL, SCAN_LEVEL);
+                write_setting(settings, apps::LAST_APP_SCAN, now_iso());
             });
         }
         set_status(end.status);

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 
 #include "common/log.h"
+#include "hub/cloud/cloud_settings.h"
 #include "hub/cloud/cloud_texts.h"
 #include "hub/cloud/ui/cloud_boxes.h"
 #include "hub/extensions/composition.h"
@@ -71,7 +72,7 @@ class HubCloudFeature final : public CloudFeature {
     bool start_cloud_web_hub(GameHub& hub, bool silent) override {
         if (tool_running()) return true;
         if (starting_) return false;
-        if (!silent && !hub.settings().flag("cloud_web_enabled", false)) {
+        if (!silent && !hub.settings().get(cloud::CLOUD_WEB_ENABLED)) {
             const std::string question = translated(texts::CONFIRM_REACH) + "\n\n" +
                                          translated(texts::CONFIRM_CODE) + "\n\n" +
                                          translated(texts::CONFIRM_QUESTION);
@@ -87,7 +88,7 @@ class HubCloudFeature final : public CloudFeature {
             return false;
         }
         phone_.rotate_access(hub, TUNNEL_TOKEN_BYTES);
-        hub.settings().set("cloud_web_enabled", true);
+        hub.settings().set(cloud::CLOUD_WEB_ENABLED, true);
         set_progress(shown_as(texts::PREPARING), 1);
         phone_.rebuild_if_shown(hub);
 
@@ -354,7 +355,7 @@ std::shared_ptr<CloudFeature> install_cloud_feature(Composition& composition, ph
     });
     composition.start_sequence.wrap("cloud", [feature](const auto& next, GameHub& hub) {
         next(hub);
-        if (!hub.window_built() || !hub.settings().flag("cloud_auto_start", false)) return;
+        if (!hub.window_built() || !hub.settings().get(cloud::CLOUD_AUTO_START)) return;
         hub.schedule(AUTOSTART_DELAY_MS, [feature, &hub] { feature->start_cloud_web_hub(hub, true); });
     });
     // Wrapped after the phone server's unit and before screen sharing's, so this stop runs after

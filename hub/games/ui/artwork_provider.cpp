@@ -7,6 +7,7 @@
 
 #include "common/log.h"
 #include "common/text.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/paths.h"
 #include "hub/net/http_client.h"
 #include "hub/net/percent_encoding.h"
@@ -68,14 +69,14 @@ std::filesystem::path ArtworkProvider::cache_path(const Game& game) const {
 }
 
 std::filesystem::path ArtworkProvider::fetch(const Game& game, std::stop_token stop) const {
-    if (!settings_.flag("artwork_enabled", true)) return {};
+    if (!settings_.get(ARTWORK_ENABLED)) return {};
     const std::filesystem::path cover = cache_path(game);
     std::error_code error;
     if (std::filesystem::exists(cover, error)) return cover;
 
     if (game.launcher == "Steam" && all_digits(game.app_id) && fetch_steam_header(game, cover, stop))
         return cover;
-    if (const std::string key(trim(settings_.text("steamgriddb_api_key"))); !key.empty()) {
+    if (const std::string key(trim(settings_.get(STEAMGRIDDB_API_KEY))); !key.empty()) {
         if (fetch_steamgriddb_grid(game, key, cover, stop)) return cover;
     }
     if (!game.exe_path.empty() && platform_.exe_icons &&

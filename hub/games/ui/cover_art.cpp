@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "common/log.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/pictures/pictures.h"
 #include "hub/shell/ui_busy.h"
 
@@ -36,7 +37,7 @@ const QPixmap* CoverArt::image(const std::string& key) const {
 
 const QPixmap* CoverArt::shown(const std::string& uid) const {
     // Switched off: no cover, even where a file exists.
-    return settings_.flag("artwork_enabled", true) ? image(uid) : nullptr;
+    return settings_.get(ARTWORK_ENABLED) ? image(uid) : nullptr;
 }
 
 bool CoverArt::keep_cover_file(const std::string& uid, const std::filesystem::path& file) {
@@ -48,7 +49,7 @@ bool CoverArt::keep_cover_file(const std::string& uid, const std::filesystem::pa
 }
 
 const QPixmap* CoverArt::bind(const std::string& uid, const Game& game) {
-    if (!settings_.flag("artwork_enabled", true)) return nullptr;
+    if (!settings_.get(ARTWORK_ENABLED)) return nullptr;
     if (const QPixmap* kept = image(uid)) return kept;
     if (keep_cover_file(uid, provider_->cover_file(uid))) return image(uid);
     if (pending_.insert(uid).second) {

@@ -15,10 +15,11 @@ class ProcessWatch;
 namespace vopa::games {
 
 class GameLibrary;
+class GamePlayer;
 class GamesPage;
 
-// Returns the games page, which lives as long as the composition's hooks.
+// Returns the games page, which lives as long as the composition's hooks and shows what `player` did.
 std::shared_ptr<GamesPage> install_games_feature(Composition& composition, GameLibrary& library,
-                                                 sessions::ProcessWatch& watch);
+                                                 sessions::ProcessWatch& watch, GamePlayer& player);
 
 }  // namespace vopa::games

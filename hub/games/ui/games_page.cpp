@@ -15,12 +15,14 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/paths.h"
 #include "hub/games/game_filter.h"
 #include "hub/games/games_texts.h"
 #include "hub/games/launcher_names.h"
 #include "hub/games/ui/artwork_provider.h"
+#include "hub/games/ui/games_module.h"
 #include "hub/i18n/translator.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/page_kit.h"
@@ -64,8 +66,12 @@ std::unique_ptr<GamesDialogs> message_box_dialogs() {
     return std::make_unique<MessageBoxDialogs>();
 }
 
-GamesPage::GamesPage(GameLibrary& library, sessions::ProcessWatch& watch)
-    : library_(library), watch_(watch), dialogs_(message_box_dialogs()) {
+GamesPage::GamesPage(GameLibrary& library, sessions::ProcessWatch& watch, GamePlayer& player)
+    : library_(library), watch_(watch), player_(player), dialogs_(message_box_dialogs()) {
+    // The player may outlive the page (the phone still starts games): a gone page shows nothing.
+    player_.set_presenter([this, alive = lifetime_.token()](const ActionOutcome& outcome, Presentation how) {
+        if (!alive.expired() && hub_ != nullptr) show_outcome(outcome, how == Presentation::boxes);
+    });
     library_.on_changed([this] {
         name_keys_.clear();  // new titles: the name order is collated anew
         watch_.set_games(library_.tracked());
@@ -107,11 +113,12 @@ void GamesPage::detach() {
 }
 
 bool GamesPage::scan_permitted() const {
-    return hub_ != nullptr && hub_->settings().flag("scan_permission", false);
+    return hub_ != nullptr && hub_->settings().get(SCAN_PERMISSION);
 }
 
 bool GamesPage::shown() const {
-    return hub_ != nullptr && list_ && hub_->current_page() == "games" && list_->parent() == hub_->page();
+    return hub_ != nullptr && list_ && hub_->current_page() == games::GAMES_PAGE &&
+           list_->parent() == hub_->page();
 }
 
 void GamesPage::set_status(const std::string& text) {
@@ -142,7 +149,7 @@ void GamesPage::start_scan() {
             set_status(translated(texts::SCAN_DENIED));
             return;
         }
-        hub_->settings().set("scan_permission", true);
+        hub_->settings().set(SCAN_PERMISSION, true);
     }
     scan_now();
 }
@@ -161,7 +168,7 @@ void GamesPage::add_manual_folder() {
     if (!chosen) return;
     const std::string folder = norm_path(*chosen, *hub_->services().platform.environment);
     hub_->settings().update([&](Json& settings) {
-        Json& folders = settings["manual_folders"];
+        Json& folders = settings[std::string(MANUAL_FOLDERS.key)];
         if (!folders.is_array()) folders = Json::array();
         for (const Json& known : folders) {
             if (known.is_string() && known.get<std::string>() == folder) return;
@@ -217,7 +224,7 @@ void GamesPage::set_view(GamesView view) {
     if (view == view_) return;
     view_ = view;
     // The page is built anew around the other view; the search, filter, order and place stay.
-    if (shown()) hub_->show_page("games");
+    if (shown()) hub_->show_page(games::GAMES_PAGE);
 }
 
 void GamesPage::set_order(GameOrder order) {
@@ -341,7 +348,7 @@ void GamesPage::build(GameHub& hub) {
         filter_buttons_.emplace_back(std::string(name), button);
     }
     filters->addStretch(1);
-    order_ = game_order_from(hub.settings().text(GAME_ORDER_SETTING));
+    order_ = game_order_from(hub.settings().get(GAME_ORDER_SETTING));
     auto* order_box = new QComboBox(page);
     order_box->setObjectName("games_order");
     order_box->setFont(ui_font(8, true));
@@ -357,7 +364,7 @@ void GamesPage::build(GameHub& hub) {
     });
     filters->addWidget(order_box);
     // The view toggle: cards or covers.
-    view_ = games_view_from(hub.settings().text(GAMES_VIEW_SETTING));
+    view_ = games_view_from(hub.settings().get(GAMES_VIEW_SETTING));
     view_buttons_.clear();
     for (const auto& [view, label] :
          {std::pair{GamesView::list, texts::VIEW_LIST}, std::pair{GamesView::grid, texts::VIEW_GRID}}) {
@@ -481,11 +488,6 @@ void GamesPage::on_card_action(std::size_t game_index, CardAction action) {
     }
 }
 
-GameActions GamesPage::actions() const {
-    const auto& platform = hub_->services().platform;
-    return GameActions(*platform.shell, platform.processes.get(), library_.launchers());
-}
-
 void GamesPage::show_outcome(const ActionOutcome& outcome, bool boxes) {
     if (!outcome.status.empty()) set_status(outcome.status);
     if (outcome.error.empty()) return;
@@ -501,52 +503,28 @@ void GamesPage::show_outcome(const ActionOutcome& outcome, bool boxes) {
     }
 }
 
-sessions::TrackedProgram GamesPage::tracked_of(const Game& game) const {
-    const std::string uid = library_.uid_of(game);
-    for (const sessions::TrackedProgram& tracked : library_.tracked()) {
-        if (tracked.uid == uid) return tracked;
-    }
-    return sessions::tracked_program(uid, game.title, game.launcher, game.exe_path);
-}
-
 ActionOutcome GamesPage::play_game(const Game& game, bool boxes) {
-    if (hub_ == nullptr) return {};
-    // A second copy would fight the first over its saves and settings.
-    if (watch_.is_running(tracked_of(game))) {
-        ActionOutcome running;
-        running.status = texts::already_running(game.title);
-        running.unchanged = true;
-        set_status(running.status);
-        return running;
-    }
-    const ActionOutcome outcome = actions().play(game);
-    if (outcome.open_session) watch_.open_game_session(library_.uid_of(game), game.title, game.launcher);
-    show_outcome(outcome, boxes);
-    return outcome;
+    return player_.play(game, boxes ? Presentation::boxes : Presentation::status_line);
 }
 
 ActionOutcome GamesPage::stop_game(const Game& game, bool boxes) {
-    if (hub_ == nullptr) return {};
-    const ActionOutcome outcome = actions().stop(game, watch_.may_match_by_name(tracked_of(game)));
-    if (outcome.refresh_soon) watch_.refresh_soon();
-    show_outcome(outcome, boxes);
-    return outcome;
+    return player_.stop(game, boxes ? Presentation::boxes : Presentation::status_line);
 }
 
 void GamesPage::update_game(const Game& game) {
-    if (hub_ != nullptr) show_outcome(actions().update(game));
+    if (hub_ != nullptr) show_outcome(player_.actions().update(game));
 }
 
 void GamesPage::open_game_folder(const Game& game) {
-    if (hub_ != nullptr) show_outcome(actions().open_folder(game));
+    if (hub_ != nullptr) show_outcome(player_.actions().open_folder(game));
 }
 
 void GamesPage::run_exe(const Game& game) {
-    if (hub_ != nullptr) show_outcome(actions().run_exe(game));
+    if (hub_ != nullptr) show_outcome(player_.actions().run_exe(game));
 }
 
 bool GamesPage::is_game_running(const Game& game) const {
-    return watch_.is_running(tracked_of(game));
+    return player_.is_running(game);
 }
 
 }  // namespace vopa::games

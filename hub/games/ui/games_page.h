@@ -14,10 +14,12 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "hub/foundation/window_queue.h"
 #include "hub/games/game.h"
 #include "hub/games/game_actions.h"
 #include "hub/games/game_filter.h"
 #include "hub/games/game_library.h"
+#include "hub/games/game_player.h"
 #include "hub/games/ui/cover_art.h"
 #include "hub/games/ui/game_card_list.h"
 #include "hub/games/ui/game_cover_grid.h"
@@ -50,7 +52,8 @@ class GamesPage {
   public:
     static constexpr int LOAD_DELAY_MS = 250;
 
-    GamesPage(GameLibrary& library, sessions::ProcessWatch& watch);
+    // Shows what `player` did, whether the desktop or the phone asked.
+    GamesPage(GameLibrary& library, sessions::ProcessWatch& watch, GamePlayer& player);
     ~GamesPage();
     GamesPage(const GamesPage&) = delete;
     GamesPage& operator=(const GamesPage&) = delete;
@@ -95,8 +98,8 @@ class GamesPage {
     // first use, once the window's settings exist.
     CoverArt& covers();
 
-    // Card actions. Play and stop answer what they did; the phone page calls them with `boxes` off, as
-    // its user is told on the phone (the status line still says it on the PC).
+    // Card actions. Play and stop answer what they did; with `boxes` off an error only reaches the
+    // status line.
     ActionOutcome play_game(const Game& game, bool boxes = true);
     ActionOutcome stop_game(const Game& game, bool boxes = true);
     void update_game(const Game& game);
@@ -110,9 +113,6 @@ class GamesPage {
     void set_status(const std::string& text);
     void scan_now();
     void show_outcome(const ActionOutcome& outcome, bool boxes = true);
-    // The game as the process watch tracks it.
-    sessions::TrackedProgram tracked_of(const Game& game) const;
-    GameActions actions() const;
     void on_card_action(std::size_t game_index, CardAction action);
     void on_snapshot(bool cards_may_change);
     void recolour_filters();
@@ -124,6 +124,8 @@ class GamesPage {
 
     GameLibrary& library_;
     sessions::ProcessWatch& watch_;
+    GamePlayer& player_;
+    Lifetime lifetime_;
     GameHub* hub_ = nullptr;
     std::unique_ptr<GamesDialogs> dialogs_;
     std::vector<std::size_t> filtered_;

@@ -7,8 +7,6 @@
 namespace vopa::minigames {
 
 void install_aim_trainer(Composition& composition, std::shared_ptr<MiniGameSupport> support) {
-    composition.defaults.add("aim_sounds", true);
-    composition.defaults.add("aim_highscore", 0);
     composition.set_minigame_window(aim_texts::TITLE.source,
                                     window_opener<AimTrainerGame>(std::move(support)));
 }

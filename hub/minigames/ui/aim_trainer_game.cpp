@@ -17,6 +17,7 @@
 #include "hub/foundation/time_format.h"
 #include "hub/minigames/aim_sounds.h"
 #include "hub/minigames/aim_texts.h"
+#include "hub/minigames/minigame_settings.h"
 #include "hub/minigames/trophy_cache.h"
 #include "hub/minigames/ui/aim_sound_player.h"
 #include "hub/shell/game_hub.h"
@@ -161,7 +162,7 @@ AimTrainerGame::AimTrainerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> su
     const std::filesystem::path sounds = aim_sound_dir(hub.services().folder.root());
     ensure_aim_sounds(sounds, random());
     player_ = std::make_unique<AimSoundPlayer>(sounds, random());
-    sound_on_ = hub.settings().flag("aim_sounds", true);
+    sound_on_ = hub.settings().get(minigames::AIM_SOUNDS_ON);
     const Palette& colours = palette();
 
     auto* layout = new QVBoxLayout(this);
@@ -244,7 +245,7 @@ AimTrainerGame::AimTrainerGame(GameHub& hub, std::shared_ptr<MiniGameSupport> su
                               QStringLiteral("QCheckBox { color: %1; }").arg(qstr(colours[Colour::TEXT])));
     QObject::connect(sound_box_, &QCheckBox::toggled, this, [this](bool on) {
         sound_on_ = on;
-        this->hub().settings().set("aim_sounds", on);
+        this->hub().settings().set(minigames::AIM_SOUNDS_ON, on);
     });
     controls->addWidget(sound_box_);
     controls->addStretch(1);
@@ -351,11 +352,11 @@ void AimTrainerGame::tick() {
 void AimTrainerGame::end_run(const AimTrainer::RunEnd& end) {
     motion_->stop();
     countdown_->stop();
-    const Json stored = hub().settings().value("aim_highscore");
+    const Json stored = hub().settings().value(minigames::AIM_HIGHSCORE);
     int best = stored.is_number() ? static_cast<int>(stored.get<double>()) : 0;
     if (trainer_.score() > best) {
         best = trainer_.score();
-        hub().settings().set("aim_highscore", best);
+        hub().settings().set(minigames::AIM_HIGHSCORE, best);
     }
     if (end.rating == 100) {
         TrophyCache(hub().services().folder).update([&](Json& cache) {

@@ -5,6 +5,7 @@
 #include "hub/extensions/composition.h"
 #include "hub/minigames/clicker_texts.h"
 #include "hub/minigames/ui/clicker_game.h"
+#include "hub/minigames/ui/minigames_module.h"
 #include "hub/shell/game_hub.h"
 
 namespace vopa::minigames {
@@ -28,7 +29,7 @@ std::shared_ptr<TrophiesPage> install_clicker_feature(Composition& composition,
         next(hub);
     });
     auto page = std::make_shared<TrophiesPage>(std::move(steam_games));
-    composition.add_page_builder("trophies", [page](GameHub& hub) { page->build(hub); });
+    composition.add_page_builder(minigames::TROPHIES_PAGE, [page](GameHub& hub) { page->build(hub); });
     return page;
 }
 

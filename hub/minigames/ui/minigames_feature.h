@@ -19,6 +19,9 @@ class MiniGameSupport;
 // The support every game window of the hub is made with (the history and the system's randomness).
 std::shared_ptr<MiniGameSupport> make_minigame_support(sessions::History& history);
 
+// The thirteen rows of the mini-game catalogue, in display order, each still without its window.
+void add_minigame_catalogue(Composition& composition);
+
 // Gives the catalogue row "Zahlenjagd" its window.
 void install_minigames_feature(Composition& composition, std::shared_ptr<MiniGameSupport> support);
 

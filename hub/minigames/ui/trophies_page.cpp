@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/text.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/time_format.h"
 #include "hub/minigames/aim_texts.h"
@@ -185,7 +186,7 @@ void TrophiesPage::build(GameHub& hub) {
     steam->setSpacing(5);
     steam->addWidget(
         label(page, translated(trophies_texts::STEAM_HEADING), ui_font(13, true), palette[Colour::TEXT]));
-    if (trim(hub.settings().text("steam_api_key")).empty() || trim(hub.settings().text("steam_id64")).empty()) {
+    if (trim(hub.settings().get(STEAM_API_KEY)).empty() || trim(hub.settings().get(STEAM_ID64)).empty()) {
         auto* hint =
             label(page, translated(trophies_texts::KEY_HINT), ui_font(8), palette[Colour::MUTED], 900);
         hint->setObjectName("trophies_key_hint");
@@ -238,8 +239,8 @@ void TrophiesPage::load_selected_achievements() {
     const std::string title = chooser_->currentText().toStdString();
     const auto game = std::find_if(games_.begin(), games_.end(), [&](const SteamGameChoice& g) { return g.title == title; });
     if (game == games_.end()) return;
-    const std::string key(trim(hub_->settings().text("steam_api_key")));
-    const std::string steam_id(trim(hub_->settings().text("steam_id64")));
+    const std::string key(trim(hub_->settings().get(STEAM_API_KEY)));
+    const std::string steam_id(trim(hub_->settings().get(STEAM_ID64)));
     if (key.empty() || steam_id.empty()) {
         dialogs_->warning(hub_, translated(trophies_texts::KEY_MISSING));
         return;

@@ -12,8 +12,11 @@
 #include <QVBoxLayout>
 
 #include "common/text.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/constants.h"
+#include "hub/online/online_settings.h"
 #include "hub/online/online_texts.h"
+#include "hub/online/ui/online_module.h"
 #include "hub/sessions/process_watch.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/page_kit.h"
@@ -131,7 +134,7 @@ void FriendsPage::show_connection() {
     Colour colour = Colour::RED;
     if (connection.state == RelayConnection::State::CONNECTED) colour = Colour::GREEN;
     if (connection.state == RelayConnection::State::CONNECTING) colour = Colour::YELLOW;
-    const bool enabled = hub_->settings().flag("online_enabled", false);
+    const bool enabled = hub_->settings().get(ONLINE_ENABLED);
     hub_->set_indicator("online", enabled ? connection_badge(connection) : std::string(), colour,
                         connection_text(connection));
     if (connection_label_) {
@@ -148,15 +151,15 @@ void FriendsPage::on_messages_changed() {
 
 void FriendsPage::mark_open_chat_read() {
     if (!shown() || !link_ || link_->state().chat_target == GLOBAL_TARGET) return;
-    const Json marks = hub_->settings().value("chat_read");
+    const Json marks = hub_->settings().value(online::CHAT_READ);
     const Json marked = marked_read(marks, link_->state().chat_messages, link_->state().chat_target);
-    if (marked != marks) hub_->settings().set("chat_read", marked);
+    if (marked != marks) hub_->settings().set(online::CHAT_READ, marked);
 }
 
 std::map<std::string, int> FriendsPage::unread() const {
     if (hub_ == nullptr || !link_) return {};
-    return unread_by_sender(link_->state().chat_messages, hub_->settings().text("client_id"),
-                            hub_->settings().value("chat_read"));
+    return unread_by_sender(link_->state().chat_messages, hub_->settings().get(CLIENT_ID),
+                            hub_->settings().value(online::CHAT_READ));
 }
 
 void FriendsPage::show_unread() {
@@ -164,7 +167,7 @@ void FriendsPage::show_unread() {
     int total = 0;
     for (const auto& [sender, count] : unread())
         total += count;
-    hub_->set_page_badge("friends", total > 0 ? texts::unread_badge(total) : std::string());
+    hub_->set_page_badge(online::FRIENDS_PAGE, total > 0 ? texts::unread_badge(total) : std::string());
     if (shown()) render_online_users();
 }
 
@@ -175,8 +178,8 @@ std::string FriendsPage::send_problem_text() const {
 }
 
 bool FriendsPage::shown() const {
-    return hub_ != nullptr && friends_list_ && hub_->current_page() == "friends" && hub_->page() != nullptr &&
-           hub_->page()->isAncestorOf(friends_list_);
+    return hub_ != nullptr && friends_list_ && hub_->current_page() == online::FRIENDS_PAGE &&
+           hub_->page() != nullptr && hub_->page()->isAncestorOf(friends_list_);
 }
 
 // ---- the page ---------------------------------------------------------------------------------
@@ -188,7 +191,7 @@ void FriendsPage::build(GameHub& hub) {
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     hub.page_header(translated(texts::FRIENDS_TITLE), translated(texts::FRIENDS_SUBTITLE));
 
-    if (!hub.settings().flag("online_enabled", false) || !link_) {
+    if (!hub.settings().get(ONLINE_ENABLED) || !link_) {
         auto* margins = new QVBoxLayout;
         margins->setContentsMargins(26, 0, 26, 0);
         auto* box = new QFrame(page);
@@ -331,8 +334,7 @@ void FriendsPage::render_online_users() {
     const Palette& palette = hub_->palette();
     QVBoxLayout* layout = column_layout(friends_list_);
     clear_layout(layout);
-    const std::vector<Json> users =
-        shown_users(link_->state().online_users, hub_->settings().text("client_id"));
+    const std::vector<Json> users = shown_users(link_->state().online_users, hub_->settings().get(CLIENT_ID));
     if (users.empty()) {
         // An empty list only means nobody else is online while the relay is reached.
         UiText empty_text = texts::NOT_CONNECTED;
@@ -396,7 +398,7 @@ void FriendsPage::render_online_users() {
         layout->addWidget(row);
     }
     // Who the user blocked, so that a block can be undone.
-    const std::vector<Json> blocked = blocked_users(hub_->settings().value("blocked_users"));
+    const std::vector<Json> blocked = blocked_users(hub_->settings().value(online::BLOCKED_USERS));
     if (!blocked.empty()) {
         auto* heading = new QLabel(qstr(translated(texts::BLOCKED_HEADING)), friends_list_);
         heading->setObjectName("blocked_heading");
@@ -433,7 +435,7 @@ void FriendsPage::render_chat_messages() {
     QVBoxLayout* layout = column_layout(inner);
     clear_layout(layout);
     layout->setSpacing(3);
-    const std::string own_id = hub_->settings().text("client_id");
+    const std::string own_id = hub_->settings().get(CLIENT_ID);
     const std::string& target = link_->state().chat_target;
     for (const Json& message : link_->state().chat_messages) {
         if (!message_in_chat(message, target, own_id)) continue;
@@ -541,8 +543,8 @@ void FriendsPage::set_blocked(const Json& user, bool blocked) {
             hub_->status_var().set(translated(blocked ? texts::BLOCK_FAILED : texts::UNBLOCK_FAILED));
             return;
         }
-        hub_->settings().set("blocked_users",
-                             with_block(hub_->settings().value("blocked_users"), id, name, blocked));
+        hub_->settings().set(online::BLOCKED_USERS,
+                             with_block(hub_->settings().value(online::BLOCKED_USERS), id, name, blocked));
         if (shown()) render_online_users();
     });
 }

@@ -3,13 +3,14 @@
 
 #include "hub/extensions/composition.h"
 #include "hub/online/ui/friends_page.h"
+#include "hub/online/ui/online_module.h"
 #include "hub/shell/game_hub.h"
 
 namespace vopa::online {
 
 std::shared_ptr<FriendsPage> install_online_feature(Composition& composition, sessions::ProcessWatch& watch) {
     auto page = std::make_shared<FriendsPage>(watch);
-    composition.add_page_builder("friends", [page](GameHub& hub) { page->build(hub); });
+    composition.add_page_builder(online::FRIENDS_PAGE, [page](GameHub& hub) { page->build(hub); });
     composition.start_sequence.wrap("online", [page](const auto& next, GameHub& hub) {
         next(hub);
         if (hub.window_built()) page->attach(hub);

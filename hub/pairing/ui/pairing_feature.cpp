@@ -12,6 +12,7 @@
 #include "hub/foundation/time_format.h"
 #include "hub/pairing/device_names.h"
 #include "hub/pairing/pairing_routes.h"
+#include "hub/pairing/pairing_settings.h"
 #include "hub/pairing/pairing_texts.h"
 #include "hub/pairing/qr_code.h"
 #include "hub/pairing/ui/pairing_strip.h"
@@ -102,7 +103,8 @@ void PairingFeature::start(GameHub& hub) {
     // it is then, so a save that comes late still writes the newest list.
     auto holder = std::make_shared<std::weak_ptr<Runtime>>();
     auto current =
-        std::make_shared<Runtime>(*hub.services().platform.crypto, hub.settings().value("trusted_devices"),
+        std::make_shared<Runtime>(*hub.services().platform.crypto,
+                                  hub.settings().value(pairing::TRUSTED_DEVICES),
                                   [this, holder, window = window_, alive = lifetime_.token()] {
                                       const std::shared_ptr<Runtime> owner = holder->lock();
                                       if (!owner) return;
@@ -131,7 +133,7 @@ void PairingFeature::save(GameHub& hub) {
     const auto current = runtime();
     if (!current || !current->unsaved.exchange(false)) return;
     try {
-        hub.settings().set("trusted_devices", current->devices->stored());
+        hub.settings().set(pairing::TRUSTED_DEVICES, current->devices->stored());
     } catch (const std::exception& error) {
         log::warning("pairing", std::string("trusted devices not saved: ") + error.what());
     }

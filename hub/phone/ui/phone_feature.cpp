@@ -20,6 +20,7 @@
 
 #include "common/log.h"
 #include "hub/extensions/composition.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/file_bytes.h"
 #include "hub/phone/phone_access.h"
@@ -27,7 +28,9 @@
 #include "hub/phone/phone_handler.h"
 #include "hub/phone/phone_pages.h"
 #include "hub/phone/phone_server.h"
+#include "hub/phone/phone_settings.h"
 #include "hub/phone/phone_texts.h"
+#include "hub/phone/ui/phone_module.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/scroll_frame.h"
 #include "hub/shell/style.h"
@@ -58,7 +61,7 @@ class HubPhoneFeature final : public PhoneFeature {
         if (server_ && server_->running()) return true;
         try {
             ensure_core(hub);
-            const int port = port_from_setting(hub.settings().value("mobile_web_port"));
+            const int port = port_from_setting(hub.settings().value(phone::MOBILE_WEB_PORT));
             access_->renew();
             hub_ = &hub;
             publish(hub);
@@ -67,8 +70,8 @@ class HubPhoneFeature final : public PhoneFeature {
                 [this](PhoneAction action) { (void)post_action(std::move(action)); });
             server_->start("0.0.0.0", port);
             hub.settings().update([port](Json& map) {
-                map["mobile_web_enabled"] = true;
-                map["mobile_web_port"] = port;
+                write_setting(map, MOBILE_WEB_ENABLED, true);
+                write_setting(map, MOBILE_WEB_PORT, port);
             });
             addresses_ = reachable_addresses(platform::ipv4_addresses());
             url_ = address_url(addresses_.front());
@@ -92,7 +95,7 @@ class HubPhoneFeature final : public PhoneFeature {
         } catch (...) {
         }
         server_.reset();
-        if (persist) hub.settings().set("mobile_web_enabled", false);
+        if (persist) hub.settings().set(phone::MOBILE_WEB_ENABLED, false);
         url_.clear();
         if (access_) access_->clear_code();
         hub.status_var().set(translated(texts::SERVER_STOPPED));
@@ -103,15 +106,15 @@ class HubPhoneFeature final : public PhoneFeature {
         if (!running() || !access_) return;
         access_->renew();
         hub.status_var().set(translated(texts::NEW_CODE_MADE));
-        hub.show_page("mobile");
+        hub.show_page(phone::MOBILE_PAGE);
     }
 
     void publish(GameHub& hub) override {
         auto snapshot = std::make_shared<PhoneSnapshot>();
         snapshot->version = std::string(APP_VERSION);
-        const Json name = hub.settings().value("display_name");
+        const Json name = hub.settings().value(DISPLAY_NAME);
         if (!name.is_null()) snapshot->display_name = name.is_string() ? name.get<std::string>() : name.dump();
-        snapshot->lan_only = hub.settings().flag("mobile_web_lan_only", true);
+        snapshot->lan_only = hub.settings().get(phone::MOBILE_WEB_LAN_ONLY);
         if (links_.games) snapshot->games = links_.games();
         if (links_.apps) snapshot->apps = links_.apps();
         if (links_.online_games) snapshot->online_games = links_.online_games();
@@ -159,9 +162,7 @@ class HubPhoneFeature final : public PhoneFeature {
         return access_ ? access_->present(wall_clock_seconds()) : std::vector<PhoneLogin>();
     }
 
-    void rebuild_if_shown(GameHub& hub) override {
-        if (hub.current_page() == "mobile") hub.show_page("mobile");
-    }
+    void rebuild_if_shown(GameHub& hub) override { hub.refresh_page(MOBILE_PAGE); }
 
     bool running() const override { return server_ && server_->running(); }
     std::string code() const override { return access_ && running() ? access_->code() : std::string(); }
@@ -443,11 +444,10 @@ void copy_to_clipboard(GameHub& hub, const std::string& text) {
 
 std::shared_ptr<PhoneFeature> install_phone_feature(Composition& composition, PhoneLinks links) {
     auto feature = std::make_shared<HubPhoneFeature>(composition, std::move(links));
-    composition.add_page({"mobile", std::string(texts::SIDEBAR_ICON), texts::SIDEBAR_LABEL,
-                          [feature](GameHub& hub) { feature->build_page(hub); }});
+    composition.add_page_builder(MOBILE_PAGE, [feature](GameHub& hub) { feature->build_page(hub); });
     composition.start_sequence.wrap("phone", [feature](const auto& next, GameHub& hub) {
         next(hub);
-        if (!hub.window_built() || !hub.settings().flag("mobile_web_enabled", false)) return;
+        if (!hub.window_built() || !hub.settings().get(phone::MOBILE_WEB_ENABLED)) return;
         hub.schedule(AUTOSTART_DELAY_MS, [feature, &hub] { feature->start_mobile_web_hub(hub, true); });
     });
     composition.close_sequence.wrap("phone", [feature](const auto& next, GameHub& hub) {

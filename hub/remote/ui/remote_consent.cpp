@@ -5,6 +5,8 @@
 #include <QMessageBox>
 
 #include "hub/foundation/constants.h"
+#include "hub/phone/ui/phone_module.h"
+#include "hub/remote/remote_settings.h"
 #include "hub/remote/remote_texts.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/style.h"
@@ -49,7 +51,7 @@ RemoteConsent::RemoteConsent(GameHub& hub, RemoteScreen& remote, std::unique_ptr
     : hub_(hub), remote_(remote), dialogs_(std::move(dialogs)), present_(std::move(present)) {}
 
 void RemoteConsent::refresh_page() {
-    if (hub_.current_page() == "mobile") hub_.show_page("mobile");
+    hub_.refresh_page(phone::MOBILE_PAGE);
 }
 
 void RemoteConsent::enable_remote_screen() {
@@ -129,7 +131,7 @@ void RemoteConsent::toggle_remote_control() {
 }
 
 void RemoteConsent::set_mode(bool all_monitors) {
-    hub_.settings().set("remote_screen_mode", all_monitors ? "all" : "primary");
+    hub_.settings().set(remote::REMOTE_SCREEN_MODE, all_monitors ? "all" : "primary");
     remote_.mode_changed();
     refresh_page();
 }

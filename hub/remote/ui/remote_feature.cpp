@@ -69,7 +69,8 @@ void RemoteFeature::start(GameHub& hub) {
                                                    [&folder, log_path](const Json& data) { folder.save_json(log_path, data); });
     LiveSettings& settings = hub.settings();
     core->remote = std::make_unique<RemoteScreen>(
-        *core->capture, *core->injector, [&settings](std::string_view key) { return settings.value(key); }, *core->log);
+        *core->capture, *core->injector,
+        [&settings](const AnySetting& setting) { return settings.value(setting); }, *core->log);
     auto parts = std::make_unique<RemoteWindowParts>();
     PresentLogins present;
     if (phone_ != nullptr) {

@@ -61,7 +61,7 @@ QFrame* build_sharing_strip(QWidget* parent, GameHub& hub, RemoteConsent& consen
     state_row->addStretch(1);
     left->addLayout(state_row);
 
-    const bool all = capture_area(share.setting("remote_screen_mode")) == platform::CaptureArea::AllMonitors;
+    const bool all = capture_area(share.setting(REMOTE_SCREEN_MODE)) == platform::CaptureArea::AllMonitors;
     auto* note = new QLabel(qstr(translated(all ? texts::STRIP_NOTE_ALL : texts::STRIP_NOTE_PRIMARY)), strip);
     note->setFont(ui_font(8));
     note->setStyleSheet(styles::text(palette[Colour::MUTED]));

@@ -5,13 +5,14 @@
 #include "hub/extensions/composition.h"
 #include "hub/sessions/process_watch.h"
 #include "hub/sessions/ui/history_page.h"
+#include "hub/sessions/ui/sessions_module.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/ui_busy.h"
 
 namespace vopa::sessions {
 
 void install_sessions_feature(Composition& composition, ProcessWatch& watch) {
-    composition.add_page_builder("history",
+    composition.add_page_builder(sessions::HISTORY_PAGE,
                                  [&watch](GameHub& hub) { build_history_page(hub, watch.history()); });
     composition.start_sequence.wrap("sessions", [&watch](const auto& next, GameHub& hub) {
         next(hub);

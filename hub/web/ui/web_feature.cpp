@@ -9,6 +9,7 @@
 #include "hub/extensions/composition.h"
 #include "hub/foundation/constants.h"
 #include "hub/sessions/process_watch.h"
+#include "hub/sessions/ui/sessions_module.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/style.h"
 #include "hub/web/kiosk_browser.h"
@@ -16,9 +17,11 @@
 #include "hub/web/page_fetch.h"
 #include "hub/web/portal_guard.h"
 #include "hub/web/ui/save_prompt.h"
+#include "hub/web/ui/web_module.h"
 #include "hub/web/ui/web_pages.h"
 #include "hub/web/web_library.h"
 #include "hub/web/web_link.h"
+#include "hub/web/web_settings.h"
 #include "hub/web/web_texts.h"
 #include "hub/web/web_visits.h"
 
@@ -106,7 +109,7 @@ class HubWebFeature final : public QObject, public WebFeature, public KioskWindo
         hub_->activateWindow();
     }
     void history_changed() override {
-        if (hub_ && hub_->current_page() == "history") hub_->show_page("history");
+        if (hub_) hub_->refresh_page(sessions::HISTORY_PAGE);
     }
     void show_save_prompt(const PendingVisit& visit, std::function<void(SaveAnswer)> answer) override {
         if (!hub_) return;
@@ -119,9 +122,10 @@ class HubWebFeature final : public QObject, public WebFeature, public KioskWindo
     void remember_for_later(const Json& entry) override {
         if (!hub_) return;
         hub_->settings().update([&entry](Json& map) {
-            if (!map.contains("web_maybe_later") || !map["web_maybe_later"].is_array())
-                map["web_maybe_later"] = Json::array();
-            map["web_maybe_later"].push_back(entry);
+            Json later = stored_value(map, WEB_MAYBE_LATER);
+            if (!later.is_array()) later = Json::array();
+            later.push_back(entry);
+            write_setting(map, WEB_MAYBE_LATER, std::move(later));
         });
     }
 
@@ -135,8 +139,8 @@ class HubWebFeature final : public QObject, public WebFeature, public KioskWindo
 
   private:
     KioskSettings settings() const {
-        return {.adblock = hub_ ? hub_->settings().flag("crazygames_adblock", true) : true,
-                .lock_external = hub_ ? hub_->settings().flag("crazygames_lock_external", true) : true};
+        return {.adblock = hub_ ? hub_->settings().get(web::CRAZYGAMES_ADBLOCK) : true,
+                .lock_external = hub_ ? hub_->settings().get(web::CRAZYGAMES_LOCK_EXTERNAL) : true};
     }
 
     QPointer<GameHub> hub_;
@@ -188,11 +192,11 @@ std::shared_ptr<WebFeature> install_web_feature(Composition& composition, sessio
         next(hub);
         slot->ensure(hub, watch);
     });
-    composition.add_page_builder("discover", [slot, &watch](GameHub& hub) {
+    composition.add_page_builder(web::DISCOVER_PAGE, [slot, &watch](GameHub& hub) {
         if (HubWebFeature* feature = slot->ensure(hub, watch); feature && feature->pages())
             feature->pages()->build_discover_page(hub);
     });
-    composition.add_page_builder("media", [slot, &watch](GameHub& hub) {
+    composition.add_page_builder(web::MEDIA_PAGE, [slot, &watch](GameHub& hub) {
         if (HubWebFeature* feature = slot->ensure(hub, watch); feature && feature->pages())
             feature->pages()->build_media_page(hub);
     });

@@ -6,10 +6,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "common/log.h"
 #include "common/text.h"
@@ -18,6 +18,7 @@
 #include "hub/shell/scroll_frame.h"
 #include "hub/shell/style.h"
 #include "hub/web/ui/web_feature.h"
+#include "hub/web/ui/web_module.h"
 #include "hub/web/web_library.h"
 #include "hub/web/web_link.h"
 #include "hub/web/web_texts.h"
@@ -88,7 +89,7 @@ WebPages::~WebPages() {
     workers_.clear();
 }
 
-bool WebPages::showing(const char* key) const {
+bool WebPages::showing(PageKey key) const {
     return hub_.current_page() == key && frame_ && frame_->parent() != nullptr;
 }
 
@@ -97,7 +98,8 @@ void WebPages::set_status(const std::string& text) {
 }
 
 void WebPages::refresh() {
-    if (hub_.current_page() == "discover" || hub_.current_page() == "media") hub_.show_page(hub_.current_page());
+    hub_.refresh_page(DISCOVER_PAGE);
+    hub_.refresh_page(MEDIA_PAGE);
 }
 
 void WebPages::run_worker(std::function<std::optional<Json>(std::stop_token, std::string&)> work,
@@ -190,7 +192,7 @@ void WebPages::online_link_done(const std::string& raw, bool automatic, std::opt
     // A link typed meanwhile is checked after a short pause.
     if (links_.finish(online_link_text_)) link_timer_.start(LinkRecognition::RECHECK_MS);
     if (item) {
-        if (showing("discover")) hub_.show_page("discover");
+        if (showing(DISCOVER_PAGE)) hub_.show_page(web::DISCOVER_PAGE);
     } else if (!automatic) {
         dialogs_->info(&hub_, texts::with_error(texts::GAME_NOT_RECOGNISED, error));
     }
@@ -214,7 +216,7 @@ void WebPages::remove_online_game(const Json& item) {
     if (!dialogs_->ask_yes_no(&hub_, texts::ask_remove_game(name))) return;
     library_.remove_online_game(item);
     set_status(texts::game_removed(name));
-    if (showing("discover")) hub_.show_page("discover");
+    if (showing(DISCOVER_PAGE)) hub_.show_page(web::DISCOVER_PAGE);
 }
 
 // ---- media page ---------------------------------------------------------------------------------
@@ -264,7 +266,7 @@ void WebPages::media_link_done(std::optional<Json> item, const std::string& erro
     if (media_name_entry_) media_name_entry_->clear();
     if (media_kind_menu_) media_kind_menu_->setCurrentIndex(0);
     set_status(texts::media_saved(updated, field_or(*item, "name", translated(texts::DEFAULT_MEDIA_NAME))));
-    if (showing("media")) hub_.show_page("media");
+    if (showing(MEDIA_PAGE)) hub_.show_page(web::MEDIA_PAGE);
 }
 
 void WebPages::paste_media_link() {
@@ -279,7 +281,7 @@ void WebPages::remove_custom_media_site(const Json& item) {
     if (!dialogs_->ask_yes_no(&hub_, texts::ask_remove_media(name))) return;
     library_.remove_media_site(item);
     set_status(texts::media_removed(name));
-    if (showing("media")) hub_.show_page("media");
+    if (showing(MEDIA_PAGE)) hub_.show_page(web::MEDIA_PAGE);
 }
 
 // ---- building in batches ------------------------------------------------------------------------

@@ -96,7 +96,7 @@ class WebPages : public QObject {
     void online_link_done(const std::string& raw, bool automatic, std::optional<Json> item,
                           const std::string& error);
     void media_link_done(std::optional<Json> item, const std::string& error);
-    bool showing(const char* key) const;
+    bool showing(PageKey key) const;
     void set_status(const std::string& text);
     // Builds `items` into `box` (which has a column layout), the first FIRST_BATCH at once and the rest
     // in later batches of the same page build. Each batch fills a chunk widget before it joins the

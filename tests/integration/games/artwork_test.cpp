@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/paths.h"
 #include "hub/games/ui/artwork_provider.h"
@@ -88,7 +89,7 @@ class Artwork : public ::testing::Test {
                 .install_dir = "C:/Epic/ACDC",
                 .exe_path = with_exe ? path_to_utf8(exe_) : ""};
     }
-    void set_key(const std::string& key) { settings_.set("steamgriddb_api_key", key); }
+    void set_key(const std::string& key) { settings_.set(STEAMGRIDDB_API_KEY, key); }
 
     test::TempDir temp_;
     FakeHttpServer cdn1_, cdn2_, sgdb_;
@@ -259,7 +260,7 @@ TEST_F(Artwork, SwitchedOffShowsNoCoverButKeepsTheFiles) {
     const Game game = steam_game();
     ASSERT_FALSE(provider().fetch(game).empty());
 
-    settings_.set("artwork_enabled", false);
+    settings_.set(ARTWORK_ENABLED, false);
     EXPECT_TRUE(provider().fetch(game).empty());
     UiBusy busy;
     CoverArt art(nullptr, settings_, busy, window_, std::make_shared<const ArtworkProvider>(provider()));
@@ -268,7 +269,7 @@ TEST_F(Artwork, SwitchedOffShowsNoCoverButKeepsTheFiles) {
     EXPECT_EQ(art.pending_count(), 0U);
     EXPECT_TRUE(fs::exists(provider().cache_path(game)));
 
-    settings_.set("artwork_enabled", true);
+    settings_.set(ARTWORK_ENABLED, true);
     const QPixmap* shown = art.bind(uid, game);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->size(), QSize(154, 72));  // 460 × 215 keeps every third pixel

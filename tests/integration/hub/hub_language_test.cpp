@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "hub/app/hub_modules.h"
 #include "hub/app/hub_parts.h"
-#include "hub/app/units/unit_table.h"
 #include "hub/apps/app_library.h"
 #include "hub/extensions/container_writer.h"
 #include "hub/extensions/icon_files.h"
@@ -55,8 +55,8 @@ class HubLanguage : public ::testing::TestWithParam<const char*> {
         // Entries whose stored names are German keys: a game of the user's own folders, a mini-game.
         history.add("Pocket Racers", "Manuell", 65.0);
         history.add("Zahlenjagd", "Mini-Game", 42.0, "minigame");
-        f.composition.parts = &parts;
-        load_extension_chain(f.temp.path(), f.composition, unit_table());
+        offer_hub_parts(parts, links);
+        load_extension_chain(f.temp.path(), f.composition, unit_table(), &links);
         hub = &f.make_hub();
         ASSERT_TRUE(hub->start());
         i18n::set_active_language(language);
@@ -79,7 +79,9 @@ class HubLanguage : public ::testing::TestWithParam<const char*> {
     sessions::ProcessWatch watch{history, nullptr, f.window, sessions::system_clock()};
     games::GameLibrary games{*f.folder, f.platform, f.window, {}};
     apps::AppLibrary apps{*f.folder, f.platform, f.window, watch, {}};
-    HubParts parts{watch, games, apps};
+    games::GamePlayer player{games, watch, f.platform};
+    HubParts parts{watch, games, apps, player};
+    ModuleLinks links;
     GameHub* hub = nullptr;
 };
 
@@ -88,7 +90,7 @@ TEST_P(HubLanguage, EveryPageMiniGameWindowAndPhonePageShowsOnlyItsLanguage) {
     for (const PageEntry& page : f.composition.pages) {
         hub->show_page(page.key);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the page shown before
-        expect_one_language("page " + page.key, test::shown_texts(*hub));
+        expect_one_language("page " + std::string(page.key.name), test::shown_texts(*hub));
     }
 
     ASSERT_GE(f.composition.minigames.size(), 13u);

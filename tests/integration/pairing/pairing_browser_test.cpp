@@ -18,10 +18,11 @@
 #include <gtest/gtest.h>
 
 #include "hub/app/hub_parts.h"
-#include "hub/app/units/units.h"
 #include "hub/apps/app_library.h"
 #include "hub/games/game_library.h"
+#include "hub/pairing/ui/pairing_module.h"
 #include "hub/phone/ui/phone_feature.h"
+#include "hub/phone/ui/phone_module.h"
 #include "hub/sessions/process_watch.h"
 #include "tests/support/browser_script.h"
 #include "tests/support/free_port.h"
@@ -79,17 +80,19 @@ TEST(PairingBrowser, APhonePairsByCodeIsNamedAfterItsBrowserAndStaysInAcrossRest
     sessions::ProcessWatch watch(history, nullptr, fixture.window, sessions::system_clock());
     games::GameLibrary library(*fixture.folder, fixture.platform, fixture.window, {});
     apps::AppLibrary apps(*fixture.folder, fixture.platform, fixture.window, watch, {});
-    HubParts parts{watch, library, apps};
-    fixture.composition.parts = &parts;
-    units::apply_phone_server(fixture.composition);
-    units::apply_trusted_devices(fixture.composition);
-    ASSERT_TRUE(parts.phone);
-    std::shared_ptr<phone::PhoneFeature> phone = parts.phone;
+    games::GamePlayer player(library, watch, fixture.platform);
+    HubParts parts{watch, library, apps, player};
+    ModuleLinks links;
+    offer_hub_parts(parts, links);
+    switch_on_module(phone::PHONE_MODULE, fixture.composition, &links);
+    switch_on_module(pairing::PAIRING_MODULE, fixture.composition, &links);
+    std::shared_ptr<phone::PhoneFeature> phone = links.shared<phone::PhoneFeature>();
+    ASSERT_TRUE(phone);
 
     GameHub* hub = &fixture.make_hub();
     ASSERT_TRUE(hub->start());
     ASSERT_TRUE(test::wait_until([&] { return phone->running(); }, 10000));
-    hub->show_page("mobile");
+    hub->show_page(phone::MOBILE_PAGE);
 
     DialogAnswers answers;
     QPointer<QWidget> qr_window;
@@ -125,7 +128,7 @@ TEST(PairingBrowser, APhonePairsByCodeIsNamedAfterItsBrowserAndStaysInAcrossRest
                 hub = &fixture.make_hub();
                 if (!hub->start() || !test::wait_until([&] { return phone->running(); }, 10000))
                     failure += "the hub did not start again\n";
-                hub->show_page("mobile");
+                hub->show_page(phone::MOBILE_PAGE);
                 return std::string("done");
             });
         } else if (line == "QR") {

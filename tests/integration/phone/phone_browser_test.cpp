@@ -18,12 +18,12 @@
 #include <gtest/gtest.h>
 
 #include "hub/app/hub_parts.h"
-#include "hub/app/units/units.h"
 #include "hub/apps/app_library.h"
 #include "hub/games/game_library.h"
 #include "hub/games/ui/games_feature.h"
 #include "hub/i18n/translator.h"
 #include "hub/phone/ui/phone_feature.h"
+#include "hub/phone/ui/phone_module.h"
 #include "hub/platform/linux/proc_process_table.h"
 #include "hub/sessions/process_watch.h"
 #include "hub/sessions/ui/sessions_feature.h"
@@ -93,37 +93,39 @@ TEST(PhoneBrowser, ALoggedInPhoneFitsItsScreenIsToldWhatItsActionsDidAndWhenTheH
                                  sessions::system_clock());
     games::GameLibrary library(*fixture.folder, fixture.platform, fixture.window, {});
     apps::AppLibrary apps(*fixture.folder, fixture.platform, fixture.window, watch, {});
-    HubParts parts{watch, library, apps};
-    fixture.composition.parts = &parts;
+    games::GamePlayer player(library, watch, fixture.platform);
+    HubParts parts{watch, library, apps, player};
+    ModuleLinks links;
+    offer_hub_parts(parts, links);
     sessions::install_sessions_feature(fixture.composition, watch);
-    parts.games_page = games::install_games_feature(fixture.composition, library, watch);
-    units::apply_phone_server(fixture.composition);
-    ASSERT_TRUE(parts.phone);
+    games::install_games_feature(fixture.composition, library, watch, player);
+    switch_on_module(phone::PHONE_MODULE, fixture.composition, &links);
+    const auto phone = links.shared<phone::PhoneFeature>();
+    ASSERT_TRUE(phone);
 
     GameHub& hub = fixture.make_hub();
     ASSERT_TRUE(hub.start());
-    ASSERT_TRUE(
-        test::wait_until([&] { return parts.phone->running() && library.games().size() == 2; }, 10000));
-    EXPECT_EQ(parts.phone->port(), port);
+    ASSERT_TRUE(test::wait_until([&] { return phone->running() && library.games().size() == 2; }, 10000));
+    EXPECT_EQ(phone->port(), port);
 
     test::BrowserScript browser(SOURCE_DIR + "/tests/browser/phone_page.mjs", port,
                                 BIN_DIR + "/../tests/phone-screenshots");
-    browser.set("PHONE_CODE", parts.phone->code());
+    browser.set("PHONE_CODE", phone->code());
     browser.on_line = [&](const std::string& line) {
         if (line == "NEW_CODE") {
-            parts.phone->new_code(hub);
+            phone->new_code(hub);
             browser.answer("done");
         } else if (line == "STOP_SERVER") {
-            parts.phone->stop_mobile_web_hub(hub, false);
+            phone->stop_mobile_web_hub(hub, false);
             browser.answer("done");
         } else if (line == "ENGLISH") {
             i18n::set_active_language("en");
-            parts.phone->publish(hub);
-            browser.answer(parts.phone->code());
+            phone->publish(hub);
+            browser.answer(phone->code());
         } else if (line == "START_SERVER") {
             // The same port; a start makes a new code, which the script logs in with.
-            parts.phone->start_mobile_web_hub(hub, true);
-            browser.answer(parts.phone->code());
+            phone->start_mobile_web_hub(hub, true);
+            browser.answer(phone->code());
         }
     };
     EXPECT_TRUE(browser.run()) << browser.transcript();

@@ -11,13 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "hub/app/hub_parts.h"
-#include "hub/app/units/units.h"
 #include "hub/apps/app_library.h"
 #include "hub/games/game_library.h"
 #include "hub/phone/ui/phone_feature.h"
+#include "hub/phone/ui/phone_module.h"
 #include "hub/remote/jpeg_encoder.h"
 #include "hub/remote/remote_screen.h"
 #include "hub/remote/ui/remote_feature.h"
+#include "hub/remote/ui/remote_module.h"
 #include "hub/sessions/process_watch.h"
 #include "tests/support/browser_script.h"
 #include "tests/support/free_port.h"
@@ -60,30 +61,33 @@ TEST(HubScreenBrowser, ALoggedInPhoneSeesThePcScreenTapsOnlyWhileControlIsAllowe
     sessions::ProcessWatch watch(history, nullptr, fixture.window, sessions::system_clock());
     games::GameLibrary library(*fixture.folder, fixture.platform, fixture.window, {});
     apps::AppLibrary apps(*fixture.folder, fixture.platform, fixture.window, watch, {});
-    HubParts parts{watch, library, apps};
-    fixture.composition.parts = &parts;
-    units::apply_phone_server(fixture.composition);
-    units::apply_remote_screen(fixture.composition);
-    ASSERT_TRUE(parts.phone && parts.remote_screen);
+    games::GamePlayer player(library, watch, fixture.platform);
+    HubParts parts{watch, library, apps, player};
+    ModuleLinks links;
+    offer_hub_parts(parts, links);
+    switch_on_module(phone::PHONE_MODULE, fixture.composition, &links);
+    switch_on_module(remote::REMOTE_SCREEN_MODULE, fixture.composition, &links);
+    const auto phone = links.shared<phone::PhoneFeature>();
+    const auto remote_feature = links.shared<remote::RemoteFeature>();
+    ASSERT_TRUE(phone && remote_feature);
 
     GameHub& hub = fixture.make_hub();
     ASSERT_TRUE(hub.start());
-    ASSERT_TRUE(
-        test::wait_until([&] { return parts.phone->running() && parts.remote_screen->remote(); }, 10000));
-    std::shared_ptr<remote::RemoteScreen> remote = parts.remote_screen->remote();
+    ASSERT_TRUE(test::wait_until([&] { return phone->running() && remote_feature->remote(); }, 10000));
+    std::shared_ptr<remote::RemoteScreen> remote = remote_feature->remote();
     target.clicks();
 
     test::BrowserScript browser(SOURCE_DIR + "/tests/browser/phone_screen.mjs", port,
                                 BIN_DIR + "/../tests/phone-screenshots");
-    browser.set("PHONE_CODE", parts.phone->code());
+    browser.set("PHONE_CODE", phone->code());
     std::vector<std::pair<int, int>> clicks_while_allowed;
     std::vector<std::pair<int, int>> clicks_while_locked;
     std::vector<remote::LoginOrigin> shared_with;
     browser.on_line = [&](const std::string& line) {
         if (line == "LOGGED_IN") {
             // The PC user shares for the phones logged in now, as the consent dialog names them.
-            test::wait_until([&] { return !parts.phone->present_logins().empty(); }, 30000);
-            for (const phone::PhoneLogin& login : parts.phone->present_logins())
+            test::wait_until([&] { return !phone->present_logins().empty(); }, 30000);
+            for (const phone::PhoneLogin& login : phone->present_logins())
                 shared_with.push_back(
                     {login.trusted_device, login.device_name, login.tunnel, login.id, login.address});
             std::vector<std::string> ids;

@@ -13,12 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "hub/app/hub_parts.h"
-#include "hub/app/units/units.h"
 #include "hub/apps/app_library.h"
 #include "hub/games/game_library.h"
 #include "hub/phone/ui/phone_feature.h"
+#include "hub/phone/ui/phone_module.h"
 #include "hub/remote/remote_screen.h"
 #include "hub/remote/ui/remote_feature.h"
+#include "hub/remote/ui/remote_module.h"
 #include "hub/sessions/process_watch.h"
 #include "tests/support/browser_script.h"
 #include "tests/support/free_port.h"
@@ -63,17 +64,19 @@ class HubScreenControl : public ::testing::Test {
         watch.emplace(*history, nullptr, fixture.window, sessions::system_clock());
         library.emplace(*fixture.folder, fixture.platform, fixture.window, games::ScanJob{});
         apps.emplace(*fixture.folder, fixture.platform, fixture.window, *watch, apps::AppScanJob{});
-        parts.emplace(HubParts{*watch, *library, *apps});
-        fixture.composition.parts = &*parts;
-        units::apply_phone_server(fixture.composition);
-        units::apply_remote_screen(fixture.composition);
-        ASSERT_TRUE(parts->phone && parts->remote_screen);
+        player.emplace(*library, *watch, fixture.platform);
+        parts.emplace(HubParts{*watch, *library, *apps, *player});
+        offer_hub_parts(*parts, links);
+        switch_on_module(phone::PHONE_MODULE, fixture.composition, &links);
+        switch_on_module(remote::REMOTE_SCREEN_MODULE, fixture.composition, &links);
+        phone = links.shared<phone::PhoneFeature>();
+        remote_feature = links.shared<remote::RemoteFeature>();
+        ASSERT_TRUE(phone && remote_feature);
 
         hub = &fixture.make_hub();
         ASSERT_TRUE(hub->start());
-        ASSERT_TRUE(test::wait_until(
-            [&] { return parts->phone->running() && parts->remote_screen->remote(); }, 10000));
-        remote = parts->remote_screen->remote();
+        ASSERT_TRUE(test::wait_until([&] { return phone->running() && remote_feature->remote(); }, 10000));
+        remote = remote_feature->remote();
         target->events();
     }
     void TearDown() override {
@@ -85,8 +88,8 @@ class HubScreenControl : public ::testing::Test {
     // them control.
     void share_and_allow_control() {
         std::vector<remote::LoginOrigin> shared_with;
-        test::wait_until([&] { return !parts->phone->present_logins().empty(); }, 30000);
-        for (const phone::PhoneLogin& login : parts->phone->present_logins())
+        test::wait_until([&] { return !phone->present_logins().empty(); }, 30000);
+        for (const phone::PhoneLogin& login : phone->present_logins())
             shared_with.push_back(
                 {login.trusted_device, login.device_name, login.tunnel, login.id, login.address});
         std::vector<std::string> ids;
@@ -104,7 +107,11 @@ class HubScreenControl : public ::testing::Test {
     std::optional<sessions::ProcessWatch> watch;
     std::optional<games::GameLibrary> library;
     std::optional<apps::AppLibrary> apps;
+    std::optional<games::GamePlayer> player;
     std::optional<HubParts> parts;
+    ModuleLinks links;
+    std::shared_ptr<phone::PhoneFeature> phone;
+    std::shared_ptr<remote::RemoteFeature> remote_feature;
     GameHub* hub = nullptr;
     std::shared_ptr<remote::RemoteScreen> remote;
 };
@@ -123,7 +130,7 @@ std::optional<Press> press_of(const std::string& event) {
 TEST_F(HubScreenControl, FingersZoomTapHoldScrollPressKeysAndFillTheFullScreen) {
     test::BrowserScript browser(SOURCE_DIR + "/tests/browser/screen_control.mjs", port,
                                 BIN_DIR + "/../tests/phone-screenshots");
-    browser.set("PHONE_CODE", parts->phone->code());
+    browser.set("PHONE_CODE", phone->code());
     // What each step's gesture must bring to the red window before the script goes on.
     const std::map<std::string, std::function<bool(const std::vector<std::string>&)>> arrived{
         {"TAP_ZOOM1", [](const auto& events) { return !events.empty(); }},

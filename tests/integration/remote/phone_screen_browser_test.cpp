@@ -236,10 +236,10 @@ class PhoneScreenBrowserTest : public ::testing::Test {
     platform::X11ScreenCapture capture{x_server.display()};
     platform::XTestInputInjector injector{x_server.display()};
     RemoteSessionLog log{Json(), nullptr};
-    RemoteScreen remote{capture, injector, [](std::string_view key) {
-                            return key == "remote_live_fps" ? Json(10) : Json();
-                        },
-                        log};
+    RemoteScreen remote{
+        capture, injector,
+        [](const AnySetting& setting) { return key_of(setting) == "remote_live_fps" ? Json(10) : Json(); },
+        log};
     const LoginOrigin origin{false, "", false, "code-1", "127.0.0.1"};
     httplib::Server server;
     std::thread serving;

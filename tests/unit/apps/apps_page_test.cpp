@@ -15,6 +15,7 @@
 #include "hub/apps/app_library.h"
 #include "hub/apps/app_rules.h"
 #include "hub/apps/ui/apps_feature.h"
+#include "hub/apps/ui/apps_module.h"
 #include "hub/i18n/translator.h"
 #include "hub/platform/fake/fake_exe_icons.h"
 #include "hub/platform/fake/fake_process_launcher.h"
@@ -90,7 +91,7 @@ struct AppsPageTest : ::testing::Test {
         page->set_dialogs(std::move(recording));
         ASSERT_TRUE(hub->start());
         hub->resize(1440, 860);
-        hub->show_page("apps");
+        hub->show_page(apps::APPS_PAGE);
         QApplication::processEvents();
     }
     AppCardList* list() { return page->card_list(); }

@@ -16,11 +16,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "hub/cloud/cloud_settings.h"
 #include "hub/cloud/cloud_texts.h"
 #include "hub/cloud/ui/cloud_boxes.h"
 #include "hub/cloud/ui/cloud_feature.h"
 #include "hub/i18n/translator.h"
 #include "hub/phone/ui/phone_feature.h"
+#include "hub/phone/ui/phone_module.h"
 #include "tests/support/free_port.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/language_check.h"
@@ -100,7 +102,7 @@ class CloudUiTest : public ::testing::Test {
         hub = &f.make_hub();
         ASSERT_TRUE(hub->start());
         hub->status_var().follow([this](const std::string& text) { statuses.push_back(text); });
-        hub->show_page("mobile");
+        hub->show_page(phone::MOBILE_PAGE);
     }
 
     QPushButton* button(const char* name) const { return hub->page()->findChild<QPushButton*>(name); }
@@ -108,7 +110,7 @@ class CloudUiTest : public ::testing::Test {
         const auto* widget = hub->page()->findChild<QLabel*>(name);
         return widget != nullptr ? widget->text().toStdString() : std::string();
     }
-    bool setting(const char* key) { return hub->settings().flag(key, false); }
+    bool setting(const Setting<bool>& setting) { return hub->settings().get(setting); }
     bool wait_online() {
         return vopa::test::wait_until([this] { return cloud->online(); }, 30'000);
     }
@@ -142,7 +144,7 @@ TEST_F(CloudUiTest, NoToTheConfirmationLeavesEverythingOff) {
     EXPECT_THAT(shown[0], testing::EndsWith("\n\nVopa Cloud jetzt aktivieren?"));
     EXPECT_FALSE(cloud->starting());
     EXPECT_FALSE(phone->running());
-    EXPECT_FALSE(setting("cloud_web_enabled"));
+    EXPECT_FALSE(setting(cloud::CLOUD_WEB_ENABLED));
     EXPECT_EQ(server.requests(), 0);
     EXPECT_EQ(label("cloud_state"), "AUS");
 }
@@ -183,7 +185,7 @@ TEST_F(CloudUiTest, EveryBoxAndDialogSpeaksOnlyTheInterfaceLanguage) {
                 texts.push_back(text);
         };
         // The sections as the page "mobile" shows them.
-        hub->show_page("mobile");
+        hub->show_page(phone::MOBILE_PAGE);
         collect(hub->page()->findChild<QFrame*>("cloud_box"));
         collect(hub->page()->findChild<QFrame*>("cloud_protection"));
         for (const CloudState state : {CloudState::STARTING, CloudState::ONLINE}) {
@@ -219,8 +221,8 @@ TEST_F(CloudUiTest, YesDownloadsConnectsAndShowsTheAddressWithANewCode) {
     EXPECT_EQ(phone->public_address(), cloud->url());
     EXPECT_EQ(cloud->status_text(), translated(texts::ONLINE));
     EXPECT_EQ(cloud->progress(), 100);
-    EXPECT_TRUE(setting("cloud_web_enabled"));
-    EXPECT_TRUE(setting("cloud_auto_start"));
+    EXPECT_TRUE(setting(cloud::CLOUD_WEB_ENABLED));
+    EXPECT_TRUE(setting(cloud::CLOUD_AUTO_START));
     EXPECT_EQ(shown.size(), 1u);  // no error
 
     // The steps, in order: preparing at 1, loading from 3 to 75, connecting at 80, online at 100.
@@ -284,8 +286,8 @@ TEST_F(CloudUiTest, StopEndsTheToolLogsOutTheOldCodeAndAsksAgainNextTime) {
     EXPECT_EQ(phone->public_address(), "");
     EXPECT_EQ(hub->status_var().get(), translated(texts::STOPPED));
     EXPECT_EQ(running_tools(), 0);
-    EXPECT_FALSE(setting("cloud_web_enabled"));
-    EXPECT_FALSE(setting("cloud_auto_start"));
+    EXPECT_FALSE(setting(cloud::CLOUD_WEB_ENABLED));
+    EXPECT_FALSE(setting(cloud::CLOUD_AUTO_START));
     EXPECT_TRUE(phone->running());  // the phone server keeps running
     EXPECT_NE(phone->code(), old_code);
     EXPECT_EQ(login(old_code), 401);
@@ -321,7 +323,7 @@ TEST_F(CloudUiTest, AWrongDigestFailsWithTheDialogAndLeavesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(f.folder->path("cloud")));
     EXPECT_TRUE(phone->running());
     EXPECT_EQ(label("cloud_state"), "AUS");
-    EXPECT_FALSE(setting("cloud_auto_start"));
+    EXPECT_FALSE(setting(cloud::CLOUD_AUTO_START));
 }
 
 TEST_F(CloudUiTest, AToolWithoutAnAddressIsEndedAfterTheLimit) {
@@ -359,7 +361,7 @@ TEST_F(CloudUiTest, AToolThatEndsLaterShowsTheTunnelOffAndAllowsANewStart) {
     ASSERT_TRUE(vopa::test::wait_until([&] { return !cloud->online(); }, 10'000));
     EXPECT_EQ(cloud->url(), address);
     EXPECT_EQ(phone->public_address(), "");
-    hub->show_page("mobile");
+    hub->show_page(phone::MOBILE_PAGE);
     EXPECT_EQ(label("cloud_state"), "AUS");
 
     // A new start needs no confirmation (the tunnel was activated) and brings it back.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "hub/extensions/composition.h"
+#include "hub/extensions/feature_module.h"
 #include "hub/extensions/hook.h"
 
 namespace vopa {
@@ -70,14 +71,14 @@ TEST(Hook, ComposedOperationCanBeKeptAndCalledAgain) {
 TEST(Composition, AddPageReplacesByKeyKeepingItsPlace) {
     SettingsDefaults defaults;
     Composition composition(defaults);
-    composition.add_page({"games", "", {"tests", "Spiele"}, {}});
-    composition.add_page({"phone", "", {"tests", "Handy"}, {}});
-    composition.add_page({"apps", "", {"tests", "Apps"}, {}});
-    composition.add_page({"phone", "📱", {"tests", "Handy & Cloud"}, {}});
+    composition.add_page({PageKey{"games"}, "", {"tests", "Spiele"}, {}});
+    composition.add_page({PageKey{"phone"}, "", {"tests", "Handy"}, {}});
+    composition.add_page({PageKey{"apps"}, "", {"tests", "Apps"}, {}});
+    composition.add_page({PageKey{"phone"}, "📱", {"tests", "Handy & Cloud"}, {}});
     ASSERT_EQ(composition.pages.size(), 3u);
-    EXPECT_EQ(composition.pages[1].key, "phone");
+    EXPECT_EQ(composition.pages[1].key, PageKey{"phone"});
     EXPECT_STREQ(composition.pages[1].label.source, "Handy & Cloud");
-    EXPECT_EQ(composition.pages[2].key, "apps");
+    EXPECT_EQ(composition.pages[2].key, PageKey{"apps"});
 }
 
 TEST(Composition, MiniGameWindowIsAttachedToAnExistingRowOnly) {
@@ -91,6 +92,47 @@ TEST(Composition, MiniGameWindowIsAttachedToAnExistingRowOnly) {
     ASSERT_EQ(composition.minigames.size(), 2u);
     EXPECT_FALSE(composition.minigames[0].open);
     EXPECT_TRUE(composition.minigames[1].open);
+}
+
+struct Watch {};
+struct Phone {
+    int port = 8767;
+};
+
+// A module that needs the phone: it takes the port the phone offers, and offers the watch it made.
+constexpr const std::type_info* NEEDS_PHONE[] = {&typeid(Phone)};
+constexpr Setting<bool> CLOUD{"cloud", false};
+constexpr AnySetting CLOUD_SETTINGS[] = {CLOUD};
+const FeatureModule CLOUD_MODULE{
+    .settings = CLOUD_SETTINGS, .needs = NEEDS_PHONE, .install = [](Composition& c, ModuleLinks& links) {
+        c.defaults.add(Setting<int>{"port_seen", links.need<Phone>().port});
+        links.provide(std::make_shared<Watch>());
+    }};
+
+TEST(Module, IsInstalledOnlyWithWhatItNeedsAndAddsItsSettingsEitherWay) {
+    SettingsDefaults defaults;
+    Composition composition(defaults);
+    ModuleLinks links;
+    EXPECT_EQ(switch_on_module(CLOUD_MODULE, composition, &links), &typeid(Phone));
+    EXPECT_TRUE(defaults.table().contains("cloud"));
+    EXPECT_FALSE(defaults.table().contains("port_seen"));
+    EXPECT_EQ(links.find<Watch>(), nullptr);
+    EXPECT_THROW(links.need<Phone>(), std::logic_error);
+
+    Phone phone{9000};
+    links.provide(phone);  // owned by the caller
+    EXPECT_EQ(switch_on_module(CLOUD_MODULE, composition, &links), nullptr);
+    EXPECT_EQ(defaults.table()["port_seen"], 9000);
+    EXPECT_NE(links.shared<Watch>(), nullptr);
+    EXPECT_EQ(&links.need<Phone>(), &phone);
+}
+
+TEST(Module, WithoutLinksOnlyItsSettingsAreAdded) {
+    SettingsDefaults defaults;
+    Composition composition(defaults);
+    EXPECT_EQ(switch_on_module(CLOUD_MODULE, composition, nullptr), nullptr);
+    EXPECT_TRUE(defaults.table().contains("cloud"));
+    EXPECT_FALSE(defaults.table().contains("port_seen"));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hub/app/units/unit_table.h"
+#include "hub/app/hub_modules.h"
 #include "hub/extensions/container_reader.h"
 #include "hub/extensions/icon_files.h"
 #include "hub/extensions/load_chain.h"

@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "hub/app/units/unit_table.h"
+#include "hub/app/hub_modules.h"
 #include "hub/extensions/container_writer.h"
 #include "hub/extensions/icon_files.h"
+#include "hub/platform/fake/fake_secret_protector.h"
+#include "hub/sessions/play_sessions.h"
 
 namespace vopa {
 namespace {
@@ -29,6 +31,11 @@ class ProgramFolder : public ::testing::Test {
             ("vopa-ext-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
+        data_.emplace(folder_ / "data", secrets_);
+        history_.emplace(*data_, sessions::system_clock());
+        // Of the root's pieces only the history: the mini-games install, the modules that need more
+        // are left out.
+        links_.provide(*history_);
     }
     void TearDown() override { fs::remove_all(folder_); }
 
@@ -40,6 +47,10 @@ class ProgramFolder : public ::testing::Test {
     }
 
     fs::path folder_;
+    platform::FakeSecretProtector secrets_;
+    std::optional<DataFolder> data_;
+    std::optional<sessions::History> history_;
+    ModuleLinks links_;
 };
 
 const std::array<const char*, 13> TAGS = {"291", "301", "303", "310", "320", "330", "340",
@@ -49,7 +60,7 @@ TEST_F(ProgramFolder, EveryModuleOfTheShippedContainerLoads) {
     write_icon(shipped_container());
     SettingsDefaults defaults;
     Composition composition(defaults);
-    const LoadReport report = load_extension_chain(folder_, composition, unit_table());
+    const LoadReport report = load_extension_chain(folder_, composition, unit_table(), &links_);
 
     ASSERT_EQ(report.modules.size(), 14u);
     EXPECT_EQ(report.modules[0].tag, "inline");
@@ -68,36 +79,18 @@ TEST_F(ProgramFolder, DefaultsTableIsCompleteAndInLoadOrder) {
     std::vector<std::string> keys;
     for (const auto& item : defaults.table().items())
         keys.push_back(item.key());
-    const std::vector<std::string> expected = {"setup_complete",
-                                               "display_name",
-                                               "language",
-                                               "scan_permission",
-                                               "manual_folders",
-                                               "online_enabled",
-                                               "relay_url",
-                                               "client_id",
-                                               "client_token",
-                                               "steam_api_key",
-                                               "steam_id64",
-                                               "share_presence",
-                                               "share_game",
-                                               "join_uri",
-                                               "artwork_enabled",
-                                               "steamgriddb_api_key",
-                                               "tmdb_api_key",
-                                               "crazygames_adblock",
-                                               "crazygames_lock_external",
-                                               "mobile_web_enabled",
-                                               "mobile_web_port",
-                                               "mobile_web_lan_only",
-                                               "cloud_web_enabled",
-                                               "cloud_auto_start",
-                                               "cloud_provider",
-                                               "remote_screen_mode",
-                                               "remote_max_width",
-                                               "remote_frame_delay_ms",
-                                               "trusted_devices",
-                                               "remote_live_fps"};
+    const std::vector<std::string> expected = {
+        "setup_complete",      "display_name",       "language",
+        "scan_permission",     "manual_folders",     "online_enabled",
+        "relay_url",           "client_id",          "client_token",
+        "steam_api_key",       "steam_id64",         "share_presence",
+        "share_game",          "join_uri",           "artwork_enabled",
+        "steamgriddb_api_key", "tmdb_api_key",       "aim_sounds",
+        "aim_highscore",       "crazygames_adblock", "crazygames_lock_external",
+        "mobile_web_enabled",  "mobile_web_port",    "mobile_web_lan_only",
+        "cloud_web_enabled",   "cloud_auto_start",   "cloud_provider",
+        "remote_screen_mode",  "remote_max_width",   "remote_frame_delay_ms",
+        "trusted_devices",     "remote_live_fps"};
     EXPECT_EQ(keys, expected);
     const Json& table = defaults.table();
     EXPECT_EQ(table["mobile_web_port"], 8767);
@@ -109,7 +102,7 @@ TEST_F(ProgramFolder, DefaultsTableIsCompleteAndInLoadOrder) {
 TEST_F(ProgramFolder, DefaultsNeverOverwriteAKeyAlreadyThere) {
     write_icon(shipped_container());
     SettingsDefaults defaults;
-    defaults.add("mobile_web_port", 9000);
+    defaults.add(Setting<int>{"mobile_web_port", 9000});
     Composition composition(defaults);
     load_extension_chain(folder_, composition, unit_table());
     EXPECT_EQ(defaults.table()["mobile_web_port"], 9000);
@@ -145,7 +138,7 @@ TEST_F(ProgramFolder, SkippedModuleLeavesOnlyItsOwnDefaultsOut) {
 TEST_F(ProgramFolder, MissingIconFileSkipsEveryContainerModule) {
     SettingsDefaults defaults;
     Composition composition(defaults);
-    const LoadReport report = load_extension_chain(folder_, composition, unit_table());
+    const LoadReport report = load_extension_chain(folder_, composition, unit_table(), &links_);
     EXPECT_TRUE(report.find("inline")->loaded);
     EXPECT_EQ(report.skipped_tags().size(), 13u);
     EXPECT_EQ(report.find("HF6")->reason, "app_icon.png cannot be read");
@@ -169,15 +162,18 @@ TEST_F(ProgramFolder, IconFileIsReadAfreshForEveryModule) {
     // A unit that replaces the file while it applies: the next module sees the new bytes.
     static fs::path icon;
     icon = folder_ / ICON_PNG_FILE;
+    static const FeatureModule REPLACING{.install = [](Composition&, ModuleLinks&) {
+        std::ofstream(icon, std::ios::binary | std::ios::trunc) << "gone";
+    }};
+    static const FeatureModule NOTHING{};
     const std::array<ExtensionUnit, 2> units = {{
-        {"A", "a", "", SegmentRule::plain,
-         [](Composition&) { std::ofstream(icon, std::ios::binary | std::ios::trunc) << "gone"; }},
-        {"B", "b", "", SegmentRule::plain, [](Composition&) {}},
+        {"A", "a", "", SegmentRule::plain, &REPLACING},
+        {"B", "b", "", SegmentRule::plain, &NOTHING},
     }};
     write_icon(write_container(IMAGE, unit_segments(units)));
     SettingsDefaults defaults;
     Composition composition(defaults);
-    const LoadReport report = load_extension_chain(folder_, composition, {{}, {}, units});
+    const LoadReport report = load_extension_chain(folder_, composition, {{}, {}, units}, &links_);
     EXPECT_EQ(report.skipped_tags(), std::vector<std::string>{"B"});
 }
 
@@ -186,25 +182,30 @@ void trace_wrap(Composition& c, const std::string& owner) {
     c.start_sequence.wrap(owner, [](const auto& next, GameHub& hub) { next(hub); });
 }
 
+const FeatureModule INLINE_MODULE{.install = [](Composition& c, ModuleLinks&) { trace_wrap(c, "inline"); }};
+const FeatureModule ONE{.install = [](Composition& c, ModuleLinks&) { trace_wrap(c, "1"); }};
+const FeatureModule TWO{.install = [](Composition& c, ModuleLinks&) {
+    trace_wrap(c, "2");
+    c.defaults.add(Setting<bool>{"half_way", true});
+    throw std::runtime_error("broken");
+}};
+const FeatureModule THREE{.install = [](Composition&, ModuleLinks&) { throw 7; }};
+const FeatureModule FOUR{.install = [](Composition& c, ModuleLinks&) { trace_wrap(c, "4"); }};
+
 TEST_F(ProgramFolder, FailingUnitKeepsItsEarlierWorkAndLaterUnitsLoad) {
     const std::array<ExtensionUnit, 1> inline_units = {{
-        {"inline", "base", "", SegmentRule::plain, [](Composition& c) { trace_wrap(c, "inline"); }},
+        {"inline", "base", "", SegmentRule::plain, &INLINE_MODULE},
     }};
     const std::array<ExtensionUnit, 4> units = {{
-        {"1", "one", "1.0", SegmentRule::plain, [](Composition& c) { trace_wrap(c, "1"); }},
-        {"2", "two", "", SegmentRule::plain,
-         [](Composition& c) {
-             trace_wrap(c, "2");
-             c.defaults.add("half_way", true);
-             throw std::runtime_error("broken");
-         }},
-        {"3", "three", "", SegmentRule::plain, [](Composition&) { throw 7; }},
-        {"4", "four", "", SegmentRule::nul_padded, [](Composition& c) { trace_wrap(c, "4"); }},
+        {"1", "one", "1.0", SegmentRule::plain, &ONE},
+        {"2", "two", "", SegmentRule::plain, &TWO},
+        {"3", "three", "", SegmentRule::plain, &THREE},
+        {"4", "four", "", SegmentRule::nul_padded, &FOUR},
     }};
     write_icon(write_container(IMAGE, unit_segments(units, 17)));
     SettingsDefaults defaults;
     Composition composition(defaults);
-    const LoadReport report = load_extension_chain(folder_, composition, {{}, inline_units, units});
+    const LoadReport report = load_extension_chain(folder_, composition, {{}, inline_units, units}, &links_);
 
     EXPECT_EQ(report.skipped_tags(), (std::vector<std::string>{"2", "3"}));
     EXPECT_EQ(report.find("2")->reason, "failed while applying: broken");

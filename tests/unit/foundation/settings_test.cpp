@@ -88,12 +88,49 @@ TEST_F(SettingsTest, BaseDefaultsComeInTheirFixedOrder) {
 }
 
 TEST_F(SettingsTest, UnitsAddDefaultsOnlyWhenAbsent) {
-    EXPECT_TRUE(defaults_.add("mobile_web_port", 8767));
-    EXPECT_FALSE(defaults_.add("mobile_web_port", 1));
-    EXPECT_FALSE(defaults_.add("language", "en"));
+    EXPECT_TRUE(defaults_.add(Setting<int>{"mobile_web_port", 8767}));
+    EXPECT_FALSE(defaults_.add(Setting<int>{"mobile_web_port", 1}));
+    EXPECT_FALSE(defaults_.add(Setting<std::string_view>{"language", "en"}));
     EXPECT_EQ(defaults_.table()["mobile_web_port"], 8767);
     EXPECT_EQ(defaults_.table()["language"], "de");
     EXPECT_EQ(keys_of(defaults_.table()).back(), "mobile_web_port");
+}
+
+// Stored values are not checked when loaded; a descriptor reads what a hand-edited file may hold.
+TEST(SettingDescriptor, ReadsStoredValuesLenientlyAndFallsBackToItsDefault) {
+    constexpr Setting<bool> SWITCH{"switch", true};
+    constexpr Setting<int> NUMBER{"number", 7};
+    constexpr Setting<std::string_view> TEXT{"text", "de"};
+    struct Case {
+        Json stored;  // null: the key is missing
+        bool as_switch;
+        int as_number;
+        std::string as_text;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, true, 7, "de"},
+        {false, false, 7, ""},
+        {0, false, 0, ""},
+        {"", false, 7, ""},
+        {"en", true, 7, "en"},
+        {12.9, true, 12, ""},
+        {Json::array(), false, 7, ""},
+        {Json::object({{"x", 1}}), true, 7, ""},
+    };
+    for (const Case& c : cases) {
+        Json map = Json::object();
+        if (!c.stored.is_null())
+            for (const char* key : {"switch", "number", "text"})
+                map[key] = c.stored;
+        SCOPED_TRACE(c.stored.dump());
+        EXPECT_EQ(read_setting(map, SWITCH), c.as_switch);
+        EXPECT_EQ(read_setting(map, NUMBER), c.as_number);
+        EXPECT_EQ(read_setting(map, TEXT), c.as_text);
+    }
+    // A stored null is there: no default, and no text.
+    EXPECT_FALSE(read_setting(Json{{"switch", nullptr}}, SWITCH));
+    EXPECT_EQ(read_setting(Json{{"text", nullptr}}, TEXT), "");
+    EXPECT_EQ(read_setting(Json::array(), TEXT), "de");
 }
 
 TEST_F(SettingsTest, SettingsThatAreNoMapGiveDefaultsAndBrokenOnesKeepWhatCanBeRead) {
@@ -186,11 +223,12 @@ TEST_F(SettingsTest, NoSecretLeftDeletesTheProtectedFile) {
 
 TEST_F(SettingsTest, ConcurrentSavesFromSeveralThreadsLoseNothing) {
     LiveSettings live(store_, load());
+    const std::vector<std::string> keys = {"worker_0", "worker_1", "worker_2", "worker_3"};
     std::vector<std::thread> workers;
-    for (int w = 0; w < 4; ++w) {
-        workers.emplace_back([&live, w] {
+    for (const std::string& key : keys) {
+        workers.emplace_back([&live, setting = Setting<int>{key, 0}] {
             for (int i = 0; i < 50; ++i)
-                live.set("worker_" + std::to_string(w), i);
+                live.set(setting, i);
         });
     }
     for (auto& worker : workers)

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "hub/foundation/json_store.h"
+#include "hub/games/ui/games_module.h"
+#include "hub/sessions/ui/sessions_module.h"
 #include "tests/unit/games/games_page_fixture.h"
 
 namespace vopa::games {
@@ -153,8 +155,8 @@ TEST_F(GameViewsTest, GridToggleIsRememberedAndTilesAreHitWhereTheyArePainted) {
     EXPECT_THAT(shell->opened, ElementsAre("steam://rungameid/00"));
 
     // The choice survives the page and a new window reads it from the settings.
-    hub->show_page("history");
-    hub->show_page("games");
+    hub->show_page(sessions::HISTORY_PAGE);
+    hub->show_page(games::GAMES_PAGE);
     EXPECT_NE(games->cover_grid(), nullptr);
     pick_view("list");
     EXPECT_NE(list(), nullptr);

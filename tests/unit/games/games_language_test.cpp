@@ -15,11 +15,13 @@
 #include "hub/games/game_actions.h"
 #include "hub/games/game_filter.h"
 #include "hub/games/games_texts.h"
+#include "hub/games/ui/games_module.h"
 #include "hub/games/ui/startup_progress.h"
 #include "hub/i18n/translator.h"
 #include "hub/platform/fake/fake_process_table.h"
 #include "hub/platform/fake/fake_shell.h"
 #include "hub/sessions/ui/history_list.h"
+#include "hub/sessions/ui/sessions_module.h"
 #include "tests/support/language_check.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/games/games_page_fixture.h"
@@ -96,7 +98,7 @@ TEST_P(GamesLanguageTest, PagesDialogsAndRowsShowOnlyTheActiveLanguage) {
     };
     std::vector<Shown> all;
     all.push_back({"status line", {hub->status_var().get()}});
-    hub->show_page("history");
+    hub->show_page(sessions::HISTORY_PAGE);
     all.push_back({"history empty", shown_texts(*hub->page())});
 
     // Sessions of a month ago, yesterday and today; one of a folder the user added, one of a film.
@@ -108,7 +110,7 @@ TEST_P(GamesLanguageTest, PagesDialogsAndRowsShowOnlyTheActiveLanguage) {
     add("Witcher", "Manuell", 3 * 3600 + 60, now - 40 * 86400);
     add("Anno", "Steam", 75, now - 86400);
     add("", "Film/Serie", 9, now);
-    hub->show_page("games");
+    hub->show_page(games::GAMES_PAGE);
 
     std::vector<std::string> list = shown_texts(*hub->page());
     append(list, card_texts());
@@ -124,7 +126,7 @@ TEST_P(GamesLanguageTest, PagesDialogsAndRowsShowOnlyTheActiveLanguage) {
     games->set_search_text("nothing like it");
     all.push_back({"games empty", shown_texts(*hub->page())});
 
-    hub->show_page("history");
+    hub->show_page(sessions::HISTORY_PAGE);
     std::vector<std::string> history = shown_texts(*hub->page());
     auto* rows = hub->page()->findChild<sessions::HistoryList*>("history_list");
     ASSERT_NE(rows, nullptr);

@@ -1,24 +1,27 @@
 // The games and history pages in a real main window (offscreen) over a fake platform: the first-run
 // scan, the first load, filtering, card actions, the process watch's cycle and the history page.
-#include <QImage>
 #include <QComboBox>
-#include <QTest>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/json_store.h"
 #include "hub/foundation/time_format.h"
+#include "hub/games/ui/games_module.h"
 #include "hub/sessions/ui/history_list.h"
+#include "hub/sessions/ui/sessions_module.h"
 #include "hub/shell/setup_dialogs.h"
 #include "hub/shell/ui_busy.h"
-#include "tests/unit/games/games_page_fixture.h"
 #include "tests/support/qt_helpers.h"
+#include "tests/unit/games/games_page_fixture.h"
 
 namespace vopa::games {
 namespace {
@@ -52,10 +55,10 @@ TEST_F(GamesPageTest, StoredListDropsDeletedFoldersAndFiltersWithCount) {
               "Keine Spiele gefunden. Erlaube den Scan in den Einstellungen oder füge einen Ordner hinzu.");
 
     // Typing while another page is shown changes nothing until the games page is built again.
-    hub->show_page("history");
+    hub->show_page(sessions::HISTORY_PAGE);
     games->set_search_text("");
     EXPECT_EQ(games->count_text(), "0 Spiele");
-    hub->show_page("games");
+    hub->show_page(games::GAMES_PAGE);
     EXPECT_EQ(count(), "1 Spiel") << "the Steam filter and the new text survive the page change";
 }
 
@@ -95,8 +98,8 @@ TEST_F(GamesPageTest, CardsCarryTheirPlayTimeAndTheChosenOrderIsRemembered) {
     ASSERT_TRUE(wait_until([&] { return games->filtered_games() == std::vector<std::size_t>{0u, 1u, 2u}; }));
 
     // The choice survives a new window.
-    hub->show_page("history");
-    hub->show_page("games");
+    hub->show_page(sessions::HISTORY_PAGE);
+    hub->show_page(games::GAMES_PAGE);
     EXPECT_EQ(hub->findChild<QComboBox*>("games_order")->currentIndex(), 2);
 }
 
@@ -175,7 +178,7 @@ TEST_F(GamesPageTest, CardsShowStoredCoversAndAskAgainOnlyAfterARender) {
     ASSERT_TRUE(wait_until([&] { return art.pending_count() == 0; }));
 
     // Switched off: no cover shown and nothing asked, the file stays.
-    hub->settings().set("artwork_enabled", false);
+    hub->settings().set(ARTWORK_ENABLED, false);
     games->apply_filter();
     list()->viewport()->repaint();
     EXPECT_EQ(art.shown(covered), nullptr);
@@ -209,9 +212,9 @@ TEST_F(GamesPageTest, FilterChangeScrollsToTopButTheSameFilterKeepsThePosition) 
     games->set_launcher("Alle");
     EXPECT_EQ(list()->verticalScrollBar()->value(), 3000);
     const QPointer<GameCardList> old_list = list();
-    hub->show_page("history");
+    hub->show_page(sessions::HISTORY_PAGE);
     ASSERT_TRUE(wait_until([&] { return old_list.isNull(); })) << "the old page is deleted meanwhile";
-    hub->show_page("games");
+    hub->show_page(games::GAMES_PAGE);
     ASSERT_TRUE(wait_until([&] { return list()->verticalScrollBar()->value() == 3000; }))
         << "the position survives a rebuild of the page";
     games->set_launcher("Steam");
@@ -308,10 +311,10 @@ TEST_F(GamesPageTest, FolderAddedWithoutPermissionIsReadAloneAndStoredOnce) {
     dialogs->folder = (f.temp / "MyGames").string() + "/";
     games->add_manual_folder();
     games->add_manual_folder();
-    const Json folders = hub->settings().value("manual_folders");
+    const Json folders = hub->settings().value(MANUAL_FOLDERS);
     ASSERT_EQ(folders.size(), 1u) << folders.dump();
     EXPECT_EQ(folders[0], (f.temp / "MyGames").string());
-    EXPECT_EQ(hub->settings().value("scan_permission"), false) << "the permission itself is not changed";
+    EXPECT_EQ(hub->settings().value(SCAN_PERMISSION), false) << "the permission itself is not changed";
     ASSERT_EQ(library_games().size(), 1u);
     EXPECT_EQ(library_games()[0].title, "MyGames");
     EXPECT_EQ(count(), "1 Spiel");
@@ -322,12 +325,12 @@ TEST_F(GamesPageTest, FolderAddedWithoutPermissionIsReadAloneAndStoredOnce) {
     dialogs->folder = (f.temp / "Other").string();
     games->add_manual_folder();
     EXPECT_EQ(library_games().size(), 1u);
-    EXPECT_EQ(hub->settings().value("manual_folders").size(), 1u);
+    EXPECT_EQ(hub->settings().value(MANUAL_FOLDERS).size(), 1u);
 }
 
 TEST_F(GamesPageTest, HistoryPageShowsTheNewest250AndTotalsAll) {
     start(Json::array());
-    hub->show_page("history");
+    hub->show_page(sessions::HISTORY_PAGE);
     EXPECT_NE(hub->findChild<QLabel*>("history_empty"), nullptr);
     EXPECT_EQ(hub->findChild<sessions::HistoryList*>("history_list"), nullptr);
     // The most the history keeps: the page is built from all of them, painted rows for the newest.
@@ -335,7 +338,7 @@ TEST_F(GamesPageTest, HistoryPageShowsTheNewest250AndTotalsAll) {
         f.history->add("Entry " + std::to_string(i), i % 2 ? "Steam" : "App", 60);
     hub->resize(1200, 800);
     hub->show();
-    hub->show_page("history");
+    hub->show_page(sessions::HISTORY_PAGE);
     QWidget* page = hub->page();
     EXPECT_EQ(page->findChild<QFrame*>("history_total")->findChild<QLabel*>()->text().toStdString(),
               "Gesamte erfasste Nutzungszeit: 33 Std. 20 Min.");

@@ -10,8 +10,10 @@
 #include "hub/foundation/constants.h"
 #include "hub/foundation/json_store.h"
 #include "hub/minigames/aim_sounds.h"
+#include "hub/minigames/minigame_settings.h"
 #include "hub/minigames/ui/aim_trainer_feature.h"
 #include "hub/minigames/ui/aim_trainer_game.h"
+#include "hub/minigames/ui/minigames_module.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
 #include "tests/support/scripted_random.h"
@@ -24,6 +26,7 @@ struct AimFixture : test::HubFixture {
         folder->ensure_exists();
         history.load();
         composition.minigames = {{"🎯", {"minigames", "Aim Training"}, {"minigames", ""}, {}}};
+        switch_on_module(MINIGAME_WINDOWS_MODULE, composition, nullptr);  // the module's settings
         install_aim_trainer(composition, nullptr);
     }
     std::shared_ptr<MiniGameSupport> support() {
@@ -95,7 +98,7 @@ TEST(AimTrainerWindow, APerfectRunRecordsTheHighScoreAndTheTrophy) {
     EXPECT_EQ(game->end_screen()->feedback, "🏆 PERFEKT! 100/100 – Trophäe ‚Aim Perfektion‘ freigeschaltet!");
     EXPECT_EQ(game->findChild<QPushButton*>("aim_start")->text(), "NOCHMAL");
     const int score = game->trainer().score();
-    EXPECT_EQ(hub.settings().value("aim_highscore"), score);
+    EXPECT_EQ(hub.settings().value(minigames::AIM_HIGHSCORE), score);
     EXPECT_NE(game->end_screen()->detail.find("Highscore " + std::to_string(score)), std::string::npos);
     const Json trophies = load_json(f.folder->path(TROPHY_FILE), Json());
     EXPECT_EQ(trophies["_local"]["aim_perfect"]["times"], 1);
@@ -138,7 +141,7 @@ TEST(AimTrainerWindow, SoundOffIsStoredAndSilencesEveryShot) {
     std::vector<std::string> sounds;
     game->set_sound_output([&](std::string_view name) { sounds.emplace_back(name); });
     game->findChild<QCheckBox*>("aim_sound")->click();
-    EXPECT_EQ(hub.settings().value("aim_sounds"), false);
+    EXPECT_EQ(hub.settings().value(minigames::AIM_SOUNDS_ON), false);
     EXPECT_EQ(load_json(f.folder->path(SETTINGS_FILE), Json())["aim_sounds"], false);
     game->start_round();
     game->shoot(900, 20);

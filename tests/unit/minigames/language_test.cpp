@@ -20,6 +20,7 @@
 #include "hub/minigames/ui/clicker_feature.h"
 #include "hub/minigames/ui/guess_game.h"
 #include "hub/minigames/ui/minigames_feature.h"
+#include "hub/minigames/ui/minigames_module.h"
 #include "hub/minigames/ui/trophies_page.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/language_check.h"
@@ -108,7 +109,7 @@ std::vector<std::string> everything_shown(LanguageFixture& f) {
         add(test::shown_texts(*window));
         window->finish();
     }
-    f.hub->show_page("trophies");
+    f.hub->show_page(minigames::TROPHIES_PAGE);
     f.page->render_achievements(
         {"Das Spiel des Lebens", "620", std::string(40, 'a')},
         Json::parse(R"({"playerstats": {"achievements": [{"apiname": "ACH_ONE", "achieved": 1}]}})"));
@@ -135,7 +136,7 @@ TEST(MiniGameLanguage, EnglishShowsTranslatedTitlesAndKeepsUserContentAndTheGerm
     // Totals stay under one title whatever the language was.
     EXPECT_EQ(f.history.entries().back()["title"], "Zahlenjagd");
 
-    f.hub->show_page("trophies");
+    f.hub->show_page(minigames::TROPHIES_PAGE);
     f.page->render_achievements({"Das Spiel des Lebens", "620", std::string(40, 'a')}, Json::object());
     EXPECT_EQ(f.hub->page()->findChild<QLabel*>("achievements_header")->text(),
               "Das Spiel des Lebens: 0/0 unlocked");

@@ -1,13 +1,15 @@
-#include <gtest/gtest.h>
+#include "hub/minigames/ui/trophies_page.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <gtest/gtest.h>
+
 #include "hub/foundation/constants.h"
 #include "hub/foundation/json_store.h"
-#include "hub/minigames/ui/trophies_page.h"
+#include "hub/minigames/ui/minigames_module.h"
 #include "tests/support/fake_http_server.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
@@ -41,7 +43,7 @@ struct TrophiesFixture : test::HubFixture {
         write_settings(settings);
         GameHub& hub = make_hub();
         ASSERT_TRUE(hub.start());
-        hub.show_page("trophies");
+        hub.show_page(minigames::TROPHIES_PAGE);
     }
     QLabel* label(const char* name) const { return hub->page()->findChild<QLabel*>(name); }
     std::string target() const {
@@ -57,7 +59,7 @@ struct TrophiesFixture : test::HubFixture {
 };
 
 void install(TrophiesFixture& f) {
-    f.composition.add_page_builder("trophies", [&f](GameHub& hub) { f.page.build(hub); });
+    f.composition.add_page_builder(minigames::TROPHIES_PAGE, [&f](GameHub& hub) { f.page.build(hub); });
 }
 
 TEST(TrophiesPage, ShowsTheLocalTrophiesWithStateAndCappedProgress) {

@@ -15,8 +15,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "hub/foundation/base_settings.h"
 #include "hub/i18n/translator.h"
+#include "hub/online/online_settings.h"
 #include "hub/online/ui/online_feature.h"
+#include "hub/online/ui/online_module.h"
 #include "hub/platform/fake/fake_process_table.h"
 #include "hub/sessions/process_watch.h"
 #include "tests/support/fake_http_server.h"
@@ -67,8 +70,8 @@ struct FriendsPageTest : ::testing::Test {
         dialogs = recording.get();
         friends->set_dialogs(std::move(recording));
         ASSERT_TRUE(hub->start());
-        me = hub->settings().text("client_id");
-        hub->show_page("friends");
+        me = hub->settings().get(CLIENT_ID);
+        hub->show_page(online::FRIENDS_PAGE);
     }
     ~FriendsPageTest() override {
         delete f.hub.data();
@@ -170,7 +173,7 @@ TEST_F(FriendsPageTest, ShowsUsersAndChatsAsPlainText) {
     EXPECT_EQ(all<QLabel>("chat_target_label")[0]->text().toStdString(), "Privat: Anna");
     EXPECT_EQ(shown_texts(), std::vector<std::string>{"psst"});
     // The target survives a rebuild of the page.
-    hub->show_page("friends");
+    hub->show_page(online::FRIENDS_PAGE);
     fill();
     EXPECT_EQ(all<QLabel>("chat_target_label")[0]->text().toStdString(), "Privat: Anna");
     EXPECT_EQ(shown_texts(), std::vector<std::string>{"psst"});
@@ -196,7 +199,7 @@ TEST_F(FriendsPageTest, SendsTrimmedTextJoinsAfterAskingAndBlocksAfterAsking) {
     const std::string not_sent =
         "Nicht gesendet: kein Relay-Server eingestellt. Die Nachricht bleibt im Feld.";
     EXPECT_EQ(text_of("chat_send_problem"), not_sent);
-    hub->show_page("friends");
+    hub->show_page(online::FRIENDS_PAGE);
     EXPECT_EQ(all<QLineEdit>("chat_entry")[0]->text().toStdString(), "  hallo  ");
     EXPECT_EQ(text_of("chat_send_problem"), not_sent);
     fill();
@@ -235,7 +238,7 @@ TEST_F(FriendsPageTest, TheConnectionIsStatedOnThePageAndBesideTheStatusLine) {
     relay.answer("/presence", {.content_type = "application/json", .body = R"({"users": []})"});
     relay.answer("/messages?since=0", {.content_type = "application/json", .body = R"({"messages": []})"});
     relay.answer("/heartbeat", {.content_type = "application/json", .body = "{}"});
-    hub->settings().set("relay_url", relay.origin());
+    hub->settings().set(RELAY_URL, relay.origin());
     friends->rebuild_client();
     tick();
     EXPECT_EQ(text_of("online_connection"), "Mit dem Relay-Server verbunden");
@@ -255,7 +258,7 @@ TEST_F(FriendsPageTest, UnreadPrivateMessagesAreMarkedUntilTheirChatIsOpened) {
     button_in_row("Anna", "friend_chat")->click();
     EXPECT_TRUE(all<QLabel>("friend_unread").empty());
     EXPECT_FALSE(sidebar_entry().ends_with("✉ 1")) << sidebar_entry();
-    EXPECT_EQ(hub->settings().value("chat_read"), Json({{"anna", 3}}));
+    EXPECT_EQ(hub->settings().value(online::CHAT_READ), Json({{"anna", 3}}));
 
     // A new one while the chat is open is read at once; one while another chat is open is not.
     friends->link()->take_in_messages(
@@ -305,12 +308,13 @@ TEST_F(FriendsPageTest, ABlockedUserIsListedAndCanBeUnblocked) {
     settle();
     ASSERT_EQ(all("blocked_row").size(), 1U);
     EXPECT_EQ(text_of("blocked_name"), "Bert");
-    EXPECT_EQ(hub->settings().value("blocked_users"), Json::array({{{"id", "bert"}, {"name", "Bert"}}}));
+    EXPECT_EQ(hub->settings().value(online::BLOCKED_USERS),
+              Json::array({{{"id", "bert"}, {"name", "Bert"}}}));
 
     all<QPushButton>("friend_unblock")[0]->click();
     settle();
     EXPECT_TRUE(all("blocked_row").empty());
-    EXPECT_EQ(hub->settings().value("blocked_users"), Json::array());
+    EXPECT_EQ(hub->settings().value(online::BLOCKED_USERS), Json::array());
     EXPECT_EQ(relay.seen_targets(), (std::vector<std::string>{"/block", "/block"}));
 }
 
@@ -324,7 +328,7 @@ TEST_F(FriendsPageTest, EveryStateSpeaksOnlyTheInterfaceLanguage) {
         SCOPED_TRACE(language);
         // A change of language rebuilds the whole window.
         i18n::set_active_language(language);
-        hub->rebuild_shell("friends");
+        hub->rebuild_shell(online::FRIENDS_PAGE);
         std::vector<std::string> texts;
         const auto collect = [&] {
             QApplication::processEvents();
@@ -332,15 +336,15 @@ TEST_F(FriendsPageTest, EveryStateSpeaksOnlyTheInterfaceLanguage) {
                 texts.push_back(text);
             texts.push_back(indicator());
         };
-        hub->settings().set("online_enabled", false);
-        hub->show_page("friends");
+        hub->settings().set(ONLINE_ENABLED, false);
+        hub->show_page(online::FRIENDS_PAGE);
         collect();
-        hub->settings().set("online_enabled", true);
-        hub->show_page("friends");
+        hub->settings().set(ONLINE_ENABLED, true);
+        hub->show_page(online::FRIENDS_PAGE);
         collect();  // not connected, nobody listed
 
         fill();
-        hub->settings().set("blocked_users", Json::array({{{"id", "carl"}, {"name", "Carl"}}}));
+        hub->settings().set(online::BLOCKED_USERS, Json::array({{{"id", "carl"}, {"name", "Carl"}}}));
         button_in_row("Anna", "friend_chat")->click();
         all<QLineEdit>("chat_entry")[0]->setText("hallo");
         all<QPushButton>("chat_send")[0]->click();

@@ -23,6 +23,7 @@
 #include "hub/pairing/ui/qr_window.h"
 #include "hub/phone/phone_server.h"
 #include "hub/phone/ui/phone_feature.h"
+#include "hub/phone/ui/phone_module.h"
 #include "tests/support/free_port.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
@@ -74,7 +75,7 @@ class PairingUiTest : public ::testing::Test {
             install_pairing_feature(f.composition, *phone, std::make_unique<ScriptedDialogs>(answers, shown));
         hub = &f.make_hub();
         ASSERT_TRUE(hub->start());
-        hub->show_page("mobile");
+        hub->show_page(phone::MOBILE_PAGE);
     }
     void TearDown() override {
         if (hub) hub->on_close();

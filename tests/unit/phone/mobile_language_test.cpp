@@ -20,6 +20,7 @@
 #include "hub/phone/phone_pages.h"
 #include "hub/phone/phone_texts.h"
 #include "hub/phone/ui/phone_feature.h"
+#include "hub/phone/ui/phone_module.h"
 #include "hub/platform/fake/fake_screen_capture.h"
 #include "hub/platform/fake/recording_input_injector.h"
 #include "hub/remote/remote_assets.h"
@@ -137,7 +138,7 @@ TEST_P(MobileLanguageTest, NothingOfTheOtherLanguageIsShown) {
     platform::RecordingInputInjector injector;
     remote::RemoteSessionLog log{Json(), nullptr};
     remote::RemoteScreen screen_share(
-        screen, injector, [&hub](std::string_view key) { return hub.settings().value(key); }, log);
+        screen, injector, [&hub](const AnySetting& setting) { return hub.settings().value(setting); }, log);
     const remote::LoginOrigin code_login{false, "", false, "code-1", "192.168.1.20"};
     const remote::LoginOrigin device_login{true, "Pixel 8", true, "device-7", ""};
     remote::RemoteConsent consent(hub, screen_share,
@@ -155,7 +156,7 @@ TEST_P(MobileLanguageTest, NothingOfTheOtherLanguageIsShown) {
     std::vector<std::string> shown;
     std::vector<std::string> status_lines;
     const auto status = [&] { status_lines.push_back(hub.status_var().get()); };
-    hub.show_page("mobile");
+    hub.show_page(phone::MOBILE_PAGE);
     add(shown, test::shown_texts(*hub.page()));
 
     // Sharing with one phone, another waiting, control allowed, a period in the log; the server runs.
@@ -165,7 +166,7 @@ TEST_P(MobileLanguageTest, NothingOfTheOtherLanguageIsShown) {
     screen_share.frame_answer(device_login);
     consent.check_waiting();
     status();
-    hub.show_page("mobile");
+    hub.show_page(phone::MOBILE_PAGE);
     add(shown, test::shown_texts(*hub.page()));
     consent.toggle_remote_control();
     status();

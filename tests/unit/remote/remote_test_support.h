@@ -21,9 +21,9 @@ struct TestSettings {
         values[key] = std::move(value);
     }
     ScreenShare::SettingReader reader() {
-        return [this](std::string_view key) {
+        return [this](const AnySetting& setting) {
             std::lock_guard lock(mutex);
-            const auto found = values.find(key);
+            const auto found = values.find(key_of(setting));
             return found == values.end() ? Json() : found->second;
         };
     }

@@ -8,6 +8,7 @@
 #include "hub/platform/fake/fake_screen_capture.h"
 #include "hub/platform/fake/recording_input_injector.h"
 #include "hub/remote/remote_screen.h"
+#include "hub/remote/remote_settings.h"
 #include "hub/remote/ui/remote_consent.h"
 #include "hub/remote/ui/sharing_strip.h"
 #include "hub/remote/ui/watch_badge.h"
@@ -53,7 +54,8 @@ class RemoteUiTest : public ::testing::Test {
         hub = &f.make_hub();
         ASSERT_TRUE(hub->start());
         remote = std::make_unique<RemoteScreen>(
-            screen, injector, [this](std::string_view key) { return hub->settings().value(key); }, log);
+            screen, injector, [this](const AnySetting& setting) { return hub->settings().value(setting); },
+            log);
         consent = std::make_unique<RemoteConsent>(
             *hub, *remote, std::make_unique<ScriptedDialogs>(answers, shown), [this] { return present; });
     }
@@ -123,7 +125,7 @@ TEST_F(RemoteUiTest, StripShowsTheStateAndTheButtonsForIt) {
 
     // The mode buttons save the setting.
     control->findChildren<QPushButton*>().back()->click();
-    EXPECT_EQ(hub->settings().value("remote_screen_mode"), "all");
+    EXPECT_EQ(hub->settings().value(remote::REMOTE_SCREEN_MODE), "all");
     remote->frame_answer(phone);
     const QFrame* shown_log = build_session_log(&page, *hub, log);
     EXPECT_EQ(shown_log->findChildren<QLabel*>().size(), 2);

@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/json_store.h"
 #include "hub/i18n/translator.h"
+#include "hub/phone/ui/phone_module.h"
 #include "hub/shell/setup_dialogs.h"
 #include "hub/shell/title_bar.h"
 #include "hub/shell/ui_busy.h"
@@ -54,7 +56,7 @@ TEST(GameHub, FinishedWizardStoresTheChoicesThenRunsTheFirstRunStepsThenOpensThe
     std::vector<std::string> seen;
     f.composition.first_run.wrap("probe", [&](const auto& next, GameHub& hub) {
         next(hub);
-        seen.push_back(hub.settings().value("display_name").get<std::string>());
+        seen.push_back(hub.settings().value(DISPLAY_NAME).get<std::string>());
         seen.push_back(hub.window_built() ? "window" : "no window yet");
     });
     GameHub& hub = f.make_hub();
@@ -91,7 +93,7 @@ class RunningHub : public ::testing::Test {
     HubFixture f;
 };
 
-// A unit's page as the phone feature registers it.
+// A page as a module declares it.
 const PageEntry PHONE_PAGE{"mobile", "📱", VOPA_TEXT("phone", "Handy Web Hub"), {}};
 
 TEST_F(RunningHub, SidebarListsThePagesWithTheUnitPageLast) {
@@ -124,7 +126,7 @@ TEST_F(RunningHub, EnglishSidebarUnitPageAndStatusLine) {
     hub.status_var().set("Bereit");
     EXPECT_EQ(hub.findChild<QLabel*>("status_line")->text(), "Bereit");
 
-    hub.show_page("mobile");  // no builder: the page's own title and the note
+    hub.show_page(phone::MOBILE_PAGE);  // no builder: the page's own title and the note
     std::vector<QString> shown;
     for (QLabel* label : hub.page()->findChildren<QLabel*>())
         shown.push_back(label->text());
@@ -149,9 +151,9 @@ TEST_F(RunningHub, SidebarActionsComeFromTheCompositionInTheirLanguage) {
 TEST_F(RunningHub, ShowPageBuildsThePageOrLeavesItEmpty) {
     std::vector<std::string> built;
     for (PageEntry& page : f.composition.pages) {
-        if (page.key == "history") {
+        if (page.key == PageKey{"history"}) {
             page.build = [&built](GameHub& hub) {
-                built.push_back(hub.current_page());
+                built.push_back(std::string(hub.current_page().name));
                 hub.page_header("Verlauf", "Zuletzt gespielt");
             };
         }
@@ -162,8 +164,8 @@ TEST_F(RunningHub, ShowPageBuildsThePageOrLeavesItEmpty) {
     EXPECT_EQ(built, std::vector<std::string>{"history"});
     EXPECT_FALSE(hub.page()->findChildren<QLabel*>().isEmpty());
 
-    hub.show_page("no_such_page");
-    EXPECT_EQ(hub.current_page(), "no_such_page");
+    hub.show_page(PageKey{"no_such_page"});
+    EXPECT_EQ(hub.current_page(), PageKey{"no_such_page"});
     EXPECT_TRUE(hub.page()->findChildren<QWidget*>().isEmpty());
     hub.findChild<QPushButton*>("nav_history")->click();
     EXPECT_EQ(built.size(), 2u) << "the sidebar still works";

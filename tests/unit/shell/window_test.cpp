@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "hub/apps/ui/apps_module.h"
+#include "hub/games/ui/games_module.h"
 #include "hub/shell/edge_resize.h"
 #include "hub/shell/window_fit.h"
 #include "tests/support/hub_fixture.h"
@@ -107,7 +109,7 @@ TEST_F(WindowTest, SizePlaceAndMaximisedStateAreRememberedAcrossRuns) {
 
 TEST_F(WindowTest, TheSidebarMarksTheCurrentPageAndEmptyPagesSaySo) {
     GameHub& hub = start();
-    hub.show_page("apps");
+    hub.show_page(apps::APPS_PAGE);
     auto* apps = hub.findChild<QPushButton*>("nav_apps");
     auto* games = hub.findChild<QPushButton*>("nav_games");
     EXPECT_TRUE(apps->property("current").toBool());
@@ -115,7 +117,7 @@ TEST_F(WindowTest, TheSidebarMarksTheCurrentPageAndEmptyPagesSaySo) {
     auto* note = hub.page()->findChild<QLabel*>("empty_page");
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->text(), "Hier gibt es noch nichts.");
-    hub.show_page("games");
+    hub.show_page(games::GAMES_PAGE);
     EXPECT_TRUE(games->property("current").toBool());
     EXPECT_FALSE(apps->property("current").toBool());
 }

@@ -20,17 +20,21 @@
 
 #include <gtest/gtest.h>
 
+#include "hub/foundation/base_settings.h"
 #include "hub/foundation/json_store.h"
 #include "hub/foundation/store_texts.h"
 #include "hub/games/first_scan.h"
 #include "hub/games/ui/game_card_list.h"
+#include "hub/games/ui/games_module.h"
 #include "hub/games/ui/startup_progress.h"
 #include "hub/i18n/translator.h"
+#include "hub/settings_page/settings_module.h"
 #include "hub/settings_page/settings_page.h"
 #include "hub/shell/setup_dialogs.h"
 #include "hub/shell/shell_texts.h"
 #include "hub/shell/title_bar.h"
 #include "hub/theme/live_theme.h"
+#include "hub/web/ui/web_module.h"
 #include "tests/support/games_hub_fixture.h"
 #include "tests/support/language_check.h"
 #include "tests/support/qt_helpers.h"
@@ -73,7 +77,7 @@ struct InterfaceTest : ::testing::Test {
     }
 
     SettingsPageForm& open_settings() {
-        hub->show_page("settings");
+        hub->show_page(settings_page::SETTINGS_PAGE);
         SettingsPageForm* form = settings_page->form();
         EXPECT_NE(form, nullptr);
         return *form;
@@ -138,7 +142,7 @@ TEST_F(InterfaceTest, TheSettingsPageShowsTheUsersRelayAndSavingKeepsIt) {
     EXPECT_EQ(widget_text("relay_in_use"), "http://127.0.0.1:9876");
     hub->page()->findChild<QPushButton*>("save_settings")->click();
     EXPECT_EQ(stored_settings()["relay_url"], "http://127.0.0.1:9876");
-    EXPECT_EQ(hub->settings().text("relay_url"), "http://127.0.0.1:9876");
+    EXPECT_EQ(hub->settings().get(RELAY_URL), "http://127.0.0.1:9876");
 }
 
 TEST_F(InterfaceTest, HoverShowsOneAccentBarAtATime) {
@@ -188,7 +192,7 @@ TEST_F(InterfaceTest, SwitchingToEnglishRebuildsTheWindowAndBackRestoresGerman) 
     ASSERT_TRUE(wait_until([&] { return old_title_bar.isNull(); }));
     ASSERT_TRUE(wait_until([&] { return hub->status_var().get() == "Settings saved"; }));
 
-    EXPECT_EQ(hub->current_page(), "settings");
+    EXPECT_EQ(hub->current_page(), settings_page::SETTINGS_PAGE);
     EXPECT_EQ(header_title(), "Settings");
     EXPECT_EQ(widget_text("nav_games"), QString("🎮  Games"));
     EXPECT_EQ(widget_text("nav_settings"), QString("⚙  Settings"));
@@ -196,7 +200,7 @@ TEST_F(InterfaceTest, SwitchingToEnglishRebuildsTheWindowAndBackRestoresGerman) 
     EXPECT_EQ(hub->titlebar()->user_label()->text(), "Mia");
     EXPECT_EQ(stored_settings()["language"], "en");
 
-    hub->show_page("games");
+    hub->show_page(games::GAMES_PAGE);
     EXPECT_EQ(header_title(), "Your Games");
     auto* list = hub->page()->findChild<games::GameCardList*>("games_list");
     ASSERT_NE(list, nullptr);
@@ -212,7 +216,7 @@ TEST_F(InterfaceTest, SwitchingToEnglishRebuildsTheWindowAndBackRestoresGerman) 
     ASSERT_TRUE(wait_until([&] { return english_title_bar.isNull(); }));
     EXPECT_EQ(header_title(), "Einstellungen");
     EXPECT_EQ(widget_text("nav_games"), QString("🎮  Spiele"));
-    hub->show_page("games");
+    hub->show_page(games::GAMES_PAGE);
     EXPECT_EQ(hub->page()->findChild<games::GameCardList*>("games_list")->texts().buttons[0], "Spielen");
 }
 
@@ -383,7 +387,7 @@ TEST_F(InterfaceTest, TheShellShowsOnlyTheActiveLanguageAcrossALanguageSwitch) {
     const auto shown_in = [this](const char* language) {
         SCOPED_TRACE(language);
         EXPECT_EQ(i18n::active_language(), language);
-        hub->show_page("discover");  // no feature in this hub: the empty page
+        hub->show_page(web::DISCOVER_PAGE);  // no feature in this hub: the empty page
         std::vector<std::string> shown = test::shown_texts(*hub->page());
         open_settings();
         hub->findChild<QPushButton*>("connections_toggle")->click();

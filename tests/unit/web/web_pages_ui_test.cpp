@@ -15,10 +15,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "hub/app/units/units.h"
+#include "hub/games/ui/games_module.h"
 #include "hub/i18n/translator.h"
+#include "hub/minigames/ui/minigames_feature.h"
 #include "hub/web/ui/save_prompt.h"
 #include "hub/web/ui/web_feature.h"
+#include "hub/web/ui/web_module.h"
 #include "hub/web/ui/web_pages.h"
 #include "tests/support/fake_http_server.h"
 #include "tests/support/games_hub_fixture.h"
@@ -71,7 +73,7 @@ struct WebPagesTest : ::testing::Test {
     std::string site() const { return "http://localhost:" + server.origin().substr(server.origin().rfind(':') + 1); }
 
     void start(const std::string& library = "", const std::string& language = "de") {
-        units::apply_base_minigames(f.composition);
+        minigames::add_minigame_catalogue(f.composition);
         f.install();
         feature = install_web_feature(f.composition, *f.watch);
         f.write_settings(Json{{"setup_complete", true}, {"scan_permission", false}, {"language", language}});
@@ -121,7 +123,7 @@ TEST_F(WebPagesTest, PastedGameLinkBecomesACardWithItsCoverAndAnHtmlCoverKeepsTh
     start(Json::array({{{"kind", "online_game"}, {"id", "old-game"}, {"name", "Old Game"},
                         {"url", site() + "/old"}, {"cover_url", site() + "/not-a-picture"}, {"user_added", true}}})
               .dump());
-    hub->show_page("discover");
+    hub->show_page(web::DISCOVER_PAGE);
     ASSERT_THAT(texts_of("online_name"), ElementsAre("Old Game"));
 
     QApplication::clipboard()->setText(QString::fromStdString("  " + site() + "/games/tower-crash \n"));
@@ -163,8 +165,8 @@ TEST_F(WebPagesTest, PastedGameLinkBecomesACardWithItsCoverAndAnHtmlCoverKeepsTh
 
     // A cached cover shows at once on the next build, without another request.
     const std::size_t requests = server.seen().size();
-    hub->show_page("games");
-    hub->show_page("discover");
+    hub->show_page(games::GAMES_PAGE);
+    hub->show_page(web::DISCOVER_PAGE);
     EXPECT_TRUE(all<QLabel>("online_cover")[1]->property("has_cover").toBool());
     ASSERT_TRUE(wait_until([&] { return server.seen().size() > requests; }));  // only the HTML cover again
     EXPECT_EQ(server.seen().back().target, "/not-a-picture");
@@ -173,7 +175,7 @@ TEST_F(WebPagesTest, PastedGameLinkBecomesACardWithItsCoverAndAnHtmlCoverKeepsTh
 TEST_F(WebPagesTest, BadLinksWarnAndPagesThatAreNoGameAreReported) {
     server.answer("/article", {.content_type = "text/html", .body = html("<title>Weather today</title>")});
     start();
-    hub->show_page("discover");
+    hub->show_page(web::DISCOVER_PAGE);
     auto* field = find<QLineEdit>("online_link");
     for (const char* bad : {"not a link", "file:///etc/passwd", "javascript:alert(1)", "   "}) {
         field->setText(bad);
@@ -206,13 +208,13 @@ TEST_F(WebPagesTest, ARecognitionInProgressKeepsThePageResponsiveAndRunsAlone) {
                             .body = html("<title>Slow Game - Free Online Game</title>", "<canvas></canvas>"),
                             .delay = std::chrono::milliseconds(1500)});
     start();
-    hub->show_page("discover");
+    hub->show_page(web::DISCOVER_PAGE);
     find<QLineEdit>("online_link")->setText(QString::fromStdString(site() + "/slow"));
     find<QPushButton>("online_link_detect")->click();
     ASSERT_TRUE(pages().online_link_working());
     // The window keeps working: another page shows and comes back with the button still waiting.
-    hub->show_page("media");
-    hub->show_page("discover");
+    hub->show_page(web::MEDIA_PAGE);
+    hub->show_page(web::DISCOVER_PAGE);
     EXPECT_FALSE(find<QPushButton>("online_link_detect")->isEnabled());
     find<QLineEdit>("online_link")->returnPressed();
     pages().recognize_online_game_from_entry(false);
@@ -227,7 +229,7 @@ TEST_F(WebPagesTest, RemovingAnOnlineGameAsksFirstAndKeptPagesHaveNoRemoveButton
                        {{"kind", "online_game"}, {"id", "b"}, {"name", "Beta"}, {"url", "https://b.example/play"}},
                        {{"kind", "web"}, {"name", "Kept page"}, {"url", "https://c.example/"}}})
               .dump());
-    hub->show_page("discover");
+    hub->show_page(web::DISCOVER_PAGE);
     EXPECT_THAT(texts_of("online_name"), ElementsAre("Alpha", "Beta"));
     ASSERT_EQ(all<QPushButton>("online_remove").size(), 1u);  // only the game the user added
     ASSERT_EQ(all<QWidget>("saved_entry").size(), 1u);
@@ -253,7 +255,7 @@ TEST_F(WebPagesTest, CatalogueListsTheThirteenGamesInOrderAndOnlyGamesWithAWindo
     start();
     int opened = 0;
     f.composition.set_minigame_window("Zahlenjagd", [&opened](GameHub&) { ++opened; });
-    hub->show_page("discover");
+    hub->show_page(web::DISCOVER_PAGE);
     std::vector<std::string> titles;
     for (QWidget* card : all<QWidget>("minigame_card"))
         titles.push_back(card->findChild<QLabel*>("card_title")->text().toStdString());
@@ -288,7 +290,7 @@ TEST_F(WebPagesTest, MediaFormStoresTheSiteInItsCategoryAndRemovingAsksFirst) {
     server.answer("/watch", {.content_type = "text/html",
                              .body = html("<title>Stream Hall</title><meta property='og:site_name' content='SH'>")});
     start(Json::array({{{"kind", "movie"}, {"name", "Kept film site"}, {"url", "https://f.example/"}}}).dump());
-    hub->show_page("media");
+    hub->show_page(web::MEDIA_PAGE);
     std::vector<std::string> services;
     for (QLabel* name : all<QLabel>("service_name"))
         services.push_back(name->text().toStdString());
@@ -333,7 +335,7 @@ TEST_F(WebPagesTest, MediaFormStoresTheSiteInItsCategoryAndRemovingAsksFirst) {
 
 TEST_F(WebPagesTest, AnUnreachableMediaSiteIsKeptUnderItsHost) {
     start();
-    hub->show_page("media");
+    hub->show_page(web::MEDIA_PAGE);
     // Nothing listens on port 1: recognition still gives a record named after the host, so the site is kept.
     find<QLineEdit>("media_link")->setText("http://127.0.0.1:1/tv");
     find<QPushButton>("media_add")->click();
@@ -345,7 +347,7 @@ TEST_F(WebPagesTest, AnUnreachableMediaSiteIsKeptUnderItsHost) {
 TEST_F(WebPagesTest, ABrokenLibraryFileIsSetAsideAndTheNextSaveKeepsIt) {
     serve_game("/games/rescue", "Rescue Run", "");
     start("[{\"kind\": \"online_game\", broken");
-    hub->show_page("discover");
+    hub->show_page(web::DISCOVER_PAGE);
     EXPECT_THAT(texts_of("online_name"), IsEmpty());
     find<QLineEdit>("online_link")->setText(QString::fromStdString(site() + "/games/rescue"));
     find<QPushButton>("online_link_detect")->click();
@@ -365,7 +367,7 @@ TEST_F(WebPagesTest, FiveHundredSavedGamesShowAtOnceAndTheRestFollow) {
     for (int i = 0; i < 500; ++i)
         library.push_back({{"kind", "web"}, {"name", "Page " + std::to_string(i)}, {"url", "https://pages.example/" + std::to_string(i)}});
     start(library.dump());
-    hub->show_page("discover");
+    hub->show_page(web::DISCOVER_PAGE);
     EXPECT_EQ(all<QWidget>("online_game_card").size(), WebPages::FIRST_BATCH);
     EXPECT_TRUE(pages().building());
     ASSERT_TRUE(wait_until([&] { return !pages().building(); }, 30000));
@@ -373,8 +375,8 @@ TEST_F(WebPagesTest, FiveHundredSavedGamesShowAtOnceAndTheRestFollow) {
     EXPECT_EQ(all<QWidget>("saved_entry").size(), 500u);
     EXPECT_EQ(texts_of("online_name").back(), "Game 499");
     // Leaving the page while it builds stops the batches.
-    hub->show_page("discover");
-    hub->show_page("games");
+    hub->show_page(web::DISCOVER_PAGE);
+    hub->show_page(games::GAMES_PAGE);
     ASSERT_TRUE(wait_until([&] { return !pages().building(); }, 30000));
 }
 
@@ -402,7 +404,7 @@ TEST_P(WebPagesLanguageTest, PagesPromptAndMessagesShowOnlyTheInterfaceLanguage)
     const auto collect = [&shown](const std::vector<std::string>& texts) {
         shown.insert(shown.end(), texts.begin(), texts.end());
     };
-    for (const char* page : {"discover", "media"}) {
+    for (const PageKey page : {DISCOVER_PAGE, MEDIA_PAGE}) {
         hub->show_page(page);
         ASSERT_TRUE(wait_until([&] { return !pages().building(); }));
         collect(test::shown_texts(*hub->page()));
@@ -418,14 +420,14 @@ TEST_P(WebPagesLanguageTest, PagesPromptAndMessagesShowOnlyTheInterfaceLanguage)
         }
     }
 
-    hub->show_page("discover");
+    hub->show_page(web::DISCOVER_PAGE);
     find<QPushButton>("online_link_detect")->click();  // an empty field: the warning
     QApplication::clipboard()->clear();
     find<QPushButton>("online_link_paste")->click();  // nothing to paste: the status line
     collect({hub->status_var().get()});
     find<QPushButton>("online_remove")->click();
     collect({hub->status_var().get()});
-    hub->show_page("media");
+    hub->show_page(web::MEDIA_PAGE);
     find<QPushButton>("media_add")->click();  // no link: the warning
     find<QPushButton>("entry_remove")->click();
     collect({hub->status_var().get()});
@@ -448,7 +450,7 @@ TEST_F(WebPagesTest, NamesHoldingCatalogueWordsArriveUntouched) {
                         {"user_added", true}}})
               .dump(),
           "en");
-    hub->show_page("media");
+    hub->show_page(web::MEDIA_PAGE);
     EXPECT_THAT(texts_of("entry_name"), ElementsAre("Entfernen Öffnen Online Game entfernt: Web-Spiel"));
     EXPECT_EQ(find<QPushButton>("media_add")->text().toStdString(), "Detect && save");  // "&" shown literally
     find<QPushButton>("entry_remove")->click();

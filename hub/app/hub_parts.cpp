@@ -1,14 +1,17 @@
-// Module 310: the phone companion web server for the local network, its page and sidebar entry.
+// What the composition root offers the modules.
 #include "hub/app/hub_parts.h"
-#include "hub/app/units/units.h"
+
+#include <memory>
+
 #include "hub/games/games_texts.h"
-#include "hub/games/ui/games_page.h"
-#include "hub/phone/ui/phone_feature.h"
+#include "hub/games/launcher_names.h"
+#include "hub/minigames/ui/trophies_page.h"
+#include "hub/phone/phone_links.h"
 #include "hub/sessions/ui/sessions_texts.h"
 #include "hub/web/ui/web_feature.h"
 #include "hub/web/web_link.h"
 
-namespace vopa::units {
+namespace vopa {
 
 namespace {
 
@@ -27,11 +30,12 @@ phone::ActionResult app_result(const apps::AppOutcome& outcome, phone::Outcome d
     return {done, {}};
 }
 
-phone::PhoneLinks links_of(HubParts& parts) {
+// What the phone may list and start. The web feature is looked up when the phone asks: its module
+// installs after this is made.
+phone::PhoneLinks phone_links_of(HubParts& parts, const ModuleLinks& modules) {
     phone::PhoneLinks links;
     games::GameLibrary& library = parts.game_library;
     sessions::ProcessWatch& watch = parts.process_watch;
-    const std::shared_ptr<games::GamesPage> page = parts.games_page;
     links.games = [&library, &watch] {
         std::vector<phone::PhoneGame> list;
         list.reserve(library.games().size());
@@ -47,18 +51,18 @@ phone::PhoneLinks links_of(HubParts& parts) {
         }
         return list;
     };
-    if (page) {
-        links.start_game = [&library, page](const std::string& uid) {
-            const games::Game* game = library.find(uid);
-            if (game == nullptr) return phone::ActionResult{phone::Outcome::FAILED, {}};
-            return game_result(page->play_game(*game, false), phone::Outcome::STARTED);
-        };
-        links.stop_game = [&library, page](const std::string& uid) {
-            const games::Game* game = library.find(uid);
-            if (game == nullptr) return phone::ActionResult{phone::Outcome::FAILED, {}};
-            return game_result(page->stop_game(*game, false), phone::Outcome::STOPPED);
-        };
-    }
+    games::GamePlayer& player = parts.game_player;
+    // The phone's user is told on the phone; the PC's status line still says what happened.
+    links.start_game = [&library, &player](const std::string& uid) {
+        const games::Game* game = library.find(uid);
+        if (game == nullptr) return phone::ActionResult{phone::Outcome::FAILED, {}};
+        return game_result(player.play(*game, games::Presentation::status_line), phone::Outcome::STARTED);
+    };
+    links.stop_game = [&library, &player](const std::string& uid) {
+        const games::Game* game = library.find(uid);
+        if (game == nullptr) return phone::ActionResult{phone::Outcome::FAILED, {}};
+        return game_result(player.stop(*game, games::Presentation::status_line), phone::Outcome::STOPPED);
+    };
     apps::AppLibrary& apps = parts.app_library;
     links.apps = [&apps] {
         std::vector<phone::PhoneApp> list;
@@ -89,23 +93,47 @@ phone::PhoneLinks links_of(HubParts& parts) {
         }
         return entries;
     };
-    if (const std::shared_ptr<web::WebFeature> web = parts.web) {
-        links.online_games = [web] { return web->online_games(); };
-        links.web_library = [web] { return web->library_items(); };
-        links.start_online_game = [web](const Json& item) { web->launch_fullscreen_online_game(item); };
-        links.start_portal = [web] { web->launch_portal_launcher(); };
-    }
+    links.online_games = [&modules] {
+        const web::WebFeature* web = modules.find<web::WebFeature>();
+        return web != nullptr ? web->online_games() : std::vector<Json>();
+    };
+    links.web_library = [&modules] {
+        const web::WebFeature* web = modules.find<web::WebFeature>();
+        return web != nullptr ? web->library_items() : Json::array();
+    };
+    links.start_online_game = [&modules](const Json& item) {
+        if (web::WebFeature* web = modules.find<web::WebFeature>()) web->launch_fullscreen_online_game(item);
+    };
+    links.start_portal = [&modules] {
+        if (web::WebFeature* web = modules.find<web::WebFeature>()) web->launch_portal_launcher();
+    };
     links.normalize_url = [](std::string_view url) { return web::normalize_http_url(url); };
     return links;
 }
 
-}  // namespace
-
-void apply_phone_server(Composition& hub) {
-    hub.defaults.add("mobile_web_enabled", false);
-    hub.defaults.add("mobile_web_port", 8767);
-    hub.defaults.add("mobile_web_lan_only", true);
-    if (hub.parts != nullptr) hub.parts->phone = phone::install_phone_feature(hub, links_of(*hub.parts));
+// The trophies page offers the library's Steam games that have an app id, in list order.
+minigames::SteamGames steam_games_of(games::GameLibrary& library) {
+    return [&library] {
+        std::vector<minigames::SteamGameChoice> choices;
+        const auto& games = library.games();
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            if (games[i].launcher != games::STEAM || games[i].app_id.empty()) continue;
+            choices.push_back({games[i].title, games[i].app_id, library.uid_of(i)});
+        }
+        return choices;
+    };
 }
 
-}  // namespace vopa::units
+}  // namespace
+
+void offer_hub_parts(HubParts& parts, ModuleLinks& links) {
+    links.provide(parts.process_watch);
+    links.provide(parts.process_watch.history());
+    links.provide(parts.game_library);
+    links.provide(parts.app_library);
+    links.provide(parts.game_player);
+    links.provide(std::make_shared<phone::PhoneLinks>(phone_links_of(parts, links)));
+    links.provide(std::make_shared<minigames::SteamGames>(steam_games_of(parts.game_library)));
+}
+
+}  // namespace vopa
