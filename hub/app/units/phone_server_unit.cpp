@@ -90,9 +90,16 @@ phone::PhoneLinks links_of(HubParts& parts) {
         return entries;
     };
     if (const std::shared_ptr<web::WebFeature> web = parts.web) {
-        links.online_games = [web] { return web->online_games(); };
-        links.web_library = [web] { return web->library_items(); };
-        links.start_online_game = [web](const Json& item) { web->launch_fullscreen_online_game(item); };
+        links.online_games = [web] {
+            std::vector<Json> games;
+            for (const web::WebItem& game : web->online_games())
+                games.push_back(web::web_item_to_json(game));
+            return games;
+        };
+        links.web_library = [web] { return web::web_items_to_json(web->library_items()); };
+        links.start_online_game = [web](const Json& item) {
+            web->launch_fullscreen_online_game(web::web_item_from_json(item));
+        };
         links.start_portal = [web] { web->launch_portal_launcher(); };
     }
     links.normalize_url = [](std::string_view url) { return web::normalize_http_url(url); };

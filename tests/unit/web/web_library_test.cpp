@@ -18,23 +18,28 @@ class WebLibraryTest : public ::testing::Test {
     DataFolder folder{dir.path(), secrets};
     WebLibrary library{folder};
 
-    Json game(const std::string& url, const std::string& saved_at = "2026-01-01T10:00:00+01:00") {
-        return Json{{"id", "user-1"},       {"name", "Space"},   {"url", url},
-                    {"play_url", url},      {"source", "Poki"},  {"kind", "online_game"},
-                    {"saved_at", saved_at}, {"user_added", true}};
+    WebItem game(const std::string& url, const std::string& saved_at = "2026-01-01T10:00:00+01:00") {
+        return web_item_from_json(Json{{"id", "user-1"},
+                                       {"name", "Space"},
+                                       {"url", url},
+                                       {"play_url", url},
+                                       {"source", "Poki"},
+                                       {"kind", "online_game"},
+                                       {"saved_at", saved_at},
+                                       {"user_added", true}});
     }
     Json reloaded() {
         WebLibrary again(folder);
         again.load();
-        return again.items();
+        return web_items_to_json(again.items());
     }
 };
 
 TEST_F(WebLibraryTest, SavingTheSameGameTwiceUpdatesTheFirstEntry) {
     EXPECT_EQ(library.save_online_game(game("https://www.poki.com/de/g/space")),
               "Online Game gespeichert: Space • Poki");
-    Json second = game("https://poki.com/de/g/space#top", "2026-02-02T10:00:00+01:00");
-    second["name"] = "Space 2";
+    WebItem second = game("https://poki.com/de/g/space#top", "2026-02-02T10:00:00+01:00");
+    second.name = "Space 2";
     EXPECT_EQ(library.save_online_game(second), "Online Game aktualisiert: Space 2 • Poki");
     const Json items = reloaded();
     ASSERT_EQ(items.size(), 1u);
@@ -50,12 +55,12 @@ TEST_F(WebLibraryTest, SavingTheSameGameTwiceUpdatesTheFirstEntry) {
 }
 
 TEST_F(WebLibraryTest, MediaSitesKeptPagesAndExactAddresses) {
-    const Json site{{"id", "media-1"},
-                    {"name", "Tube"},
-                    {"url", "https://tube.example/"},
-                    {"kind", "video"},
-                    {"saved_at", "2026-01-01T10:00:00+01:00"},
-                    {"user_added", true}};
+    const WebItem site = web_item_from_json(Json{{"id", "media-1"},
+                                                 {"name", "Tube"},
+                                                 {"url", "https://tube.example/"},
+                                                 {"kind", "video"},
+                                                 {"saved_at", "2026-01-01T10:00:00+01:00"},
+                                                 {"user_added", true}});
     EXPECT_FALSE(library.save_media_site(site));  // new
     EXPECT_TRUE(library.save_media_site(site));   // updated
     library.append_kept_page("Wiki", "https://Example.com/wiki", "web");
@@ -127,30 +132,30 @@ TEST_F(WebLibraryTest, TheFileKeepsItsBytesAroundWhatTheHubDoesNotKnow) {
 ])";
     test::write_file(folder.path(WEB_FILE), file);
     library.load();
-    library.remove_online_game(Json{{"id", "none"}, {"url", "https://nowhere.example/"}});
+    library.remove_online_game(WebItem{.id = "none", .url = "https://nowhere.example/"});
     EXPECT_EQ(test::read_file(folder.path(WEB_FILE)), file);
 
-    EXPECT_EQ(library.save_online_game(Json{{"id", "user-0011223344556677"},
-                                            {"name", "Arcade Run"},
-                                            {"url", "https://arcade.example/play"},
-                                            {"play_url", "javascript:alert(1)"},
-                                            {"description", "Laufen"},
-                                            {"source", "Arcade"},
-                                            {"cover_url", ""},
-                                            {"kind", "online_game"},
-                                            {"saved_at", "2026-02-01T08:00:00+01:00"},
-                                            {"user_added", true}}),
+    EXPECT_EQ(library.save_online_game(web_item_from_json(Json{{"id", "user-0011223344556677"},
+                                                               {"name", "Arcade Run"},
+                                                               {"url", "https://arcade.example/play"},
+                                                               {"play_url", "javascript:alert(1)"},
+                                                               {"description", "Laufen"},
+                                                               {"source", "Arcade"},
+                                                               {"cover_url", ""},
+                                                               {"kind", "online_game"},
+                                                               {"saved_at", "2026-02-01T08:00:00+01:00"},
+                                                               {"user_added", true}})),
               "Online Game aktualisiert: Arcade Run • Arcade");
-    EXPECT_TRUE(library.save_media_site(Json{{"id", "media-1122334455667788"},
-                                             {"name", "Filme"},
-                                             {"url", "https://films.example/"},
-                                             {"kind", "movie"},
-                                             {"source", "films.example"},
-                                             {"description", "Filme und Serien"},
-                                             {"cover_url", ""},
-                                             {"saved_at", "2026-02-02T08:00:00+01:00"},
-                                             {"user_added", true}}));
-    library.remove_media_site(Json{{"id", "media-0f0e0d0c0b0a0908"}});
+    EXPECT_TRUE(library.save_media_site(web_item_from_json(Json{{"id", "media-1122334455667788"},
+                                                                {"name", "Filme"},
+                                                                {"url", "https://films.example/"},
+                                                                {"kind", "movie"},
+                                                                {"source", "films.example"},
+                                                                {"description", "Filme und Serien"},
+                                                                {"cover_url", ""},
+                                                                {"saved_at", "2026-02-02T08:00:00+01:00"},
+                                                                {"user_added", true}})));
+    library.remove_media_site(WebItem{.id = "media-0f0e0d0c0b0a0908"});
     EXPECT_EQ(test::read_file(folder.path(WEB_FILE)), R"([
   {
     "id": "user-1a2b3c4d5e6f7a8b",
@@ -220,7 +225,6 @@ TEST_F(WebLibraryTest, BrokenOrForeignFilesReadAsEmpty) {
     EXPECT_TRUE(library.items().empty());
     test::write_file(folder.path(WEB_FILE), "{\"a\": 1}");
     library.load();
-    EXPECT_TRUE(library.items().is_array());
     EXPECT_TRUE(library.items().empty());
 }
 
