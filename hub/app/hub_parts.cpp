@@ -94,15 +94,19 @@ phone::PhoneLinks phone_links_of(HubParts& parts, const ModuleLinks& modules) {
         return entries;
     };
     links.online_games = [&modules] {
-        const web::WebFeature* web = modules.find<web::WebFeature>();
-        return web != nullptr ? web->online_games() : std::vector<Json>();
+        std::vector<Json> games;
+        if (const web::WebFeature* web = modules.find<web::WebFeature>())
+            for (const web::WebItem& game : web->online_games())
+                games.push_back(web::web_item_to_json(game));
+        return games;
     };
     links.web_library = [&modules] {
         const web::WebFeature* web = modules.find<web::WebFeature>();
-        return web != nullptr ? web->library_items() : Json::array();
+        return web != nullptr ? web::web_items_to_json(web->library_items()) : Json::array();
     };
     links.start_online_game = [&modules](const Json& item) {
-        if (web::WebFeature* web = modules.find<web::WebFeature>()) web->launch_fullscreen_online_game(item);
+        if (web::WebFeature* web = modules.find<web::WebFeature>())
+            web->launch_fullscreen_online_game(web::web_item_from_json(item));
     };
     links.start_portal = [&modules] {
         if (web::WebFeature* web = modules.find<web::WebFeature>()) web->launch_portal_launcher();

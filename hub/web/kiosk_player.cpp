@@ -16,14 +16,8 @@ namespace vopa::web {
 
 namespace {
 
-std::string field(const Json& item, const char* key) {
-    if (!item.is_object()) return "";
-    const auto found = item.find(key);
-    return found != item.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-bool belongs_to_portal(const Json& item, const std::string& url, const PortalSite& portal) {
-    return lower_text(field(item, "source")).find("crazygames") != std::string::npos ||
+bool belongs_to_portal(const WebItem& item, const std::string& url, const PortalSite& portal) {
+    return lower_text(text_or(item.source)).find("crazygames") != std::string::npos ||
            host_in_domain(link_host(url), portal.domain);
 }
 
@@ -60,12 +54,12 @@ bool KioskPlayer::refuse_second_session() {
     return true;
 }
 
-void KioskPlayer::launch_online_game(const Json& item, const KioskSettings& settings) {
-    const std::string url = field(item, "url");
+void KioskPlayer::launch_online_game(const WebItem& item, const KioskSettings& settings) {
+    const std::string url = text_or(item.url);
     if (is_allowed_portal_url(url, config_.portal) &&
-        (lower_text(field(item, "source")).find("crazygames") != std::string::npos ||
+        (lower_text(text_or(item.source)).find("crazygames") != std::string::npos ||
          to_lower_ascii(url).find(config_.portal.domain) != std::string::npos)) {
-        const std::string name = field(item, "name");
+        const std::string name = text_or(item.name);
         launch_portal(name.empty() ? translated(texts::DEFAULT_PORTAL_GAME_NAME) : name, url, settings);
         return;
     }
@@ -75,9 +69,9 @@ void KioskPlayer::launch_online_game(const Json& item, const KioskSettings& sett
         window_.show_error(translated(texts::NO_BROWSER));
         return;
     }
-    std::string name = field(item, "name");
+    std::string name = text_or(item.name);
     if (name.empty()) name = translated(texts::DEFAULT_GAME_NAME);
-    std::string play_url = field(item, "play_url");
+    std::string play_url = text_or(item.play_url);
     if (play_url.empty()) play_url = url;
     if (belongs_to_portal(item, url, config_.portal)) play_url = url;
     // The browser is only ever pointed at web pages.
@@ -86,7 +80,7 @@ void KioskPlayer::launch_online_game(const Json& item, const KioskSettings& sett
     start({.name = name,
            .url = url,
            .start_url = play_url,
-           .profile = config_.player_folder / profile_key(field(item, "id"), name),
+           .profile = config_.player_folder / profile_key(text_or(item.id), name),
            .guarded = false,
            .settings = settings});
 }

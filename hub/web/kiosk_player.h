@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "common/json.h"
 #include "hub/foundation/window_queue.h"
 #include "hub/platform/processes.h"
 #include "hub/sessions/play_sessions.h"
 #include "hub/web/portal_rules.h"
+#include "hub/web/web_item.h"
 
 namespace vopa::web {
 
@@ -59,7 +59,7 @@ class KioskPlayer {
     KioskPlayer& operator=(const KioskPlayer&) = delete;
 
     // An online game: guarded when it belongs to the portal, generic otherwise.
-    void launch_online_game(const Json& item, const KioskSettings& settings);
+    void launch_online_game(const WebItem& item, const KioskSettings& settings);
     // A guarded session on `url` (the portal's start page when it is not on the portal).
     void launch_portal(const std::string& name, const std::string& url, const KioskSettings& settings);
 

@@ -57,7 +57,7 @@ std::string Recognizer::id_digest(const std::string& text) const {
     return platform::hex(crypto_.sha1(text)).substr(0, 16);
 }
 
-std::optional<Json> Recognizer::detect_online_game(const std::string& raw_url) const {
+std::optional<WebItem> Recognizer::detect_online_game(const std::string& raw_url) const {
     const std::string url = normalize_http_url(raw_url);
     if (url.empty()) return std::nullopt;
     const std::string host = link_host(url);
@@ -99,6 +99,7 @@ std::optional<Json> Recognizer::detect_online_game(const std::string& raw_url) c
 
     const std::string id =
         "user-" + id_digest(lower_text(source) + "|" + (slug.empty() ? page.final_url : slug));
+    // Listed in the order the file has always held a detected game's fields.
     Json item = Json::object();
     item["id"] = id;
     item["name"] = name;
@@ -110,11 +111,11 @@ std::optional<Json> Recognizer::detect_online_game(const std::string& raw_url) c
     item["kind"] = "online_game";
     item["saved_at"] = now_iso();
     item["user_added"] = true;
-    return item;
+    return web_item_from_json(item);
 }
 
-std::optional<Json> Recognizer::detect_media_site(const std::string& raw_url, const std::string& kind_hint,
-                                                  const std::string& name_hint) const {
+std::optional<WebItem> Recognizer::detect_media_site(const std::string& raw_url, const std::string& kind_hint,
+                                                     const std::string& name_hint) const {
     const std::string url = normalize_http_url(raw_url);
     if (url.empty()) return std::nullopt;
     const std::string host = link_host(url);
@@ -168,6 +169,7 @@ std::optional<Json> Recognizer::detect_media_site(const std::string& raw_url, co
     if (source.empty()) source = host.starts_with("www.") ? host.substr(4) : host;
     source = cut_chars(source, 60);
 
+    // Listed in the order the file has always held a media site's fields.
     Json item = Json::object();
     item["id"] = "media-" + id_digest(lower_text(page.final_url));
     item["name"] = title;
@@ -178,7 +180,7 @@ std::optional<Json> Recognizer::detect_media_site(const std::string& raw_url, co
     item["cover_url"] = cover_of(metadata, page.final_url);
     item["saved_at"] = now_iso();
     item["user_added"] = true;
-    return item;
+    return web_item_from_json(item);
 }
 
 }  // namespace vopa::web

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "common/json.h"
 #include "hub/platform/crypto.h"
 #include "hub/web/page_fetch.h"
 #include "hub/web/portal_rules.h"
+#include "hub/web/web_item.h"
 
 namespace vopa::web {
 
@@ -20,10 +20,10 @@ class Recognizer {
     Recognizer(PortalSite portal, const platform::Crypto& crypto, PageFetcher fetch);
 
     // A web item of kind "online_game", or nothing when the link is no http(s) link or no game.
-    std::optional<Json> detect_online_game(const std::string& url) const;
+    std::optional<WebItem> detect_online_game(const std::string& url) const;
     // A web item of a media kind; nothing only when the link is no http(s) link.
-    std::optional<Json> detect_media_site(const std::string& url, const std::string& kind_hint = "media",
-                                          const std::string& name_hint = "") const;
+    std::optional<WebItem> detect_media_site(const std::string& url, const std::string& kind_hint = "media",
+                                             const std::string& name_hint = "") const;
 
     const PortalSite& portal() const { return portal_; }
 

@@ -20,7 +20,7 @@ int run_recognize_command(const platform::Platform& platform, const net::Service
         out << translated(texts::NOT_A_GAME) << '\n';
         return 1;
     }
-    out << item->dump(2, ' ', false) << '\n';
+    out << web_item_to_json(*item).dump(2, ' ', false) << '\n';
     return 0;
 }
 

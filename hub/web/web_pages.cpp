@@ -19,10 +19,6 @@ bool is_ascii_digit(char c) {
 
 }  // namespace
 
-std::string kind_of(const Json& item) {
-    return field_or(item, "kind");
-}
-
 std::vector<PortalCard> portal_cards(const PortalSite& portal) {
     return {
         {"Poki", VOPA_TEXT("web", "Viele kostenlose Browser-Spiele"), "https://poki.com/de/"},
@@ -69,48 +65,32 @@ std::string media_kind_name(std::string_view kind) {
     return translated(texts::DEFAULT_MEDIA_NAME);
 }
 
-std::string media_origin(const Json& item) {
-    std::string origin = field_or(item, "source");
-    if (origin.empty()) origin = link_host(normalize_http_url(field_or(item, "url")));
+std::string media_origin(const WebItem& item) {
+    std::string origin = text_or(item.source);
+    if (origin.empty()) origin = link_host(normalize_http_url(text_or(item.url)));
     return origin.empty() ? translated(texts::DEFAULT_ORIGIN) : origin;
 }
 
-std::vector<Json> saved_pages(const Json& library) {
-    std::vector<Json> pages;
-    if (!library.is_array()) return pages;
-    for (const Json& item : library) {
-        if (!item.is_object()) continue;
-        const std::string kind = kind_of(item);
+std::vector<WebItem> saved_pages(const std::vector<WebItem>& library) {
+    std::vector<WebItem> pages;
+    for (const WebItem& item : library) {
+        // An element of the file that is no entry has no kind, and is no kept page either.
+        if (!item.stored.is_object()) continue;
+        const std::string kind = text_or(item.kind);
         if (kind.empty() || kind == "web") pages.push_back(item);
     }
     return pages;
 }
 
-std::vector<Json> saved_media_sites(const Json& library) {
-    std::vector<Json> sites;
-    if (!library.is_array()) return sites;
-    for (const Json& item : library)
-        if (item.is_object() && is_media_kind(kind_of(item))) sites.push_back(item);
+std::vector<WebItem> saved_media_sites(const std::vector<WebItem>& library) {
+    std::vector<WebItem> sites;
+    for (const WebItem& item : library)
+        if (is_media_kind(text_or(item.kind))) sites.push_back(item);
     return sites;
 }
 
-std::string field_or(const Json& item, const char* key, std::string_view fallback) {
-    if (item.is_object()) {
-        const auto found = item.find(key);
-        if (found != item.end() && found->is_string() && !found->get_ref<const std::string&>().empty())
-            return found->get<std::string>();
-    }
-    return std::string(fallback);
-}
-
-bool user_added(const Json& item) {
-    if (!item.is_object()) return false;
-    const auto found = item.find("user_added");
-    return found != item.end() && found->is_boolean() && found->get<bool>();
-}
-
-std::filesystem::path online_cover_file(const std::filesystem::path& artwork_folder, const Json& item) {
-    const std::string id = field_or(item, "id", "game");
+std::filesystem::path online_cover_file(const std::filesystem::path& artwork_folder, const WebItem& item) {
+    const std::string id = text_or(item.id, "game");
     std::string safe;
     bool in_run = false;
     for (const char c : id) {
@@ -125,10 +105,9 @@ std::filesystem::path online_cover_file(const std::filesystem::path& artwork_fol
     return artwork_folder / ("web_" + safe + ".png");
 }
 
-std::string online_image_key(const Json& item, const platform::Crypto& crypto) {
-    if (item.is_object() && item.contains("id") && item["id"].is_string())
-        return "online:" + item["id"].get<std::string>();
-    return "online:" + platform::hex(crypto.sha1(field_or(item, "url")));
+std::string online_image_key(const WebItem& item, const platform::Crypto& crypto) {
+    if (item.id) return "online:" + *item.id;
+    return "online:" + platform::hex(crypto.sha1(text_or(item.url)));
 }
 
 bool looks_like_web_address(std::string_view text) {

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/json.h"
 #include "common/ui_text.h"
 #include "hub/platform/crypto.h"
 #include "hub/web/portal_rules.h"
+#include "hub/web/web_item.h"
 
 namespace vopa::web {
 
@@ -67,24 +67,18 @@ inline constexpr std::array<MediaCategory, 5> MEDIA_CATEGORIES = {{
 std::string media_kind_name(std::string_view kind);
 // Where a media site comes from: its `source`, else the host of its `url`, else "Webseite" (in the
 // interface language).
-std::string media_origin(const Json& item);
+std::string media_origin(const WebItem& item);
 
 // The entries the discover page lists as kept pages: kind "web" (an entry without kind counts as one).
-std::vector<Json> saved_pages(const Json& library);
+std::vector<WebItem> saved_pages(const std::vector<WebItem>& library);
 // The entries the media page lists: kinds "movie", "video", "anime" and "media".
-std::vector<Json> saved_media_sites(const Json& library);
-
-// A text field of an entry, or `fallback` when missing or empty.
-std::string field_or(const Json& item, const char* key, std::string_view fallback = {});
-// An entry's "kind" ("online_game", a media kind, a kept page's kind); empty when it has none.
-std::string kind_of(const Json& item);
-bool user_added(const Json& item);
+std::vector<WebItem> saved_media_sites(const std::vector<WebItem>& library);
 
 // The cached cover of an online game, "web_<id>.png" in the artwork folder: the id with every run of
 // characters other than ASCII letters, digits, "_" and "-" replaced by one "_" ("game" without id).
-std::filesystem::path online_cover_file(const std::filesystem::path& artwork_folder, const Json& item);
+std::filesystem::path online_cover_file(const std::filesystem::path& artwork_folder, const WebItem& item);
 // Key of the shown picture: "online:" and the id, or the SHA-1 hex digest of the url without an id.
-std::string online_image_key(const Json& item, const platform::Crypto& crypto);
+std::string online_image_key(const WebItem& item, const platform::Crypto& crypto);
 // The User-Agent of cover downloads.
 inline constexpr std::string_view COVER_USER_AGENT =
     "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36";

@@ -183,7 +183,7 @@ void WebPages::build_discover_page(GameHub& hub) {
     chunks->setSpacing(16);
     column->addWidget(grid_box);
     build_in_batches(grid_box, library_.online_games(), true,
-                     [this](QWidget* chunk, const Json& item, std::size_t index) {
+                     [this](QWidget* chunk, const WebItem& item, std::size_t index) {
                          online_game_card(chunk, item, index);
                      });
 
@@ -221,7 +221,7 @@ void WebPages::build_discover_page(GameHub& hub) {
 
     // Pages kept through the save prompt.
     parts::heading(column, palette, translated(texts::SAVED_PAGES_HEADING), 28);
-    std::vector<Json> pages = saved_pages(library_.items());
+    std::vector<WebItem> pages = saved_pages(library_.items());
     if (pages.empty()) {
         QLabel* none = parts::label(section, palette[Colour::MUTED], translated(texts::NO_SAVED_PAGES), 10);
         none->setObjectName("saved_pages_empty");
@@ -234,9 +234,9 @@ void WebPages::build_discover_page(GameHub& hub) {
     rows->setSpacing(8);
     column->addWidget(rows_box);
     build_in_batches(
-        rows_box, std::move(pages), false, [this, &hub](QWidget* chunk, const Json& item, std::size_t) {
-            const std::string name = field_or(item, "name", translated(texts::DEFAULT_PAGE_NAME));
-            const std::string url = field_or(item, "url");
+        rows_box, std::move(pages), false, [this, &hub](QWidget* chunk, const WebItem& item, std::size_t) {
+            const std::string name = text_or(item.name, translated(texts::DEFAULT_PAGE_NAME));
+            const std::string url = text_or(item.url);
             chunk->layout()->addWidget(parts::entry_row(
                 chunk, hub, name, {}, [this, name, url] { feature_.open_web_game(name, url, false); }, {}));
         });
@@ -244,7 +244,7 @@ void WebPages::build_discover_page(GameHub& hub) {
     if (discover_position_ > 0) frame->restore(discover_position_);
 }
 
-void WebPages::online_game_card(QWidget* chunk, const Json& item, std::size_t index) {
+void WebPages::online_game_card(QWidget* chunk, const WebItem& item, std::size_t index) {
     const Palette& palette = hub_.palette();
     QFrame* card = parts::card(chunk, palette, "online_game_card");
     card->setMinimumWidth(CARD_WIDTH);
@@ -268,25 +268,24 @@ void WebPages::online_game_card(QWidget* chunk, const Json& item, std::size_t in
     info->setSpacing(0);
     auto* top = new QHBoxLayout;
     QLabel* name = parts::label(card, palette[Colour::TEXT],
-                                field_or(item, "name", translated(texts::DEFAULT_GAME_NAME)), 12, true);
+                                text_or(item.name, translated(texts::DEFAULT_GAME_NAME)), 12, true);
     name->setObjectName("online_name");
     top->addWidget(name, 1);
     top->addWidget(parts::label(card, palette[Colour::GREEN], translated(texts::FULLSCREEN_BADGE), 8, true));
     info->addLayout(top);
     info->addSpacing(4);
-    info->addWidget(
-        parts::label(card, palette[Colour::MUTED],
-                     texts::shown_game_description(field_or(item, "description"), field_or(item, "source")),
-                     8, false, 390));
+    info->addWidget(parts::label(
+        card, palette[Colour::MUTED],
+        texts::shown_game_description(text_or(item.description), text_or(item.source)), 8, false, 390));
     info->addSpacing(7);
     info->addStretch(1);
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(6);
     QLabel* source = parts::label(card, palette[Colour::ACCENT],
-                                  field_or(item, "source", translated(texts::DEFAULT_SOURCE)), 8, true);
+                                  text_or(item.source, translated(texts::DEFAULT_SOURCE)), 8, true);
     source->setObjectName("online_source");
     bottom->addWidget(source, 1);
-    if (user_added(item)) {
+    if (item.user_added.value_or(false)) {
         QPushButton* remove =
             parts::secondary_button(card, palette, translated(texts::REMOVE), palette[Colour::MUTED],
                                     "7px 9px", [this, item] { remove_online_game(item); });
@@ -306,7 +305,7 @@ void WebPages::online_game_card(QWidget* chunk, const Json& item, std::size_t in
         ->addWidget(card, static_cast<int>(index / 2), static_cast<int>(index % 2));
 }
 
-void WebPages::bind_online_cover(const Json& item, QLabel* picture) {
+void WebPages::bind_online_cover(const WebItem& item, QLabel* picture) {
     const std::string key = online_image_key(item, *hub_.services().platform.crypto);
     if (const QPixmap* cover = covers_.bind(item, key)) {
         show_cover(picture, *cover);

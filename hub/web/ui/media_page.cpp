@@ -203,7 +203,7 @@ void WebPages::build_media_page(GameHub& hub) {
     }
 
     parts::heading(column, palette, translated(texts::SAVED_MEDIA_HEADING), 20);
-    std::vector<Json> sites = saved_media_sites(library_.items());
+    std::vector<WebItem> sites = saved_media_sites(library_.items());
     if (sites.empty()) {
         QLabel* none = parts::label(section, palette[Colour::MUTED], translated(texts::NO_SAVED_MEDIA), 10);
         none->setObjectName("saved_media_empty");
@@ -216,13 +216,13 @@ void WebPages::build_media_page(GameHub& hub) {
     rows->setSpacing(8);
     column->addWidget(rows_box);
     build_in_batches(
-        rows_box, std::move(sites), false, [this, &hub](QWidget* chunk, const Json& item, std::size_t) {
-            const std::string name = field_or(item, "name", translated(texts::DEFAULT_MEDIA_NAME));
-            const std::string url = field_or(item, "url");
-            const std::string kind = field_or(item, "kind", "media");
+        rows_box, std::move(sites), false, [this, &hub](QWidget* chunk, const WebItem& item, std::size_t) {
+            const std::string name = text_or(item.name, translated(texts::DEFAULT_MEDIA_NAME));
+            const std::string url = text_or(item.url);
+            const std::string kind = text_or(item.kind, "media");
             const std::string detail = media_kind_name(kind) + "  •  " + media_origin(item);
             std::function<void()> remove;
-            if (user_added(item)) remove = [this, item] { remove_custom_media_site(item); };
+            if (item.user_added.value_or(false)) remove = [this, item] { remove_custom_media_site(item); };
             chunk->layout()->addWidget(parts::entry_row(
                 chunk, hub, name, detail,
                 [this, name, url, kind] { feature_.open_web_item(name, url, kind, false); },

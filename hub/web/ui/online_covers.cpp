@@ -18,7 +18,7 @@ OnlineCovers::~OnlineCovers() {
     worker_.join();
 }
 
-std::filesystem::path OnlineCovers::file_of(const Json& item) const {
+std::filesystem::path OnlineCovers::file_of(const WebItem& item) const {
     return online_cover_file(artwork_folder_, item);
 }
 
@@ -36,11 +36,11 @@ const QPixmap* OnlineCovers::kept(const std::string& key) const {
     return found == images_.end() ? nullptr : &found->second;
 }
 
-const QPixmap* OnlineCovers::bind(const Json& item, const std::string& key) {
+const QPixmap* OnlineCovers::bind(const WebItem& item, const std::string& key) {
     if (const QPixmap* picture = kept(key)) return picture;
     const std::filesystem::path file = file_of(item);
     if (keep_file(key, file)) return &images_[key];
-    const std::string url = field_or(item, "cover_url");
+    const std::string url = text_or(item.cover_url);
     // Without an address there is nothing to fetch; the placeholder stays.
     if (url.empty() || !pending_.insert(key).second) return nullptr;
     {

@@ -15,8 +15,8 @@
 
 #include <QPixmap>
 
-#include "common/json.h"
 #include "hub/foundation/window_queue.h"
+#include "hub/web/web_item.h"
 
 namespace vopa::web {
 
@@ -32,11 +32,11 @@ class OnlineCovers {
 
     // The picture for `item` under `key`: kept, or loaded from its cached file. Without one, asks the
     // worker for the item's cover unless that is under way, and answers null. Window thread.
-    const QPixmap* bind(const Json& item, const std::string& key);
+    const QPixmap* bind(const WebItem& item, const std::string& key);
     // The picture kept under `key`, or null.
     const QPixmap* kept(const std::string& key) const;
     bool pending(const std::string& key) const { return pending_.count(key) > 0; }
-    std::filesystem::path file_of(const Json& item) const;
+    std::filesystem::path file_of(const WebItem& item) const;
 
   private:
     struct Task {

@@ -64,7 +64,7 @@ class HubWebFeature final : public QObject, public WebFeature, public KioskWindo
     KioskPlayer& player() { return player_; }
 
     // WebFeature
-    void launch_fullscreen_online_game(const Json& item) override {
+    void launch_fullscreen_online_game(const WebItem& item) override {
         player_.launch_online_game(item, settings());
     }
     void launch_portal_launcher() override {
@@ -83,8 +83,8 @@ class HubWebFeature final : public QObject, public WebFeature, public KioskWindo
                        bool offer_save) override {
         visits_.open_item(name, url, kind, offer_save);
     }
-    std::vector<Json> online_games() const override { return library_.online_games(); }
-    Json library_items() const override { return library_.items(); }
+    std::vector<WebItem> online_games() const override { return library_.online_games(); }
+    std::vector<WebItem> library_items() const override { return library_.items(); }
 
     WebPages* pages() override { return pages_; }
 
@@ -155,7 +155,7 @@ class WebFeatureSlot final : public WebFeature {
   public:
     std::unique_ptr<HubWebFeature> feature;
 
-    void launch_fullscreen_online_game(const Json& item) override {
+    void launch_fullscreen_online_game(const WebItem& item) override {
         if (feature) feature->launch_fullscreen_online_game(item);
     }
     void launch_portal_launcher() override {
@@ -168,10 +168,12 @@ class WebFeatureSlot final : public WebFeature {
                        bool offer_save) override {
         if (feature) feature->open_web_item(name, url, kind, offer_save);
     }
-    std::vector<Json> online_games() const override {
-        return feature ? feature->online_games() : std::vector<Json>();
+    std::vector<WebItem> online_games() const override {
+        return feature ? feature->online_games() : std::vector<WebItem>();
     }
-    Json library_items() const override { return feature ? feature->library_items() : Json::array(); }
+    std::vector<WebItem> library_items() const override {
+        return feature ? feature->library_items() : std::vector<WebItem>();
+    }
     WebPages* pages() override { return feature ? feature->pages() : nullptr; }
 
     // Makes the feature once the window exists (its first page may be built before the start ends).

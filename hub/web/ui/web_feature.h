@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/json.h"
+#include "hub/web/web_item.h"
 
 namespace vopa {
 struct Composition;
@@ -31,14 +31,14 @@ std::shared_ptr<WebFeature> install_web_feature(Composition& composition, sessio
 class WebFeature {
   public:
     virtual ~WebFeature() = default;
-    virtual void launch_fullscreen_online_game(const Json& item) = 0;
+    virtual void launch_fullscreen_online_game(const WebItem& item) = 0;
     virtual void launch_portal_launcher() = 0;
     virtual void open_web_game(const std::string& name, const std::string& url, bool offer_save = true) = 0;
     virtual void open_web_item(const std::string& name, const std::string& url,
                                const std::string& kind = "web", bool offer_save = true) = 0;
     // The library's online games (each address once) and all its entries; empty before the window.
-    virtual std::vector<Json> online_games() const = 0;
-    virtual Json library_items() const = 0;
+    virtual std::vector<WebItem> online_games() const = 0;
+    virtual std::vector<WebItem> library_items() const = 0;
     // The discover and media pages of the window, once it is built; null before and after.
     virtual WebPages* pages() = 0;
 };

@@ -102,35 +102,35 @@ void WebPages::refresh() {
     hub_.refresh_page(MEDIA_PAGE);
 }
 
-void WebPages::run_worker(std::function<std::optional<Json>(std::stop_token, std::string&)> work,
-                          std::function<void(std::optional<Json>, std::string)> done) {
+void WebPages::run_worker(std::function<std::optional<WebItem>(std::stop_token, std::string&)> work,
+                          std::function<void(std::optional<WebItem>, std::string)> done) {
     const int id = next_worker_++;
     const Lifetime::Token alive = lifetime_.token();
     SharedWindowQueue window = hub_.services().window;
     workers_.emplace(id, std::jthread([this, id, alive, window, work = std::move(work),
                                        done = std::move(done)](std::stop_token stop) mutable {
-        std::optional<Json> result;
-        std::string error;
-        try {
-            result = work(stop, error);
-        } catch (const std::exception& failure) {
-            result.reset();
-            error = failure.what();
-        } catch (...) {
-            result.reset();
-            error = translated(texts::UNKNOWN_ERROR);
-        }
-        window->post([this, id, alive, done = std::move(done), result = std::move(result),
-                      error = std::move(error)]() mutable {
-            if (alive.expired()) return;
-            // The thread has handed over its result and ends now.
-            if (auto found = workers_.find(id); found != workers_.end()) {
-                found->second.join();
-                workers_.erase(found);
-            }
-            done(std::move(result), std::move(error));
-        });
-    }));
+                         std::optional<WebItem> result;
+                         std::string error;
+                         try {
+                             result = work(stop, error);
+                         } catch (const std::exception& failure) {
+                             result.reset();
+                             error = failure.what();
+                         } catch (...) {
+                             result.reset();
+                             error = translated(texts::UNKNOWN_ERROR);
+                         }
+                         window->post([this, id, alive, done = std::move(done), result = std::move(result),
+                                       error = std::move(error)]() mutable {
+                             if (alive.expired()) return;
+                             // The thread has handed over its result and ends now.
+                             if (auto found = workers_.find(id); found != workers_.end()) {
+                                 found->second.join();
+                                 workers_.erase(found);
+                             }
+                             done(std::move(result), std::move(error));
+                         });
+                     }));
 }
 
 // ---- discover page: the link field ----------------------------------------------------------------
@@ -161,17 +161,17 @@ void WebPages::recognize_online_game_from_entry(bool automatic) {
         online_link_button_->setText(button_text(translated(texts::DETECTING)));
     }
     run_worker(
-        [recognizer = recognizer_, url](std::stop_token stop, std::string& error) -> std::optional<Json> {
+        [recognizer = recognizer_, url](std::stop_token stop, std::string& error) -> std::optional<WebItem> {
             auto item = recognizer(stop).detect_online_game(url);
             if (!item) error.clear();
             return item;
         },
-        [this, raw, automatic](std::optional<Json> item, std::string error) {
+        [this, raw, automatic](std::optional<WebItem> item, std::string error) {
             online_link_done(raw, automatic, std::move(item), error);
         });
 }
 
-void WebPages::online_link_done(const std::string& raw, bool automatic, std::optional<Json> item,
+void WebPages::online_link_done(const std::string& raw, bool automatic, std::optional<WebItem> item,
                                 const std::string& error) {
     if (online_link_button_) {
         online_link_button_->setEnabled(true);
@@ -211,8 +211,8 @@ void WebPages::paste_online_link() {
     }
 }
 
-void WebPages::remove_online_game(const Json& item) {
-    const std::string name = field_or(item, "name", translated(texts::DEFAULT_GAME_NAME));
+void WebPages::remove_online_game(const WebItem& item) {
+    const std::string name = text_or(item.name, translated(texts::DEFAULT_GAME_NAME));
     if (!dialogs_->ask_yes_no(&hub_, texts::ask_remove_game(name))) return;
     library_.remove_online_game(item);
     set_status(texts::game_removed(name));
@@ -245,10 +245,10 @@ void WebPages::add_custom_media_site() {
         [recognizer = recognizer_, url, kind_hint, name_hint](std::stop_token stop, std::string&) {
             return recognizer(stop).detect_media_site(url, kind_hint, name_hint);
         },
-        [this](std::optional<Json> item, std::string error) { media_link_done(std::move(item), error); });
+        [this](std::optional<WebItem> item, std::string error) { media_link_done(std::move(item), error); });
 }
 
-void WebPages::media_link_done(std::optional<Json> item, const std::string& error) {
+void WebPages::media_link_done(std::optional<WebItem> item, const std::string& error) {
     media_working_ = false;
     if (media_add_button_) {
         media_add_button_->setEnabled(true);
@@ -265,7 +265,7 @@ void WebPages::media_link_done(std::optional<Json> item, const std::string& erro
     if (media_link_entry_) media_link_entry_->clear();
     if (media_name_entry_) media_name_entry_->clear();
     if (media_kind_menu_) media_kind_menu_->setCurrentIndex(0);
-    set_status(texts::media_saved(updated, field_or(*item, "name", translated(texts::DEFAULT_MEDIA_NAME))));
+    set_status(texts::media_saved(updated, text_or(item->name, translated(texts::DEFAULT_MEDIA_NAME))));
     if (showing(MEDIA_PAGE)) hub_.show_page(web::MEDIA_PAGE);
 }
 
@@ -276,8 +276,8 @@ void WebPages::paste_media_link() {
     put_in_field(media_link_entry_, text);
 }
 
-void WebPages::remove_custom_media_site(const Json& item) {
-    const std::string name = field_or(item, "name", translated(texts::DEFAULT_MEDIA_NAME));
+void WebPages::remove_custom_media_site(const WebItem& item) {
+    const std::string name = text_or(item.name, translated(texts::DEFAULT_MEDIA_NAME));
     if (!dialogs_->ask_yes_no(&hub_, texts::ask_remove_media(name))) return;
     library_.remove_media_site(item);
     set_status(texts::media_removed(name));
@@ -286,8 +286,8 @@ void WebPages::remove_custom_media_site(const Json& item) {
 
 // ---- building in batches ------------------------------------------------------------------------
 
-void WebPages::build_in_batches(QWidget* box, std::vector<Json> items, bool grid, Builder build) {
-    auto shared = std::make_shared<std::vector<Json>>(std::move(items));
+void WebPages::build_in_batches(QWidget* box, std::vector<WebItem> items, bool grid, Builder build) {
+    auto shared = std::make_shared<std::vector<WebItem>>(std::move(items));
     build_batch(box, shared, 0, FIRST_BATCH, grid, build);
     for (std::size_t from = FIRST_BATCH; from < shared->size(); from += LATER_BATCH) {
         ++pending_batches_;
@@ -302,8 +302,8 @@ void WebPages::build_in_batches(QWidget* box, std::vector<Json> items, bool grid
     }
 }
 
-void WebPages::build_batch(QPointer<QWidget> box, std::shared_ptr<std::vector<Json>> items, std::size_t from,
-                           std::size_t count, bool grid, const Builder& build) {
+void WebPages::build_batch(QPointer<QWidget> box, std::shared_ptr<std::vector<WebItem>> items,
+                           std::size_t from, std::size_t count, bool grid, const Builder& build) {
     const std::size_t end = std::min(from + count, items->size());
     if (from >= end) return;
     auto* chunk = new QWidget;

@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "common/json.h"
 #include "hub/web/recognition.h"
 #include "hub/web/ui/online_covers.h"
 #include "hub/web/web_pages.h"
@@ -73,11 +72,11 @@ class WebPages : public QObject {
     void online_link_changed(const std::string& text);
     void recognize_online_game_from_entry(bool automatic);
     void paste_online_link();
-    void remove_online_game(const Json& item);
+    void remove_online_game(const WebItem& item);
     // Media page.
     void add_custom_media_site();
     void paste_media_link();
-    void remove_custom_media_site(const Json& item);
+    void remove_custom_media_site(const WebItem& item);
 
     bool online_link_working() const { return links_.working(); }
     bool media_link_working() const { return media_working_; }
@@ -87,27 +86,27 @@ class WebPages : public QObject {
   private:
     // Builds one entry into `chunk`, whose layout is a two-column grid or a column; `index` counts
     // within the chunk.
-    using Builder = std::function<void(QWidget* chunk, const Json& item, std::size_t index)>;
+    using Builder = std::function<void(QWidget* chunk, const WebItem& item, std::size_t index)>;
 
     // Runs `work` on a worker thread and `done` with its result on the window thread, unless the pages
     // are gone by then.
-    void run_worker(std::function<std::optional<Json>(std::stop_token, std::string&)> work,
-                    std::function<void(std::optional<Json>, std::string)> done);
-    void online_link_done(const std::string& raw, bool automatic, std::optional<Json> item,
+    void run_worker(std::function<std::optional<WebItem>(std::stop_token, std::string&)> work,
+                    std::function<void(std::optional<WebItem>, std::string)> done);
+    void online_link_done(const std::string& raw, bool automatic, std::optional<WebItem> item,
                           const std::string& error);
-    void media_link_done(std::optional<Json> item, const std::string& error);
+    void media_link_done(std::optional<WebItem> item, const std::string& error);
     bool showing(PageKey key) const;
     void set_status(const std::string& text);
     // Builds `items` into `box` (which has a column layout), the first FIRST_BATCH at once and the rest
     // in later batches of the same page build. Each batch fills a chunk widget before it joins the
     // page, so the page lays out once per batch rather than once per widget.
-    void build_in_batches(QWidget* box, std::vector<Json> items, bool grid, Builder build);
-    void build_batch(QPointer<QWidget> box, std::shared_ptr<std::vector<Json>> items, std::size_t from,
+    void build_in_batches(QWidget* box, std::vector<WebItem> items, bool grid, Builder build);
+    void build_batch(QPointer<QWidget> box, std::shared_ptr<std::vector<WebItem>> items, std::size_t from,
                      std::size_t count, bool grid, const Builder& build);
 
     // Parts of the discover page (discover_page.cpp).
-    void online_game_card(QWidget* chunk, const Json& item, std::size_t index);
-    void bind_online_cover(const Json& item, QLabel* picture);
+    void online_game_card(QWidget* chunk, const WebItem& item, std::size_t index);
+    void bind_online_cover(const WebItem& item, QLabel* picture);
     void show_cover(QLabel* picture, const QPixmap& cover);
     void cover_arrived(const std::string& key);
     // Parts of the media page (media_page.cpp).

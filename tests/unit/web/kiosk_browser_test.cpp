@@ -193,7 +193,7 @@ TEST_F(KioskBrowserTest, WithoutTheLockPagesThatLeaveStayAndClosingTheHubEndsThe
     EXPECT_FALSE(portal_saw("/"));
 
     // A second launch while the session runs is refused with its name.
-    player->launch_online_game(Json{{"name", "Other"}, {"url", "https://example.com/"}}, {});
+    player->launch_online_game(WebItem{.name = "Other", .url = "https://example.com/"}, {});
     EXPECT_EQ(window.infos, std::vector<std::string>{"Space Waves läuft bereits im Vopa Fullscreen Player."});
 
     const std::uint32_t pid = *player->browser_pid();

@@ -76,11 +76,11 @@ class KioskPlayerTest : public ::testing::Test {
                        queue,
                        [this] { return now; }};
 
-    const Json game{{"id", "user-00ff"},
-                    {"name", "Tower Crash"},
-                    {"url", "https://gamepix.com/play/tower"},
-                    {"play_url", "https://gamepix.com/embed/tower"},
-                    {"source", "GamePix"}};
+    const WebItem game{.id = "user-00ff",
+                       .name = "Tower Crash",
+                       .url = "https://gamepix.com/play/tower",
+                       .play_url = "https://gamepix.com/embed/tower",
+                       .source = "GamePix"};
 };
 
 TEST_F(KioskPlayerTest, GenericSessionFromStartToHistory) {
@@ -119,9 +119,9 @@ TEST_F(KioskPlayerTest, GenericSessionFromStartToHistory) {
 }
 
 TEST_F(KioskPlayerTest, PortalGamesStartGuardedWhateverTheirPlayAddress) {
-    player.launch_online_game(Json{{"name", "Moto"},
-                                   {"url", "https://www.crazygames.com/game/moto"},
-                                   {"play_url", "https://elsewhere.example/"}},
+    player.launch_online_game(WebItem{.name = "Moto",
+                                      .url = "https://www.crazygames.com/game/moto",
+                                      .play_url = "https://elsewhere.example/"},
                               {.adblock = true, .lock_external = false});
     ASSERT_EQ(launcher.started.size(), 1u);
     const auto& args = launcher.started[0].arguments;
@@ -152,7 +152,7 @@ TEST_F(KioskPlayerTest, BrowserMissingOrNotStarting) {
         "Online Game konnte nicht im Vopa Fullscreen Player gestartet werden.\n\n"));
     // A play address that is no web page is never handed to the browser.
     launcher.refuse = false;
-    player.launch_online_game(Json{{"name", "X"}, {"url", "file:///etc/passwd"}}, {});
+    player.launch_online_game(WebItem{.name = "X", .url = "file:///etc/passwd"}, {});
     EXPECT_EQ(launcher.started.size(), 1u);
 }
 

@@ -1,6 +1,6 @@
 // Recognition against pages served on 127.0.0.1: portal games named from their slugs, the general game
-// test, covers resolved after redirects, media kinds, and pages that are huge, endless, slow, binary or
-// declare a charset the hub cannot read.
+// test, covers resolved after redirects, media kinds, the order of a new entry's stored fields, and pages
+// that are huge, endless, slow, binary or declare a charset the hub cannot read.
 #include "hub/web/recognition.h"
 
 #include <atomic>
@@ -19,6 +19,15 @@ namespace {
 using test::FakeAnswer;
 using test::FakeHttpServer;
 
+// The keys of an item in the order the library file stores them.
+std::vector<std::string> stored_keys(const WebItem& item) {
+    const Json stored = web_item_to_json(item);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : stored.items())
+        keys.push_back(key);
+    return keys;
+}
+
 class RecognitionTest : public ::testing::Test {
   protected:
     platform::Platform platform = platform::make_platform();
@@ -34,15 +43,18 @@ class RecognitionTest : public ::testing::Test {
 TEST_F(RecognitionTest, PortalGameWithoutPageIsNamedFromItsSlug) {
     const auto game = recognizer.detect_online_game(server.origin() + "/game/space-waves-x7q");
     ASSERT_TRUE(game);
-    EXPECT_EQ((*game)["name"], "Space Waves");
-    EXPECT_EQ((*game)["source"], "CrazyGames");
-    EXPECT_EQ((*game)["kind"], "online_game");
-    EXPECT_EQ((*game)["url"], server.origin() + "/game/space-waves-x7q");
-    EXPECT_EQ((*game)["play_url"], (*game)["url"]);
-    EXPECT_EQ((*game)["cover_url"], "");
-    EXPECT_EQ((*game)["description"], "Online-Spiel von CrazyGames, direkt im Vopa Fullscreen Player.");
-    const std::string id = (*game)["id"];
+    EXPECT_EQ(game->name, "Space Waves");
+    EXPECT_EQ(game->source, "CrazyGames");
+    EXPECT_EQ(game->kind, "online_game");
+    EXPECT_EQ(game->url, server.origin() + "/game/space-waves-x7q");
+    EXPECT_EQ(game->play_url, game->url);
+    EXPECT_EQ(game->cover_url, "");
+    EXPECT_EQ(game->description, "Online-Spiel von CrazyGames, direkt im Vopa Fullscreen Player.");
+    const std::string id = game->id.value();
     EXPECT_EQ(id, "user-" + platform::hex(platform.crypto->sha1("crazygames|space-waves-x7q")).substr(0, 16));
+    EXPECT_EQ(stored_keys(*game),
+              (std::vector<std::string>{"id", "name", "url", "play_url", "description", "source", "cover_url",
+                                        "kind", "saved_at", "user_added"}));
 }
 
 TEST_F(RecognitionTest, GeneralGameTestNeedsWordsAndAPlayer) {
@@ -55,8 +67,8 @@ TEST_F(RecognitionTest, GeneralGameTestNeedsWordsAndAPlayer) {
     EXPECT_FALSE(recognizer.detect_online_game(site + "/plain"));
     const auto game = recognizer.detect_online_game(site + "/player");
     ASSERT_TRUE(game);
-    EXPECT_EQ((*game)["name"], "Tower Crash - Free Online Game");
-    EXPECT_EQ((*game)["source"], "Arcade Hall");
+    EXPECT_EQ(game->name, "Tower Crash - Free Online Game");
+    EXPECT_EQ(game->source, "Arcade Hall");
 }
 
 TEST_F(RecognitionTest, CoverResolvesAgainstTheFinalAddressAndForeignSchemesAreDropped) {
@@ -71,8 +83,8 @@ TEST_F(RecognitionTest, CoverResolvesAgainstTheFinalAddressAndForeignSchemesAreD
                       "<iframe></iframe>")});
     const auto game = recognizer.detect_online_game(server.origin() + "/old");
     ASSERT_TRUE(game);
-    EXPECT_EQ((*game)["url"], server.origin() + "/new/page.html");
-    EXPECT_EQ((*game)["cover_url"], server.origin() + "/new/img/cover.png");
+    EXPECT_EQ(game->url, server.origin() + "/new/page.html");
+    EXPECT_EQ(game->cover_url, server.origin() + "/new/img/cover.png");
 
     for (const char* cover : {"javascript:alert(1)", "file:///etc/passwd", "data:image/png;base64,AA"}) {
         server.answer("/media",
@@ -80,7 +92,7 @@ TEST_F(RecognitionTest, CoverResolvesAgainstTheFinalAddressAndForeignSchemesAreD
                        .body = html(std::string("<meta property='og:image' content='") + cover + "'>")});
         const auto site = recognizer.detect_media_site(server.origin() + "/media");
         ASSERT_TRUE(site);
-        EXPECT_EQ((*site)["cover_url"], "") << cover;
+        EXPECT_EQ(site->cover_url, "") << cover;
     }
 }
 
@@ -91,20 +103,23 @@ TEST_F(RecognitionTest, MediaKindsAndNames) {
                                           "<meta name='description' content='Anime   im Stream'>")});
     const auto anime = recognizer.detect_media_site(server.origin() + "/anime");
     ASSERT_TRUE(anime);
-    EXPECT_EQ((*anime)["kind"], "anime");
-    EXPECT_EQ((*anime)["name"], "Season 2");
-    EXPECT_EQ((*anime)["source"], "AniWorld");
-    EXPECT_EQ((*anime)["description"], "Anime im Stream");
+    EXPECT_EQ(anime->kind, "anime");
+    EXPECT_EQ(anime->name, "Season 2");
+    EXPECT_EQ(anime->source, "AniWorld");
+    EXPECT_EQ(anime->description, "Anime im Stream");
+    EXPECT_EQ(stored_keys(*anime),
+              (std::vector<std::string>{"id", "name", "url", "kind", "source", "description", "cover_url",
+                                        "saved_at", "user_added"}));
     const auto forced =
         recognizer.detect_media_site(server.origin() + "/anime", "Movie", "My List - AniWorld");
-    EXPECT_EQ((*forced)["kind"], "movie");
-    EXPECT_EQ((*forced)["name"], "My List");
+    EXPECT_EQ(forced->kind, "movie");
+    EXPECT_EQ(forced->name, "My List");
 
     const auto unreachable = recognizer.detect_media_site("http://127.0.0.1:1/x");
     ASSERT_TRUE(unreachable);
-    EXPECT_EQ((*unreachable)["name"], "127");
-    EXPECT_EQ((*unreachable)["kind"], "media");
-    EXPECT_EQ((*unreachable)["description"], "Eigene Streaming-/Medienseite, im Vopa Game Hub gespeichert.");
+    EXPECT_EQ(unreachable->name, "127");
+    EXPECT_EQ(unreachable->kind, "media");
+    EXPECT_EQ(unreachable->description, "Eigene Streaming-/Medienseite, im Vopa Game Hub gespeichert.");
 }
 
 TEST_F(RecognitionTest, LinksThatAreNotWebLinksSendNothing) {

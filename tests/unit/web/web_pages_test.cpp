@@ -53,30 +53,32 @@ TEST(WebPagesTest, EachPageListsItsKindsAndSkipsWhatIsNoEntry) {
         {"name": "Other", "url": "https://f.example/", "kind": "media", "source": "F"}
     ])");
     std::vector<std::string> pages, media;
-    for (const Json& item : saved_pages(library))
-        pages.push_back(item["name"]);
-    for (const Json& item : saved_media_sites(library))
-        media.push_back(item["name"]);
+    for (const WebItem& item : saved_pages(web_items_from_json(library)))
+        pages.push_back(item.name.value());
+    for (const WebItem& item : saved_media_sites(web_items_from_json(library)))
+        media.push_back(item.name.value());
     EXPECT_EQ(pages, (std::vector<std::string>{"Kept", "No kind"}));
     EXPECT_EQ(media, (std::vector<std::string>{"Film", "Clip", "Other"}));
-    EXPECT_TRUE(saved_pages(Json::object()).empty());
+    EXPECT_TRUE(saved_pages(web_items_from_json(Json::object())).empty());
 
     EXPECT_EQ(media_kind_name("movie"), "Filme & Serien");
     EXPECT_EQ(media_kind_name("media"), "Medienseite");
-    EXPECT_EQ(media_origin(library[7]), "F");
-    EXPECT_EQ(media_origin(Json{{"url", "https://www.Example.org/x"}}), "example.org");
-    EXPECT_EQ(media_origin(Json{{"url", "javascript:alert(1)"}}), "Webseite");
+    EXPECT_EQ(media_origin(web_item_from_json(library[7])), "F");
+    EXPECT_EQ(media_origin(WebItem{.url = "https://www.Example.org/x"}), "example.org");
+    EXPECT_EQ(media_origin(WebItem{.url = "javascript:alert(1)"}), "Webseite");
 }
 
 TEST(WebPagesTest, CoverFileAndPictureKeyFollowTheItemsIdentity) {
     const platform::Platform platform = platform::make_platform();
     const std::filesystem::path art = "/art";
-    EXPECT_EQ(online_cover_file(art, Json{{"id", "user-1a2b"}}), art / "web_user-1a2b.png");
-    EXPECT_EQ(online_cover_file(art, Json{{"id", "../../x y?.png"}}), art / "web__x_y_png.png");  // no way out of the folder
-    EXPECT_EQ(online_cover_file(art, Json{{"id", "ä/b"}}), art / "web__b.png");
-    EXPECT_EQ(online_cover_file(art, Json::object()), art / "web_game.png");
-    EXPECT_EQ(online_image_key(Json{{"id", "g1"}, {"url", "https://x.example/"}}, *platform.crypto), "online:g1");
-    EXPECT_EQ(online_image_key(Json{{"url", "https://x.example/"}}, *platform.crypto),
+    EXPECT_EQ(online_cover_file(art, WebItem{.id = "user-1a2b"}), art / "web_user-1a2b.png");
+    EXPECT_EQ(online_cover_file(art, WebItem{.id = "../../x y?.png"}),
+              art / "web__x_y_png.png");  // no way out of the folder
+    EXPECT_EQ(online_cover_file(art, WebItem{.id = "ä/b"}), art / "web__b.png");
+    EXPECT_EQ(online_cover_file(art, WebItem{}), art / "web_game.png");
+    EXPECT_EQ(online_image_key(WebItem{.id = "g1", .url = "https://x.example/"}, *platform.crypto),
+              "online:g1");
+    EXPECT_EQ(online_image_key(WebItem{.url = "https://x.example/"}, *platform.crypto),
               "online:" + platform::hex(platform.crypto->sha1("https://x.example/")));
 }
 
