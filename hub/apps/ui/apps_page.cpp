@@ -53,7 +53,8 @@ void AppsPage::attach(GameHub& hub) {
     std::error_code error;
     std::filesystem::create_directories(hub.services().folder.path(APP_ICON_DIR), error);
     // A child of the window: its worker ends with the window.
-    icons_ = new AppIcons(&hub, hub.services().folder.path(APP_ICON_DIR), *hub.services().platform.exe_icons);
+    icons_ = new AppIcons(&hub, hub.services().folder.path(APP_ICON_DIR), *hub.services().platform.exe_icons,
+                          hub.services().window);
     icons_->set_on_icon([this](const std::string& uid) {
         if (!list_) return;
         const auto& uids = library_.uids();
