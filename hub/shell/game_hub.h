@@ -77,6 +77,8 @@ class GameHub : public QWidget {
     void schedule(int delay_ms, std::function<void()> work);
 
     HubServices& services() { return services_; }
+    // The boxes and pickers features ask and tell the user through.
+    Dialogs& dialogs() { return *services_.dialogs; }
     LiveSettings& settings() { return *settings_; }
     const Palette& palette() const { return palette_; }
     Palette& palette() { return palette_; }

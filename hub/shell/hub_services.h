@@ -1,8 +1,9 @@
 // What the main window is built from: the platform, the data folder and settings, the composition of
-// feature units, the window-thread queue and the outside services' addresses.
+// feature units, the window-thread queue, the outside services' addresses and the dialogs.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "common/json.h"
@@ -12,6 +13,7 @@
 #include "hub/foundation/window_queue.h"
 #include "hub/net/service_hosts.h"
 #include "hub/platform/platform.h"
+#include "hub/shell/dialogs.h"
 
 namespace vopa {
 
@@ -25,6 +27,8 @@ struct HubServices {
     SharedWindowQueue window;
     // Where the outside services are (redirected to local fakes in tests).
     net::ServiceHosts hosts;
+    // The boxes and pickers every feature asks and tells through (a recording stand-in in tests).
+    std::shared_ptr<Dialogs> dialogs = message_box_dialogs();
 };
 
 }  // namespace vopa

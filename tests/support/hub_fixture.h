@@ -18,6 +18,7 @@
 #include "hub/platform/linux/openssl_crypto.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/qt_window_queue.h"
+#include "tests/support/fake_dialogs.h"
 #include "tests/support/temp_dir.h"
 
 namespace vopa::test {
@@ -48,8 +49,17 @@ struct HubFixture {
     GameHub& make_hub() {
         services = std::make_unique<HubServices>(
             HubServices{platform, *folder, *store, composition, temp.path(), window, hosts});
+        if (fake) services->dialogs = fake;
         hub = new GameHub(*services);
         return *hub;
+    }
+
+    // The hub's dialogs recorded and answered by a stand-in instead of Qt's boxes (before or after
+    // make_hub).
+    FakeDialogs& fake_dialogs() {
+        if (!fake) fake = std::make_shared<FakeDialogs>();
+        if (services) services->dialogs = fake;
+        return *fake;
     }
 
     ~HubFixture() {
@@ -68,6 +78,7 @@ struct HubFixture {
     // Nothing listens there: cover and relay requests fail at once instead of leaving the machine.
     net::ServiceHosts hosts{"http://127.0.0.1:1", "http://127.0.0.1:1", "http://127.0.0.1:1",
                             "http://127.0.0.1:1", "http://127.0.0.1:1"};
+    std::shared_ptr<FakeDialogs> fake;  // none: Qt's boxes
     std::unique_ptr<HubServices> services;
     QPointer<GameHub> hub;
 };

@@ -1,4 +1,4 @@
-// App icons made once by a worker and applied by a window-thread poll.
+// App icons made once by the picture worker and applied by a window-thread poll.
 #include "hub/apps/ui/app_icons.h"
 
 #include <fstream>
@@ -35,8 +35,9 @@ bool is_picture_name(const std::string& name) {
 
 }  // namespace
 
-AppIcons::AppIcons(QObject* parent, std::filesystem::path folder, const platform::ExeIcons& exe_icons)
-    : QObject(parent), folder_(std::move(folder)), exe_icons_(exe_icons) {
+AppIcons::AppIcons(QObject* parent, std::filesystem::path folder, const platform::ExeIcons& exe_icons,
+                   SharedWindowQueue window)
+    : QObject(parent), folder_(std::move(folder)), exe_icons_(exe_icons), worker_(std::move(window)) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     connect(&timer_, &QTimer::timeout, this, [this] {
@@ -44,17 +45,9 @@ AppIcons::AppIcons(QObject* parent, std::filesystem::path folder, const platform
         timer_.start(POLL_MS);
     });
     timer_.setSingleShot(true);
-    worker_ = std::thread([this] { run(); });
 }
 
-AppIcons::~AppIcons() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
-}
+AppIcons::~AppIcons() = default;
 
 void AppIcons::start_polling() {
     if (!timer_.isActive()) timer_.start(FIRST_POLL_MS);
@@ -82,29 +75,6 @@ std::string AppIcons::make_icon(const AppRecord& app, const std::filesystem::pat
     return {};
 }
 
-void AppIcons::run() {
-    for (;;) {
-        std::pair<std::string, AppRecord> task;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
-            if (stopping_) return;
-            task = std::move(tasks_.front());
-            tasks_.pop_front();
-        }
-        std::string path;
-        try {
-            path = make_icon(task.second, folder_ / (task.first + ".png"), exe_icons_);
-        } catch (const std::exception& error) {
-            log::warning("apps", std::string("app icon not made: ") + error.what());
-        } catch (...) {
-            log::warning("apps", "app icon not made");
-        }
-        std::lock_guard lock(mutex_);
-        results_.emplace_back(std::move(task.first), std::move(path));
-    }
-}
-
 bool AppIcons::load(const std::string& uid, const std::filesystem::path& path) {
     const QImage image = pictures::photo_for_path(path, pictures::APP_ICON_BOX);
     if (image.isNull()) return false;
@@ -116,13 +86,17 @@ const QPixmap* AppIcons::bind(const std::string& uid, const AppRecord& app) {
     if (auto it = images_.find(uid); it != images_.end()) return &it->second;
     const std::filesystem::path file = folder_ / (uid + ".png");
     if (exists_file(file) && load(uid, file)) return &images_[uid];
-    if (pending_.insert(uid).second) {
-        {
-            std::lock_guard lock(mutex_);
-            tasks_.emplace_back(uid, app);
+    worker_.request(uid, [app, file, &exe_icons = exe_icons_](std::stop_token) {
+        std::string path;
+        try {
+            path = make_icon(app, file, exe_icons);
+        } catch (const std::exception& error) {
+            log::warning("apps", std::string("app icon not made: ") + error.what());
+        } catch (...) {
+            log::warning("apps", "app icon not made");
         }
-        wake_.notify_one();
-    }
+        return path_from_utf8(path);
+    });
     return nullptr;
 }
 
@@ -132,17 +106,10 @@ const QPixmap* AppIcons::shown(const std::string& uid) const {
 }
 
 void AppIcons::poll() {
-    std::vector<std::pair<std::string, std::string>> answers;
-    {
-        std::lock_guard lock(mutex_);
-        while (!results_.empty() && answers.size() < ANSWERS_PER_POLL) {
-            answers.push_back(std::move(results_.front()));
-            results_.pop_front();
-        }
-    }
-    for (const auto& [uid, path] : answers) {
-        pending_.erase(uid);
-        if (!path.empty() && load(uid, path_from_utf8(path)) && on_icon_) on_icon_(uid);
+    for (int taken = 0; taken < ANSWERS_PER_POLL; ++taken) {
+        const std::optional<pictures::PictureWorker::Answer> answer = worker_.take();
+        if (!answer) break;
+        if (!answer->file.empty() && load(answer->key, answer->file) && on_icon_) on_icon_(answer->key);
     }
 }
 

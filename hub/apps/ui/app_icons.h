@@ -1,16 +1,11 @@
-// App icons: one worker thread for the hub's lifetime makes each app's icon once and keeps it as
+// App icons: the picture worker, for the hub's lifetime, makes each app's icon once and keeps it as
 // "app_icons/<app uid>.png"; a window-thread poll applies at most three answers every 180 ms.
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <mutex>
-#include <set>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include <QObject>
@@ -18,6 +13,8 @@
 #include <QTimer>
 
 #include "hub/apps/app_record.h"
+#include "hub/foundation/window_queue.h"
+#include "hub/pictures/picture_worker.h"
 #include "hub/platform/exe_icons.h"
 
 namespace vopa::apps {
@@ -28,8 +25,10 @@ class AppIcons : public QObject {
     static constexpr int POLL_MS = 180;
     static constexpr int ANSWERS_PER_POLL = 3;
 
-    AppIcons(QObject* parent, std::filesystem::path folder, const platform::ExeIcons& exe_icons);
-    // Ends the worker (after the task in hand).
+    // Answers reach the window thread through `window`.
+    AppIcons(QObject* parent, std::filesystem::path folder, const platform::ExeIcons& exe_icons,
+             SharedWindowQueue window);
+    // Ends the worker (after the icon in hand).
     ~AppIcons() override;
 
     // Starts the poll: first after FIRST_POLL_MS, then every POLL_MS.
@@ -42,29 +41,22 @@ class AppIcons : public QObject {
     void set_on_icon(std::function<void(const std::string& uid)> listener) { on_icon_ = std::move(listener); }
     // Takes up to ANSWERS_PER_POLL answers (the poll's step).
     void poll();
-    bool pending(const std::string& uid) const { return pending_.count(uid) > 0; }
+    bool pending(const std::string& uid) const { return worker_.pending(uid); }
 
     // Makes one app's icon file and answers its path, or "" when none can be made. Worker side.
     static std::string make_icon(const AppRecord& app, const std::filesystem::path& file,
                                  const platform::ExeIcons& exe_icons);
 
   private:
-    void run();
     bool load(const std::string& uid, const std::filesystem::path& path);
 
     std::filesystem::path folder_;
     const platform::ExeIcons& exe_icons_;
     std::map<std::string, QPixmap> images_;
-    std::set<std::string> pending_;
     std::function<void(const std::string&)> on_icon_;
     QTimer timer_;
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::pair<std::string, AppRecord>> tasks_;
-    std::deque<std::pair<std::string, std::string>> results_;
-    bool stopping_ = false;
-    std::thread worker_;
+    // Its answers wait there until the poll applies them.
+    pictures::PictureWorker worker_;
 };
 
 }  // namespace vopa::apps

@@ -1,13 +1,9 @@
 // The apps page and what its cards do.
 #include "hub/apps/ui/apps_page.h"
 
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -33,52 +29,19 @@ namespace vopa::apps {
 
 namespace {
 
-class MessageBoxes final : public AppsDialogs {
-  public:
-    bool ask_yes_no(QWidget* parent, const std::string& question) override {
-        return QMessageBox::question(parent, qstr(APP_NAME), qstr(question),
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    }
-    std::optional<std::string> choose_program(QWidget* parent) override {
-        const QString programs = i18n::translated_q(texts::FILTER_PROGRAMS) + " (*.exe)";
-        const QString all = i18n::translated_q(texts::FILTER_ALL_FILES) + " (*.*)";
+// The file picker's filters for "+ App hinzufügen": programs first on Windows, every file first elsewhere.
+std::string program_filters() {
+    const std::string programs = translated(texts::FILTER_PROGRAMS) + " (*.exe)";
 #ifdef _WIN32
-        const QString filters = programs + ";;" + all;
+    return programs + ";;" + translated(texts::FILTER_ALL_FILES) + " (*.*)";
 #else
-        const QString filters = i18n::translated_q(texts::FILTER_ALL_FILES) + " (*)" + ";;" + programs;
+    return translated(texts::FILTER_ALL_FILES) + " (*)" + ";;" + programs;
 #endif
-        const QString file =
-            QFileDialog::getOpenFileName(parent, i18n::translated_q(texts::CHOOSE_APP), QString(), filters);
-        if (file.isEmpty()) return std::nullopt;
-        return file.toStdString();
-    }
-    std::optional<std::string> ask_name(QWidget* parent, const std::string& preset) override {
-        bool ok = false;
-        const QString name =
-            QInputDialog::getText(parent, qstr(APP_NAME), i18n::translated_q(texts::ASK_NAME),
-                                  QLineEdit::Normal, qstr(preset), &ok);
-        if (!ok) return std::nullopt;
-        return name.toStdString();
-    }
-    void info(QWidget* parent, const std::string& text) override {
-        QMessageBox::information(parent, qstr(APP_NAME), qstr(text));
-    }
-    void warning(QWidget* parent, const std::string& text) override {
-        QMessageBox::warning(parent, qstr(APP_NAME), qstr(text));
-    }
-    void error(QWidget* parent, const std::string& text) override {
-        QMessageBox::critical(parent, qstr(APP_NAME), qstr(text));
-    }
-};
+}
 
 }  // namespace
 
-std::unique_ptr<AppsDialogs> apps_message_boxes() {
-    return std::make_unique<MessageBoxes>();
-}
-
-AppsPage::AppsPage(AppLibrary& library, sessions::ProcessWatch& watch)
-    : library_(library), watch_(watch), dialogs_(apps_message_boxes()) {
+AppsPage::AppsPage(AppLibrary& library, sessions::ProcessWatch& watch) : library_(library), watch_(watch) {
     library_.on_changed([this] {
         refresh_keys();
         if (shown()) render();
@@ -93,7 +56,8 @@ void AppsPage::attach(GameHub& hub) {
     std::error_code error;
     std::filesystem::create_directories(hub.services().folder.path(APP_ICON_DIR), error);
     // A child of the window: its worker ends with the window.
-    icons_ = new AppIcons(&hub, hub.services().folder.path(APP_ICON_DIR), *hub.services().platform.exe_icons);
+    icons_ = new AppIcons(&hub, hub.services().folder.path(APP_ICON_DIR), *hub.services().platform.exe_icons,
+                          hub.services().window);
     icons_->set_on_icon([this](const std::string& uid) {
         if (!list_) return;
         const auto& uids = library_.uids();
@@ -126,9 +90,9 @@ void AppsPage::show_outcome(const AppOutcome& outcome) {
     if (!outcome.status.empty()) set_status(outcome.status);
     if (outcome.error.empty() || hub_ == nullptr) return;
     if (outcome.warning) {
-        dialogs_->warning(hub_, outcome.error);
+        hub_->dialogs().warning(hub_, outcome.error);
     } else {
-        dialogs_->error(hub_, outcome.error);
+        hub_->dialogs().error(hub_, outcome.error);
     }
 }
 
@@ -295,7 +259,7 @@ void AppsPage::scan_apps(bool silent) {
     if (!hub_->settings().get(SCAN_PERMISSION)) {
         if (silent) return;
         // Yes scans this once; the permission setting stays as it is.
-        if (!dialogs_->ask_yes_no(hub_, translated(texts::ASK_SCAN))) return;
+        if (!hub_->dialogs().ask_yes_no(hub_, translated(texts::ASK_SCAN))) return;
     }
     const bool started = library_.start_scan([this](const AppLibrary::ScanEnd& end) {
         if (hub_ == nullptr) return;
@@ -312,15 +276,16 @@ void AppsPage::scan_apps(bool silent) {
 
 void AppsPage::add_manual_app() {
     if (hub_ == nullptr) return;
-    const auto chosen = dialogs_->choose_program(hub_);
+    const auto chosen = hub_->dialogs().choose_file(hub_, translated(texts::CHOOSE_APP), program_filters());
     if (!chosen) return;
     const std::string path = norm_path(*chosen, *hub_->services().platform.environment);
     if (library_.has_program(path)) {
-        dialogs_->info(hub_, translated(texts::ALREADY_STORED));
+        hub_->dialogs().information(hub_, translated(texts::ALREADY_STORED));
         return;
     }
     const std::string preset = stem_of(file_name_of(path));
-    const auto typed = dialogs_->ask_name(hub_, preset);
+    const auto typed =
+        hub_->dialogs().ask_text(hub_, std::string(APP_NAME), translated(texts::ASK_NAME), preset);
     if (!typed) return;
     const std::string name(trim(*typed));
     const AppRecord& added = library_.add_manual(name.empty() ? preset : name, path);
@@ -367,7 +332,7 @@ void AppsPage::remove_app(std::size_t index) {
     const std::string uid = library_.uid_of(index);
     const std::string name =
         library_.apps()[index].name.empty() ? translated(texts::UNNAMED) : library_.apps()[index].name;
-    if (!dialogs_->ask_yes_no(hub_, texts::ask_remove(name))) return;
+    if (!hub_->dialogs().ask_yes_no(hub_, texts::ask_remove(name))) return;
     if (library_.remove(uid)) set_status(texts::removed(name));
 }
 

@@ -26,21 +26,6 @@ class GameHub;
 
 namespace vopa::apps {
 
-// The boxes the apps page asks and tells through; tests replace them.
-class AppsDialogs {
-  public:
-    virtual ~AppsDialogs() = default;
-    virtual bool ask_yes_no(QWidget* parent, const std::string& question) = 0;
-    // The chosen program, or nothing when cancelled.
-    virtual std::optional<std::string> choose_program(QWidget* parent) = 0;
-    // The typed name, or nothing when cancelled.
-    virtual std::optional<std::string> ask_name(QWidget* parent, const std::string& preset) = 0;
-    virtual void info(QWidget* parent, const std::string& text) = 0;
-    virtual void warning(QWidget* parent, const std::string& text) = 0;
-    virtual void error(QWidget* parent, const std::string& text) = 0;
-};
-std::unique_ptr<AppsDialogs> apps_message_boxes();
-
 // The category filter that shows every app.
 inline constexpr std::string_view ALL_CATEGORIES = "Alle";
 
@@ -57,7 +42,6 @@ class AppsPage {
     // Once the window is built: the stored library, the icon worker and the one silent scan.
     void attach(GameHub& hub);
     void detach();
-    void set_dialogs(std::unique_ptr<AppsDialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
     void build(GameHub& hub);
     void render();
@@ -90,7 +74,6 @@ class AppsPage {
     AppLibrary& library_;
     sessions::ProcessWatch& watch_;
     GameHub* hub_ = nullptr;
-    std::unique_ptr<AppsDialogs> dialogs_;
     std::string search_text_;
     std::string category_{ALL_CATEGORIES};
     std::vector<SearchText> keys_;  // name and target per app, for the search

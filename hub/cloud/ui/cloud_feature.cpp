@@ -10,7 +10,6 @@
 
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 
@@ -51,23 +50,10 @@ ShownText loading(int loaded_percent) {
     };
 }
 
-class MessageBoxDialogs final : public CloudDialogs {
-  public:
-    bool ask_yes_no(QWidget* parent, const std::string& title, const std::string& question) override {
-        return QMessageBox::question(parent, qstr(title), qstr(question), QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
-    }
-    void show_error(QWidget* parent, const std::string& title, const std::string& text) override {
-        QMessageBox::critical(parent, qstr(title), qstr(text));
-    }
-};
-
 class HubCloudFeature final : public CloudFeature {
   public:
     HubCloudFeature(phone::PhoneFeature& phone, CloudConfig config)
-        : phone_(phone), config_(std::move(config)) {
-        if (!config_.dialogs) config_.dialogs = message_box_cloud_dialogs();
-    }
+        : phone_(phone), config_(std::move(config)) {}
 
     bool start_cloud_web_hub(GameHub& hub, bool silent) override {
         if (tool_running()) return true;
@@ -76,7 +62,9 @@ class HubCloudFeature final : public CloudFeature {
             const std::string question = translated(texts::CONFIRM_REACH) + "\n\n" +
                                          translated(texts::CONFIRM_CODE) + "\n\n" +
                                          translated(texts::CONFIRM_QUESTION);
-            if (!config_.dialogs->ask_yes_no(&hub, translated(texts::CONFIRM_TITLE), question)) return false;
+            if (!hub.dialogs().ask_yes_no(&hub, question,
+                                          {.title = translated(texts::CONFIRM_TITLE), .default_no = true}))
+                return false;
         }
         hub_ = &hub;
         window_ = hub.services().window;
@@ -246,8 +234,7 @@ class HubCloudFeature final : public CloudFeature {
         set_url("");
         if (const auto tool = take_tool()) tool->stop(config_.tunnel.stop_grace);
         set_progress([reason] { return translated(texts::START_FAILED, {reason()}); }, 0);
-        config_.dialogs->show_error(hub_, std::string(APP_NAME),
-                                    translated(texts::ERROR_HEADLINE) + "\n\n" + reason());
+        hub_->dialogs().error(hub_, translated(texts::ERROR_HEADLINE) + "\n\n" + reason());
         if (hub_) phone_.rebuild_if_shown(*hub_);
     }
 
@@ -333,10 +320,6 @@ class HubCloudFeature final : public CloudFeature {
 };
 
 }  // namespace
-
-std::unique_ptr<CloudDialogs> message_box_cloud_dialogs() {
-    return std::make_unique<MessageBoxDialogs>();
-}
 
 std::shared_ptr<CloudFeature> install_cloud_feature(Composition& composition, phone::PhoneFeature& phone,
                                                     CloudConfig config) {

@@ -11,8 +11,6 @@
 #include "hub/cloud/tool_release.h"
 #include "hub/cloud/tunnel_run.h"
 
-class QWidget;
-
 namespace vopa {
 struct Composition;
 class GameHub;
@@ -24,15 +22,6 @@ class PhoneFeature;
 
 namespace vopa::cloud {
 
-// The dialogs, replaceable in tests.
-class CloudDialogs {
-  public:
-    virtual ~CloudDialogs() = default;
-    virtual bool ask_yes_no(QWidget* parent, const std::string& title, const std::string& question) = 0;
-    virtual void show_error(QWidget* parent, const std::string& title, const std::string& text) = 0;
-};
-std::unique_ptr<CloudDialogs> message_box_cloud_dialogs();
-
 // Where the tool comes from and how long things may take; the defaults are the production ones.
 struct CloudConfig {
     std::optional<ToolRelease> release;  // none: the pinned release
@@ -40,7 +29,6 @@ struct CloudConfig {
     std::optional<std::string> origin;   // none: the hub's release origin (ServiceHosts)
     DownloadLimits download;
     TunnelLimits tunnel;
-    std::unique_ptr<CloudDialogs> dialogs;  // none: message boxes
 };
 
 class CloudFeature {

@@ -1,4 +1,4 @@
-// Cover pictures at run time: the artwork worker and the paced application of its answers.
+// Cover pictures at run time: the artwork jobs and the paced application of their answers.
 #include "hub/games/ui/cover_art.h"
 
 #include <QTimer>
@@ -16,13 +16,9 @@ CoverArt::CoverArt(QObject* parent, const LiveSettings& settings, const UiBusy& 
       settings_(settings),
       busy_(busy),
       provider_(std::move(provider)),
-      window_(std::move(window)),
-      worker_([this](std::stop_token stop) { run_worker(std::move(stop)); }) {}
+      worker_(std::move(window)) {}
 
-CoverArt::~CoverArt() {
-    worker_.request_stop();
-    worker_.join();
-}
+CoverArt::~CoverArt() = default;
 
 void CoverArt::start_polling() {
     if (polling_) return;
@@ -52,48 +48,24 @@ const QPixmap* CoverArt::bind(const std::string& uid, const Game& game) {
     if (!settings_.get(ARTWORK_ENABLED)) return nullptr;
     if (const QPixmap* kept = image(uid)) return kept;
     if (keep_cover_file(uid, provider_->cover_file(uid))) return image(uid);
-    if (pending_.insert(uid).second) {
-        {
-            const std::lock_guard guard(mutex_);
-            tasks_.emplace_back(uid, game);
-        }
-        task_added_.notify_one();
-    }
-    return nullptr;
-}
-
-void CoverArt::run_worker(std::stop_token stop) {
-    const Lifetime::Token alive = lifetime_.token();
-    while (!stop.stop_requested()) {
-        Task task;
-        {
-            std::unique_lock lock(mutex_);
-            if (!task_added_.wait(lock, stop, [this] { return !tasks_.empty(); })) return;
-            task = std::move(tasks_.front());
-            tasks_.pop_front();
-        }
-        std::filesystem::path cover;
+    worker_.request(uid, [provider = provider_, game](std::stop_token stop) {
         try {
-            cover = provider_->fetch(task.second, stop);
+            return provider->fetch(game, stop);
         } catch (...) {
             // One game's failure must not end the worker; the card keeps its glyph.
-            log::warning("covers",
-                         "no cover for " + task.second.title + ": " + log::current_exception_text());
-            cover.clear();
+            log::warning("covers", "no cover for " + game.title + ": " + log::current_exception_text());
+            return std::filesystem::path();
         }
-        window_->post([this, alive, answer = Answer(std::move(task.first), std::move(cover))]() mutable {
-            if (!alive.expired()) answers_.push_back(std::move(answer));
-        });
-    }
+    });
+    return nullptr;
 }
 
 std::size_t CoverArt::take_answers() {
     std::size_t taken = 0;
-    for (; taken < ANSWERS_PER_POLL && !answers_.empty(); ++taken) {
-        Answer answer = std::move(answers_.front());
-        answers_.pop_front();
-        pending_.erase(answer.first);
-        if (keep_cover_file(answer.first, answer.second) && on_cover_) on_cover_(answer.first);
+    for (; taken < ANSWERS_PER_POLL; ++taken) {
+        const std::optional<pictures::PictureWorker::Answer> answer = worker_.take();
+        if (!answer) break;
+        if (keep_cover_file(answer->key, answer->file) && on_cover_) on_cover_(answer->key);
     }
     return taken;
 }

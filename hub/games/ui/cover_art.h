@@ -1,18 +1,13 @@
-// Cover pictures at run time: one worker thread fetches covers through the artwork provider and hands
+// Cover pictures at run time: the picture worker fetches covers through the artwork provider and hands
 // its answers to the window thread, which binds pictures to cards and applies the answers at a paced
 // rate, so the games list keeps scrolling smoothly while covers arrive.
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include <QObject>
@@ -22,6 +17,7 @@
 #include "hub/foundation/window_queue.h"
 #include "hub/games/game.h"
 #include "hub/games/ui/artwork_provider.h"
+#include "hub/pictures/picture_worker.h"
 
 namespace vopa {
 class UiBusy;
@@ -53,7 +49,7 @@ class CoverArt : public QObject {
     // Pictures kept for display by key: game covers under their uid; other features add their own keys.
     const QPixmap* image(const std::string& key) const;
     void keep_image(const std::string& key, QPixmap picture) { images_[key] = std::move(picture); }
-    std::size_t pending_count() const { return pending_.size(); }
+    std::size_t pending_count() const { return worker_.pending_count(); }
     // Called on the window thread with the uid of each cover that arrived.
     void set_on_cover(std::function<void(const std::string& uid)> listener) {
         on_cover_ = std::move(listener);
@@ -62,10 +58,6 @@ class CoverArt : public QObject {
     std::size_t take_answers();
 
   private:
-    using Task = std::pair<std::string, Game>;
-    using Answer = std::pair<std::string, std::filesystem::path>;
-
-    void run_worker(std::stop_token stop);
     void poll();
     void schedule_poll(int delay_ms);
     bool keep_cover_file(const std::string& uid, const std::filesystem::path& file);
@@ -74,17 +66,10 @@ class CoverArt : public QObject {
     const UiBusy& busy_;
     const std::shared_ptr<const ArtworkProvider> provider_;
     std::unordered_map<std::string, QPixmap> images_;
-    std::unordered_set<std::string> pending_;
     std::function<void(const std::string&)> on_cover_;
     bool polling_ = false;
-
-    SharedWindowQueue window_;
-    std::deque<Answer> answers_;  // arrived on the window thread, applied at the poll's pace
-    std::mutex mutex_;            // guards tasks_
-    std::deque<Task> tasks_;
-    std::condition_variable_any task_added_;
-    Lifetime lifetime_;
-    std::jthread worker_;  // last: starts after everything it uses exists
+    // Its answers wait there until the poll applies them.
+    pictures::PictureWorker worker_;
 };
 
 }  // namespace vopa::games

@@ -3,13 +3,11 @@
 
 #include <QCollator>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -35,25 +33,6 @@ namespace vopa::games {
 
 namespace {
 
-class MessageBoxDialogs final : public GamesDialogs {
-  public:
-    bool ask_yes_no(QWidget* parent, const std::string& question) override {
-        return QMessageBox::question(parent, qstr(APP_NAME), qstr(question),
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    }
-    std::optional<std::string> choose_folder(QWidget* parent, const std::string& title) override {
-        const QString folder = QFileDialog::getExistingDirectory(parent, qstr(title));
-        if (folder.isEmpty()) return std::nullopt;
-        return folder.toStdString();
-    }
-    void error(QWidget* parent, const std::string& text) override {
-        QMessageBox::critical(parent, qstr(APP_NAME), qstr(text));
-    }
-    void warning(QWidget* parent, const std::string& text) override {
-        QMessageBox::warning(parent, qstr(APP_NAME), qstr(text));
-    }
-};
-
 // The stored launcher names "Alle" and "Manuell" stay the filter keys; the buttons show them translated.
 std::string filter_label(std::string_view name) {
     if (name == ALL_LAUNCHERS) return translated(texts::FILTER_ALL);
@@ -62,12 +41,8 @@ std::string filter_label(std::string_view name) {
 
 }  // namespace
 
-std::unique_ptr<GamesDialogs> message_box_dialogs() {
-    return std::make_unique<MessageBoxDialogs>();
-}
-
 GamesPage::GamesPage(GameLibrary& library, sessions::ProcessWatch& watch, GamePlayer& player)
-    : library_(library), watch_(watch), player_(player), dialogs_(message_box_dialogs()) {
+    : library_(library), watch_(watch), player_(player) {
     // The player may outlive the page (the phone still starts games): a gone page shows nothing.
     player_.set_presenter([this, alive = lifetime_.token()](const ActionOutcome& outcome, Presentation how) {
         if (!alive.expired() && hub_ != nullptr) show_outcome(outcome, how == Presentation::boxes);
@@ -145,7 +120,7 @@ void GamesPage::load_then_scan() {
 void GamesPage::start_scan() {
     if (hub_ == nullptr) return;
     if (!scan_permitted()) {
-        if (!dialogs_->ask_yes_no(hub_, translated(texts::ASK_SCAN))) {
+        if (!hub_->dialogs().ask_yes_no(hub_, translated(texts::ASK_SCAN))) {
             set_status(translated(texts::SCAN_DENIED));
             return;
         }
@@ -163,8 +138,8 @@ void GamesPage::scan_now() {
 void GamesPage::add_manual_folder() {
     if (hub_ == nullptr) return;
     const bool permitted = scan_permitted();
-    if (!permitted && !dialogs_->ask_yes_no(hub_, translated(texts::ASK_READ_FOLDER))) return;
-    const auto chosen = dialogs_->choose_folder(hub_, translated(texts::CHOOSE_FOLDER));
+    if (!permitted && !hub_->dialogs().ask_yes_no(hub_, translated(texts::ASK_READ_FOLDER))) return;
+    const auto chosen = hub_->dialogs().choose_folder(hub_, translated(texts::CHOOSE_FOLDER));
     if (!chosen) return;
     const std::string folder = norm_path(*chosen, *hub_->services().platform.environment);
     hub_->settings().update([&](Json& settings) {
@@ -497,9 +472,9 @@ void GamesPage::show_outcome(const ActionOutcome& outcome, bool boxes) {
         return;
     }
     if (outcome.warning) {
-        dialogs_->warning(hub_, outcome.error);
+        hub_->dialogs().warning(hub_, outcome.error);
     } else {
-        dialogs_->error(hub_, outcome.error);
+        hub_->dialogs().error(hub_, outcome.error);
     }
 }
 

@@ -36,18 +36,6 @@ class GameHub;
 
 namespace vopa::games {
 
-// The boxes the games page asks and tells through; tests replace them.
-class GamesDialogs {
-  public:
-    virtual ~GamesDialogs() = default;
-    virtual bool ask_yes_no(QWidget* parent, const std::string& question) = 0;
-    // The chosen folder, or nothing when cancelled.
-    virtual std::optional<std::string> choose_folder(QWidget* parent, const std::string& title) = 0;
-    virtual void error(QWidget* parent, const std::string& text) = 0;
-    virtual void warning(QWidget* parent, const std::string& text) = 0;
-};
-std::unique_ptr<GamesDialogs> message_box_dialogs();
-
 class GamesPage {
   public:
     static constexpr int LOAD_DELAY_MS = 250;
@@ -63,7 +51,6 @@ class GamesPage {
     // The window is closing: nothing of it is used any more.
     void detach();
     GameHub* hub() const { return hub_; }
-    void set_dialogs(std::unique_ptr<GamesDialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
     // The list: the first scan's result, or the stored list followed by a scan when it is allowed.
     void load_then_scan();
@@ -127,7 +114,6 @@ class GamesPage {
     GamePlayer& player_;
     Lifetime lifetime_;
     GameHub* hub_ = nullptr;
-    std::unique_ptr<GamesDialogs> dialogs_;
     std::vector<std::size_t> filtered_;
     std::string selected_launcher_ = "Alle";
     std::string search_text_;

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,18 +35,8 @@ namespace {
 constexpr int COLUMNS = 5;
 constexpr auto FETCH_LIMIT = std::chrono::seconds(8);
 
-class MessageBoxDialogs final : public TrophyDialogs {
-  public:
-    void warning(QWidget* parent, const std::string& text) override { show(parent, QMessageBox::Warning, text); }
-    void error(QWidget* parent, const std::string& text) override { show(parent, QMessageBox::Critical, text); }
-
-  private:
-    static void show(QWidget* parent, QMessageBox::Icon icon, const std::string& text) {
-        QMessageBox box(icon, qstr(APP_NAME), qstr(text), QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
-};
+// Every box of the page shows plain text: a server's error text never turns into markup.
+const BoxStyle PLAIN_BOX{.plain_text = true};
 
 std::string http_body(const std::string& url) {
     net::HttpRequest request{.url = url};
@@ -112,7 +101,7 @@ std::string json_text(const Json& record, const char* key) {
 }  // namespace
 
 TrophiesPage::TrophiesPage(SteamGames steam_games)
-    : steam_games_(std::move(steam_games)), dialogs_(std::make_unique<MessageBoxDialogs>()), fetch_(http_body) {}
+    : steam_games_(std::move(steam_games)), fetch_(http_body) {}
 
 TrophiesPage::~TrophiesPage() = default;
 
@@ -242,7 +231,7 @@ void TrophiesPage::load_selected_achievements() {
     const std::string key(trim(hub_->settings().get(STEAM_API_KEY)));
     const std::string steam_id(trim(hub_->settings().get(STEAM_ID64)));
     if (key.empty() || steam_id.empty()) {
-        dialogs_->warning(hub_, translated(trophies_texts::KEY_MISSING));
+        hub_->dialogs().warning(hub_, translated(trophies_texts::KEY_MISSING), PLAIN_BOX);
         return;
     }
     hub_->status_var().set(translated(trophies_texts::LOADING, {game->title}));
@@ -259,7 +248,7 @@ void TrophiesPage::load_selected_achievements() {
             const std::string text =
                 translated(trophies_texts::LOAD_FAILED, {without_secret(failure.what(), key)});
             window->post([this, hub, text] {
-                if (hub) dialogs_->error(hub, text);
+                if (hub) hub->dialogs().error(hub, text, PLAIN_BOX);
             });
         }
     }).detach();

@@ -22,14 +22,6 @@ class ScrollFrame;
 
 namespace vopa::minigames {
 
-// The boxes the page tells through; tests replace them. Plain text only.
-class TrophyDialogs {
-  public:
-    virtual ~TrophyDialogs() = default;
-    virtual void warning(QWidget* parent, const std::string& text) = 0;
-    virtual void error(QWidget* parent, const std::string& text) = 0;
-};
-
 // The Steam games of the hub's library, asked for whenever the page is built.
 using SteamGames = std::function<std::vector<SteamGameChoice>()>;
 
@@ -38,7 +30,6 @@ class TrophiesPage {
     explicit TrophiesPage(SteamGames steam_games);
     ~TrophiesPage();
 
-    void set_dialogs(std::unique_ptr<TrophyDialogs> dialogs) { dialogs_ = std::move(dialogs); }
     // Replaces the HTTP client (tests).
     void set_fetch(BodyFetch fetch) { fetch_ = std::move(fetch); }
 
@@ -51,7 +42,6 @@ class TrophiesPage {
     GameHub* hub_ = nullptr;
     SteamGames steam_games_;
     std::vector<SteamGameChoice> games_;
-    std::unique_ptr<TrophyDialogs> dialogs_;
     BodyFetch fetch_;
     QPointer<QComboBox> chooser_;
     QPointer<ScrollFrame> results_;

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -34,28 +33,8 @@ namespace {
 constexpr int CHAT_WRAP_PX = 650;
 constexpr int ONLINE_COLUMN_PX = 330;
 
-// Message boxes with plain text only: relay data never turns into markup or links there.
-class MessageBoxDialogs final : public FriendsDialogs {
-  public:
-    bool ask_yes_no(QWidget* parent, const std::string& question) override {
-        return show(parent, QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
-    }
-    void warning(QWidget* parent, const std::string& text) override {
-        show(parent, QMessageBox::Warning, text, QMessageBox::Ok);
-    }
-    void error(QWidget* parent, const std::string& text) override {
-        show(parent, QMessageBox::Critical, text, QMessageBox::Ok);
-    }
-
-  private:
-    static int show(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
-                    QMessageBox::StandardButtons buttons) {
-        QMessageBox box(icon, qstr(APP_NAME), qstr(text), buttons, parent);
-        box.setTextFormat(Qt::PlainText);
-        return box.exec();
-    }
-};
+// Every box of the page shows plain text: relay data never turns into markup or links there.
+const BoxStyle PLAIN_BOX{.plain_text = true};
 
 // A label for text that came through the relay: always plain text, never a link; wrapped at `wrap`
 // pixels when that is above 0.
@@ -88,12 +67,7 @@ QPushButton* flat_button(QWidget* parent, std::string_view text, std::string_vie
 
 }  // namespace
 
-std::unique_ptr<FriendsDialogs> message_box_friends_dialogs() {
-    return std::make_unique<MessageBoxDialogs>();
-}
-
-FriendsPage::FriendsPage(sessions::ProcessWatch& watch)
-    : watch_(watch), dialogs_(message_box_friends_dialogs()) {}
+FriendsPage::FriendsPage(sessions::ProcessWatch& watch) : watch_(watch) {}
 
 FriendsPage::~FriendsPage() = default;
 
@@ -517,15 +491,19 @@ void FriendsPage::send_chat() {
 void FriendsPage::join_user(const Json& user) {
     if (hub_ == nullptr) return;
     QWidget* parent = hub_;
-    join_gate_.join(*hub_->services().platform.shell, user,
-                    {[this, parent](const std::string& text) { dialogs_->warning(parent, text); },
-                     [this, parent](const std::string& text) { return dialogs_->ask_yes_no(parent, text); },
-                     [this, parent](const std::string& text) { dialogs_->error(parent, text); }});
+    Dialogs& dialogs = hub_->dialogs();
+    join_gate_.join(
+        *hub_->services().platform.shell, user,
+        {[&dialogs, parent](const std::string& text) { dialogs.warning(parent, text, PLAIN_BOX); },
+         [&dialogs, parent](const std::string& text) { return dialogs.ask_yes_no(parent, text, PLAIN_BOX); },
+         [&dialogs, parent](const std::string& text) { dialogs.error(parent, text, PLAIN_BOX); }});
 }
 
 void FriendsPage::block_user(const Json& user) {
     if (hub_ == nullptr || !link_) return;
-    if (!dialogs_->ask_yes_no(hub_, texts::block_question(display_text(display_name_of(user))))) return;
+    if (!hub_->dialogs().ask_yes_no(hub_, texts::block_question(display_text(display_name_of(user))),
+                                    PLAIN_BOX))
+        return;
     set_blocked(user, true);
 }
 

@@ -28,16 +28,6 @@ class ProcessWatch;
 
 namespace vopa::online {
 
-// The boxes the page asks and tells through; tests replace them. Every box shows plain text.
-class FriendsDialogs {
-  public:
-    virtual ~FriendsDialogs() = default;
-    virtual bool ask_yes_no(QWidget* parent, const std::string& question) = 0;
-    virtual void warning(QWidget* parent, const std::string& text) = 0;
-    virtual void error(QWidget* parent, const std::string& text) = 0;
-};
-std::unique_ptr<FriendsDialogs> message_box_friends_dialogs();
-
 class FriendsPage {
   public:
     explicit FriendsPage(sessions::ProcessWatch& watch);
@@ -52,7 +42,6 @@ class FriendsPage {
     // The settings were saved: a new relay client from them.
     void rebuild_client();
     RelayLink* link() const { return link_.get(); }
-    void set_dialogs(std::unique_ptr<FriendsDialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
     // The connection's line on the page and its indicator beside the status line, in the active
     // language (again after the window was rebuilt for another language).
@@ -84,7 +73,6 @@ class FriendsPage {
     sessions::ProcessWatch& watch_;
     GameHub* hub_ = nullptr;
     std::unique_ptr<RelayLink> link_;
-    std::unique_ptr<FriendsDialogs> dialogs_;
     JoinGate join_gate_;
     // The private partner's name as it was when the chat was chosen.
     std::string chat_target_name_;

@@ -3,8 +3,6 @@
 #include <atomic>
 
 #include <QDialog>
-#include <QInputDialog>
-#include <QMessageBox>
 
 #include "common/log.h"
 #include "hub/extensions/composition.h"
@@ -27,28 +25,6 @@ namespace vopa::pairing {
 
 namespace {
 
-class MessageBoxDialogs final : public PairingDialogs {
-  public:
-    std::optional<std::string> ask_text(QWidget* parent, const std::string& title, const std::string& prompt,
-                                        const std::string& initial) override {
-        bool ok = false;
-        const QString answer =
-            QInputDialog::getText(parent, qstr(title), qstr(prompt), QLineEdit::Normal, qstr(initial), &ok);
-        if (!ok) return std::nullopt;
-        return answer.toStdString();
-    }
-    bool ask_yes_no(QWidget* parent, const std::string& title, const std::string& text) override {
-        return QMessageBox::question(parent, qstr(title), qstr(text), QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
-    }
-    void inform(QWidget* parent, const std::string& title, const std::string& text) override {
-        QMessageBox::information(parent, qstr(title), qstr(text));
-    }
-    void error(QWidget* parent, const std::string& title, const std::string& text) override {
-        QMessageBox::critical(parent, qstr(title), qstr(text));
-    }
-};
-
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
@@ -56,10 +32,6 @@ std::string trimmed(const std::string& text) {
 }
 
 }  // namespace
-
-std::unique_ptr<PairingDialogs> message_box_dialogs() {
-    return std::make_unique<MessageBoxDialogs>();
-}
 
 struct PairingFeature::Runtime {
     Runtime(const platform::Crypto& crypto, Json stored, TrustedDevices::SaveRequest save)
@@ -71,8 +43,7 @@ struct PairingFeature::Runtime {
     std::atomic<bool> unsaved{false};
 };
 
-PairingFeature::PairingFeature(phone::PhoneFeature& phone, std::unique_ptr<PairingDialogs> dialogs)
-    : phone_(phone), dialogs_(dialogs ? std::move(dialogs) : message_box_dialogs()) {}
+PairingFeature::PairingFeature(phone::PhoneFeature& phone) : phone_(phone) {}
 
 PairingFeature::~PairingFeature() = default;
 
@@ -149,17 +120,17 @@ void PairingFeature::approve_mobile_pair_code(GameHub& hub) {
     const auto current = runtime();
     if (!current) return;
     const std::optional<std::string> answer =
-        dialogs_->ask_text(&hub, translated(texts::APPROVE_TITLE), translated(texts::APPROVE_PROMPT), {});
+        hub.dialogs().ask_text(&hub, translated(texts::APPROVE_TITLE), translated(texts::APPROVE_PROMPT), {});
     if (!answer) return;
     const std::string code = trimmed(*answer);
     if (code.empty()) return;
     if (!current->book->approve(code, phone::wall_clock_seconds())) {
-        dialogs_->error(&hub, std::string(APP_NAME), translated(texts::APPROVE_WRONG));
+        hub.dialogs().error(&hub, translated(texts::APPROVE_WRONG));
         return;
     }
     save(hub);
     hub.status_var().set(translated(texts::APPROVED_STATUS));
-    dialogs_->inform(&hub, std::string(APP_NAME), translated(texts::APPROVED));
+    hub.dialogs().information(&hub, translated(texts::APPROVED));
     phone_.rebuild_if_shown(hub);
 }
 
@@ -178,8 +149,7 @@ void PairingFeature::show_mobile_pair_qr(GameHub& hub) {
     const std::string link = base + "/pair?token=" + token;
     const QrResult qr = encode_qr(link);
     if (!qr.ok) {
-        dialogs_->error(&hub, std::string(APP_NAME),
-                        qr.unavailable ? texts::qr_unavailable(qr.error) : qr.error);
+        hub.dialogs().error(&hub, qr.unavailable ? texts::qr_unavailable(qr.error) : qr.error);
         return;
     }
     qr_link_ = link;
@@ -193,10 +163,12 @@ void PairingFeature::revoke_trusted_mobile_devices(GameHub& hub) {
     if (!current) return;
     const std::size_t count = current->devices->count();
     if (count == 0) {
-        dialogs_->inform(&hub, std::string(APP_NAME), translated(texts::NO_DEVICES));
+        hub.dialogs().information(&hub, translated(texts::NO_DEVICES));
         return;
     }
-    if (!dialogs_->ask_yes_no(&hub, translated(texts::REVOKE_TITLE), texts::revoke_question(count))) return;
+    if (!hub.dialogs().ask_yes_no(&hub, texts::revoke_question(count),
+                                  {.title = translated(texts::REVOKE_TITLE)}))
+        return;
     current->devices->clear();
     save(hub);
     hub.status_var().set(translated(texts::REVOKED_STATUS));
@@ -211,7 +183,8 @@ void PairingFeature::revoke_trusted_device(GameHub& hub, const std::string& id) 
         if (device.id == id) name = device.name;
     }
     if (name.empty()) return;
-    if (!dialogs_->ask_yes_no(&hub, translated(texts::REVOKE_ONE_TITLE), texts::revoke_one_question(name)))
+    if (!hub.dialogs().ask_yes_no(&hub, texts::revoke_one_question(name),
+                                  {.title = translated(texts::REVOKE_ONE_TITLE)}))
         return;
     if (!current->devices->remove(id)) return;
     save(hub);
@@ -227,18 +200,20 @@ void PairingFeature::rename_trusted_device(GameHub& hub, const std::string& id) 
         if (device.id == id) name = device.name;
     }
     if (!name) return;
-    const std::optional<std::string> answer =
-        dialogs_->ask_text(&hub, translated(texts::RENAME_TITLE), translated(texts::RENAME_PROMPT), *name);
+    const std::optional<std::string> answer = hub.dialogs().ask_text(&hub, translated(texts::RENAME_TITLE),
+                                                                     translated(texts::RENAME_PROMPT), *name);
     if (!answer) return;
     // Counted after cleaning, as it would be stored; a longer name is refused rather than cut where
     // the user did not choose.
     const std::string cleaned = clean_device_name(*answer, std::string::npos);
     if (cleaned.empty()) {
-        dialogs_->error(&hub, translated(texts::RENAME_TITLE), translated(texts::RENAME_EMPTY));
+        hub.dialogs().error(&hub, translated(texts::RENAME_EMPTY),
+                            {.title = translated(texts::RENAME_TITLE)});
         return;
     }
     if (cut_to_characters(cleaned, DEVICE_NAME_LIMIT) != cleaned) {
-        dialogs_->error(&hub, translated(texts::RENAME_TITLE), translated(texts::RENAME_TOO_LONG));
+        hub.dialogs().error(&hub, translated(texts::RENAME_TOO_LONG),
+                            {.title = translated(texts::RENAME_TITLE)});
         return;
     }
     if (!current->devices->rename(id, cleaned)) return;
@@ -259,9 +234,9 @@ QWidget* PairingFeature::build_section(GameHub& hub, QWidget* parent) {
                        [this, &hub](const std::string& id) { rename_trusted_device(hub, id); }});
 }
 
-std::shared_ptr<PairingFeature> install_pairing_feature(Composition& composition, phone::PhoneFeature& phone,
-                                                        std::unique_ptr<PairingDialogs> dialogs) {
-    auto feature = std::make_shared<PairingFeature>(phone, std::move(dialogs));
+std::shared_ptr<PairingFeature> install_pairing_feature(Composition& composition,
+                                                        phone::PhoneFeature& phone) {
+    auto feature = std::make_shared<PairingFeature>(phone);
     const std::weak_ptr<PairingFeature> weak = feature;
     // The page for used and expired QR links gets the hub's page styling (hidden scrollbars).
     const auto expired_page = [] {

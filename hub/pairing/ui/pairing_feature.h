@@ -27,22 +27,9 @@ class PhoneFeature;
 
 namespace vopa::pairing {
 
-// The dialogs the operations ask and tell through (message boxes in the hub, scripted in tests).
-class PairingDialogs {
-  public:
-    virtual ~PairingDialogs() = default;
-    // The text typed (the field starts with `initial`), or nothing when cancelled.
-    virtual std::optional<std::string> ask_text(QWidget* parent, const std::string& title,
-                                                const std::string& prompt, const std::string& initial) = 0;
-    virtual bool ask_yes_no(QWidget* parent, const std::string& title, const std::string& text) = 0;
-    virtual void inform(QWidget* parent, const std::string& title, const std::string& text) = 0;
-    virtual void error(QWidget* parent, const std::string& title, const std::string& text) = 0;
-};
-std::unique_ptr<PairingDialogs> message_box_dialogs();
-
 class PairingFeature {
   public:
-    PairingFeature(phone::PhoneFeature& phone, std::unique_ptr<PairingDialogs> dialogs);
+    explicit PairingFeature(phone::PhoneFeature& phone);
     ~PairingFeature();
 
     // Loads the trusted devices from the settings (after the hub's start) and forgets pending pairings.
@@ -80,7 +67,6 @@ class PairingFeature {
     void save(GameHub& hub);
 
     phone::PhoneFeature& phone_;
-    std::unique_ptr<PairingDialogs> dialogs_;
     std::shared_ptr<Runtime> runtime_;  // replaced at each start; read by handler threads
     QPointer<GameHub> hub_;
     SharedWindowQueue window_;
@@ -90,8 +76,7 @@ class PairingFeature {
     Lifetime lifetime_;
 };
 
-// Puts pairing into the hub; `dialogs` empty: message boxes.
-std::shared_ptr<PairingFeature> install_pairing_feature(Composition& composition, phone::PhoneFeature& phone,
-                                                        std::unique_ptr<PairingDialogs> dialogs = nullptr);
+// Puts pairing into the hub; its dialogs are the hub's.
+std::shared_ptr<PairingFeature> install_pairing_feature(Composition& composition, phone::PhoneFeature& phone);
 
 }  // namespace vopa::pairing

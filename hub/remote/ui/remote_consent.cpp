@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QMessageBox>
-
 #include "hub/foundation/constants.h"
 #include "hub/phone/ui/phone_module.h"
 #include "hub/remote/remote_settings.h"
@@ -15,23 +13,17 @@ namespace vopa::remote {
 
 namespace {
 
-class MessageBoxDialogs final : public ConsentDialogs {
-  public:
-    bool ask_yes_no(QWidget* parent, const std::string& title, const std::string& question) override {
-        return QMessageBox::question(parent, qstr(title), qstr(question), QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
-    }
-    void inform(QWidget* parent, const std::string& title, const std::string& text) override {
-        QMessageBox::information(parent, qstr(title), qstr(text));
-    }
-};
-
 // The opening paragraph, one line per login, then the closing paragraphs, an empty line apart.
 std::string question(const UiText& opening, const std::vector<std::string>& logins, const UiText& closing) {
     std::string text = translated(opening);
     for (const std::string& login : logins)
         text += "\n• " + login;
     return text + "\n\n" + translated(closing);
+}
+
+// A consent question: No is the button Enter presses.
+BoxStyle consent_box(const UiText& title) {
+    return {.title = translated(title), .default_no = true};
 }
 
 }  // namespace
@@ -44,11 +36,8 @@ std::string login_name(const LoginOrigin& login, bool via) {
     return login.tunnel ? texts::via_tunnel(name) : texts::via_home(name);
 }
 
-std::unique_ptr<ConsentDialogs> message_box_consent_dialogs() { return std::make_unique<MessageBoxDialogs>(); }
-
-RemoteConsent::RemoteConsent(GameHub& hub, RemoteScreen& remote, std::unique_ptr<ConsentDialogs> dialogs,
-                             PresentLogins present)
-    : hub_(hub), remote_(remote), dialogs_(std::move(dialogs)), present_(std::move(present)) {}
+RemoteConsent::RemoteConsent(GameHub& hub, RemoteScreen& remote, PresentLogins present)
+    : hub_(hub), remote_(remote), present_(std::move(present)) {}
 
 void RemoteConsent::refresh_page() {
     hub_.refresh_page(phone::MOBILE_PAGE);
@@ -61,9 +50,10 @@ void RemoteConsent::enable_remote_screen() {
     std::vector<std::string> names;
     for (const LoginOrigin& login : logins)
         names.push_back(login_name(login, true));
-    if (!dialogs_->ask_yes_no(&hub_, translated(texts::SHARE_TITLE),
-                              question(names.empty() ? texts::SHARE_FOR_NOBODY : texts::SHARE_FOR, names,
-                                       texts::SHARE_QUESTION)))
+    if (!hub_.dialogs().ask_yes_no(&hub_,
+                                   question(names.empty() ? texts::SHARE_FOR_NOBODY : texts::SHARE_FOR, names,
+                                            texts::SHARE_QUESTION),
+                                   consent_box(texts::SHARE_TITLE)))
         return;
     remote_.start_sharing(logins);
     hub_.status_var().set(translated(texts::SHARING_ACTIVE));
@@ -78,8 +68,9 @@ void RemoteConsent::disable_remote_screen() {
 
 void RemoteConsent::allow_waiting(const LoginOrigin& login) {
     if (!remote_.share().sharing()) return;
-    if (!dialogs_->ask_yes_no(&hub_, translated(texts::ADD_TITLE),
-                              question(texts::ADD_FOR, {login_name(login, true)}, texts::ADD_QUESTION)))
+    if (!hub_.dialogs().ask_yes_no(&hub_,
+                                   question(texts::ADD_FOR, {login_name(login, true)}, texts::ADD_QUESTION),
+                                   consent_box(texts::ADD_TITLE)))
         return;
     remote_.share().allow_watcher(login);
     refresh_page();
@@ -100,7 +91,7 @@ void RemoteConsent::check_waiting() {
 
 void RemoteConsent::toggle_remote_control() {
     if (!remote_.share().sharing()) {
-        dialogs_->inform(&hub_, std::string(APP_NAME), translated(texts::SHARE_FIRST));
+        hub_.dialogs().information(&hub_, translated(texts::SHARE_FIRST));
         return;
     }
     if (remote_.share().control()) {
@@ -111,7 +102,7 @@ void RemoteConsent::toggle_remote_control() {
         // watch while it is open gets no control.
         const std::vector<LoginOrigin> watchers = remote_.share().watchers();
         if (watchers.empty()) {
-            dialogs_->inform(&hub_, std::string(APP_NAME), translated(texts::CONTROL_NOBODY));
+            hub_.dialogs().information(&hub_, translated(texts::CONTROL_NOBODY));
             return;
         }
         std::vector<std::string> names;
@@ -120,8 +111,8 @@ void RemoteConsent::toggle_remote_control() {
             names.push_back(login_name(login, true));
             ids.push_back(login.id);
         }
-        if (!dialogs_->ask_yes_no(&hub_, translated(texts::CONTROL_TITLE),
-                                  question(texts::CONTROL_FOR, names, texts::CONTROL_QUESTION)))
+        if (!hub_.dialogs().ask_yes_no(&hub_, question(texts::CONTROL_FOR, names, texts::CONTROL_QUESTION),
+                                       consent_box(texts::CONTROL_TITLE)))
             return;
         // Sharing may have ended while the dialog was open (the badge's button).
         if (!remote_.set_control(true, ids)) return;

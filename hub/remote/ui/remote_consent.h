@@ -4,28 +4,16 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "hub/remote/remote_screen.h"
-
-class QWidget;
 
 namespace vopa {
 class GameHub;
 }
 
 namespace vopa::remote {
-
-// The dialogs, replaceable in tests.
-class ConsentDialogs {
-  public:
-    virtual ~ConsentDialogs() = default;
-    virtual bool ask_yes_no(QWidget* parent, const std::string& title, const std::string& question) = 0;
-    virtual void inform(QWidget* parent, const std::string& title, const std::string& text) = 0;
-};
-std::unique_ptr<ConsentDialogs> message_box_consent_dialogs();
 
 // The phones logged in and active now.
 using PresentLogins = std::function<std::vector<LoginOrigin>()>;
@@ -36,8 +24,8 @@ std::string login_name(const LoginOrigin& login, bool via = false);
 
 class RemoteConsent {
   public:
-    RemoteConsent(GameHub& hub, RemoteScreen& remote, std::unique_ptr<ConsentDialogs> dialogs,
-                  PresentLogins present = nullptr);
+    // Asks and tells through the hub's dialogs.
+    RemoteConsent(GameHub& hub, RemoteScreen& remote, PresentLogins present = nullptr);
 
     // Asks first, naming the logins present now, and shares for them; nothing when sharing is on.
     void enable_remote_screen();
@@ -60,7 +48,6 @@ class RemoteConsent {
 
     GameHub& hub_;
     RemoteScreen& remote_;
-    std::unique_ptr<ConsentDialogs> dialogs_;
     PresentLogins present_;
     std::vector<std::string> waiting_shown_;  // the waiting logins the page last showed
 };

@@ -81,8 +81,7 @@ void RemoteFeature::start(GameHub& hub) {
             return logins;
         };
     }
-    parts->consent = std::make_unique<RemoteConsent>(hub, *core->remote, message_box_consent_dialogs(),
-                                                     std::move(present));
+    parts->consent = std::make_unique<RemoteConsent>(hub, *core->remote, std::move(present));
     parts->badge = std::make_unique<WatchBadge>(hub, *parts->consent);
     window_parts_ = std::move(parts);
     std::lock_guard lock(mutex_);

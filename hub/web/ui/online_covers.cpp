@@ -8,15 +8,11 @@ namespace vopa::web {
 
 OnlineCovers::OnlineCovers(std::filesystem::path artwork_folder, SharedWindowQueue window,
                            std::function<void(const std::string& key)> on_cover)
-    : artwork_folder_(std::move(artwork_folder)),
-      window_(std::move(window)),
-      on_cover_(std::move(on_cover)),
-      worker_([this](std::stop_token stop) { run_worker(std::move(stop)); }) {}
-
-OnlineCovers::~OnlineCovers() {
-    worker_.request_stop();
-    worker_.join();
+    : artwork_folder_(std::move(artwork_folder)), on_cover_(std::move(on_cover)), worker_(std::move(window)) {
+    worker_.on_answer([this] { take_answer(); });
 }
+
+OnlineCovers::~OnlineCovers() = default;
 
 std::filesystem::path OnlineCovers::file_of(const WebItem& item) const {
     return online_cover_file(artwork_folder_, item);
@@ -42,39 +38,26 @@ const QPixmap* OnlineCovers::bind(const WebItem& item, const std::string& key) {
     if (keep_file(key, file)) return &images_[key];
     const std::string url = text_or(item.cover_url);
     // Without an address there is nothing to fetch; the placeholder stays.
-    if (url.empty() || !pending_.insert(key).second) return nullptr;
-    {
-        const std::lock_guard guard(mutex_);
-        tasks_.push_back({key, url, file});
-    }
-    task_added_.notify_one();
-    return nullptr;
-}
-
-void OnlineCovers::run_worker(std::stop_token stop) {
-    const Lifetime::Token alive = lifetime_.token();
-    while (!stop.stop_requested()) {
-        Task task;
-        {
-            std::unique_lock lock(mutex_);
-            if (!task_added_.wait(lock, stop, [this] { return !tasks_.empty(); })) return;
-            task = std::move(tasks_.front());
-            tasks_.pop_front();
-        }
+    if (url.empty()) return nullptr;
+    worker_.request(key, [url, file](std::stop_token stop) {
         bool stored = false;
         try {
             // An answer that is no picture (an error page, HTML) stores nothing.
-            stored = pictures::download_image_to_png(task.url, task.file,
+            stored = pictures::download_image_to_png(url, file,
                                                      {{"User-Agent", std::string(COVER_USER_AGENT)}}, stop);
         } catch (...) {
             stored = false;
         }
-        window_->post([this, alive, key = std::move(task.key), file = std::move(task.file), stored] {
-            if (alive.expired()) return;
-            pending_.erase(key);
-            if (stored && keep_file(key, file) && on_cover_) on_cover_(key);
-        });
-    }
+        return stored ? file : std::filesystem::path();
+    });
+    return nullptr;
+}
+
+// Each answer is applied as it arrives.
+void OnlineCovers::take_answer() {
+    const std::optional<pictures::PictureWorker::Answer> answer = worker_.take();
+    if (!answer) return;
+    if (!answer->file.empty() && keep_file(answer->key, answer->file) && on_cover_) on_cover_(answer->key);
 }
 
 }  // namespace vopa::web

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,23 +25,6 @@
 namespace vopa::web {
 
 namespace {
-
-class MessageBoxes final : public WebDialogs {
-  public:
-    bool ask_yes_no(QWidget* parent, const std::string& question) override {
-        return QMessageBox::question(parent, qstr(APP_NAME), qstr(question), QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
-    }
-    void info(QWidget* parent, const std::string& text) override {
-        QMessageBox::information(parent, qstr(APP_NAME), qstr(text));
-    }
-    void warning(QWidget* parent, const std::string& text) override {
-        QMessageBox::warning(parent, qstr(APP_NAME), qstr(text));
-    }
-    void error(QWidget* parent, const std::string& text) override {
-        QMessageBox::critical(parent, qstr(APP_NAME), qstr(text));
-    }
-};
 
 // The status line shows at most this much of a link.
 constexpr std::size_t STATUS_LINK_CHARS = 90;
@@ -65,17 +47,12 @@ void put_in_field(QLineEdit* field, const std::string& text) {
 
 }  // namespace
 
-std::unique_ptr<WebDialogs> web_message_boxes() {
-    return std::make_unique<MessageBoxes>();
-}
-
 WebPages::WebPages(GameHub& hub, WebLibrary& library, WebFeature& feature, RecognizerFactory recognizer)
     : QObject(&hub),
       hub_(hub),
       library_(library),
       feature_(feature),
       recognizer_(std::move(recognizer)),
-      dialogs_(web_message_boxes()),
       covers_(hub.services().folder.path(ART_DIR), hub.services().window,
               [this](const std::string& key) { cover_arrived(key); }) {
     link_timer_.setSingleShot(true);
@@ -146,7 +123,7 @@ void WebPages::recognize_online_game_from_entry(bool automatic) {
     std::string url;
     switch (links_.begin(raw, automatic, url)) {
         case LinkRecognition::Start::Invalid:
-            if (!automatic) dialogs_->warning(&hub_, translated(texts::INVALID_GAME_LINK));
+            if (!automatic) hub_.dialogs().warning(&hub_, translated(texts::INVALID_GAME_LINK));
             return;
         case LinkRecognition::Start::Busy:
         case LinkRecognition::Start::Repeat:
@@ -194,7 +171,7 @@ void WebPages::online_link_done(const std::string& raw, bool automatic, std::opt
     if (item) {
         if (showing(DISCOVER_PAGE)) hub_.show_page(web::DISCOVER_PAGE);
     } else if (!automatic) {
-        dialogs_->info(&hub_, texts::with_error(texts::GAME_NOT_RECOGNISED, error));
+        hub_.dialogs().information(&hub_, texts::with_error(texts::GAME_NOT_RECOGNISED, error));
     }
 }
 
@@ -213,7 +190,7 @@ void WebPages::paste_online_link() {
 
 void WebPages::remove_online_game(const WebItem& item) {
     const std::string name = text_or(item.name, translated(texts::DEFAULT_GAME_NAME));
-    if (!dialogs_->ask_yes_no(&hub_, texts::ask_remove_game(name))) return;
+    if (!hub_.dialogs().ask_yes_no(&hub_, texts::ask_remove_game(name))) return;
     library_.remove_online_game(item);
     set_status(texts::game_removed(name));
     if (showing(DISCOVER_PAGE)) hub_.show_page(web::DISCOVER_PAGE);
@@ -230,7 +207,7 @@ void WebPages::add_custom_media_site() {
     if (media_category_ >= MEDIA_CATEGORIES.size()) media_category_ = 0;
     const std::string url = normalize_http_url(trim(media_link_text_));
     if (url.empty()) {
-        dialogs_->warning(&hub_, translated(texts::INVALID_MEDIA_LINK));
+        hub_.dialogs().warning(&hub_, translated(texts::INVALID_MEDIA_LINK));
         return;
     }
     const std::string kind_hint(MEDIA_CATEGORIES[media_category_].kind_hint);
@@ -255,7 +232,7 @@ void WebPages::media_link_done(std::optional<WebItem> item, const std::string& e
         media_add_button_->setText(button_text(translated(texts::DETECT_AND_SAVE)));
     }
     if (!item) {
-        dialogs_->error(&hub_, texts::with_error(texts::MEDIA_NOT_SAVED, error));
+        hub_.dialogs().error(&hub_, texts::with_error(texts::MEDIA_NOT_SAVED, error));
         return;
     }
     const bool updated = library_.save_media_site(*item);
@@ -278,7 +255,7 @@ void WebPages::paste_media_link() {
 
 void WebPages::remove_custom_media_site(const WebItem& item) {
     const std::string name = text_or(item.name, translated(texts::DEFAULT_MEDIA_NAME));
-    if (!dialogs_->ask_yes_no(&hub_, texts::ask_remove_media(name))) return;
+    if (!hub_.dialogs().ask_yes_no(&hub_, texts::ask_remove_media(name))) return;
     library_.remove_media_site(item);
     set_status(texts::media_removed(name));
     if (showing(MEDIA_PAGE)) hub_.show_page(web::MEDIA_PAGE);

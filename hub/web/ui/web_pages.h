@@ -37,17 +37,6 @@ namespace vopa::web {
 class WebFeature;
 class WebLibrary;
 
-// The boxes the pages ask and tell through; tests replace them.
-class WebDialogs {
-  public:
-    virtual ~WebDialogs() = default;
-    virtual bool ask_yes_no(QWidget* parent, const std::string& question) = 0;
-    virtual void info(QWidget* parent, const std::string& text) = 0;
-    virtual void warning(QWidget* parent, const std::string& text) = 0;
-    virtual void error(QWidget* parent, const std::string& text) = 0;
-};
-std::unique_ptr<WebDialogs> web_message_boxes();
-
 class WebPages : public QObject {
   public:
     // Online-game cards and list rows built at once; the rest follow in batches of this size, so a page
@@ -60,8 +49,6 @@ class WebPages : public QObject {
 
     WebPages(GameHub& hub, WebLibrary& library, WebFeature& feature, RecognizerFactory recognizer);
     ~WebPages() override;
-
-    void set_dialogs(std::unique_ptr<WebDialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
     void build_discover_page(GameHub& hub);
     void build_media_page(GameHub& hub);
@@ -116,7 +103,6 @@ class WebPages : public QObject {
     WebLibrary& library_;
     WebFeature& feature_;
     RecognizerFactory recognizer_;
-    std::unique_ptr<WebDialogs> dialogs_;
     OnlineCovers covers_;
 
     // The discover page's link field.

@@ -24,6 +24,7 @@
 #include "hub/platform/linux/proc_process_table.h"
 #include "hub/sessions/process_watch.h"
 #include "hub/sessions/ui/sessions_feature.h"
+#include "tests/support/fake_dialogs.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/language_check.h"
 #include "tests/support/qt_helpers.h"
@@ -31,29 +32,13 @@
 namespace vopa::apps {
 namespace {
 
-struct RecordingDialogs final : AppsDialogs {
-    std::vector<std::string> said;
-    std::optional<std::string> program;
-    std::optional<std::string> name;
-    bool yes = true;
-    bool ask_yes_no(QWidget*, const std::string& question) override {
-        said.push_back(question);
-        return yes;
-    }
-    std::optional<std::string> choose_program(QWidget*) override { return program; }
-    std::optional<std::string> ask_name(QWidget*, const std::string&) override { return name; }
-    void info(QWidget*, const std::string& text) override { said.push_back(text); }
-    void warning(QWidget*, const std::string& text) override { said.push_back(text); }
-    void error(QWidget*, const std::string& text) override { said.push_back(text); }
-};
-
 struct AppsPageTest : ::testing::Test {
     test::HubFixture f;
     std::unique_ptr<sessions::History> history;
     std::unique_ptr<sessions::ProcessWatch> watch;
     std::unique_ptr<AppLibrary> library;
     std::shared_ptr<AppsPage> page;
-    RecordingDialogs* dialogs = nullptr;
+    test::FakeDialogs* dialogs = &f.fake_dialogs();
     GameHub* hub = nullptr;
 
     AppsPageTest() {
@@ -86,9 +71,6 @@ struct AppsPageTest : ::testing::Test {
         f.write_settings(Json{{"setup_complete", true}, {"scan_permission", false}, {"language", language}});
         test::write_file(f.folder->path(APPS_FILE), apps.dump());
         hub = &f.make_hub();
-        auto recording = std::make_unique<RecordingDialogs>();
-        dialogs = recording.get();
-        page->set_dialogs(std::move(recording));
         ASSERT_TRUE(hub->start());
         hub->resize(1440, 860);
         hub->show_page(apps::APPS_PAGE);
@@ -160,8 +142,8 @@ TEST_F(AppsPageTest, GroupsSearchesAndFiltersAThousandApps) {
 TEST_F(AppsPageTest, AddedAppShowsAtOnceAndTheSamePathIsNotAddedTwice) {
     start(Json::array({record("Discord", program("Discord.exe"))}));
     const std::string editor = program("Editor.exe");
-    dialogs->program = editor;
-    dialogs->name = "  ";
+    dialogs->file = editor;
+    dialogs->typed = {"  "};
     page->add_manual_app();
     ASSERT_EQ(library->apps().size(), 2u);
     EXPECT_EQ(library->apps().back().name, "Editor");
@@ -169,7 +151,7 @@ TEST_F(AppsPageTest, AddedAppShowsAtOnceAndTheSamePathIsNotAddedTwice) {
     EXPECT_EQ(page->visible().back(), 1u);  // its group is Sonstiges, after Kommunikation
     page->add_manual_app();
     EXPECT_EQ(library->apps().size(), 2u);
-    EXPECT_EQ(dialogs->said.back(), "Diese App ist bereits im Hub gespeichert.");
+    EXPECT_EQ(dialogs->said().back(), "Diese App ist bereits im Hub gespeichert.");
 
     dialogs->yes = false;
     click(row_of("Editor"), AppAction::Remove);
@@ -188,8 +170,8 @@ TEST_F(AppsPageTest, EnglishInterfaceShowsEnglishHeadingsButtonsAndEmptyLine) {
     hub->findChild<QLineEdit*>("apps_search")->setText("nothing");
     EXPECT_EQ(hub->findChild<QLabel*>("apps_empty")->text(), "No apps in this category.");
     // A name is the user's: catalogue words in it stay as they are.
-    dialogs->program = program("tool.exe");
-    dialogs->name = "Starte Ordner";
+    dialogs->file = program("tool.exe");
+    dialogs->typed = {"Starte Ordner"};
     page->add_manual_app();
     EXPECT_EQ(hub->status_var().get(), "App added: Starte Ordner");
     i18n::set_active_language("de");
@@ -229,8 +211,9 @@ TEST_P(AppsPageLanguageTest, PageCardsAndMessagesShowOnlyTheInterfaceLanguage) {
     dialogs->yes = true;
     page->remove_app(index_of("Frobnicator"));
     shown.push_back(hub->status_var().get());
-    shown.insert(shown.end(), dialogs->said.begin(), dialogs->said.end());
-    EXPECT_EQ(dialogs->said.size(), 3u);
+    const std::vector<std::string> said = dialogs->said();
+    shown.insert(shown.end(), said.begin(), said.end());
+    EXPECT_EQ(said.size(), 3u);
 
     hub->findChild<QPushButton*>("apps_category_5")->click();  // Browser
     EXPECT_EQ(page->visible().size(), 1u);
@@ -249,9 +232,9 @@ TEST_F(AppsPageTest, ATerminalAppWithoutATerminalEmulatorIsNotStartedAndTheBoxSa
     start(Json::array({top}), "en");
     click(row_of("Top"), AppAction::Start);
     EXPECT_TRUE(static_cast<platform::FakeProcessLauncher&>(*f.platform.launcher).started.empty());
-    ASSERT_EQ(dialogs->said.size(), 1u);
+    ASSERT_EQ(dialogs->said().size(), 1u);
     EXPECT_EQ(
-        dialogs->said[0],
+        dialogs->said()[0],
         "The app could not be started.\n\nThis app runs in a terminal, but no terminal program was found. "
         "Set the TERMINAL environment variable or install one (e.g. xterm).");
 }
@@ -269,7 +252,8 @@ TEST_F(AppsPageTest, StartSeesTheHelperRunningStopEndsItAndTheHistoryHoldsTheSes
     // Stop only while the app runs; without it Start moves right and is hit where it is painted.
     EXPECT_TRUE(list()->button_rect(row_of("Helper App"), AppAction::Stop).isEmpty());
     click(row_of("Helper App"), AppAction::Start);
-    EXPECT_EQ(hub->status_var().get(), "Starte Helper App …") << (dialogs->said.empty() ? "" : dialogs->said.back());
+    EXPECT_EQ(hub->status_var().get(), "Starte Helper App …")
+        << (dialogs->said().empty() ? "" : dialogs->said().back());
     // Start asks for a snapshot soon, which marks the card running and gives it its Stop.
     ASSERT_TRUE(test::wait_until([&] { return list()->running(row_of("Helper App")); }, 20000));
     EXPECT_FALSE(list()->button_rect(row_of("Helper App"), AppAction::Stop).isEmpty());

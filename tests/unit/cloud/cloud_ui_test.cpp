@@ -23,6 +23,7 @@
 #include "hub/i18n/translator.h"
 #include "hub/phone/ui/phone_feature.h"
 #include "hub/phone/ui/phone_module.h"
+#include "tests/support/fake_dialogs.h"
 #include "tests/support/free_port.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/language_check.h"
@@ -33,25 +34,6 @@ namespace vopa::cloud {
 namespace {
 
 using namespace std::chrono_literals;
-
-class ScriptedDialogs final : public CloudDialogs {
-  public:
-    ScriptedDialogs(std::vector<bool>& answers, std::vector<std::string>& shown)
-        : answers_(answers), shown_(shown) {}
-    bool ask_yes_no(QWidget*, const std::string& title, const std::string& question) override {
-        shown_.push_back(title + ": " + question);
-        const bool yes = !answers_.empty() && answers_.front();
-        if (!answers_.empty()) answers_.erase(answers_.begin());
-        return yes;
-    }
-    void show_error(QWidget*, const std::string& title, const std::string& text) override {
-        shown_.push_back(title + ": " + text);
-    }
-
-  private:
-    std::vector<bool>& answers_;
-    std::vector<std::string>& shown_;
-};
 
 // The stand-in tools (downloaded as the tunnel tool) this test process has running.
 std::vector<pid_t> tool_pids() {
@@ -82,6 +64,7 @@ int running_tools() {
 class CloudUiTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        dialogs.yes = false;  // a question no test answered is declined
         port = vopa::test::free_loopback_port();
         f.write_settings(Json{{"setup_complete", true}, {"mobile_web_port", port}});
     }
@@ -97,7 +80,6 @@ class CloudUiTest : public ::testing::Test {
         if (!config.origin) config.origin = server.origin();
         if (!config.release) config.release = server.release();
         if (!config.file) config.file = std::string(test::FAKE_FILE);
-        config.dialogs = std::make_unique<ScriptedDialogs>(answers, shown);
         cloud = install_cloud_feature(f.composition, *phone, std::move(config));
         hub = &f.make_hub();
         ASSERT_TRUE(hub->start());
@@ -122,11 +104,18 @@ class CloudUiTest : public ::testing::Test {
         return answer ? answer->status : -1;
     }
 
+    // What the dialogs showed, "<title>: <text>" each.
+    std::vector<std::string> shown() const {
+        std::vector<std::string> lines;
+        for (const vopa::test::FakeDialogs::Shown& item : dialogs.shown)
+            lines.push_back(item.title + ": " + item.text);
+        return lines;
+    }
+
     vopa::test::HubFixture f;
     test::ReleaseServer server;
     int port = 0;
-    std::vector<bool> answers;
-    std::vector<std::string> shown;
+    vopa::test::FakeDialogs& dialogs = f.fake_dialogs();
     std::vector<std::string> statuses;
     std::shared_ptr<phone::PhoneFeature> phone;
     std::shared_ptr<CloudFeature> cloud;
@@ -135,13 +124,14 @@ class CloudUiTest : public ::testing::Test {
 
 TEST_F(CloudUiTest, NoToTheConfirmationLeavesEverythingOff) {
     start_hub();
-    answers = {false};
+    dialogs.answers = {false};
     ASSERT_NE(button("cloud_activate"), nullptr);
     button("cloud_activate")->click();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_THAT(shown[0],
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_THAT(shown()[0],
                 testing::StartsWith("Vopa Cloud aktivieren: Der Handy Web Hub wird über eine temporäre"));
-    EXPECT_THAT(shown[0], testing::EndsWith("\n\nVopa Cloud jetzt aktivieren?"));
+    EXPECT_THAT(shown()[0], testing::EndsWith("\n\nVopa Cloud jetzt aktivieren?"));
+    EXPECT_TRUE(dialogs.shown[0].default_no) << "Enter does not open the PC to the internet";
     EXPECT_FALSE(cloud->starting());
     EXPECT_FALSE(phone->running());
     EXPECT_FALSE(setting(cloud::CLOUD_WEB_ENABLED));
@@ -157,16 +147,16 @@ TEST_F(CloudUiTest, TheDialogsAndTheBoxSpeakTheInterfaceLanguage) {
     config.release = wrong;
     start_hub(std::move(config));
     EXPECT_EQ(label("cloud_state"), "OFF");
-    answers = {true};
+    dialogs.answers = {true};
     button("cloud_activate")->click();
     ASSERT_TRUE(vopa::test::wait_until([&] { return !cloud->starting(); }, 30'000));
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(
-        shown[0],
+        shown()[0],
         "Activate Vopa Cloud: The phone web hub becomes reachable from the internet through a temporary "
         "HTTPS cloud address.\n\nThe hub can only be accessed after entering the 6-digit connection code. "
         "Every new cloud start creates a new code and a new cloud address.\n\nActivate Vopa Cloud now?");
-    EXPECT_EQ(shown[1],
+    EXPECT_EQ(shown()[1],
               "Vopa Game Hub: Vopa Cloud could not be started.\n\nReceived an invalid cloud component.");
     EXPECT_EQ(cloud->status_text(), "Cloud could not be started: Received an invalid cloud component.");
 }
@@ -193,10 +183,11 @@ TEST_F(CloudUiTest, EveryBoxAndDialogSpeaksOnlyTheInterfaceLanguage) {
             ProgressWidgets progress;
             collect(build_cloud_box(*hub, hub->page(), view, {}, progress));
         }
-        answers = {false};
-        shown.clear();
+        dialogs.answers = {false};
+        dialogs.shown.clear();
         button("cloud_activate")->click();
-        texts.insert(texts.end(), shown.begin(), shown.end());
+        const std::vector<std::string> said = shown();
+        texts.insert(texts.end(), said.begin(), said.end());
         cloud->stop_cloud_web_hub(*hub, false);
         texts.push_back(cloud->status_text());
         EXPECT_THAT(vopa::test::foreign_texts(texts, language), testing::IsEmpty());
@@ -205,7 +196,7 @@ TEST_F(CloudUiTest, EveryBoxAndDialogSpeaksOnlyTheInterfaceLanguage) {
 
 TEST_F(CloudUiTest, YesDownloadsConnectsAndShowsTheAddressWithANewCode) {
     start_hub();
-    answers = {true};
+    dialogs.answers = {true};
     button("cloud_activate")->click();
     EXPECT_TRUE(cloud->starting());
     EXPECT_TRUE(phone->running());
@@ -223,7 +214,7 @@ TEST_F(CloudUiTest, YesDownloadsConnectsAndShowsTheAddressWithANewCode) {
     EXPECT_EQ(cloud->progress(), 100);
     EXPECT_TRUE(setting(cloud::CLOUD_WEB_ENABLED));
     EXPECT_TRUE(setting(cloud::CLOUD_AUTO_START));
-    EXPECT_EQ(shown.size(), 1u);  // no error
+    EXPECT_EQ(dialogs.shown.size(), 1u);  // no error
 
     // The steps, in order: preparing at 1, loading from 3 to 75, connecting at 80, online at 100.
     std::vector<std::string> steps;
@@ -250,7 +241,7 @@ TEST_F(CloudUiTest, YesDownloadsConnectsAndShowsTheAddressWithANewCode) {
 TEST_F(CloudUiTest, TheBoxFollowsTheProgressInPlaceAndAStopEndsAStartMidway) {
     test::FakeToolMode silent("silent");  // the start stays at its last step until it is stopped
     start_hub();
-    answers = {true};
+    dialogs.answers = {true};
     button("cloud_activate")->click();
     const QPointer<QProgressBar> bar = hub->page()->findChild<QProgressBar*>("cloud_progress");
     const QPointer<QLabel> text = hub->page()->findChild<QLabel*>("cloud_progress_text");
@@ -268,13 +259,13 @@ TEST_F(CloudUiTest, TheBoxFollowsTheProgressInPlaceAndAStopEndsAStartMidway) {
     EXPECT_FALSE(cloud->starting());
     EXPECT_EQ(running_tools(), 0);
     EXPECT_EQ(cloud->status_text(), translated(texts::STOPPED));
-    EXPECT_EQ(shown.size(), 1u);  // a stop is no failure
+    EXPECT_EQ(dialogs.shown.size(), 1u);  // a stop is no failure
     EXPECT_EQ(label("cloud_state"), "AUS");
 }
 
 TEST_F(CloudUiTest, StopEndsTheToolLogsOutTheOldCodeAndAsksAgainNextTime) {
     start_hub();
-    answers = {true};
+    dialogs.answers = {true};
     button("cloud_activate")->click();
     ASSERT_TRUE(wait_online());
     const std::string old_code = phone->code();
@@ -294,9 +285,9 @@ TEST_F(CloudUiTest, StopEndsTheToolLogsOutTheOldCodeAndAsksAgainNextTime) {
     EXPECT_EQ(label("cloud_state"), "AUS");
 
     // The next activation asks again; a yes starts with the tool already in place.
-    answers = {true};
+    dialogs.answers = {true};
     button("cloud_activate")->click();
-    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown.size(), 2u);
     ASSERT_TRUE(wait_online());
     EXPECT_EQ(server.requests(), 1);
     const std::string second_code = phone->code();
@@ -310,12 +301,12 @@ TEST_F(CloudUiTest, AWrongDigestFailsWithTheDialogAndLeavesNoFile) {
     wrong.digests.begin()->second = std::string(64, 'f');
     config.release = wrong;
     start_hub(std::move(config));
-    answers = {true};
+    dialogs.answers = {true};
     button("cloud_activate")->click();
     ASSERT_TRUE(vopa::test::wait_until([&] { return !cloud->starting(); }, 30'000));
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(
-        shown[1],
+        shown()[1],
         "Vopa Game Hub: Vopa Cloud konnte nicht gestartet werden.\n\nUngültige Cloud-Komponente empfangen.");
     EXPECT_EQ(cloud->status_text(),
               "Cloud konnte nicht gestartet werden: Ungültige Cloud-Komponente empfangen.");
@@ -330,16 +321,16 @@ TEST_F(CloudUiTest, AToolWithoutAnAddressIsEndedAfterTheLimit) {
     for (const char* mode : {"silent", "exit"}) {
         SCOPED_TRACE(mode);
         test::FakeToolMode fake(mode);
-        shown.clear();
+        dialogs.shown.clear();
         if (hub == nullptr) {
             CloudConfig config;
             config.tunnel.address_wait = 1s;
             start_hub(std::move(config));
         }
-        answers = {true};
+        dialogs.answers = {true};
         ASSERT_TRUE(cloud->start_cloud_web_hub(*hub, false));
         ASSERT_TRUE(vopa::test::wait_until([&] { return !cloud->starting(); }, 30'000));
-        EXPECT_THAT(shown,
+        EXPECT_THAT(shown(),
                     testing::Contains(
                         "Vopa Game Hub: Vopa Cloud konnte nicht gestartet werden.\n\n"
                         "Cloud-Adresse konnte nicht erstellt werden. Bitte Internetverbindung prüfen."));
@@ -351,7 +342,7 @@ TEST_F(CloudUiTest, AToolWithoutAnAddressIsEndedAfterTheLimit) {
 
 TEST_F(CloudUiTest, AToolThatEndsLaterShowsTheTunnelOffAndAllowsANewStart) {
     start_hub();
-    answers = {true};
+    dialogs.answers = {true};
     button("cloud_activate")->click();
     ASSERT_TRUE(wait_online());
     const std::string address = cloud->url();
@@ -366,7 +357,7 @@ TEST_F(CloudUiTest, AToolThatEndsLaterShowsTheTunnelOffAndAllowsANewStart) {
 
     // A new start needs no confirmation (the tunnel was activated) and brings it back.
     button("cloud_activate")->click();
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
     ASSERT_TRUE(wait_online());
     EXPECT_EQ(running_tools(), 1);
 }
@@ -389,7 +380,7 @@ TEST_F(CloudUiTest, TheHubStartsTheTunnelSilentlyAndClosingStopsItBeforeThePhone
     });
     order.clear();
     ASSERT_TRUE(wait_online());
-    EXPECT_TRUE(shown.empty());  // no confirmation
+    EXPECT_TRUE(dialogs.shown.empty());  // no confirmation
 
     hub->on_close();
     hub = nullptr;

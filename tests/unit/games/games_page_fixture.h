@@ -14,32 +14,20 @@
 #include <gtest/gtest.h>
 
 #include "hub/foundation/constants.h"
+#include "tests/support/fake_dialogs.h"
 #include "tests/support/games_hub_fixture.h"
 #include "tests/support/qt_helpers.h"
 #include "tests/support/stored_games.h"
 
 namespace vopa::games {
 
-struct RecordingDialogs final : GamesDialogs {
-    std::vector<std::string>* errors;
-    std::vector<std::string>* warnings;
-    bool yes = true;
-    std::optional<std::string> folder;
-    RecordingDialogs(std::vector<std::string>* e, std::vector<std::string>* w) : errors(e), warnings(w) {}
-    bool ask_yes_no(QWidget*, const std::string&) override { return yes; }
-    std::optional<std::string> choose_folder(QWidget*, const std::string&) override { return folder; }
-    void error(QWidget*, const std::string& text) override { errors->push_back(text); }
-    void warning(QWidget*, const std::string& text) override { warnings->push_back(text); }
-};
-
 struct GamesPageTest : ::testing::Test {
     vopa::test::GamesHubFixture f;
     platform::FakeProcessTable* processes = f.processes;
     platform::FakeShell* shell = f.shell;
-    std::vector<std::string> errors, warnings;
+    test::FakeDialogs* dialogs = &f.fake_dialogs();
     GameHub* hub = nullptr;
     GamesPage* games = nullptr;
-    RecordingDialogs* dialogs = nullptr;
 
     Json game(const std::string& title, const std::string& launcher, const std::string& folder,
               const std::string& exe, const std::string& target = "") {
@@ -57,9 +45,6 @@ struct GamesPageTest : ::testing::Test {
         if (!cache.is_null()) test::write_file(f.folder->path(CACHE_FILE), cache.dump());
         hub = &f.make_hub();
         games = f.page.get();
-        auto recording = std::make_unique<RecordingDialogs>(&errors, &warnings);
-        dialogs = recording.get();
-        games->set_dialogs(std::move(recording));
         ASSERT_TRUE(hub->start());
         ASSERT_TRUE(vopa::test::wait_until([&] { return hub->status_var().get() != "Bereit"; }));
     }

@@ -259,20 +259,20 @@ TEST_F(GamesPageTest, RefreshMarksCardsOnlyWhileIdleAndPlayStopWork) {
 
     // Stop still answers the phone page for a game without a program.
     games->stop_game(library_games()[1]);
-    EXPECT_THAT(warnings, ElementsAre("Für dieses Spiel wurde keine eindeutige EXE erkannt."));
+    EXPECT_THAT(dialogs->warnings(), ElementsAre("Für dieses Spiel wurde keine eindeutige EXE erkannt."));
     // For the phone no box opens on the PC: the outcome goes back, its first line to the status line.
     const ActionOutcome failed = games->play_game(library_games()[1], false);
     EXPECT_EQ(failed.error, "Beta konnte nicht gestartet werden.\n\nKein Startziel gefunden");
     EXPECT_EQ(hub->status_var().get(), "Beta konnte nicht gestartet werden.");
-    EXPECT_THAT(errors, IsEmpty());
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(dialogs->errors(), IsEmpty());
+    EXPECT_EQ(dialogs->warnings().size(), 1u);
 
     click(0, CardAction::Play);
     EXPECT_THAT(shell->opened, ElementsAre("steam://rungameid/1"));
     EXPECT_EQ(f.watch->tracker().active_sessions().size(), 1u);
     shell->refuse = true;
     click(1, CardAction::Exe);
-    EXPECT_THAT(errors, ElementsAre("EXE konnte nicht gestartet werden.\n\nKeine EXE erkannt"));
+    EXPECT_THAT(dialogs->errors(), ElementsAre("EXE konnte nicht gestartet werden.\n\nKeine EXE erkannt"));
 
     EXPECT_TRUE(games->stop_game(library_games()[0], false).unchanged);
     EXPECT_EQ(hub->status_var().get(), "Alpha lief nicht");

@@ -17,16 +17,6 @@
 namespace vopa::minigames {
 namespace {
 
-class RecordingDialogs final : public TrophyDialogs {
-  public:
-    explicit RecordingDialogs(std::vector<std::string>& said) : said_(said) {}
-    void warning(QWidget*, const std::string& text) override { said_.push_back("warning: " + text); }
-    void error(QWidget*, const std::string& text) override { said_.push_back("error: " + text); }
-
-  private:
-    std::vector<std::string>& said_;
-};
-
 const std::string UID = std::string(40, 'a');
 const std::string KEY = "K3Y/SECRET";
 
@@ -34,7 +24,7 @@ struct TrophiesFixture : test::HubFixture {
     TrophiesFixture() {
         folder->ensure_exists();
         hosts.steam_api = server.origin();
-        page.set_dialogs(std::make_unique<RecordingDialogs>(said));
+        fake_dialogs();
         // Stand-in for the page the shell builds: an empty column to fill.
         new QVBoxLayout(&area);
     }
@@ -52,7 +42,15 @@ struct TrophiesFixture : test::HubFixture {
     }
 
     std::vector<SteamGameChoice> games{{"Portal 2", "620", UID}};
-    std::vector<std::string> said;
+    // What the boxes said, "warning: <text>" or "error: <text>" each; every one plain text.
+    std::vector<std::string> said() const {
+        std::vector<std::string> lines;
+        for (const test::FakeDialogs::Shown& box : fake->shown) {
+            EXPECT_TRUE(box.plain_text) << box.text;
+            lines.push_back((box.kind == test::DialogKind::WARNING ? "warning: " : "error: ") + box.text);
+        }
+        return lines;
+    }
     TrophiesPage page{[this] { return games; }};
     test::FakeHttpServer server;
     QWidget area;
@@ -102,7 +100,7 @@ TEST(TrophiesPage, WithoutKeyTheHintShowsAndLoadingWarns) {
     f.build(Json{{"steam_id64", "7656"}});
     ASSERT_NE(f.label("trophies_key_hint"), nullptr);
     f.hub->page()->findChild<QPushButton*>("trophies_load")->click();
-    EXPECT_EQ(f.said, (std::vector<std::string>{"warning: Steam-API-Schlüssel und SteamID64 fehlen."}));
+    EXPECT_EQ(f.said(), (std::vector<std::string>{"warning: Steam-API-Schlüssel und SteamID64 fehlen."}));
     EXPECT_TRUE(f.server.seen().empty());
 }
 
@@ -129,7 +127,7 @@ TEST(TrophiesPage, LoadedAchievementsBecomeRowsAndReplaceTheCachedList) {
     EXPECT_NE(cache[UID]["fetched_at"], "old");
     EXPECT_EQ(cache[UID]["achievements"][0]["apiname"], "ACH_WAKE_UP");
     EXPECT_EQ(cache[UID]["achievements"].size(), 2u);
-    EXPECT_TRUE(f.said.empty());
+    EXPECT_TRUE(f.said().empty());
 }
 
 TEST(TrophiesPage, APrivateProfileShowsTheErrorWithoutTheKey) {
@@ -138,12 +136,12 @@ TEST(TrophiesPage, APrivateProfileShowsTheErrorWithoutTheKey) {
     f.server.answer(f.target(), {.status = 403, .content_type = "text/html", .body = "<h1>Forbidden</h1>"});
     f.build();
     f.hub->page()->findChild<QPushButton*>("trophies_load")->click();
-    ASSERT_TRUE(test::wait_until([&] { return !f.said.empty(); }));
-    ASSERT_EQ(f.said.size(), 1u);
-    EXPECT_TRUE(f.said[0].starts_with("error: Errungenschaften konnten nicht geladen werden.\n\nHTTP 403"))
-        << f.said[0];
-    EXPECT_EQ(f.said[0].find("SECRET"), std::string::npos) << f.said[0];
-    EXPECT_EQ(f.said[0].find("K3Y"), std::string::npos) << f.said[0];
+    ASSERT_TRUE(test::wait_until([&] { return !f.said().empty(); }));
+    ASSERT_EQ(f.said().size(), 1u);
+    EXPECT_TRUE(f.said()[0].starts_with("error: Errungenschaften konnten nicht geladen werden.\n\nHTTP 403"))
+        << f.said()[0];
+    EXPECT_EQ(f.said()[0].find("SECRET"), std::string::npos) << f.said()[0];
+    EXPECT_EQ(f.said()[0].find("K3Y"), std::string::npos) << f.said()[0];
     EXPECT_FALSE(std::filesystem::exists(f.folder->path(TROPHY_FILE))) << "the cache stays as it was";
 }
 

@@ -22,6 +22,7 @@
 #include "hub/online/ui/online_module.h"
 #include "hub/platform/fake/fake_process_table.h"
 #include "hub/sessions/process_watch.h"
+#include "tests/support/fake_dialogs.h"
 #include "tests/support/fake_http_server.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/language_check.h"
@@ -32,19 +33,6 @@ namespace {
 
 using vopa::test::wait_until;
 
-struct RecordingDialogs final : FriendsDialogs {
-    std::vector<std::string>* asked;
-    std::vector<std::string>* warnings;
-    bool yes = true;
-    RecordingDialogs(std::vector<std::string>* a, std::vector<std::string>* w) : asked(a), warnings(w) {}
-    bool ask_yes_no(QWidget*, const std::string& text) override {
-        asked->push_back(text);
-        return yes;
-    }
-    void warning(QWidget*, const std::string& text) override { warnings->push_back(text); }
-    void error(QWidget*, const std::string& text) override { warnings->push_back(text); }
-};
-
 const std::string HOSTILE_HTML = "<b>fett</b> <a href=\"javascript:alert(1)\">klick</a> <img src=x>";
 
 struct FriendsPageTest : ::testing::Test {
@@ -52,8 +40,7 @@ struct FriendsPageTest : ::testing::Test {
     std::unique_ptr<sessions::History> history;
     std::unique_ptr<sessions::ProcessWatch> watch;
     std::shared_ptr<FriendsPage> friends;
-    RecordingDialogs* dialogs = nullptr;
-    std::vector<std::string> asked, warnings;
+    test::FakeDialogs* dialogs = &f.fake_dialogs();
     GameHub* hub = nullptr;
     std::string me;
 
@@ -66,9 +53,6 @@ struct FriendsPageTest : ::testing::Test {
         // No relay is set: nothing leaves the machine, each tick only reports that.
         f.write_settings({{"setup_complete", true}, {"online_enabled", online}, {"relay_url", relay_url}});
         hub = &f.make_hub();
-        auto recording = std::make_unique<RecordingDialogs>(&asked, &warnings);
-        dialogs = recording.get();
-        friends->set_dialogs(std::move(recording));
         ASSERT_TRUE(hub->start());
         me = hub->settings().get(CLIENT_ID);
         hub->show_page(online::FRIENDS_PAGE);
@@ -206,20 +190,22 @@ TEST_F(FriendsPageTest, SendsTrimmedTextJoinsAfterAskingAndBlocksAfterAsking) {
 
     auto* shell = static_cast<platform::FakeShell*>(f.platform.shell.get());
     button_in_row("Anna", "friend_join")->click();
-    ASSERT_EQ(asked.size(), 1U);
-    EXPECT_NE(asked[0].find("steam://run/620"), std::string::npos);
+    ASSERT_EQ(dialogs->questions().size(), 1U);
+    EXPECT_NE(dialogs->questions()[0].find("steam://run/620"), std::string::npos);
     EXPECT_EQ(shell->opened, std::vector<std::string>{"steam://run/620"});
 
     friends->link()->state().online_users[0]["join_uri"] = "ms-msdt://id PCWDiagnostic";
     friends->render_online_users();
     button_in_row("Anna", "friend_join")->click();
     EXPECT_EQ(shell->opened.size(), 1U);
-    ASSERT_EQ(warnings.size(), 1U);
+    ASSERT_EQ(dialogs->warnings().size(), 1U);
 
     dialogs->yes = false;
     button_in_row("Bert", "friend_block")->click();
-    EXPECT_EQ(asked.back(),
+    EXPECT_EQ(dialogs->questions().back(),
               "Bert blockieren?\nDanach werden Nachrichten dieser Person nicht mehr angezeigt.");
+    for (const test::FakeDialogs::Shown& box : dialogs->shown)
+        EXPECT_TRUE(box.plain_text) << "names from the relay never turn into markup: " << box.text;
     EXPECT_EQ(friends->link()->workers_running(), 0);
 }
 
@@ -351,16 +337,15 @@ TEST_F(FriendsPageTest, EveryStateSpeaksOnlyTheInterfaceLanguage) {
         settle();
         collect();  // users, a private chat, a failed send, a blocked user
 
-        asked.clear();
-        warnings.clear();
+        dialogs->shown.clear();
         button_in_row("Anna", "friend_join")->click();
         button_in_row("Bert", "friend_block")->click();
         friends->link()->state().online_users[0]["join_uri"] = "ms-msdt://id";
         friends->render_online_users();
         button_in_row("Anna", "friend_join")->click();
-        EXPECT_EQ(asked.size() + warnings.size(), 3U);
-        texts.insert(texts.end(), asked.begin(), asked.end());
-        texts.insert(texts.end(), warnings.begin(), warnings.end());
+        const std::vector<std::string> said = dialogs->said();
+        EXPECT_EQ(said.size(), 3U);
+        texts.insert(texts.end(), said.begin(), said.end());
 
         using State = RelayConnection::State;
         for (const RelayProblem problem :

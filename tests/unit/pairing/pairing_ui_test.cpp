@@ -1,7 +1,6 @@
 // Pairing on the desktop page "mobile": the strip's count and buttons, the device list with its own
 // revoke buttons, approving a phone's code, revoking all, and the QR window; what they change reaches
 // the settings file of the data folder.
-#include <deque>
 #include <memory>
 #include <string>
 #include <thread>
@@ -24,6 +23,7 @@
 #include "hub/phone/phone_server.h"
 #include "hub/phone/ui/phone_feature.h"
 #include "hub/phone/ui/phone_module.h"
+#include "tests/support/fake_dialogs.h"
 #include "tests/support/free_port.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/qt_helpers.h"
@@ -33,37 +33,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// Answers the dialogs from a script and remembers what they said.
-class ScriptedDialogs final : public PairingDialogs {
-  public:
-    ScriptedDialogs(std::deque<std::string>& answers, std::vector<std::string>& shown)
-        : answers_(answers), shown_(shown) {}
-    std::optional<std::string> ask_text(QWidget*, const std::string& title, const std::string& prompt,
-                                        const std::string& initial) override {
-        shown_.push_back(title + ": " + prompt + (initial.empty() ? "" : " [" + initial + "]"));
-        if (answers_.empty()) return std::nullopt;
-        std::string answer = answers_.front();
-        answers_.pop_front();
-        return answer;
-    }
-    bool ask_yes_no(QWidget*, const std::string& title, const std::string& text) override {
-        shown_.push_back(title + ": " + text);
-        const bool yes = !answers_.empty() && answers_.front() == "yes";
-        if (!answers_.empty()) answers_.pop_front();
-        return yes;
-    }
-    void inform(QWidget*, const std::string& title, const std::string& text) override {
-        shown_.push_back(title + ": " + text);
-    }
-    void error(QWidget*, const std::string& title, const std::string& text) override {
-        shown_.push_back("error " + title + ": " + text);
-    }
-
-  private:
-    std::deque<std::string>& answers_;
-    std::vector<std::string>& shown_;
-};
-
 class PairingUiTest : public ::testing::Test {
   protected:
     void start(const Json& trusted) {
@@ -71,8 +40,8 @@ class PairingUiTest : public ::testing::Test {
                               {"mobile_web_port", test::free_loopback_port()},
                               {"trusted_devices", trusted}});
         phone = phone::install_phone_feature(f.composition, phone::PhoneLinks{});
-        feature =
-            install_pairing_feature(f.composition, *phone, std::make_unique<ScriptedDialogs>(answers, shown));
+        feature = install_pairing_feature(f.composition, *phone);
+        dialogs.yes = false;  // a question no test answered is declined
         hub = &f.make_hub();
         ASSERT_TRUE(hub->start());
         hub->show_page(phone::MOBILE_PAGE);
@@ -98,13 +67,23 @@ class PairingUiTest : public ::testing::Test {
         return hub->page()->findChild<QLabel*>("pairing_count")->text().toStdString();
     }
     void click(const char* name) const { hub->page()->findChild<QPushButton*>(name)->click(); }
+    // What the dialogs said, one line each: "<title>: <text>", a field's first text in brackets, an
+    // error box marked.
+    std::vector<std::string> shown() const {
+        std::vector<std::string> lines;
+        for (const test::FakeDialogs::Shown& item : dialogs.shown) {
+            const std::string mark = item.kind == test::DialogKind::CRITICAL ? "error " : "";
+            const std::string initial = item.initial.empty() ? "" : " [" + item.initial + "]";
+            lines.push_back(mark + item.title + ": " + item.text + initial);
+        }
+        return lines;
+    }
 
     test::HubFixture f;
     std::shared_ptr<phone::PhoneFeature> phone;
     std::shared_ptr<PairingFeature> feature;
+    test::FakeDialogs& dialogs = f.fake_dialogs();
     GameHub* hub = nullptr;
-    std::deque<std::string> answers;
-    std::vector<std::string> shown;
 };
 
 Json record(const std::string& id, const std::string& name, const std::string& hash,
@@ -142,12 +121,12 @@ TEST_F(PairingUiTest, TheListShowsEachDeviceAndItsButtonRevokesOnlyThatOne) {
     EXPECT_THAT(list[1]->findChild<QLabel*>("pairing_device_when")->text().toStdString(),
                 HasSubstr("Gekoppelt: 02.01.2026  •  Zuletzt verwendet: noch nicht verwendet"));
 
-    answers = {"no"};
+    dialogs.answers = {false};
     list[1]->findChild<QPushButton*>("pairing_revoke_one")->click();
     EXPECT_EQ(rows().size(), 2u);
-    answers = {"yes"};
+    dialogs.answers = {true};
     rows()[1]->findChild<QPushButton*>("pairing_revoke_one")->click();
-    EXPECT_EQ(shown.back(), "Gerät abmelden: Dieses Gerät wirklich abmelden?\n\n<b>QR-Handy</b>");
+    EXPECT_EQ(shown().back(), "Gerät abmelden: Dieses Gerät wirklich abmelden?\n\n<b>QR-Handy</b>");
     EXPECT_EQ(hub->status_var().get(), "Gerät wurde abgemeldet");
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows()[0]->objectName(), "pairing_device_bbbbbbbbbbbb");
@@ -160,7 +139,7 @@ TEST_F(PairingUiTest, ARenameOnThePcIsValidatedStoredAndShown) {
     start(Json::array(
         {record("aaaaaaaaaaaa", "Pixel 8 · Chrome", std::string(64, 'a'), "2026-01-02T10:00:00+01:00")}));
     const auto rename = [&](const std::string& answer) {
-        answers = {answer};
+        dialogs.typed = {answer};
         rows().at(0)->findChild<QPushButton*>("pairing_rename_one")->click();
     };
     const auto shown_name = [&] {
@@ -175,10 +154,10 @@ TEST_F(PairingUiTest, ARenameOnThePcIsValidatedStoredAndShown) {
                               {std::string(65, 'x'),
                                "error Gerät umbenennen: Der Name darf höchstens 64 Zeichen lang sein."}}) {
         rename(refused.answer);
-        EXPECT_EQ(shown.back(), refused.error);
+        EXPECT_EQ(shown().back(), refused.error);
         EXPECT_EQ(shown_name(), "Pixel 8 · Chrome");
     }
-    EXPECT_EQ(shown.front(), "Gerät umbenennen: Neuer Name für dieses Gerät: [Pixel 8 · Chrome]")
+    EXPECT_EQ(shown().front(), "Gerät umbenennen: Neuer Name für dieses Gerät: [Pixel 8 · Chrome]")
         << "the field starts with the current name";
 
     rename("  Mias\nHandy ");
@@ -186,10 +165,10 @@ TEST_F(PairingUiTest, ARenameOnThePcIsValidatedStoredAndShown) {
     EXPECT_EQ(shown_name(), "Mias Handy") << "the page was rebuilt";
     EXPECT_EQ(stored_devices()[0]["name"], "Mias Handy");
     EXPECT_EQ(stored_devices()[0]["token_hash"], std::string(64, 'a'));
-    const std::size_t asked = shown.size();
-    answers.clear();  // cancelled: nothing changes
+    const std::size_t asked = shown().size();
+    dialogs.typed.clear();  // cancelled: nothing changes
     rows().at(0)->findChild<QPushButton*>("pairing_rename_one")->click();
-    EXPECT_EQ(shown.size(), asked + 1);
+    EXPECT_EQ(shown().size(), asked + 1);
     EXPECT_EQ(stored_devices()[0]["name"], "Mias Handy");
 }
 
@@ -199,18 +178,18 @@ TEST_F(PairingUiTest, ATypedPhoneCodeTrustsThatPhoneAndAWrongOneSaysSo) {
     const auto requested =
         feature->book()->request("192.168.1.7", phone::wall_clock_seconds(), "Pixel 8 · Chrome");
 
-    answers = {"   "};
+    dialogs.typed = {"   "};
     click("pairing_enter_code");  // an empty answer does nothing
-    EXPECT_EQ(shown.size(), 1u);
-    answers = {requested.code == "999999" ? "999998" : "999999"};
+    EXPECT_EQ(shown().size(), 1u);
+    dialogs.typed = {requested.code == "999999" ? "999998" : "999999"};
     click("pairing_enter_code");
-    EXPECT_EQ(shown.back(), "error Vopa Game Hub: Der Handy-Code ist falsch oder bereits abgelaufen.");
+    EXPECT_EQ(shown().back(), "error Vopa Game Hub: Der Handy-Code ist falsch oder bereits abgelaufen.");
 
-    answers = {" " + requested.code + " "};
+    dialogs.typed = {" " + requested.code + " "};
     click("pairing_enter_code");
-    EXPECT_EQ(shown[shown.size() - 2],
+    EXPECT_EQ(shown()[shown().size() - 2],
               "Handy koppeln: Gib den 6-stelligen Code ein, der auf deinem Handy angezeigt wird:");
-    EXPECT_EQ(shown.back(),
+    EXPECT_EQ(shown().back(),
               "Vopa Game Hub: Handy bestätigt.\n\nDer Browser meldet sich jetzt automatisch an und bleibt "
               "als vertrauenswürdiges Gerät gespeichert.");
     EXPECT_EQ(hub->status_var().get(), "Handy erfolgreich als vertrauenswürdiges Gerät bestätigt");
@@ -225,20 +204,20 @@ TEST_F(PairingUiTest, ATypedPhoneCodeTrustsThatPhoneAndAWrongOneSaysSo) {
     EXPECT_EQ(feature->check(status.token).value_or(phone::KnownDevice{}).name, "Pixel 8 · Chrome");
     ASSERT_TRUE(test::wait_until([&] { return stored_devices()[0].contains("last_used"); }));
 
-    answers = {"no"};
+    dialogs.answers = {false};
     click("pairing_revoke_all");
-    EXPECT_EQ(shown.back(),
+    EXPECT_EQ(shown().back(),
               "Gespeicherte Handys abmelden: 1 vertrauenswürdiges Gerät wirklich löschen?\n\n"
               "Dieses Gerät muss danach wieder per Code oder QR gekoppelt werden.");
     EXPECT_EQ(stored_devices().size(), 1u);
-    answers = {"yes"};
+    dialogs.answers = {true};
     click("pairing_revoke_all");
     EXPECT_EQ(hub->status_var().get(), "Gespeicherte Handy-Anmeldungen wurden widerrufen");
     EXPECT_EQ(stored_devices(), Json::array());
     EXPECT_FALSE(feature->check(status.token));
     EXPECT_TRUE(rows().empty());
     click("pairing_revoke_all");
-    EXPECT_EQ(shown.back(), "Vopa Game Hub: Es sind keine dauerhaft angemeldeten Geräte gespeichert.");
+    EXPECT_EQ(shown().back(), "Vopa Game Hub: Es sind keine dauerhaft angemeldeten Geräte gespeichert.");
 }
 
 TEST_F(PairingUiTest, TheQrButtonShowsTheLinkAsACrispCodeAndTheWindowSaysWhenItWasUsed) {

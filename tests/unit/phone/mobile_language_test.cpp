@@ -1,7 +1,6 @@
 // Everything of the phone companion a user reads comes in the interface language: the desktop page
 // "mobile" with its home-network box, pairing strip, device list, sharing strip and log, the pairing and
 // consent dialogs, the QR window, the watch badge, the status lines, and the pages phones are served.
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +28,7 @@
 #include "hub/remote/ui/remote_consent.h"
 #include "hub/remote/ui/sharing_strip.h"
 #include "hub/remote/ui/watch_badge.h"
+#include "tests/support/fake_dialogs.h"
 #include "tests/support/free_port.h"
 #include "tests/support/hub_fixture.h"
 #include "tests/support/language_check.h"
@@ -39,71 +39,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-// Both kinds of dialogs: every title and text they were given is kept; questions are answered yes,
-// text prompts from the queue.
-class RecordingDialogs final : public pairing::PairingDialogs, public remote::ConsentDialogs {
-  public:
-    RecordingDialogs(std::vector<std::string>& shown, std::deque<std::string>& answers)
-        : shown_(shown), answers_(answers) {}
-    std::optional<std::string> ask_text(QWidget*, const std::string& title, const std::string& prompt,
-                                        const std::string&) override {
-        keep(title, prompt);
-        if (answers_.empty()) return std::nullopt;
-        std::string answer = answers_.front();
-        answers_.pop_front();
-        return answer;
-    }
-    bool ask_yes_no(QWidget*, const std::string& title, const std::string& text) override {
-        keep(title, text);
-        return true;
-    }
-    void inform(QWidget*, const std::string& title, const std::string& text) override { keep(title, text); }
-    void error(QWidget*, const std::string& title, const std::string& text) override { keep(title, text); }
-
-  private:
-    void keep(const std::string& title, const std::string& text) {
-        shown_.push_back(title);
-        shown_.push_back(text);
-    }
-    std::vector<std::string>& shown_;
-    std::deque<std::string>& answers_;
-};
-
-// Forwards to dialogs the test keeps, so the features can own theirs.
-template <typename Dialogs>
-class Forwarding;
-
-template <>
-class Forwarding<pairing::PairingDialogs> final : public pairing::PairingDialogs {
-  public:
-    explicit Forwarding(RecordingDialogs& to) : to_(to) {}
-    std::optional<std::string> ask_text(QWidget* p, const std::string& t, const std::string& q,
-                                        const std::string& i) override {
-        return to_.ask_text(p, t, q, i);
-    }
-    bool ask_yes_no(QWidget* p, const std::string& t, const std::string& q) override {
-        return to_.ask_yes_no(p, t, q);
-    }
-    void inform(QWidget* p, const std::string& t, const std::string& q) override { to_.inform(p, t, q); }
-    void error(QWidget* p, const std::string& t, const std::string& q) override { to_.error(p, t, q); }
-
-  private:
-    RecordingDialogs& to_;
-};
-
-template <>
-class Forwarding<remote::ConsentDialogs> final : public remote::ConsentDialogs {
-  public:
-    explicit Forwarding(RecordingDialogs& to) : to_(to) {}
-    bool ask_yes_no(QWidget* p, const std::string& t, const std::string& q) override {
-        return to_.ask_yes_no(p, t, q);
-    }
-    void inform(QWidget* p, const std::string& t, const std::string& q) override { to_.inform(p, t, q); }
-
-  private:
-    RecordingDialogs& to_;
-};
 
 void add(std::vector<std::string>& to, const std::vector<std::string>& texts) {
     to.insert(to.end(), texts.begin(), texts.end());
@@ -117,9 +52,7 @@ class MobileLanguageTest : public ::testing::TestWithParam<const char*> {
 TEST_P(MobileLanguageTest, NothingOfTheOtherLanguageIsShown) {
     const std::string language = GetParam();
     test::HubFixture f;
-    std::vector<std::string> dialog_texts;
-    std::deque<std::string> answers;
-    RecordingDialogs dialogs(dialog_texts, answers);
+    test::FakeDialogs& dialogs = f.fake_dialogs();  // questions are answered yes
     f.write_settings(
         Json{{"setup_complete", true},
              {"language", language},
@@ -129,8 +62,7 @@ TEST_P(MobileLanguageTest, NothingOfTheOtherLanguageIsShown) {
                                                    {"token_hash", std::string(64, 'a')},
                                                    {"created", "2026-01-02T10:00:00+01:00"}}})}});
     const auto phone = install_phone_feature(f.composition, PhoneLinks{});
-    const auto pairing = pairing::install_pairing_feature(
-        f.composition, *phone, std::make_unique<Forwarding<pairing::PairingDialogs>>(dialogs));
+    const auto pairing = pairing::install_pairing_feature(f.composition, *phone);
     GameHub& hub = f.make_hub();
 
     // The remote screen's parts on the page, with a capture that needs no display.
@@ -142,7 +74,6 @@ TEST_P(MobileLanguageTest, NothingOfTheOtherLanguageIsShown) {
     const remote::LoginOrigin code_login{false, "", false, "code-1", "192.168.1.20"};
     const remote::LoginOrigin device_login{true, "Pixel 8", true, "device-7", ""};
     remote::RemoteConsent consent(hub, screen_share,
-                                  std::make_unique<Forwarding<remote::ConsentDialogs>>(dialogs),
                                   [&] { return std::vector<remote::LoginOrigin>{code_login}; });
     phone->add_page_section(SECTION_SHARING, [&consent](GameHub& h, QWidget* parent) {
         return remote::build_sharing_strip(parent, h, consent);
@@ -184,11 +115,11 @@ TEST_P(MobileLanguageTest, NothingOfTheOtherLanguageIsShown) {
     consent.toggle_remote_control();
 
     // The pairing dialogs: a wrong code, renaming to nothing, revoking one and all.
-    answers = {"000000"};
+    dialogs.typed = {"000000"};
     pairing->approve_mobile_pair_code(hub);
-    answers = {" "};
+    dialogs.typed = {" "};
     pairing->rename_trusted_device(hub, "aaaaaaaaaaaa");
-    answers = {"Mias Handy"};
+    dialogs.typed = {"Mias Handy"};
     pairing->rename_trusted_device(hub, "aaaaaaaaaaaa");
     status();
     pairing->revoke_trusted_mobile_devices(hub);
@@ -206,7 +137,8 @@ TEST_P(MobileLanguageTest, NothingOfTheOtherLanguageIsShown) {
     phone->stop_mobile_web_hub(hub);
     status();
 
-    add(shown, dialog_texts);
+    for (const test::FakeDialogs::Shown& dialog : dialogs.shown)
+        add(shown, {dialog.title, dialog.text});
     add(shown, status_lines);
     EXPECT_THAT(test::foreign_texts(shown, language), IsEmpty());
     // The check saw the texts it is about.

@@ -12,33 +12,11 @@
 #include "hub/remote/ui/remote_consent.h"
 #include "hub/remote/ui/sharing_strip.h"
 #include "hub/remote/ui/watch_badge.h"
+#include "tests/support/fake_dialogs.h"
 #include "tests/support/hub_fixture.h"
 
 namespace vopa::remote {
 namespace {
-
-// Answers the dialogs from a script and remembers what they said.
-class ScriptedDialogs final : public ConsentDialogs {
-  public:
-    explicit ScriptedDialogs(std::vector<bool>& answers, std::vector<std::string>& shown)
-        : answers_(answers), shown_(shown) {}
-    bool ask_yes_no(QWidget*, const std::string& title, const std::string& question) override {
-        shown_.push_back(title);
-        last_question = question;
-        const bool yes = !answers_.empty() && answers_.front();
-        if (!answers_.empty()) answers_.erase(answers_.begin());
-        return yes;
-    }
-    void inform(QWidget*, const std::string& title, const std::string& text) override {
-        shown_.push_back(title + ": " + text);
-    }
-
-    static inline std::string last_question;
-
-  private:
-    std::vector<bool>& answers_;
-    std::vector<std::string>& shown_;
-};
 
 std::vector<std::string> button_texts(QWidget* widget) {
     std::vector<std::string> texts;
@@ -50,24 +28,37 @@ std::vector<std::string> button_texts(QWidget* widget) {
 class RemoteUiTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        dialogs.yes = false;  // a question no test answered is declined
         f.write_settings(Json{{"setup_complete", true}});
         hub = &f.make_hub();
         ASSERT_TRUE(hub->start());
         remote = std::make_unique<RemoteScreen>(
             screen, injector, [this](const AnySetting& setting) { return hub->settings().value(setting); },
             log);
-        consent = std::make_unique<RemoteConsent>(
-            *hub, *remote, std::make_unique<ScriptedDialogs>(answers, shown), [this] { return present; });
+        consent = std::make_unique<RemoteConsent>(*hub, *remote, [this] { return present; });
+    }
+
+    // What the dialogs showed: a question's title, a box's "<title>: <text>".
+    std::vector<std::string> shown() const {
+        std::vector<std::string> lines;
+        for (const test::FakeDialogs::Shown& item : dialogs.shown)
+            lines.push_back(item.kind == test::DialogKind::QUESTION ? item.title
+                                                                    : item.title + ": " + item.text);
+        return lines;
+    }
+    // The opening paragraph of the last question.
+    std::string last_question() const {
+        const std::string question = dialogs.questions().back();
+        return question.substr(0, question.find("\n\n"));
     }
 
     test::HubFixture f;
+    test::FakeDialogs& dialogs = f.fake_dialogs();
     GameHub* hub = nullptr;
     platform::FakeScreenCapture screen;
     platform::RecordingInputInjector injector;
     RemoteSessionLog log{Json(), nullptr};
     std::unique_ptr<RemoteScreen> remote;
-    std::vector<bool> answers;
-    std::vector<std::string> shown;
     std::unique_ptr<RemoteConsent> consent;
     const LoginOrigin phone{false, "", false, "code-1", "192.168.1.20"};
     const LoginOrigin pixel{true, "Pixel 8", true, "device-7", ""};
@@ -75,14 +66,14 @@ class RemoteUiTest : public ::testing::Test {
 };
 
 TEST_F(RemoteUiTest, SharingAndControlNeedAYesEach) {
-    answers = {false};
+    dialogs.answers = {false};
     consent->enable_remote_screen();
     EXPECT_FALSE(remote->share().sharing());
 
     consent->toggle_remote_control();
-    EXPECT_EQ(shown.back(), "Vopa Game Hub: Aktiviere zuerst die Bildschirmfreigabe.");
+    EXPECT_EQ(shown().back(), "Vopa Game Hub: Aktiviere zuerst die Bildschirmfreigabe.");
 
-    answers = {true, false, true};
+    dialogs.answers = {true, false, true};
     consent->enable_remote_screen();
     EXPECT_TRUE(remote->share().sharing());
     EXPECT_EQ(hub->status_var().get(), "Handy-Bildschirmfreigabe ist aktiv");
@@ -91,10 +82,13 @@ TEST_F(RemoteUiTest, SharingAndControlNeedAYesEach) {
     consent->toggle_remote_control();
     EXPECT_TRUE(remote->share().control());
     EXPECT_EQ(hub->status_var().get(), "Handy-Steuerung ist freigegeben");
-    EXPECT_EQ(shown, (std::vector<std::string>{"Bildschirm freigeben",
-                                               "Vopa Game Hub: Aktiviere zuerst die Bildschirmfreigabe.",
-                                               "Bildschirm freigeben", "Handy-Steuerung erlauben",
-                                               "Handy-Steuerung erlauben"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{
+                           "Bildschirm freigeben", "Vopa Game Hub: Aktiviere zuerst die Bildschirmfreigabe.",
+                           "Bildschirm freigeben", "Handy-Steuerung erlauben", "Handy-Steuerung erlauben"}));
+    for (const test::FakeDialogs::Shown& item : dialogs.shown) {
+        if (item.kind != test::DialogKind::QUESTION) continue;
+        EXPECT_TRUE(item.default_no) << "Enter says no: " << item.title;
+    }
 
     consent->toggle_remote_control();  // locking asks nothing
     EXPECT_FALSE(remote->share().control());
@@ -156,9 +150,9 @@ TEST_F(RemoteUiTest, BadgeTellsWatchingFromControllingAndEndsTheSharing) {
 // The dialogs name the logins the consent is for; a phone that logs in later is shown waiting on the
 // strip and gets the screen only after its own yes, and control only for the logins then named.
 TEST_F(RemoteUiTest, ConsentNamesItsLoginsAndALaterPhoneIsAskedForAgain) {
-    answers = {true};
+    dialogs.answers = {true};
     consent->enable_remote_screen();
-    EXPECT_EQ(ScriptedDialogs::last_question.substr(0, ScriptedDialogs::last_question.find("\n\n")),
+    EXPECT_EQ(last_question(),
               "Der aktuell ausgewählte PC-Bildschirm wird für diese angemeldeten Geräte sichtbar:\n"
               "• Code-Login • 192.168.1.20 (im Heimnetz)");
     EXPECT_EQ(remote->share().watchers(), std::vector<LoginOrigin>{phone});
@@ -170,15 +164,15 @@ TEST_F(RemoteUiTest, ConsentNamesItsLoginsAndALaterPhoneIsAskedForAgain) {
     QFrame* strip = build_sharing_strip(&page, *hub, *consent);
     EXPECT_EQ(strip->findChild<QLabel*>("remote_waiting")->text().toStdString(),
               "Wartet auf Freigabe: „Pixel 8“ (über den Cloud-Tunnel)");
-    answers = {true};
+    dialogs.answers = {true};
     strip->findChildren<QPushButton*>().back()->click();
-    EXPECT_EQ(shown.back(), "Bildschirm für weiteres Gerät freigeben");
+    EXPECT_EQ(shown().back(), "Bildschirm für weiteres Gerät freigeben");
     EXPECT_TRUE(remote->share().may_watch(pixel.id));
     EXPECT_TRUE(remote->share().waiting().empty());
 
-    answers = {true};
+    dialogs.answers = {true};
     consent->toggle_remote_control();
-    EXPECT_EQ(ScriptedDialogs::last_question.substr(0, ScriptedDialogs::last_question.find("\n\n")),
+    EXPECT_EQ(last_question(),
               "Damit dürfen diese Geräte Maus- und Tastatureingaben an diesen PC senden:\n"
               "• Code-Login • 192.168.1.20 (im Heimnetz)\n• „Pixel 8“ (über den Cloud-Tunnel)");
     EXPECT_TRUE(remote->share().may_control(pixel.id));
@@ -187,14 +181,14 @@ TEST_F(RemoteUiTest, ConsentNamesItsLoginsAndALaterPhoneIsAskedForAgain) {
 // Without a phone logged in, sharing names nobody and control has nobody to be given to.
 TEST_F(RemoteUiTest, SharingWithNobodyPresentGivesControlToNobody) {
     present.clear();
-    answers = {true};
+    dialogs.answers = {true};
     consent->enable_remote_screen();
     EXPECT_TRUE(remote->share().sharing());
     EXPECT_EQ(
-        ScriptedDialogs::last_question.substr(0, ScriptedDialogs::last_question.find("\n\n")),
+        last_question(),
         "Zurzeit ist kein Handy angemeldet: Der Bildschirm bleibt unsichtbar, bis du ein Gerät freigibst.");
     consent->toggle_remote_control();
-    EXPECT_EQ(shown.back(),
+    EXPECT_EQ(shown().back(),
               "Vopa Game Hub: Noch kein Gerät darf den Bildschirm sehen. Gib ihn zuerst für ein Gerät frei.");
     EXPECT_FALSE(remote->share().control());
 }

@@ -22,6 +22,7 @@
 #include "hub/web/ui/web_feature.h"
 #include "hub/web/ui/web_module.h"
 #include "hub/web/ui/web_pages.h"
+#include "tests/support/fake_dialogs.h"
 #include "tests/support/fake_http_server.h"
 #include "tests/support/games_hub_fixture.h"
 #include "tests/support/language_check.h"
@@ -35,18 +36,6 @@ using test::FakeHttpServer;
 using test::wait_until;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-struct RecordingDialogs final : WebDialogs {
-    std::vector<std::string> questions, infos, warnings, errors;
-    bool yes = true;
-    bool ask_yes_no(QWidget*, const std::string& question) override {
-        questions.push_back(question);
-        return yes;
-    }
-    void info(QWidget*, const std::string& text) override { infos.push_back(text); }
-    void warning(QWidget*, const std::string& text) override { warnings.push_back(text); }
-    void error(QWidget*, const std::string& text) override { errors.push_back(text); }
-};
 
 std::string png_bytes(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -66,7 +55,7 @@ struct WebPagesTest : ::testing::Test {
     test::GamesHubFixture f;
     FakeHttpServer server;
     std::shared_ptr<WebFeature> feature;
-    RecordingDialogs* dialogs = nullptr;
+    test::FakeDialogs* dialogs = &f.fake_dialogs();
     GameHub* hub = nullptr;
 
     // "localhost" rather than 127.0.0.1, which the guarded portal's rules would claim.
@@ -83,9 +72,6 @@ struct WebPagesTest : ::testing::Test {
         // The games page's first load tells its outcome on the status line; after that the line is ours.
         ASSERT_TRUE(wait_until([&] { return hub->status_var().get() != "Bereit"; }));
         ASSERT_NE(feature->pages(), nullptr);
-        auto recording = std::make_unique<RecordingDialogs>();
-        dialogs = recording.get();
-        feature->pages()->set_dialogs(std::move(recording));
     }
     WebPages& pages() { return *feature->pages(); }
     template <typename T = QWidget>
@@ -181,7 +167,8 @@ TEST_F(WebPagesTest, BadLinksWarnAndPagesThatAreNoGameAreReported) {
         field->setText(bad);
         find<QPushButton>("online_link_detect")->click();
     }
-    EXPECT_EQ(dialogs->warnings, std::vector<std::string>(4, "Bitte einen gültigen http/https-Link einfügen."));
+    EXPECT_EQ(dialogs->warnings(),
+              std::vector<std::string>(4, "Bitte einen gültigen http/https-Link einfügen."));
     EXPECT_FALSE(pages().online_link_working());
 
     // An empty clipboard says so and leaves the field alone.
@@ -198,7 +185,7 @@ TEST_F(WebPagesTest, BadLinksWarnAndPagesThatAreNoGameAreReported) {
         "Dieser Link wurde nicht eindeutig als Online-Spiel erkannt. Normale Webseiten werden nicht automatisch "
         "als Spiel gespeichert.";
     EXPECT_EQ(hub->status_var().get(), not_a_game);
-    EXPECT_THAT(dialogs->infos, ElementsAre(not_a_game));
+    EXPECT_THAT(dialogs->infos(), ElementsAre(not_a_game));
     EXPECT_EQ(find<QLineEdit>("online_link")->text().toStdString(), site() + "/article");
     EXPECT_FALSE(std::filesystem::exists(f.folder->path(WEB_FILE)));
 }
@@ -238,7 +225,7 @@ TEST_F(WebPagesTest, RemovingAnOnlineGameAsksFirstAndKeptPagesHaveNoRemoveButton
 
     dialogs->yes = false;
     find<QPushButton>("online_remove")->click();
-    EXPECT_THAT(dialogs->questions, ElementsAre("Alpha aus den Online Games entfernen?"));
+    EXPECT_THAT(dialogs->questions(), ElementsAre("Alpha aus den Online Games entfernen?"));
     EXPECT_EQ(stored().size(), 3u);
     dialogs->yes = true;
     find<QPushButton>("online_remove")->click();
@@ -302,8 +289,9 @@ TEST_F(WebPagesTest, MediaFormStoresTheSiteInItsCategoryAndRemovingAsksFirst) {
     // Invalid links warn and change nothing.
     find<QLineEdit>("media_link")->setText("javascript:alert(1)");
     find<QPushButton>("media_add")->click();
-    EXPECT_THAT(dialogs->warnings,
-                ElementsAre("Bitte einen gültigen http/https-Link zu einer Streaming- oder Medienseite einfügen."));
+    EXPECT_THAT(
+        dialogs->warnings(),
+        ElementsAre("Bitte einen gültigen http/https-Link zu einer Streaming- oder Medienseite einfügen."));
 
     find<QLineEdit>("media_link")->setText(QString::fromStdString(site() + "/watch"));
     find<QLineEdit>("media_name")->setText("  Meine Serie ");
@@ -325,7 +313,8 @@ TEST_F(WebPagesTest, MediaFormStoresTheSiteInItsCategoryAndRemovingAsksFirst) {
 
     dialogs->yes = false;
     find<QPushButton>("entry_remove")->click();
-    EXPECT_THAT(dialogs->questions, ElementsAre("Meine Serie aus den gespeicherten Medienseiten entfernen?"));
+    EXPECT_THAT(dialogs->questions(),
+                ElementsAre("Meine Serie aus den gespeicherten Medienseiten entfernen?"));
     EXPECT_EQ(stored().size(), 2u);
     dialogs->yes = true;
     find<QPushButton>("entry_remove")->click();
@@ -340,7 +329,7 @@ TEST_F(WebPagesTest, AnUnreachableMediaSiteIsKeptUnderItsHost) {
     find<QLineEdit>("media_link")->setText("http://127.0.0.1:1/tv");
     find<QPushButton>("media_add")->click();
     ASSERT_TRUE(wait_until([&] { return !pages().media_link_working(); }));
-    EXPECT_THAT(dialogs->errors, IsEmpty());
+    EXPECT_THAT(dialogs->errors(), IsEmpty());
     EXPECT_EQ(texts_of("entry_name").size(), 1u);
 }
 
@@ -431,12 +420,12 @@ TEST_P(WebPagesLanguageTest, PagesPromptAndMessagesShowOnlyTheInterfaceLanguage)
     find<QPushButton>("media_add")->click();  // no link: the warning
     find<QPushButton>("entry_remove")->click();
     collect({hub->status_var().get()});
-    collect(dialogs->questions);
-    collect(dialogs->warnings);
+    collect(dialogs->questions());
+    collect(dialogs->warnings());
     i18n::set_active_language("de");
 
-    EXPECT_EQ(dialogs->questions.size(), 2u);
-    EXPECT_EQ(dialogs->warnings.size(), 2u);
+    EXPECT_EQ(dialogs->questions().size(), 2u);
+    EXPECT_EQ(dialogs->warnings().size(), 2u);
     EXPECT_THAT(test::foreign_texts(shown, language), IsEmpty());
 }
 
