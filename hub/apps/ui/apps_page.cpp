@@ -19,6 +19,7 @@
 #include "hub/foundation/paths.h"
 #include "hub/foundation/time_format.h"
 #include "hub/i18n/translator.h"
+#include "hub/platform/host_system.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/page_kit.h"
 #include "hub/shell/style.h"
@@ -39,11 +40,10 @@ class MessageBoxes final : public AppsDialogs {
     std::optional<std::string> choose_program(QWidget* parent) override {
         const QString programs = i18n::translated_q(texts::FILTER_PROGRAMS) + " (*.exe)";
         const QString all = i18n::translated_q(texts::FILTER_ALL_FILES) + " (*.*)";
-#ifdef _WIN32
-        const QString filters = programs + ";;" + all;
-#else
-        const QString filters = i18n::translated_q(texts::FILTER_ALL_FILES) + " (*)" + ";;" + programs;
-#endif
+        // Windows lists programs first; elsewhere a program has no suffix, so every file comes first.
+        const QString filters = platform::WINDOWS_HOST
+                                    ? programs + ";;" + all
+                                    : i18n::translated_q(texts::FILTER_ALL_FILES) + " (*)" + ";;" + programs;
         const QString file =
             QFileDialog::getOpenFileName(parent, i18n::translated_q(texts::CHOOSE_APP), QString(), filters);
         if (file.isEmpty()) return std::nullopt;
