@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/log.h"
 #include "common/text.h"
 #include "hub/foundation/paths.h"
 
@@ -86,7 +87,8 @@ std::string file_stem(std::string_view name) {
 std::filesystem::path native_path(std::string_view path) {
     try {
         return path_from_utf8(path);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        log::info("games", std::string("path text not taken: ") + failure.what());
         return {};  // text the system cannot take as a path names nothing
     }
 }
@@ -126,7 +128,8 @@ bool name_matches(std::string_view name, std::string_view prefix, std::string_vi
 std::optional<std::string> entry_name(const std::filesystem::directory_entry& entry) {
     try {
         return path_to_utf8(entry.path().filename());
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        log::info("games", std::string("folder entry name not taken: ") + failure.what());
         return std::nullopt;  // a name the UTF-8 form cannot carry
     }
 }

@@ -45,6 +45,7 @@ std::string read_icon(const std::filesystem::path& folder) {
     try {
         return read_file_bytes(folder / "app_icon.png").value_or(std::string());
     } catch (...) {
+        log::info("phone", "app icon not read: " + log::current_exception_text());
         return {};
     }
 }
@@ -90,6 +91,7 @@ class HubPhoneFeature final : public PhoneFeature {
         try {
             if (server_) server_->stop();
         } catch (...) {
+            log::warning("phone", "server did not stop cleanly: " + log::current_exception_text());
         }
         server_.reset();
         if (persist) hub.settings().set("mobile_web_enabled", false);
@@ -438,6 +440,7 @@ void copy_to_clipboard(GameHub& hub, const std::string& text) {
         if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(qstr(text));
         hub.status_var().set(translated(texts::COPIED));
     } catch (...) {
+        log::warning("phone", "text not copied: " + log::current_exception_text());
     }
 }
 

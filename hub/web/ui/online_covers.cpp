@@ -1,6 +1,7 @@
 // Covers of online games.
 #include "hub/web/ui/online_covers.h"
 
+#include "common/log.h"
 #include "hub/pictures/pictures.h"
 #include "hub/web/web_pages.h"
 
@@ -67,6 +68,7 @@ void OnlineCovers::run_worker(std::stop_token stop) {
             stored = pictures::download_image_to_png(task.url, task.file,
                                                      {{"User-Agent", std::string(COVER_USER_AGENT)}}, stop);
         } catch (...) {
+            log::warning("covers", "online cover not stored: " + log::current_exception_text());
             stored = false;
         }
         window_->post([this, alive, key = std::move(task.key), file = std::move(task.file), stored] {
