@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/log.h"
+
 namespace vopa::http {
 
 ConnectionTaskQueue::ConnectionTaskQueue(Options options) : options_(options) {}
@@ -41,9 +43,10 @@ void ConnectionTaskQueue::enqueue(std::function<void()> task) {
     if (idle_ < tasks_.size() + 1 && threads_.size() - finished_.size() < options_.max_threads) {
         try {
             threads_.emplace_back([this] { work(); });
-        } catch (const std::system_error&) {
+        } catch (const std::system_error& failure) {
             // No thread to be had (a process or memory limit): the running workers take the task
             // later, or it is turned away when there are none.
+            log::warning("http", std::string("no worker thread: ") + failure.what());
             if (threads_.size() == finished_.size()) {
                 lock.unlock();
                 overflow(task);

@@ -11,6 +11,7 @@
 #include "common/log.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/paths.h"
+#include "hub/platform/host_system.h"
 
 namespace vopa {
 namespace {
@@ -45,14 +46,12 @@ QString SingleInstance::server_name(const std::filesystem::path& data_folder) {
     const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(path_to_utf8(canonical)),
                                                        QCryptographicHash::Sha256);
     const QString name = QStringLiteral("vopa-hub-") + QString::fromLatin1(digest.toHex().left(24));
-#ifdef _WIN32
-    return name;  // a named pipe; UserAccessOption keeps other users out
-#else
+    if constexpr (platform::WINDOWS_HOST)
+        return name;  // a named pipe; UserAccessOption keeps other users out
     // The user's own runtime folder (mode 0700) where the session has one; else Qt's place in the
     // temporary folder, restricted to this user by UserAccessOption.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return runtime.isEmpty() ? name : runtime + QLatin1Char('/') + name;
-#endif
 }
 
 SingleInstance::Claim SingleInstance::claim(std::function<void()> on_show) {

@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "hub/foundation/paths.h"
+#include "hub/platform/host_system.h"
 
 namespace vopa::apps {
 
@@ -21,12 +22,8 @@ std::string base(const platform::Environment& env, const char* name, const char*
 // The base folder and a relative part written with "\\", in the host's separators.
 std::string join(const std::string& folder, std::string_view rest) {
     std::string part(rest);
-#ifndef _WIN32
-    std::replace(part.begin(), part.end(), '\\', '/');
-    constexpr char SEP = '/';
-#else
-    constexpr char SEP = '\\';
-#endif
+    if constexpr (!platform::WINDOWS_HOST) std::replace(part.begin(), part.end(), '\\', '/');
+    constexpr char SEP = platform::PATH_SEPARATOR;
     if (folder.empty()) return {};  // no base folder: no candidate
     const char last = folder.back();
     return folder + (last == '\\' || last == '/' ? std::string() : std::string(1, SEP)) + part;

@@ -139,14 +139,9 @@ fs::path ensure_tool(const ToolSource& source, const fs::path& folder, const pla
     if (!has_executable_header(bytes, source.file) || platform::hex(crypto.sha256(bytes)) != digest->second)
         throw CloudError(texts::DOWNLOAD_INVALID);
 
-#ifndef _WIN32
-    fs::permissions(guard.path,
-                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                        fs::perms::others_read | fs::perms::others_exec,
-                    error);
+    platform::allow_running(guard.path, error);
     if (error)
         throw CloudError(texts::NOT_SAVED, guard.path.string(), guard.path.string() + ": " + error.message());
-#endif
     try {
         platform::move_file_over(guard.path, tool);
     } catch (const std::system_error& failure) {

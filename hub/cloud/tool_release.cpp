@@ -3,6 +3,7 @@
 
 #include "common/text.h"
 #include "hub/platform/environment.h"
+#include "hub/platform/host_system.h"
 
 namespace vopa::cloud {
 
@@ -32,27 +33,13 @@ std::string release_file_for(ToolSystem system, std::string_view processor) {
     return "";
 }
 
-std::string release_file_for_this_machine([[maybe_unused]] const platform::Environment& env) {
-#ifdef _WIN32
-    // A 32-bit hub on 64-bit Windows sees the machine's processor in PROCESSOR_ARCHITEW6432.
-    auto processor = env.get("PROCESSOR_ARCHITEW6432");
-    if (!processor || processor->empty()) processor = env.get("PROCESSOR_ARCHITECTURE");
-    return release_file_for(ToolSystem::WINDOWS, processor.value_or("AMD64"));
-#elif defined(__x86_64__)
-    return release_file_for(ToolSystem::LINUX, "x86_64");
-#elif defined(__aarch64__)
-    return release_file_for(ToolSystem::LINUX, "aarch64");
-#else
-    return "";
-#endif
+std::string release_file_for_this_machine(const platform::Environment& env) {
+    const ToolSystem system = platform::WINDOWS_HOST ? ToolSystem::WINDOWS : ToolSystem::LINUX;
+    return release_file_for(system, platform::machine_processor(env));
 }
 
 std::string_view tool_file_name() {
-#ifdef _WIN32
-    return "cloudflared.exe";
-#else
-    return "cloudflared";
-#endif
+    return platform::WINDOWS_HOST ? "cloudflared.exe" : "cloudflared";
 }
 
 std::string release_url(std::string_view origin, const ToolRelease& release, std::string_view file) {

@@ -14,6 +14,7 @@
 #include "hub/foundation/store_salvage.h"
 #include "hub/foundation/store_texts.h"
 #include "hub/platform/files.h"
+#include "hub/platform/host_system.h"
 
 namespace vopa {
 
@@ -97,13 +98,7 @@ bool DataFolder::is_settings_file(const fs::path& path) const {
 bool DataFolder::set_aside(const fs::path& path, std::size_t recovered) const {
     const std::string name = path_to_utf8(path.filename());
     const std::string prefix = name + ".broken-";
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    const std::tm local = platform::local_time(std::time(nullptr));
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::error_code error;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/log.h"
+
 namespace vopa {
 
 std::optional<std::string> read_file_bytes(const std::filesystem::path& path) {
@@ -14,7 +16,9 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& path) {
         if (in.bad()) return std::nullopt;
         return bytes;
     } catch (...) {
-        return std::nullopt;  // libstdc++ reports a read error (EISDIR and others) by throwing
+        // libstdc++ reports a read error (EISDIR and others) by throwing
+        log::info("stores", "file not read: " + log::current_exception_text());
+        return std::nullopt;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/text.h"
 #include "hub/foundation/file_bytes.h"
+#include "hub/platform/host_system.h"
 
 namespace vopa {
 
@@ -164,11 +165,8 @@ std::string norm_path_posix(std::string_view p, const EnvLookup& lookup) {
 }
 
 std::string norm_path(std::string_view p, const platform::Environment& env) {
-#ifdef _WIN32
-    return norm_path_windows(p, env_lookup(env));
-#else
+    if constexpr (platform::WINDOWS_HOST) return norm_path_windows(p, env_lookup(env));
     return norm_path_posix(p, env_lookup(env));
-#endif
 }
 
 bool is_existing_file(std::string_view p) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "hub/foundation/time_texts.h"
+#include "hub/platform/host_system.h"
 
 namespace vopa {
 
@@ -42,15 +43,8 @@ std::int64_t seconds_of(const std::tm& t) {
 }  // namespace
 
 std::string iso_local_time(std::time_t when) {
-    std::tm local{};
-    std::tm utc{};
-#ifdef _WIN32
-    localtime_s(&local, &when);
-    gmtime_s(&utc, &when);
-#else
-    localtime_r(&when, &local);
-    gmtime_r(&when, &utc);
-#endif
+    const std::tm local = platform::local_time(when);
+    const std::tm utc = platform::utc_time(when);
     // The offset is the difference of the two broken-down times, which holds for every time zone rule.
     const std::int64_t offset_minutes = (seconds_of(local) - seconds_of(utc)) / 60;
     char stamp[32];
@@ -79,12 +73,7 @@ std::optional<int> digits_at(const std::string& text, std::size_t at, std::size_
 
 // The local calendar day `days_back` days before `now`, as year * 10000 + month * 100 + day.
 int local_day(std::time_t now, int days_back) {
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    std::tm local = platform::local_time(now);
     local.tm_mday -= days_back;
     local.tm_hour = 12;  // midday: a daylight-saving change never moves the day
     local.tm_isdst = -1;
@@ -127,12 +116,7 @@ std::optional<std::time_t> parse_iso(const std::string& stamp) {
 }
 
 std::time_t week_start(std::time_t now) {
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    std::tm local = platform::local_time(now);
     local.tm_mday -= (local.tm_wday + 6) % 7;  // back to Monday
     local.tm_hour = 0;
     local.tm_min = 0;

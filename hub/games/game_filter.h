@@ -6,6 +6,7 @@
 #include <ctime>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "common/ui_text.h"
 #include "hub/foundation/setting.h"
 #include "hub/games/game.h"
+#include "hub/platform/host_system.h"
 #include "hub/sessions/play_stats.h"
 
 namespace vopa::games {
@@ -21,15 +23,15 @@ namespace vopa::games {
 // The filter button that shows every launcher.
 inline constexpr std::string_view ALL_LAUNCHERS = "Alle";
 // The filter buttons, left to right (there is none for Xbox; Linux adds its own launchers).
-#ifdef _WIN32
-inline constexpr std::string_view FILTER_LAUNCHERS[] = {"Alle",   "Steam",    "Epic Games", "Ubisoft Connect",
-                                                        "EA app", "Rockstar", "GOG Galaxy", "Battle.net",
-                                                        "Manuell"};
-#else
-inline constexpr std::string_view FILTER_LAUNCHERS[] = {"Alle",   "Steam",    "Epic Games", "Ubisoft Connect",
-                                                        "EA app", "Rockstar", "GOG Galaxy", "Battle.net",
-                                                        "Heroic", "Lutris",   "Manuell"};
-#endif
+inline constexpr std::string_view WINDOWS_FILTER_LAUNCHERS[] = {
+    "Alle",     "Steam",      "Epic Games", "Ubisoft Connect", "EA app",
+    "Rockstar", "GOG Galaxy", "Battle.net", "Manuell"};
+inline constexpr std::string_view LINUX_FILTER_LAUNCHERS[] = {
+    "Alle",       "Steam",      "Epic Games", "Ubisoft Connect", "EA app", "Rockstar",
+    "GOG Galaxy", "Battle.net", "Heroic",     "Lutris",          "Manuell"};
+inline constexpr std::span<const std::string_view> FILTER_LAUNCHERS =
+    platform::WINDOWS_HOST ? std::span<const std::string_view>(WINDOWS_FILTER_LAUNCHERS)
+                           : std::span<const std::string_view>(LINUX_FILTER_LAUNCHERS);
 
 // The search text of a game: title, launcher, app id and install folder, lower-cased and joined by
 // "\n", so a query never matches across two fields; once with the accents taken off (fold_text) and

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/log.h"
 #include "common/text.h"
 #include "hub/foundation/paths.h"
 
@@ -14,26 +15,21 @@ namespace {
 namespace fs = std::filesystem;
 
 bool is_sep(char c) {
-#ifdef _WIN32
-    return c == '\\' || c == '/';
-#else
+    if constexpr (platform::WINDOWS_HOST) return c == '\\' || c == '/';
     return c == '/';
-#endif
 }
 
 // Length of a leading "C:" drive or "\\server\share" prefix (Windows only).
 std::size_t drive_length(std::string_view path) {
-#ifdef _WIN32
-    if (path.size() >= 2 && path[1] == ':') return 2;
-    if (path.size() >= 2 && is_sep(path[0]) && is_sep(path[1])) {
-        std::size_t server_end = path.find_first_of("\\/", 2);
-        if (server_end == std::string_view::npos) return path.size();
-        std::size_t share_end = path.find_first_of("\\/", server_end + 1);
-        return share_end == std::string_view::npos ? path.size() : share_end;
+    if constexpr (platform::WINDOWS_HOST) {
+        if (path.size() >= 2 && path[1] == ':') return 2;
+        if (path.size() >= 2 && is_sep(path[0]) && is_sep(path[1])) {
+            std::size_t server_end = path.find_first_of("\\/", 2);
+            if (server_end == std::string_view::npos) return path.size();
+            std::size_t share_end = path.find_first_of("\\/", server_end + 1);
+            return share_end == std::string_view::npos ? path.size() : share_end;
+        }
     }
-#else
-    (void)path;
-#endif
     return 0;
 }
 
@@ -44,21 +40,17 @@ std::string join_path(std::string_view base, std::string_view part) {
     if (!joined.empty() && !is_sep(joined.back()) && !part.empty()) joined.push_back(PATH_SEP);
     std::size_t start = joined.size();
     joined.append(part);
-#ifndef _WIN32
-    std::replace(joined.begin() + static_cast<std::ptrdiff_t>(start), joined.end(), '\\', '/');
-#else
-    (void)start;
-#endif
+    if constexpr (!platform::WINDOWS_HOST)
+        std::replace(joined.begin() + static_cast<std::ptrdiff_t>(start), joined.end(), '\\', '/');
     return joined;
 }
 
 bool is_absolute_path(std::string_view path) {
-#ifdef _WIN32
-    if (path.size() >= 3 && path[1] == ':' && is_sep(path[2])) return true;
-    return path.size() >= 2 && is_sep(path[0]) && is_sep(path[1]);
-#else
+    if constexpr (platform::WINDOWS_HOST) {
+        if (path.size() >= 3 && path[1] == ':' && is_sep(path[2])) return true;
+        return path.size() >= 2 && is_sep(path[0]) && is_sep(path[1]);
+    }
     return !path.empty() && path.front() == '/';
-#endif
 }
 
 std::string parent_folder(std::string_view path) {
@@ -95,7 +87,8 @@ std::string file_stem(std::string_view name) {
 std::filesystem::path native_path(std::string_view path) {
     try {
         return path_from_utf8(path);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        log::info("games", std::string("path text not taken: ") + failure.what());
         return {};  // text the system cannot take as a path names nothing
     }
 }
@@ -127,17 +120,16 @@ bool name_matches(std::string_view name, std::string_view prefix, std::string_vi
     if (name.size() < prefix.size() + suffix.size()) return false;
     std::string_view head = name.substr(0, prefix.size());
     std::string_view tail = name.substr(name.size() - suffix.size());
-#ifdef _WIN32
-    return iequals_ascii(head, prefix) && iequals_ascii(tail, suffix);
-#else
+    if constexpr (platform::FILE_NAMES_IGNORE_CASE)
+        return iequals_ascii(head, prefix) && iequals_ascii(tail, suffix);
     return head == prefix && tail == suffix;
-#endif
 }
 
 std::optional<std::string> entry_name(const std::filesystem::directory_entry& entry) {
     try {
         return path_to_utf8(entry.path().filename());
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        log::info("games", std::string("folder entry name not taken: ") + failure.what());
         return std::nullopt;  // a name the UTF-8 form cannot carry
     }
 }

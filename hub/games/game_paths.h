@@ -9,14 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "hub/platform/host_system.h"
+
 namespace vopa::games {
 
 // The separator of the host's path texts.
-#ifdef _WIN32
-inline constexpr char PATH_SEP = '\\';
-#else
-inline constexpr char PATH_SEP = '/';
-#endif
+inline constexpr char PATH_SEP = platform::PATH_SEPARATOR;
 
 // `base` joined with a relative part. On Windows the part is taken as written; elsewhere its
 // backslashes become "/", so "steamapps\\common" works over a fixture tree.

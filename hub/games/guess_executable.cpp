@@ -23,11 +23,8 @@ constexpr std::string_view PREFERRED_NAMES[] = {"game.exe", "start.exe", "play.e
 // Whether a listed folder name is one of the searched subfolder names: the file system's rules, so on
 // Windows "BIN" is found as "bin" (and then not again as "Bin").
 bool same_folder_name(std::string_view listed, std::string_view wanted) {
-#ifdef _WIN32
-    return iequals_ascii(listed, wanted);
-#else
+    if constexpr (platform::FILE_NAMES_IGNORE_CASE) return iequals_ascii(listed, wanted);
     return listed == wanted;
-#endif
 }
 
 // Scores the executables of one folder listing; folders among the entries go to `subfolders`.

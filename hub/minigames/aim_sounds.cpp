@@ -5,6 +5,7 @@
 #include <fstream>
 #include <numbers>
 
+#include "common/log.h"
 #include "common/text.h"
 #include "hub/foundation/constants.h"
 
@@ -114,6 +115,7 @@ void ensure_aim_sounds(const std::filesystem::path& dir, RandomSource& random) {
         }
     } catch (...) {
         // Without its sound files the trainer plays silently.
+        log::warning("minigames", "aim sounds not written: " + log::current_exception_text());
     }
 }
 

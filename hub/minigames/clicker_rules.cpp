@@ -1,12 +1,13 @@
 #include "hub/minigames/clicker_rules.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 
+#include "common/log.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/data_folder.h"
 #include "hub/minigames/clicker_texts.h"
@@ -38,6 +39,7 @@ std::optional<std::int64_t> whole_number(const Json& value) {
                 ++used;
             if (used != text.size()) return std::nullopt;
         } catch (...) {
+            log::info("minigames", "stored clicker number is no number: " + log::current_exception_text());
             return std::nullopt;
         }
     } else {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "common/log.h"
 #include "hub/phone/phone_pages.h"
 #include "hub/phone/phone_texts.h"
 
@@ -215,8 +216,9 @@ void PhoneHandler::answer_action(PhoneExchange& exchange) const {
             result = done.get();
             result.text = result_text(decision.action, result);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // A result that can no longer come (the hub closing) is still "pending" for the phone.
+        log::info("phone", std::string("action result not received: ") + failure.what());
         result = pending;
     }
     waiting_actions_.fetch_sub(1);

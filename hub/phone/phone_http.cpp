@@ -5,16 +5,9 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-
-#ifdef _WIN32
-#include <winsock2.h>
-#include <ws2tcpip.h>
-#else
-#include <arpa/inet.h>
-#endif
 
 #include "common/text.h"
+#include "hub/platform/ip_address.h"
 
 namespace vopa::phone {
 
@@ -38,22 +31,12 @@ std::string_view trimmed(std::string_view text) {
 
 std::optional<std::array<std::uint8_t, 4>> ipv4_of(std::string_view text) {
     if (text.empty() || text.size() > 15) return std::nullopt;
-    const std::string copy(text);
-    in_addr address{};
-    if (inet_pton(AF_INET, copy.c_str(), &address) != 1) return std::nullopt;
-    std::array<std::uint8_t, 4> bytes{};
-    std::memcpy(bytes.data(), &address, 4);
-    return bytes;
+    return platform::ipv4_bytes(std::string(text));
 }
 
 std::optional<std::array<std::uint8_t, 16>> ipv6_of(std::string_view text) {
     if (text.empty() || text.size() > 45 || text.find(':') == std::string_view::npos) return std::nullopt;
-    const std::string copy(text);
-    in6_addr address{};
-    if (inet_pton(AF_INET6, copy.c_str(), &address) != 1) return std::nullopt;
-    std::array<std::uint8_t, 16> bytes{};
-    std::memcpy(bytes.data(), &address, 16);
-    return bytes;
+    return platform::ipv6_bytes(std::string(text));
 }
 
 bool in_block(const std::array<std::uint8_t, 4>& a, std::uint32_t base, int bits) {

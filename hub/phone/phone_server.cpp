@@ -14,6 +14,7 @@
 #include "common/http/connection_reading.h"
 #include "common/http/gzip.h"
 #include "common/http/reason_phrase.h"
+#include "common/log.h"
 #include "common/text.h"
 
 namespace vopa::phone {
@@ -360,8 +361,9 @@ void PhoneServer::exchange(SocketHandle sock, const http::Peer& peer, CountedCon
         answer = std::move(exchange.response);
         for (PhoneAction& action : exchange.actions)
             actions_(std::move(action));
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // A failure inside one request ends that request only.
+        log::warning("phone", std::string("request failed: ") + failure.what());
         answer = error_response(500, "Fehler");
         add_standard_headers(answer);
     }

@@ -87,7 +87,8 @@ bool download_image_to_png(const std::string& url, const std::filesystem::path& 
         std::error_code ignored;
         std::filesystem::create_directories(destination.parent_path(), ignored);
         return store_as_png(body, destination);
-    } catch (const net::HttpError&) {
+    } catch (const net::HttpError& failure) {
+        log::info("pictures", std::string("picture not downloaded: ") + failure.what());
         return false;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace vopa::platform {
 
@@ -15,6 +16,13 @@ void replace_file_atomically(const std::filesystem::path& target, const std::fil
 }  // namespace vopa::platform
 
 namespace vopa::platform {
+
+// Whether `file` is a regular file the user may run (on Linux: with the execute permission for them).
+bool is_program_file(const std::filesystem::path& file);
+
+// Lets everyone run a downloaded program, the owner also change it (Linux: mode 0755); on Windows,
+// where a program's name decides, nothing changes. Reports a failure in `error`.
+void allow_running(const std::filesystem::path& file, std::error_code& error);
 
 // Moves a finished file over `target` in one step after flushing it to disk, so that `target` is
 // either the old or the new file after a crash. Throws std::system_error; `target` is then unchanged.

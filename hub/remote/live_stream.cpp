@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "common/log.h"
 #include "hub/remote/jpeg_encoder.h"
 #include "hub/remote/png_encoder.h"
 #include "hub/remote/remote_settings.h"
@@ -179,6 +180,7 @@ void LiveStream::serve(const StreamWriter& write, const std::function<void()>& s
             if (!written) break;
         }
     } catch (...) {  // a failing connection or encoding ends only this stream
+        log::info("remote", "live stream ended: " + log::current_exception_text());
         if (!lock.owns_lock()) lock.lock();
     }
     clients_ = std::max(0, clients_ - 1);
@@ -204,6 +206,7 @@ void LiveStream::produce() {
         try {
             result = share_.fresh_pixels();
         } catch (...) {
+            log::warning("remote", "live capture failed: " + log::current_exception_text());
         }
         const bool changed = result.frame && (!before || !same_pixels(*before->pixels, *result.frame));
         lock.lock();

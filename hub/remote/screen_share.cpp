@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/log.h"
 #include "common/text.h"
 #include "hub/remote/remote_settings.h"
 #include "hub/remote/remote_texts.h"
@@ -197,7 +198,8 @@ PixelsResult ScreenShare::fresh_pixels() {
         if (!result.frame) return {nullptr, capture_error_text(result.error)};
         note_view();
         return {std::make_shared<const platform::ScreenFrame>(std::move(*result.frame)), {}};
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        log::warning("remote", std::string("screen capture failed: ") + failure.what());
         return {nullptr, capture_error_text(platform::CaptureError::CaptureFailed)};
     }
 }
@@ -218,7 +220,8 @@ FrameResult ScreenShare::capture_locked() {
             return {std::move(encoded), {}};
         }
         error = capture_error_text(result.error);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        log::warning("remote", std::string("screen capture failed: ") + failure.what());
         error = capture_error_text(platform::CaptureError::CaptureFailed);
     }
     // The last good frame stands in for a failed capture.

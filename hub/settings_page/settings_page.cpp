@@ -294,21 +294,15 @@ constexpr std::array<std::pair<Colour, UiText>, 8> COLOUR_GRID = {{
     {Colour::ACCENT_HOVER, texts::COLOUR_ACCENT_HOVER},
 }};
 
-void build_design_section(const Builder& b, QFrame* frame, SettingsPageForm& form,
-                          const std::function<void()>& save) {
-    GameHub& hub = b.hub();
-    theme::make_outlined_card(frame, b.palette());
-    auto* column = new QVBoxLayout(frame);
-    column->setContentsMargins(14, 13, 14, 14);
-    column->setSpacing(0);
-    column->addWidget(b.label(frame, texts::DESIGN_TITLE, 12, true, Colour::TEXT));
-    column->addSpacing(8);
-
-    // The colours the hub draws with now (a stored value the palette refused shows as its default).
+// The colours the hub draws with now (a stored value the palette refused shows as its default).
+theme::ThemeValues load_theme_colours(GameHub& hub, SettingsPageForm& form) {
     const theme::ThemeValues values = theme::values_of(hub.palette());
     for (std::size_t i = 0; i < values.colours.size(); ++i)
         form.theme_vars[i] = qstr(values.colours[i]);
+    return values;
+}
 
+void create_accent_presets(const Builder& b, QFrame* frame, SettingsPageForm& form, QVBoxLayout* column) {
     auto* presets = new QHBoxLayout;
     presets->setSpacing(5);
     presets->addWidget(b.label(frame, texts::ACCENT_PRESET, 8, true, Colour::MUTED));
@@ -324,7 +318,10 @@ void build_design_section(const Builder& b, QFrame* frame, SettingsPageForm& for
     presets->addStretch(1);
     column->addLayout(presets);
     column->addSpacing(10);
+}
 
+void create_colour_grid(const Builder& b, QFrame* frame, SettingsPageForm& form, QVBoxLayout* column) {
+    GameHub& hub = b.hub();
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(4);
@@ -352,7 +349,10 @@ void build_design_section(const Builder& b, QFrame* frame, SettingsPageForm& for
     grid->setColumnStretch(4, 1);
     column->addLayout(grid);
     column->addSpacing(10);
+}
 
+void create_corner_radius(const Builder& b, QFrame* frame, SettingsPageForm& form, QVBoxLayout* column,
+                          const theme::ThemeValues& values) {
     auto* radius = new QHBoxLayout;
     radius->setSpacing(8);
     radius->addWidget(b.label(frame, texts::CORNER_RADIUS, 9, true, Colour::TEXT));
@@ -369,7 +369,10 @@ void build_design_section(const Builder& b, QFrame* frame, SettingsPageForm& for
     radius->addStretch(1);
     column->addLayout(radius);
     column->addSpacing(14);
+}
 
+void create_save_row(const Builder& b, QFrame* frame, QVBoxLayout* column,
+                     const std::function<void()>& save) {
     auto* save_row = new QHBoxLayout;
     save_row->addStretch(1);
     auto* save_button = new QPushButton(b.text(texts::SAVE), frame);
@@ -381,6 +384,23 @@ void build_design_section(const Builder& b, QFrame* frame, SettingsPageForm& for
     QObject::connect(save_button, &QPushButton::clicked, save_button, save);
     save_row->addWidget(save_button);
     column->addLayout(save_row);
+}
+
+void build_design_section(const Builder& b, QFrame* frame, SettingsPageForm& form,
+                          const std::function<void()>& save) {
+    GameHub& hub = b.hub();
+    theme::make_outlined_card(frame, b.palette());
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(14, 13, 14, 14);
+    column->setSpacing(0);
+    column->addWidget(b.label(frame, texts::DESIGN_TITLE, 12, true, Colour::TEXT));
+    column->addSpacing(8);
+
+    const theme::ThemeValues values = load_theme_colours(hub, form);
+    create_accent_presets(b, frame, form, column);
+    create_colour_grid(b, frame, form, column);
+    create_corner_radius(b, frame, form, column, values);
+    create_save_row(b, frame, column, save);
     form.has_design_section = true;
 }
 

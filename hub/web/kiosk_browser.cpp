@@ -1,11 +1,9 @@
 // Kiosk browser discovery and command lines.
 #include "hub/web/kiosk_browser.h"
 
-#include <system_error>
-
-#include <unistd.h>
-
 #include "common/text.h"
+#include "hub/platform/files.h"
+#include "hub/platform/host_system.h"
 
 namespace vopa::web {
 
@@ -91,18 +89,9 @@ std::string find_path_kiosk_browser(const platform::Environment& env, const File
 }
 
 std::string find_kiosk_browser(const platform::Environment& env, const platform::Registry& registry) {
-#ifdef _WIN32
-    return find_windows_kiosk_browser(env, registry, [](const std::filesystem::path& file) {
-        std::error_code error;
-        return std::filesystem::is_regular_file(file, error);
-    });
-#else
-    (void)registry;
-    return find_path_kiosk_browser(env, [](const std::filesystem::path& file) {
-        std::error_code error;
-        return std::filesystem::is_regular_file(file, error) && ::access(file.c_str(), X_OK) == 0;
-    });
-#endif
+    const auto runnable = [](const std::filesystem::path& file) { return platform::is_program_file(file); };
+    if constexpr (platform::WINDOWS_HOST) return find_windows_kiosk_browser(env, registry, runnable);
+    return find_path_kiosk_browser(env, runnable);
 }
 
 bool is_edge_browser(const std::string& browser) {

@@ -145,8 +145,9 @@ void run_navigation_guard(const std::filesystem::path& profile, const PortalSite
     while (!stop.stop_requested()) {
         try {
             guard_pass(*port, portal, stop);
-        } catch (const std::exception&) {
+        } catch (const std::exception& failure) {
             // A refused connection, a time-out or bad JSON: the next pass tries again.
+            log::info("web", std::string("portal guard pass failed: ") + failure.what());
         }
         if (!pause_for(GUARD_PASS_PAUSE, stop)) return;
     }

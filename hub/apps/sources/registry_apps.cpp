@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "common/log.h"
 #include "common/text.h"
 #include "hub/foundation/paths.h"
 
@@ -26,6 +27,7 @@ std::string text_value(const platform::Registry& registry, RegistryRoot root, co
         if (!value) return {};
         if (const auto* text = std::get_if<std::string>(&*value)) return *text;
     } catch (...) {
+        log::info("apps", "registry value not read: " + log::current_exception_text());
     }
     return {};
 }
@@ -35,6 +37,7 @@ std::vector<std::string> subkeys(const platform::Registry& registry, RegistryRoo
     try {
         return registry.subkeys(root, key, view);
     } catch (...) {
+        log::info("apps", "registry keys not listed: " + log::current_exception_text());
         return {};
     }
 }
@@ -61,6 +64,7 @@ std::vector<AppRecord> uninstall_record_apps(const RecordContext& context, const
                             continue;
                     }
                 } catch (...) {
+                    log::info("apps", "registry value not read: " + log::current_exception_text());
                 }
                 const std::string icon = clean_icon_location(text_value(registry, root, key, "DisplayIcon", view),
                                                              context.env);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "common/log.h"
 #include "common/text.h"
 #include "hub/foundation/paths.h"
 
@@ -50,6 +51,7 @@ std::vector<AppRecord> shortcut_apps(const RecordContext& context, const platfor
         try {
             shortcut = shortcuts.read(file);
         } catch (...) {
+            log::info("apps", "shortcut not read: " + log::current_exception_text());
             continue;
         }
         if (!shortcut || shortcut->target.empty()) continue;

@@ -1,6 +1,7 @@
 // Packaged (Store) apps of the shell's Apps folder.
 #include "hub/apps/sources/store_apps.h"
 
+#include "common/log.h"
 #include "common/text.h"
 #include "hub/foundation/paths.h"
 
@@ -38,6 +39,7 @@ std::vector<AppRecord> store_apps(const RecordContext& context, const platform::
     try {
         packages = shell.packaged_apps();
     } catch (...) {
+        log::warning("apps", "packaged apps not listed: " + log::current_exception_text());
         return apps;
     }
     for (const platform::PackagedApp& package : packages) {

@@ -18,6 +18,7 @@
 #include "hub/foundation/paths.h"
 #include "hub/foundation/time_format.h"
 #include "hub/i18n/translator.h"
+#include "hub/platform/host_system.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/page_kit.h"
 #include "hub/shell/style.h"
@@ -29,14 +30,12 @@ namespace vopa::apps {
 
 namespace {
 
-// The file picker's filters for "+ App hinzufügen": programs first on Windows, every file first elsewhere.
+// The file picker's filters for "+ App hinzufügen": Windows lists programs first; elsewhere a program has
+// no suffix, so every file comes first.
 std::string program_filters() {
     const std::string programs = translated(texts::FILTER_PROGRAMS) + " (*.exe)";
-#ifdef _WIN32
-    return programs + ";;" + translated(texts::FILTER_ALL_FILES) + " (*.*)";
-#else
-    return translated(texts::FILTER_ALL_FILES) + " (*)" + ";;" + programs;
-#endif
+    return platform::WINDOWS_HOST ? programs + ";;" + translated(texts::FILTER_ALL_FILES) + " (*.*)"
+                                  : translated(texts::FILTER_ALL_FILES) + " (*)" + ";;" + programs;
 }
 
 }  // namespace
@@ -169,14 +168,22 @@ void AppsPage::on_snapshot(bool cards_may_change) {
 void AppsPage::build(GameHub& hub) {
     hub_ = &hub;
     const double kept_position = list_position_;
+    hub.page_header(translated(texts::APPS_TITLE), translated(texts::APPS_SUBTITLE));
+    create_search_line(hub);
+    create_category_bar(hub);
+    create_card_list(hub);
+    render();
+    if (kept_position > 0) list_->restore(kept_position);
+}
+
+// Search box and the two buttons on the right, below the header's texts.
+void AppsPage::create_search_line(GameHub& hub) {
     QWidget* page = hub.page();
     const Palette& palette = hub.palette();
-    hub.page_header(translated(texts::APPS_TITLE), translated(texts::APPS_SUBTITLE));
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* header_margins =
         layout->count() > 0 ? qobject_cast<QVBoxLayout*>(layout->itemAt(0)->layout()) : nullptr;
 
-    // Search box and the two buttons on the right, below the header's texts.
     auto* line = new QHBoxLayout;
     line->setContentsMargins(0, 5, 0, 0);
     line->setSpacing(3);
@@ -201,7 +208,12 @@ void AppsPage::build(GameHub& hub) {
     } else {
         layout->addLayout(line);
     }
+}
 
+void AppsPage::create_category_bar(GameHub& hub) {
+    QWidget* page = hub.page();
+    const Palette& palette = hub.palette();
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     // Category bar.
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(26, 0, 26, 6);
@@ -225,8 +237,13 @@ void AppsPage::build(GameHub& hub) {
     }
     bar->addStretch(1);
     layout->addLayout(bar);
+}
 
-    // The list, or the empty line in its place.
+// The list, or the empty line in its place.
+void AppsPage::create_card_list(GameHub& hub) {
+    QWidget* page = hub.page();
+    const Palette& palette = hub.palette();
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* list_margins = new QVBoxLayout;
     list_margins->setContentsMargins(18, 0, 18, 10);
     auto* empty = new QLabel(i18n::translated_q(texts::NO_APPS), page);
@@ -238,18 +255,20 @@ void AppsPage::build(GameHub& hub) {
     empty->hide();
     auto* list = new AppCardList(page, palette, &hub.ui_busy());
     list->setObjectName("apps_list");
-    list->set_on_action([this](std::size_t index, AppAction action) { on_action(index, action); });
-    list->set_icon_source([this](std::size_t index) { return card_icon(index); });
-    QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [this, list] {
-        if (list == list_) list_position_ = list->position();
-    });
+    connect_card_list(list);
     list_margins->addWidget(empty, 0, Qt::AlignTop);
     list_margins->addWidget(list, 1);
     layout->addLayout(list_margins, 1);
     list_ = list;
     empty_label_ = empty;
-    render();
-    if (kept_position > 0) list_->restore(kept_position);
+}
+
+void AppsPage::connect_card_list(AppCardList* list) {
+    list->set_on_action([this](std::size_t index, AppAction action) { on_action(index, action); });
+    list->set_icon_source([this](std::size_t index) { return card_icon(index); });
+    QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [this, list] {
+        if (list == list_) list_position_ = list->position();
+    });
 }
 
 // ---- scanning and adding ----------------------------------------------------------------------

@@ -63,6 +63,11 @@ class AppsPage {
     void remove_app(std::size_t index);
 
   private:
+    // The steps of build().
+    void create_search_line(GameHub& hub);
+    void create_category_bar(GameHub& hub);
+    void create_card_list(GameHub& hub);
+    void connect_card_list(AppCardList* list);
     bool shown() const;
     void set_status(const std::string& text);
     void show_outcome(const AppOutcome& outcome);

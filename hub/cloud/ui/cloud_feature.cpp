@@ -207,6 +207,7 @@ class HubCloudFeature final : public CloudFeature {
             post(run, [this, found = *address] { went_online(found); });
             drain_output(*tool, stop);
         } catch (const CloudCancelled&) {
+            log::info("cloud", "tunnel start cancelled");
         } catch (const CloudError& error) {
             if (stop.stop_requested()) return;
             log::warning("cloud", std::string("tunnel not started: ") + error.what());
@@ -272,6 +273,7 @@ class HubCloudFeature final : public CloudFeature {
         try {
             return answer.get();
         } catch (const std::future_error&) {
+            log::info("cloud", "window task dropped before it answered");
             return std::nullopt;
         }
     }

@@ -3,6 +3,8 @@
 
 #include <exception>
 
+#include "common/log.h"
+
 namespace vopa::games {
 
 std::optional<platform::RegistryValue> reg_read(const platform::Registry& registry, RegistryRoot root,
@@ -10,7 +12,8 @@ std::optional<platform::RegistryValue> reg_read(const platform::Registry& regist
                                                 RegistryView view) {
     try {
         return registry.read(root, subkey, name, view);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        log::info("games", std::string("registry value not read: ") + failure.what());
         return std::nullopt;
     }
 }
@@ -19,7 +22,8 @@ std::vector<std::string> reg_subkeys(const platform::Registry& registry, Registr
                                      const std::string& subkey, RegistryView view) {
     try {
         return registry.subkeys(root, subkey, view);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        log::info("games", std::string("registry keys not listed: ") + failure.what());
         return {};
     }
 }

@@ -276,9 +276,18 @@ void GamesPage::build(GameHub& hub) {
     hub_ = &hub;  // the window builds its first page before its start sequence ends
     // Where the list stood when the page was last shown.
     const double kept_position = list_position_;
+    QLineEdit* field = create_search_line(hub);
+    create_filter_bar(hub);
+    GameView* list = create_card_list(hub);
+    connect_shortcuts(hub.page(), field, list);
+    apply_filter();
+    if (kept_position > 0) list_->restore(kept_position);
+}
+
+// The page header with the count on the left and the search box on the right; answers the search field.
+QLineEdit* GamesPage::create_search_line(GameHub& hub) {
     QWidget* page = hub.page();
     const Palette& palette = hub.palette();
-
     hub.page_header(translated(texts::GAMES_TITLE));
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* header_margins =
@@ -305,11 +314,26 @@ void GamesPage::build(GameHub& hub) {
     } else {
         layout->addLayout(line);
     }
+    return field;
+}
 
+void GamesPage::create_filter_bar(GameHub& hub) {
+    QWidget* page = hub.page();
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     // Filter bar.
     auto* filters = new QHBoxLayout;
     filters->setContentsMargins(26, 0, 26, 8);
     filters->setSpacing(5);
+    create_launcher_filters(page, filters);
+    filters->addStretch(1);
+    create_order_box(hub, filters);
+    create_view_buttons(hub, filters);
+    layout->addLayout(filters);
+    recolour_filters();
+    recolour_view_buttons();
+}
+
+void GamesPage::create_launcher_filters(QWidget* page, QHBoxLayout* filters) {
     filter_buttons_.clear();
     for (std::string_view name : FILTER_LAUNCHERS) {
         auto* button = new QPushButton(button_text(filter_label(name)), page);
@@ -322,7 +346,11 @@ void GamesPage::build(GameHub& hub) {
         filters->addWidget(button);
         filter_buttons_.emplace_back(std::string(name), button);
     }
-    filters->addStretch(1);
+}
+
+void GamesPage::create_order_box(GameHub& hub, QHBoxLayout* filters) {
+    QWidget* page = hub.page();
+    const Palette& palette = hub.palette();
     order_ = game_order_from(hub.settings().get(GAME_ORDER_SETTING));
     auto* order_box = new QComboBox(page);
     order_box->setObjectName("games_order");
@@ -338,7 +366,11 @@ void GamesPage::build(GameHub& hub) {
         set_order(game_order_from(order_box->itemData(row).toString().toStdString()));
     });
     filters->addWidget(order_box);
-    // The view toggle: cards or covers.
+}
+
+// The view toggle: cards or covers.
+void GamesPage::create_view_buttons(GameHub& hub, QHBoxLayout* filters) {
+    QWidget* page = hub.page();
     view_ = games_view_from(hub.settings().get(GAMES_VIEW_SETTING));
     view_buttons_.clear();
     for (const auto& [view, label] :
@@ -352,11 +384,13 @@ void GamesPage::build(GameHub& hub) {
         filters->addWidget(button);
         view_buttons_.emplace_back(view, button);
     }
-    layout->addLayout(filters);
-    recolour_filters();
-    recolour_view_buttons();
+}
 
-    // The card list, or the empty box in its place.
+// The card list, or the empty box in its place.
+GameView* GamesPage::create_card_list(GameHub& hub) {
+    QWidget* page = hub.page();
+    const Palette& palette = hub.palette();
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* list_margins = new QVBoxLayout;
     list_margins->setContentsMargins(18, 0, 18, 8);
     GameView* list = nullptr;
@@ -367,6 +401,17 @@ void GamesPage::build(GameHub& hub) {
         list = new GameCardList(page, palette, &hub.ui_busy(), CardTexts::translated());
         list->setObjectName("games_list");
     }
+    connect_card_list(list);
+    QFrame* empty = create_empty_box(page, palette);
+    list_margins->addWidget(empty, 0, Qt::AlignTop);
+    list_margins->addWidget(list, 1);
+    layout->addLayout(list_margins, 1);
+    list_ = list;
+    empty_box_ = empty;
+    return list;
+}
+
+void GamesPage::connect_card_list(GameView* list) {
     list->set_on_action([this](std::size_t index, CardAction action) { on_card_action(index, action); });
     list->set_cover_source([this](std::size_t index) { return card_cover(index); });
     list->set_play_line_source([this](std::size_t index) { return card_play_line(index); });
@@ -377,6 +422,9 @@ void GamesPage::build(GameHub& hub) {
     QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list, [this, list] {
         if (list == list_) list_position_ = list->position();
     });
+}
+
+QFrame* GamesPage::create_empty_box(QWidget* page, const Palette& palette) {
     auto* empty = new QFrame(page);
     empty->setObjectName("games_empty");
     theme::make_outlined_card(empty, palette);
@@ -389,13 +437,11 @@ void GamesPage::build(GameHub& hub) {
     empty_label->setWordWrap(true);
     empty_layout->addWidget(empty_label);
     empty->hide();
-    list_margins->addWidget(empty, 0, Qt::AlignTop);
-    list_margins->addWidget(list, 1);
-    layout->addLayout(list_margins, 1);
-    list_ = list;
-    empty_box_ = empty;
+    return empty;
+}
 
-    // Keyboard: Ctrl+F searches, Escape empties the search, the down arrow goes on to the cards.
+// Keyboard: Ctrl+F searches, Escape empties the search, the down arrow goes on to the cards.
+void GamesPage::connect_shortcuts(QWidget* page, QLineEdit* field, GameView* list) {
     auto* find = new QShortcut(QKeySequence::Find, page);
     QObject::connect(find, &QShortcut::activated, field, [field] {
         field->setFocus(Qt::ShortcutFocusReason);
@@ -407,9 +453,6 @@ void GamesPage::build(GameHub& hub) {
     auto* to_cards = new QShortcut(QKeySequence(Qt::Key_Down), field);
     to_cards->setContext(Qt::WidgetShortcut);
     QObject::connect(to_cards, &QShortcut::activated, list, [list] { list->setFocus(Qt::TabFocusReason); });
-
-    apply_filter();
-    if (kept_position > 0) list_->restore(kept_position);
 }
 
 const QPixmap* GamesPage::card_cover(std::size_t game_index) {

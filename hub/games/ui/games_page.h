@@ -26,7 +26,10 @@
 #include "hub/sessions/play_stats.h"
 #include "hub/sessions/process_watch.h"
 
+class QFrame;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -102,6 +105,16 @@ class GamesPage {
     void show_outcome(const ActionOutcome& outcome, bool boxes = true);
     void on_card_action(std::size_t game_index, CardAction action);
     void on_snapshot(bool cards_may_change);
+    // The steps of build().
+    QLineEdit* create_search_line(GameHub& hub);
+    void create_filter_bar(GameHub& hub);
+    void create_launcher_filters(QWidget* page, QHBoxLayout* filters);
+    void create_order_box(GameHub& hub, QHBoxLayout* filters);
+    void create_view_buttons(GameHub& hub, QHBoxLayout* filters);
+    GameView* create_card_list(GameHub& hub);
+    void connect_card_list(GameView* list);
+    QFrame* create_empty_box(QWidget* page, const Palette& palette);
+    void connect_shortcuts(QWidget* page, QLineEdit* field, GameView* list);
     void recolour_filters();
     void recolour_view_buttons();
     const QPixmap* card_cover(std::size_t game_index);

@@ -1,5 +1,6 @@
 #include "hub/minigames/ui/aim_sound_player.h"
 
+#include "common/log.h"
 #include "hub/minigames/aim_sounds.h"
 
 namespace vopa::minigames {
@@ -19,6 +20,7 @@ void AimSoundPlayer::play(std::string_view name) {
         output_->play(name, file);
     } catch (...) {
         // The game plays on without sound.
+        log::warning("minigames", "aim sound not played: " + log::current_exception_text());
     }
 }
 

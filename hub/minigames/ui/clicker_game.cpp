@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/log.h"
 #include "common/text.h"
 #include "hub/foundation/constants.h"
 #include "hub/foundation/palette.h"
@@ -234,6 +235,7 @@ void ClickerGame::show_popup(const LocalTrophy& trophy) {
                           translated(trophy.title));
     } catch (...) {
         // The unlock and its status line stand without the notice.
+        log::warning("minigames", "trophy notice not shown: " + log::current_exception_text());
     }
 }
 

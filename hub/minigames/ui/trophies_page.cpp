@@ -107,9 +107,17 @@ TrophiesPage::~TrophiesPage() = default;
 
 void TrophiesPage::build(GameHub& hub) {
     hub_ = &hub;
+    hub.page_header(translated(trophies_texts::TITLE), translated(trophies_texts::SUBTITLE));
+    load_local_trophies(hub);
+    create_separator(hub);
+    create_steam_section(hub);
+    create_results(hub);
+}
+
+// The hub's own trophies from the trophy cache and the clicker's state.
+void TrophiesPage::load_local_trophies(GameHub& hub) {
     const Palette& palette = hub.palette();
     QWidget* page = hub.page();
-    hub.page_header(translated(trophies_texts::TITLE), translated(trophies_texts::SUBTITLE));
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
 
     DataFolder& folder = hub.services().folder;
@@ -136,7 +144,14 @@ void TrophiesPage::build(GameHub& hub) {
         grid->setColumnStretch(column, 1);
     local->addLayout(grid);
 
-    // The aim trainer's trophy, promised by its window, once a perfect run earned it.
+    load_aim_trophy(hub, cache, local);
+    layout->addLayout(local);
+}
+
+// The aim trainer's trophy, promised by its window, once a perfect run earned it.
+void TrophiesPage::load_aim_trophy(GameHub& hub, const Json& cache, QVBoxLayout* local) {
+    const Palette& palette = hub.palette();
+    QWidget* page = hub.page();
     const auto aim = cache.find(std::string(AIM_TROPHIES_KEY));
     if (aim != cache.end() && aim->is_object() && aim->contains("aim_perfect") && (*aim)["aim_perfect"].is_object()) {
         const Json& record = (*aim)["aim_perfect"];
@@ -160,8 +175,12 @@ void TrophiesPage::build(GameHub& hub) {
         local->addSpacing(10);
         local->addWidget(row);
     }
-    layout->addLayout(local);
+}
 
+void TrophiesPage::create_separator(GameHub& hub) {
+    const Palette& palette = hub.palette();
+    QWidget* page = hub.page();
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* separator = new QFrame(page);
     separator->setFixedHeight(1);
     separator->setStyleSheet(QStringLiteral("background: %1;").arg(qstr(palette[Colour::PANEL_2])));
@@ -169,7 +188,13 @@ void TrophiesPage::build(GameHub& hub) {
     separated->setContentsMargins(26, 3, 26, 9);
     separated->addWidget(separator);
     layout->addLayout(separated);
+}
 
+// The Steam part: the key hint, the game chooser and its load button.
+void TrophiesPage::create_steam_section(GameHub& hub) {
+    const Palette& palette = hub.palette();
+    QWidget* page = hub.page();
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* steam = new QVBoxLayout;
     steam->setContentsMargins(26, 0, 26, 7);
     steam->setSpacing(5);
@@ -209,7 +234,12 @@ void TrophiesPage::build(GameHub& hub) {
     chooser_row->addStretch(1);
     steam->addLayout(chooser_row);
     layout->addLayout(steam);
+}
 
+void TrophiesPage::create_results(GameHub& hub) {
+    const Palette& palette = hub.palette();
+    QWidget* page = hub.page();
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     auto* results_margins = new QVBoxLayout;
     results_margins->setContentsMargins(18, 0, 18, 8);
     auto* results = new ScrollFrame(page, &hub.ui_busy(), palette[Colour::BG]);

@@ -13,6 +13,7 @@
 #include "hub/minigames/steam_achievements.h"
 
 class QComboBox;
+class QVBoxLayout;
 class QWidget;
 
 namespace vopa {
@@ -39,6 +40,12 @@ class TrophiesPage {
     void render_achievements(const SteamGameChoice& game, const Json& answer);
 
   private:
+    // The steps of build().
+    void load_local_trophies(GameHub& hub);
+    void load_aim_trophy(GameHub& hub, const Json& cache, QVBoxLayout* local);
+    void create_separator(GameHub& hub);
+    void create_steam_section(GameHub& hub);
+    void create_results(GameHub& hub);
     GameHub* hub_ = nullptr;
     SteamGames steam_games_;
     std::vector<SteamGameChoice> games_;

@@ -161,26 +161,11 @@ bool FriendsPage::shown() const {
 void FriendsPage::build(GameHub& hub) {
     hub_ = &hub;
     QWidget* page = hub.page();
-    const Palette& palette = hub.palette();
     auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
     hub.page_header(translated(texts::FRIENDS_TITLE), translated(texts::FRIENDS_SUBTITLE));
 
     if (!hub.settings().get(ONLINE_ENABLED) || !link_) {
-        auto* margins = new QVBoxLayout;
-        margins->setContentsMargins(26, 0, 26, 0);
-        auto* box = new QFrame(page);
-        box->setObjectName("online_disabled");
-        theme::make_outlined_card(box, palette);
-        auto* box_layout = new QVBoxLayout(box);
-        box_layout->setContentsMargins(14, 14, 14, 14);
-        auto* notice = new QLabel(qstr(translated(texts::ONLINE_DISABLED)), box);
-        notice->setFont(ui_font(10));
-        notice->setStyleSheet(styles::text(palette[Colour::MUTED]));
-        notice->setWordWrap(true);
-        box_layout->addWidget(notice);
-        margins->addWidget(box);
-        layout->addLayout(margins);
-        layout->addStretch(1);
+        create_disabled_notice(hub);
         return;
     }
 
@@ -188,7 +173,40 @@ void FriendsPage::build(GameHub& hub) {
     body->setContentsMargins(22, 0, 22, 12);
     body->setSpacing(10);
 
-    // Left: who is online.
+    QFrame* left = create_online_column(hub);
+    QFrame* right = create_chat_column(hub);
+    body->addWidget(left);
+    body->addWidget(right, 1);
+    layout->addLayout(body, 1);
+
+    load_chat_state();
+}
+
+void FriendsPage::create_disabled_notice(GameHub& hub) {
+    QWidget* page = hub.page();
+    const Palette& palette = hub.palette();
+    auto* layout = qobject_cast<QVBoxLayout*>(page->layout());
+    auto* margins = new QVBoxLayout;
+    margins->setContentsMargins(26, 0, 26, 0);
+    auto* box = new QFrame(page);
+    box->setObjectName("online_disabled");
+    theme::make_outlined_card(box, palette);
+    auto* box_layout = new QVBoxLayout(box);
+    box_layout->setContentsMargins(14, 14, 14, 14);
+    auto* notice = new QLabel(qstr(translated(texts::ONLINE_DISABLED)), box);
+    notice->setFont(ui_font(10));
+    notice->setStyleSheet(styles::text(palette[Colour::MUTED]));
+    notice->setWordWrap(true);
+    box_layout->addWidget(notice);
+    margins->addWidget(box);
+    layout->addLayout(margins);
+    layout->addStretch(1);
+}
+
+// Left: who is online.
+QFrame* FriendsPage::create_online_column(GameHub& hub) {
+    QWidget* page = hub.page();
+    const Palette& palette = hub.palette();
     auto* left = new QFrame(page);
     left->setObjectName("online_column");
     theme::make_outlined_card(left, palette);
@@ -217,8 +235,13 @@ void FriendsPage::build(GameHub& hub) {
     list_layout->setSpacing(3);
     left_layout->addWidget(users_scroll, 1);
     friends_list_ = list;
+    return left;
+}
 
-    // Right: the chat.
+// Right: the chat.
+QFrame* FriendsPage::create_chat_column(GameHub& hub) {
+    QWidget* page = hub.page();
+    const Palette& palette = hub.palette();
     auto* right = new QFrame(page);
     right->setObjectName("chat_column");
     theme::make_outlined_card(right, palette);
@@ -249,6 +272,12 @@ void FriendsPage::build(GameHub& hub) {
     chat_scroll_ = scroll;
     right_layout->addWidget(scroll, 1);
 
+    right_layout->addWidget(create_composer(hub, right));
+    return right;
+}
+
+QWidget* FriendsPage::create_composer(GameHub& hub, QWidget* right) {
+    const Palette& palette = hub.palette();
     auto* composer = new QWidget(right);
     paint_background(composer, palette[Colour::PANEL_2]);
     auto* composer_column = new QVBoxLayout(composer);
@@ -265,15 +294,11 @@ void FriendsPage::build(GameHub& hub) {
     entry->setMaxLength(static_cast<int>(RelayClient::TEXT_CHARS));
     entry->setText(qstr(draft_));
     entry->setReadOnly(sending_);
-    QObject::connect(entry, &QLineEdit::returnPressed, entry, [this] { send_chat(); });
-    QObject::connect(entry, &QLineEdit::textChanged, entry,
-                     [this](const QString& text) { draft_ = text.toStdString(); });
     chat_entry_ = entry;
     composer_row->addWidget(entry, 1);
     auto* send =
         flat_button(composer, translated(texts::SEND), palette[Colour::ACCENT], "white", palette, 9, false);
     send->setObjectName("chat_send");
-    QObject::connect(send, &QPushButton::clicked, send, [this] { send_chat(); });
     composer_row->addWidget(send);
     auto* problem = new QLabel(qstr(send_problem_text()), composer);
     problem->setObjectName("chat_send_problem");
@@ -283,12 +308,18 @@ void FriendsPage::build(GameHub& hub) {
     problem->setVisible(send_problem_.problem != RelayProblem::NONE);
     send_problem_label_ = problem;
     composer_column->addWidget(problem);
-    right_layout->addWidget(composer);
+    connect_composer(entry, send);
+    return composer;
+}
 
-    body->addWidget(left);
-    body->addWidget(right, 1);
-    layout->addLayout(body, 1);
+void FriendsPage::connect_composer(QLineEdit* entry, QPushButton* send) {
+    QObject::connect(entry, &QLineEdit::returnPressed, entry, [this] { send_chat(); });
+    QObject::connect(entry, &QLineEdit::textChanged, entry,
+                     [this](const QString& text) { draft_ = text.toStdString(); });
+    QObject::connect(send, &QPushButton::clicked, send, [this] { send_chat(); });
+}
 
+void FriendsPage::load_chat_state() {
     update_target_label();
     show_connection();
     render_chat_messages();
@@ -324,53 +355,8 @@ void FriendsPage::render_online_users() {
         layout->addWidget(nobody);
     }
     const std::map<std::string, int> unread_counts = unread();
-    for (const Json& user : users) {
-        auto* row = new QWidget(friends_list_);
-        row->setObjectName("friend_row");
-        paint_background(row, palette[Colour::PANEL_2]);
-        auto* row_layout = new QHBoxLayout(row);
-        row_layout->setContentsMargins(8, 6, 8, 6);
-        auto* names = new QVBoxLayout;
-        names->setSpacing(1);
-        auto* name = relay_label(std::string(texts::ONLINE_DOT) + display_text(display_name_of(user)), row);
-        name->setObjectName("friend_name");
-        name->setFont(ui_font(9, true));
-        name->setStyleSheet(styles::text(palette[Colour::GREEN], "transparent"));
-        const std::string game = display_text(field_text(user, "game"));
-        auto* game_label = relay_label(game.empty() ? translated(texts::IN_HUB) : game, row);
-        game_label->setObjectName("friend_game");
-        game_label->setFont(ui_font(8));
-        game_label->setStyleSheet(styles::text(palette[Colour::MUTED], "transparent"));
-        names->addWidget(name);
-        names->addWidget(game_label);
-        row_layout->addLayout(names, 1);
-        if (auto count = unread_counts.find(field_text(user, "id")); count != unread_counts.end()) {
-            auto* badge = new QLabel(qstr(texts::unread_badge(count->second)), row);
-            badge->setObjectName("friend_unread");
-            badge->setFont(ui_font(8, true));
-            badge->setStyleSheet(styles::text("white", palette[Colour::ACCENT]) + "padding:2px 6px;");
-            row_layout->addWidget(badge);
-        }
-
-        auto* chat = flat_button(row, translated(texts::CHAT_BUTTON), palette[Colour::PANEL],
-                                 palette[Colour::TEXT], palette, 8, false);
-        chat->setObjectName("friend_chat");
-        QObject::connect(chat, &QPushButton::clicked, chat, [this, user] { select_private_chat(user); });
-        row_layout->addWidget(chat);
-        if (!field_text(user, "join_uri").empty()) {
-            auto* join = flat_button(row, translated(texts::JOIN_BUTTON), palette[Colour::ACCENT], "white",
-                                     palette, 8, true);
-            join->setObjectName("friend_join");
-            QObject::connect(join, &QPushButton::clicked, join, [this, user] { join_user(user); });
-            row_layout->addWidget(join);
-        }
-        auto* block = flat_button(row, translated(texts::BLOCK_BUTTON), BLOCK_BUTTON, palette[Colour::TEXT],
-                                  palette, 8, false);
-        block->setObjectName("friend_block");
-        QObject::connect(block, &QPushButton::clicked, block, [this, user] { block_user(user); });
-        row_layout->addWidget(block);
-        layout->addWidget(row);
-    }
+    for (const Json& user : users)
+        layout->addWidget(create_user_row(user, unread_counts));
     // Who the user blocked, so that a block can be undone.
     const std::vector<Json> blocked = blocked_users(hub_->settings().value(online::BLOCKED_USERS));
     if (!blocked.empty()) {
@@ -381,25 +367,79 @@ void FriendsPage::render_online_users() {
         heading->setContentsMargins(4, 12, 4, 2);
         layout->addWidget(heading);
     }
-    for (const Json& user : blocked) {
-        auto* row = new QWidget(friends_list_);
-        row->setObjectName("blocked_row");
-        paint_background(row, palette[Colour::PANEL_2]);
-        auto* row_layout = new QHBoxLayout(row);
-        row_layout->setContentsMargins(8, 4, 8, 4);
-        auto* name = relay_label(display_text(display_name_of(user)), row);
-        name->setObjectName("blocked_name");
-        name->setFont(ui_font(9));
-        name->setStyleSheet(styles::text(palette[Colour::MUTED], "transparent"));
-        row_layout->addWidget(name, 1);
-        auto* unblock = flat_button(row, translated(texts::UNBLOCK_BUTTON), palette[Colour::PANEL],
-                                    palette[Colour::TEXT], palette, 8, false);
-        unblock->setObjectName("friend_unblock");
-        QObject::connect(unblock, &QPushButton::clicked, unblock, [this, user] { unblock_user(user); });
-        row_layout->addWidget(unblock);
-        layout->addWidget(row);
-    }
+    for (const Json& user : blocked)
+        layout->addWidget(create_blocked_row(user));
     layout->addStretch(1);
+}
+
+// One online user: name, game, unread badge and the chat, join and block buttons.
+QWidget* FriendsPage::create_user_row(const Json& user, const std::map<std::string, int>& unread_counts) {
+    const Palette& palette = hub_->palette();
+    auto* row = new QWidget(friends_list_);
+    row->setObjectName("friend_row");
+    paint_background(row, palette[Colour::PANEL_2]);
+    auto* row_layout = new QHBoxLayout(row);
+    row_layout->setContentsMargins(8, 6, 8, 6);
+    auto* names = new QVBoxLayout;
+    names->setSpacing(1);
+    auto* name = relay_label(std::string(texts::ONLINE_DOT) + display_text(display_name_of(user)), row);
+    name->setObjectName("friend_name");
+    name->setFont(ui_font(9, true));
+    name->setStyleSheet(styles::text(palette[Colour::GREEN], "transparent"));
+    const std::string game = display_text(field_text(user, "game"));
+    auto* game_label = relay_label(game.empty() ? translated(texts::IN_HUB) : game, row);
+    game_label->setObjectName("friend_game");
+    game_label->setFont(ui_font(8));
+    game_label->setStyleSheet(styles::text(palette[Colour::MUTED], "transparent"));
+    names->addWidget(name);
+    names->addWidget(game_label);
+    row_layout->addLayout(names, 1);
+    if (auto count = unread_counts.find(field_text(user, "id")); count != unread_counts.end()) {
+        auto* badge = new QLabel(qstr(texts::unread_badge(count->second)), row);
+        badge->setObjectName("friend_unread");
+        badge->setFont(ui_font(8, true));
+        badge->setStyleSheet(styles::text("white", palette[Colour::ACCENT]) + "padding:2px 6px;");
+        row_layout->addWidget(badge);
+    }
+    auto* chat = flat_button(row, translated(texts::CHAT_BUTTON), palette[Colour::PANEL],
+                             palette[Colour::TEXT], palette, 8, false);
+    chat->setObjectName("friend_chat");
+    QObject::connect(chat, &QPushButton::clicked, chat, [this, user] { select_private_chat(user); });
+    row_layout->addWidget(chat);
+    if (!field_text(user, "join_uri").empty()) {
+        auto* join = flat_button(row, translated(texts::JOIN_BUTTON), palette[Colour::ACCENT], "white",
+                                 palette, 8, true);
+        join->setObjectName("friend_join");
+        QObject::connect(join, &QPushButton::clicked, join, [this, user] { join_user(user); });
+        row_layout->addWidget(join);
+    }
+    auto* block = flat_button(row, translated(texts::BLOCK_BUTTON), BLOCK_BUTTON, palette[Colour::TEXT],
+                              palette, 8, false);
+    block->setObjectName("friend_block");
+    QObject::connect(block, &QPushButton::clicked, block, [this, user] { block_user(user); });
+    row_layout->addWidget(block);
+    return row;
+}
+
+// One blocked user with the button that unblocks them.
+QWidget* FriendsPage::create_blocked_row(const Json& user) {
+    const Palette& palette = hub_->palette();
+    auto* row = new QWidget(friends_list_);
+    row->setObjectName("blocked_row");
+    paint_background(row, palette[Colour::PANEL_2]);
+    auto* row_layout = new QHBoxLayout(row);
+    row_layout->setContentsMargins(8, 4, 8, 4);
+    auto* name = relay_label(display_text(display_name_of(user)), row);
+    name->setObjectName("blocked_name");
+    name->setFont(ui_font(9));
+    name->setStyleSheet(styles::text(palette[Colour::MUTED], "transparent"));
+    row_layout->addWidget(name, 1);
+    auto* unblock = flat_button(row, translated(texts::UNBLOCK_BUTTON), palette[Colour::PANEL],
+                                palette[Colour::TEXT], palette, 8, false);
+    unblock->setObjectName("friend_unblock");
+    QObject::connect(unblock, &QPushButton::clicked, unblock, [this, user] { unblock_user(user); });
+    row_layout->addWidget(unblock);
+    return row;
 }
 
 void FriendsPage::render_chat_messages() {

@@ -13,8 +13,10 @@
 #include "hub/online/join_links.h"
 #include "hub/online/relay_link.h"
 
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace vopa {
@@ -58,6 +60,15 @@ class FriendsPage {
     void unblock_user(const Json& user);
 
   private:
+    // The steps of build().
+    void create_disabled_notice(GameHub& hub);
+    QFrame* create_online_column(GameHub& hub);
+    QFrame* create_chat_column(GameHub& hub);
+    QWidget* create_composer(GameHub& hub, QWidget* right);
+    void connect_composer(QLineEdit* entry, QPushButton* send);
+    void load_chat_state();
+    QWidget* create_user_row(const Json& user, const std::map<std::string, int>& unread_counts);
+    QWidget* create_blocked_row(const Json& user);
     void set_blocked(const Json& user, bool blocked);
     bool shown() const;
     void update_target_label();

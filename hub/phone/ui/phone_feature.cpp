@@ -48,6 +48,7 @@ std::string read_icon(const std::filesystem::path& folder) {
     try {
         return read_file_bytes(folder / "app_icon.png").value_or(std::string());
     } catch (...) {
+        log::info("phone", "app icon not read: " + log::current_exception_text());
         return {};
     }
 }
@@ -93,6 +94,7 @@ class HubPhoneFeature final : public PhoneFeature {
         try {
             if (server_) server_->stop();
         } catch (...) {
+            log::warning("phone", "server did not stop cleanly: " + log::current_exception_text());
         }
         server_.reset();
         if (persist) hub.settings().set(phone::MOBILE_WEB_ENABLED, false);
@@ -171,6 +173,12 @@ class HubPhoneFeature final : public PhoneFeature {
 
     void build_page(GameHub& hub);
     void after_close() { hub_ = nullptr; }
+    // The steps of build_page().
+    QFrame* create_home_card(GameHub& hub, QWidget* parent);
+    void create_start_hint(GameHub& hub, QFrame* home, QVBoxLayout* box);
+    void create_address_rows(GameHub& hub, QFrame* home, QVBoxLayout* box, const QFont& mono);
+    void create_code_rows(GameHub& hub, QFrame* home, QVBoxLayout* box, const QFont& mono);
+    void load_sections(GameHub& hub, QWidget* parent, QVBoxLayout* column);
 
   private:
     void ensure_core(GameHub& hub) {
@@ -333,7 +341,15 @@ void HubPhoneFeature::build_page(GameHub& hub) {
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(12);
 
-    auto* home = new QFrame(frame->inner());
+    column->addWidget(create_home_card(hub, frame->inner()));
+    load_sections(hub, frame->inner(), column);
+    column->addStretch(1);
+}
+
+// The card of the phone page's own: the server's state, and its address and login code while it runs.
+QFrame* HubPhoneFeature::create_home_card(GameHub& hub, QWidget* parent) {
+    const Palette& palette = hub.palette();
+    auto* home = new QFrame(parent);
     home->setObjectName("mobile_home");
     theme::make_outlined_card(home, palette, palette[Colour::PANEL]);
     auto* box = new QVBoxLayout(home);
@@ -352,84 +368,102 @@ void HubPhoneFeature::build_page(GameHub& hub) {
     box->addLayout(title_row);
 
     if (!on) {
-        auto* hint = label(home, translated(texts::HOME_HINT), ui_font(9), palette[Colour::MUTED]);
-        hint->setWordWrap(true);
-        box->addWidget(hint);
-        QPushButton* start = hub.action_button(home, translated(texts::HOME_START),
-                                               [this, &hub] { start_mobile_web_hub(hub, false); });
-        start->setObjectName("mobile_start");
-        start->setFont(ui_font(10, true));
-        box->addWidget(start, 0, Qt::AlignLeft);
+        create_start_hint(hub, home, box);
     } else {
-        auto* address_row = new QFrame(home);
-        address_row->setStyleSheet(styles::text(palette[Colour::TEXT], palette[Colour::PANEL_2]));
-        auto* row = new QHBoxLayout(address_row);
-        row->setContentsMargins(12, 8, 8, 8);
-        const std::string address = url_;
         QFont mono(QStringLiteral("Consolas"), 11, QFont::Bold);
         mono.setStyleHint(QFont::Monospace);
-        auto* address_label = label(address_row, address, mono, palette[Colour::TEXT], palette[Colour::PANEL_2]);
-        address_label->setObjectName("mobile_url");
-        address_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        row->addWidget(address_label, 1);
-        QPushButton* copy = hub.action_button(
-            address_row, translated(texts::COPY), [&hub, address] { copy_to_clipboard(hub, address); }, true);
-        copy->setObjectName("mobile_copy");
-        row->addWidget(copy);
-        box->addWidget(address_row);
-        // The home network's address comes first; a phone on a VPN or another network may need one
-        // of the others.
-        if (addresses_.size() > 1) {
-            std::string others;
-            for (std::size_t i = 1; i < addresses_.size(); ++i)
-                others += (i > 1 ? ", " : "") + address_url(addresses_[i]);
-            auto* other_label =
-                label(home, translated(texts::OTHER_ADDRESSES, {others}), ui_font(9), palette[Colour::MUTED]);
-            other_label->setObjectName("mobile_other_addresses");
-            other_label->setWordWrap(true);
-            other_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            box->addWidget(other_label);
-        }
+        create_address_rows(hub, home, box, mono);
+        create_code_rows(hub, home, box, mono);
+    }
+    return home;
+}
 
-        // The code phones log in with, until the cloud box shows it beside the tunnel's address.
-        auto* code_row = new QHBoxLayout;
-        code_row->addWidget(
-            label(home, translated(texts::CODE_LABEL), ui_font(10, true), palette[Colour::MUTED]));
-        auto* code_label = label(home, access_ ? access_->code() : std::string(), mono, palette[Colour::TEXT]);
-        code_label->setObjectName("mobile_code");
-        code_row->addWidget(code_label);
-        code_row->addStretch(1);
-        QPushButton* renew =
-            hub.action_button(home, translated(texts::NEW_CODE), [this, &hub] { new_code(hub); });
-        renew->setObjectName("mobile_new_code");
-        code_row->addWidget(renew);
-        box->addLayout(code_row);
-        if (access_ && access_->renewed_after_guessing()) {
-            auto* note =
-                label(home, translated(texts::CODE_REPLACED_NOTE), ui_font(9, true), palette[Colour::YELLOW]);
-            note->setObjectName("mobile_code_replaced");
-            note->setWordWrap(true);
-            box->addWidget(note);
-        }
-        if (access_ && access_->tunnel_locked()) {
-            auto* note =
-                label(home, translated(texts::TUNNEL_LOCKED_NOTE), ui_font(9, true), palette[Colour::YELLOW]);
-            note->setObjectName("mobile_tunnel_locked");
-            note->setWordWrap(true);
-            box->addWidget(note);
-            QPushButton* allow = hub.action_button(home, translated(texts::TUNNEL_ALLOW), [this, &hub] {
-                if (access_) access_->allow_tunnel_logins();
-                rebuild_if_shown(hub);
-            });
-            allow->setObjectName("mobile_tunnel_allow");
-            box->addWidget(allow, 0, Qt::AlignLeft);
-        }
+void HubPhoneFeature::create_start_hint(GameHub& hub, QFrame* home, QVBoxLayout* box) {
+    const Palette& palette = hub.palette();
+    auto* hint = label(home, translated(texts::HOME_HINT), ui_font(9), palette[Colour::MUTED]);
+    hint->setWordWrap(true);
+    box->addWidget(hint);
+    QPushButton* start = hub.action_button(home, translated(texts::HOME_START),
+                                           [this, &hub] { start_mobile_web_hub(hub, false); });
+    start->setObjectName("mobile_start");
+    start->setFont(ui_font(10, true));
+    box->addWidget(start, 0, Qt::AlignLeft);
+}
+
+// The address phones open, and the others they may need.
+void HubPhoneFeature::create_address_rows(GameHub& hub, QFrame* home, QVBoxLayout* box, const QFont& mono) {
+    const Palette& palette = hub.palette();
+    auto* address_row = new QFrame(home);
+    address_row->setStyleSheet(styles::text(palette[Colour::TEXT], palette[Colour::PANEL_2]));
+    auto* row = new QHBoxLayout(address_row);
+    row->setContentsMargins(12, 8, 8, 8);
+    const std::string address = url_;
+    auto* address_label = label(address_row, address, mono, palette[Colour::TEXT], palette[Colour::PANEL_2]);
+    address_label->setObjectName("mobile_url");
+    address_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row->addWidget(address_label, 1);
+    QPushButton* copy = hub.action_button(
+        address_row, translated(texts::COPY), [&hub, address] { copy_to_clipboard(hub, address); }, true);
+    copy->setObjectName("mobile_copy");
+    row->addWidget(copy);
+    box->addWidget(address_row);
+    // The home network's address comes first; a phone on a VPN or another network may need one
+    // of the others.
+    if (addresses_.size() > 1) {
+        std::string others;
+        for (std::size_t i = 1; i < addresses_.size(); ++i)
+            others += (i > 1 ? ", " : "") + address_url(addresses_[i]);
+        auto* other_label =
+            label(home, translated(texts::OTHER_ADDRESSES, {others}), ui_font(9), palette[Colour::MUTED]);
+        other_label->setObjectName("mobile_other_addresses");
+        other_label->setWordWrap(true);
+        other_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        box->addWidget(other_label);
     }
-    column->addWidget(home);
+}
+
+// The code phones log in with, until the cloud box shows it beside the tunnel's address.
+void HubPhoneFeature::create_code_rows(GameHub& hub, QFrame* home, QVBoxLayout* box, const QFont& mono) {
+    const Palette& palette = hub.palette();
+    auto* code_row = new QHBoxLayout;
+    code_row->addWidget(
+        label(home, translated(texts::CODE_LABEL), ui_font(10, true), palette[Colour::MUTED]));
+    auto* code_label = label(home, access_ ? access_->code() : std::string(), mono, palette[Colour::TEXT]);
+    code_label->setObjectName("mobile_code");
+    code_row->addWidget(code_label);
+    code_row->addStretch(1);
+    QPushButton* renew =
+        hub.action_button(home, translated(texts::NEW_CODE), [this, &hub] { new_code(hub); });
+    renew->setObjectName("mobile_new_code");
+    code_row->addWidget(renew);
+    box->addLayout(code_row);
+    if (access_ && access_->renewed_after_guessing()) {
+        auto* note =
+            label(home, translated(texts::CODE_REPLACED_NOTE), ui_font(9, true), palette[Colour::YELLOW]);
+        note->setObjectName("mobile_code_replaced");
+        note->setWordWrap(true);
+        box->addWidget(note);
+    }
+    if (access_ && access_->tunnel_locked()) {
+        auto* note =
+            label(home, translated(texts::TUNNEL_LOCKED_NOTE), ui_font(9, true), palette[Colour::YELLOW]);
+        note->setObjectName("mobile_tunnel_locked");
+        note->setWordWrap(true);
+        box->addWidget(note);
+        QPushButton* allow = hub.action_button(home, translated(texts::TUNNEL_ALLOW), [this, &hub] {
+            if (access_) access_->allow_tunnel_logins();
+            rebuild_if_shown(hub);
+        });
+        allow->setObjectName("mobile_tunnel_allow");
+        box->addWidget(allow, 0, Qt::AlignLeft);
+    }
+}
+
+// The parts other features add to the page, in their order.
+void HubPhoneFeature::load_sections(GameHub& hub, QWidget* parent, QVBoxLayout* column) {
     for (const auto& [order, section] : sections_) {
-        if (QWidget* part = section(hub, frame->inner())) column->addWidget(part);
+        if (QWidget* part = section(hub, parent)) column->addWidget(part);
     }
-    column->addStretch(1);
 }
 
 }  // namespace
@@ -439,6 +473,7 @@ void copy_to_clipboard(GameHub& hub, const std::string& text) {
         if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(qstr(text));
         hub.status_var().set(translated(texts::COPIED));
     } catch (...) {
+        log::warning("phone", "text not copied: " + log::current_exception_text());
     }
 }
 

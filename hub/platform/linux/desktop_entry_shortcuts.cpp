@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "common/log.h"
 #include "hub/platform/files.h"
 
 extern char** environ;
@@ -127,6 +128,7 @@ bool DesktopEntryShortcuts::write(const std::filesystem::path& file, const Short
         // Desktops start an entry from the desktop folder only when it is executable.
         if (chmod(file.c_str(), 0755) != 0) return false;
     } catch (...) {
+        log::warning("shortcuts", "desktop entry not written: " + log::current_exception_text());
         return false;
     }
     mark_trusted(file);

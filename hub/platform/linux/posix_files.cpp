@@ -69,4 +69,17 @@ void move_file_over(const std::filesystem::path& source, const std::filesystem::
     }
 }
 
+bool is_program_file(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) && ::access(file.c_str(), X_OK) == 0;
+}
+
+void allow_running(const std::filesystem::path& file, std::error_code& error) {
+    namespace fs = std::filesystem;
+    fs::permissions(file,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
+                    error);
+}
+
 }  // namespace vopa::platform

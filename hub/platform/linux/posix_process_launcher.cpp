@@ -16,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/log.h"
+
 namespace vopa::platform {
 
 namespace {
@@ -102,8 +104,9 @@ std::optional<std::uint32_t> PosixProcessLauncher::start(const ProcessRequest& r
                 }
             }).detach();
             return static_cast<std::uint32_t>(pid);
-        } catch (const std::system_error&) {
+        } catch (const std::system_error& failure) {
             // No thread to be had: kept as a child, so a later wait can still collect it.
+            log::warning("processes", std::string("no thread to reap a started program: ") + failure.what());
         }
     }
     std::lock_guard guard(mutex_);

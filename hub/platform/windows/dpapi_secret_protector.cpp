@@ -3,6 +3,8 @@
 
 #include <climits>
 
+#include "common/log.h"
+
 // clang-format off
 #include <windows.h>
 #include <dpapi.h>
@@ -28,12 +30,14 @@ Bytes run(const Bytes& input, bool seal) {
             result.assign(out.pbData, out.pbData + out.cbData);
         } catch (...) {
             LocalFree(out.pbData);
+            log::warning("secrets", "DPAPI result not taken: " + log::current_exception_text());
             return {};
         }
         SecureZeroMemory(out.pbData, out.cbData);  // the plain text must not linger in freed memory
         LocalFree(out.pbData);
         return result;
     } catch (...) {
+        log::warning("secrets", "DPAPI call failed: " + log::current_exception_text());
         return {};
     }
 }

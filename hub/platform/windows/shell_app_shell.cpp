@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "common/log.h"
 #include "hub/platform/windows/com_ptr.h"
 #include "hub/platform/windows/wide_text.h"
 #include "hub/platform/windows/win32_error.h"
@@ -84,6 +85,7 @@ std::vector<PackagedApp> ShellAppShell::packaged_apps() const {
         }
     } catch (...) {
         // A shell that cannot list its apps has none to offer.
+        log::warning("apps", "packaged apps not listed: " + log::current_exception_text());
     }
     return apps;
 }

@@ -9,6 +9,7 @@
 #include <shobjidl.h>
 // clang-format on
 
+#include "common/log.h"
 #include "hub/platform/windows/com_ptr.h"
 #include "hub/platform/windows/wide_text.h"
 #include "hub/platform/windows/win32_error.h"
@@ -48,6 +49,7 @@ bool ShellLinkShortcuts::write(const std::filesystem::path& file, const Shortcut
         if (!shortcut.icon.empty() && FAILED(link->SetIconLocation(shortcut.icon.c_str(), 0))) return false;
         return SUCCEEDED(persist->Save(file.c_str(), TRUE));
     } catch (...) {
+        log::warning("shortcuts", "shortcut not written: " + log::current_exception_text());
         return false;
     }
 }
@@ -74,6 +76,7 @@ std::optional<Shortcut> ShellLinkShortcuts::read(const std::filesystem::path& fi
             text_of([&](LPWSTR out, int size) { return link->GetDescription(out, size); }, INFOTIPSIZE));
         return shortcut;
     } catch (...) {
+        log::info("shortcuts", "shortcut not read: " + log::current_exception_text());
         return std::nullopt;
     }
 }

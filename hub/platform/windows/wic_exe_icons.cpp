@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/log.h"
 #include "hub/platform/windows/com_ptr.h"
 #include "hub/platform/windows/win32_error.h"
 
@@ -102,6 +103,7 @@ Bytes WicExeIcons::png_for(const std::filesystem::path& file) const {
         if (icon.get() == nullptr) return {};
         return encode_png(icon.get());
     } catch (...) {
+        log::info("icons", "program icon not made: " + log::current_exception_text());
         return {};
     }
 }

@@ -60,4 +60,13 @@ void move_file_over(const std::filesystem::path& source, const std::filesystem::
     }
 }
 
+bool is_program_file(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
+}
+
+void allow_running(const std::filesystem::path&, std::error_code& error) {
+    error.clear();
+}
+
 }  // namespace vopa::platform

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "common/log.h"
 #include "hub/platform/windows/wide_text.h"
 
 namespace vopa::platform {
@@ -136,6 +137,7 @@ std::optional<RegistryValue> WindowsRegistry::read(RegistryRoot root, const std:
                 return Bytes(data.begin(), data.end());
         }
     } catch (...) {
+        log::info("registry", "value not read: " + log::current_exception_text());
         return std::nullopt;
     }
 }
@@ -162,6 +164,7 @@ std::vector<std::string> WindowsRegistry::subkeys(RegistryRoot root, const std::
             names.push_back(to_utf8(std::wstring_view(buffer.data(), length)));
         }
     } catch (...) {
+        log::info("registry", "subkeys not listed: " + log::current_exception_text());
     }
     return names;
 }

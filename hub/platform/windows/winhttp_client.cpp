@@ -15,6 +15,7 @@
 #include <winhttp.h>
 // clang-format on
 
+#include "common/log.h"
 #include "common/text.h"
 #include "hub/net/http_client.h"
 #include "hub/platform/windows/wide_text.h"
@@ -129,6 +130,7 @@ HttpResponse read_head(HINTERNET request) {
         try {
             head.content_length = std::stoll(to_utf8(*length));
         } catch (...) {
+            log::info("net", "Content-Length is no number: " + log::current_exception_text());
             head.content_length = -1;
         }
     }

@@ -78,6 +78,23 @@ void add_card_rows(QVBoxLayout* column, const std::vector<QFrame*>& cards, std::
 void WebPages::build_discover_page(GameHub& hub) {
     ++generation_;
     waiting_covers_.clear();
+    ScrollFrame* frame = create_discover_frame(hub);
+    connect_discover_scroll(frame);
+    QWidget* section = frame->inner();
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(8, 6, 8, 6);
+    column->setSpacing(0);
+    create_portal_launcher_card(hub, section, column);
+    create_link_card(hub, section, column);
+    load_online_games(hub, section, column);
+    load_local_games(hub, section, column);
+    load_portals(hub, section, column);
+    load_saved_pages(hub, section, column);
+    column->addStretch(1);
+    if (discover_position_ > 0) frame->restore(discover_position_);
+}
+
+ScrollFrame* WebPages::create_discover_frame(GameHub& hub) {
     const Palette& palette = hub.palette();
     QWidget* page = hub.page();
     hub.page_header(translated(texts::DISCOVER_TITLE), translated(texts::DISCOVER_SUBTITLE));
@@ -89,15 +106,17 @@ void WebPages::build_discover_page(GameHub& hub) {
     margins->addWidget(frame, 1);
     layout->addLayout(margins, 1);
     frame_ = frame;
+    return frame;
+}
+
+void WebPages::connect_discover_scroll(ScrollFrame* frame) {
     QObject::connect(frame->verticalScrollBar(), &QScrollBar::valueChanged, frame, [this, frame] {
         if (frame == frame_) discover_position_ = frame->position();
     });
+}
 
-    QWidget* section = frame->inner();
-    auto* column = new QVBoxLayout(section);
-    column->setContentsMargins(8, 6, 8, 6);
-    column->setSpacing(0);
-
+void WebPages::create_portal_launcher_card(GameHub& hub, QWidget* section, QVBoxLayout* column) {
+    const Palette& palette = hub.palette();
     // The guarded portal launcher always stands first.
     QFrame* launcher = parts::card(section, palette, "portal_launcher_card");
     {
@@ -126,7 +145,10 @@ void WebPages::build_discover_page(GameHub& hub) {
     }
     column->addWidget(launcher);
     column->addSpacing(14);
+}
 
+void WebPages::create_link_card(GameHub& hub, QWidget* section, QVBoxLayout* column) {
+    const Palette& palette = hub.palette();
     // The link card.
     QFrame* link_card = parts::card(section, palette, "link_card");
     {
@@ -146,10 +168,7 @@ void WebPages::build_discover_page(GameHub& hub) {
         field->setFrame(false);
         field->setStyleSheet(styles::line_edit(palette[Colour::TEXT], palette[Colour::PANEL_2], "8px 6px"));
         field->setText(qstr(online_link_text_));
-        QObject::connect(field, &QLineEdit::textChanged, field,
-                         [this](const QString& text) { online_link_changed(text.toStdString()); });
-        QObject::connect(field, &QLineEdit::returnPressed, field,
-                         [this] { recognize_online_game_from_entry(false); });
+        connect_link_field(field);
         row->addWidget(field, 1);
         QPushButton* paste =
             parts::secondary_button(link_card, palette, translated(texts::PASTE), palette[Colour::TEXT],
@@ -170,7 +189,17 @@ void WebPages::build_discover_page(GameHub& hub) {
     }
     column->addWidget(link_card);
     column->addSpacing(18);
+}
 
+void WebPages::connect_link_field(QLineEdit* field) {
+    QObject::connect(field, &QLineEdit::textChanged, field,
+                     [this](const QString& text) { online_link_changed(text.toStdString()); });
+    QObject::connect(field, &QLineEdit::returnPressed, field,
+                     [this] { recognize_online_game_from_entry(false); });
+}
+
+void WebPages::load_online_games(GameHub& hub, QWidget* section, QVBoxLayout* column) {
+    const Palette& palette = hub.palette();
     // The online games, two to a row.
     parts::heading(column, palette, translated(texts::ONLINE_GAMES_HEADING), 4);
     column->addWidget(
@@ -186,7 +215,10 @@ void WebPages::build_discover_page(GameHub& hub) {
                      [this](QWidget* chunk, const WebItem& item, std::size_t index) {
                          online_game_card(chunk, item, index);
                      });
+}
 
+void WebPages::load_local_games(GameHub& hub, QWidget* section, QVBoxLayout* column) {
+    const Palette& palette = hub.palette();
     // The local mini-games in catalogue order.
     parts::heading(column, palette, translated(texts::LOCAL_GAMES_HEADING), 28);
     column->addWidget(parts::label(section, palette[Colour::MUTED],
@@ -209,7 +241,10 @@ void WebPages::build_discover_page(GameHub& hub) {
                                       }));
     }
     add_card_rows(column, games, CATALOGUE_COLUMNS);
+}
 
+void WebPages::load_portals(GameHub& hub, QWidget* section, QVBoxLayout* column) {
+    const Palette& palette = hub.palette();
     // The portals.
     parts::heading(column, palette, translated(texts::PORTALS_HEADING), 28);
     std::vector<QFrame*> portals;
@@ -218,7 +253,10 @@ void WebPages::build_discover_page(GameHub& hub) {
             discover_card(section, hub, "portal_card", "🌐", portal.name, translated(portal.description),
                           [this, portal] { feature_.open_web_game(portal.name, portal.url, true); }));
     add_card_rows(column, portals, portals.size());
+}
 
+void WebPages::load_saved_pages(GameHub& hub, QWidget* section, QVBoxLayout* column) {
+    const Palette& palette = hub.palette();
     // Pages kept through the save prompt.
     parts::heading(column, palette, translated(texts::SAVED_PAGES_HEADING), 28);
     std::vector<WebItem> pages = saved_pages(library_.items());
@@ -240,8 +278,6 @@ void WebPages::build_discover_page(GameHub& hub) {
             chunk->layout()->addWidget(parts::entry_row(
                 chunk, hub, name, {}, [this, name, url] { feature_.open_web_game(name, url, false); }, {}));
         });
-    column->addStretch(1);
-    if (discover_position_ > 0) frame->restore(discover_position_);
 }
 
 void WebPages::online_game_card(QWidget* chunk, const WebItem& item, std::size_t index) {

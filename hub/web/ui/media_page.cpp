@@ -93,9 +93,6 @@ QWidget* WebPages::media_add_card(QWidget* parent) {
     first->setSpacing(7);
     first->addWidget(form_label(card, palette, translated(texts::WEBSITE_LABEL)));
     QLineEdit* link = form_field(card, palette, "media_link", 10, media_link_text_);
-    QObject::connect(link, &QLineEdit::textChanged, link,
-                     [this](const QString& text) { media_link_text_ = text.toStdString(); });
-    QObject::connect(link, &QLineEdit::returnPressed, link, [this] { add_custom_media_site(); });
     first->addWidget(link, 1);
     QPushButton* paste =
         parts::secondary_button(card, palette, translated(texts::PASTE), palette[Colour::TEXT], "8px 12px",
@@ -111,12 +108,33 @@ QWidget* WebPages::media_add_card(QWidget* parent) {
     second->addSpacing(7);
     QLineEdit* name = form_field(card, palette, "media_name", 9, media_name_text_);
     name->setMinimumWidth(QFontMetrics(name->font()).averageCharWidth() * 30);
-    QObject::connect(name, &QLineEdit::textChanged, name,
-                     [this](const QString& text) { media_name_text_ = text.toStdString(); });
     second->addWidget(name, 1);
     second->addSpacing(10);
     second->addWidget(parts::label(card, palette[Colour::MUTED], translated(texts::CATEGORY_LABEL), 8, true));
     second->addSpacing(10);
+    QComboBox* menu = media_category_menu(card);
+    second->addWidget(menu);
+    second->addSpacing(8);
+    QPushButton* add = parts::primary_button(
+        card, palette, translated(media_working_ ? texts::DETECTING : texts::DETECT_AND_SAVE), "8px 14px",
+        [this] { add_custom_media_site(); });
+    add->setObjectName("media_add");
+    add->setFont(ui_font(9, true));
+    add->setEnabled(!media_working_);
+    second->addWidget(add);
+    column->addLayout(second);
+
+    connect_media_form(link, name, menu);
+    media_link_entry_ = link;
+    media_name_entry_ = name;
+    media_kind_menu_ = menu;
+    media_add_button_ = add;
+    return card;
+}
+
+// The category menu of the media form, on the category chosen last.
+QComboBox* WebPages::media_category_menu(QWidget* card) {
+    const Palette& palette = hub_.palette();
     auto* menu = new QComboBox(card);
     menu->setObjectName("media_category");
     menu->setFont(ui_font(9));
@@ -132,30 +150,38 @@ QWidget* WebPages::media_add_card(QWidget* parent) {
                             .arg(styles::text(palette[Colour::TEXT], palette[Colour::PANEL_2]), qstr(BUTTON_PRESSED),
                                  styles::text(palette[Colour::TEXT], palette[Colour::PANEL_2]),
                                  qstr(palette[Colour::ACCENT])));
+    return menu;
+}
+
+void WebPages::connect_media_form(QLineEdit* link, QLineEdit* name, QComboBox* menu) {
+    QObject::connect(link, &QLineEdit::textChanged, link,
+                     [this](const QString& text) { media_link_text_ = text.toStdString(); });
+    QObject::connect(link, &QLineEdit::returnPressed, link, [this] { add_custom_media_site(); });
+    QObject::connect(name, &QLineEdit::textChanged, name,
+                     [this](const QString& text) { media_name_text_ = text.toStdString(); });
     QObject::connect(menu, &QComboBox::currentIndexChanged, menu, [this](int index) {
         if (index >= 0) media_category_ = static_cast<std::size_t>(index);
     });
-    second->addWidget(menu);
-    second->addSpacing(8);
-    QPushButton* add = parts::primary_button(
-        card, palette, translated(media_working_ ? texts::DETECTING : texts::DETECT_AND_SAVE), "8px 14px",
-        [this] { add_custom_media_site(); });
-    add->setObjectName("media_add");
-    add->setFont(ui_font(9, true));
-    add->setEnabled(!media_working_);
-    second->addWidget(add);
-    column->addLayout(second);
-
-    media_link_entry_ = link;
-    media_name_entry_ = name;
-    media_kind_menu_ = menu;
-    media_add_button_ = add;
-    return card;
 }
 
 void WebPages::build_media_page(GameHub& hub) {
     ++generation_;
     waiting_covers_.clear();
+    ScrollFrame* frame = create_media_frame(hub);
+    connect_media_scroll(frame);
+    QWidget* section = frame->inner();
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(0);
+    column->addSpacing(4);
+    column->addWidget(media_add_card(section));
+    load_media_groups(hub, section, column);
+    load_saved_media(hub, section, column);
+    column->addStretch(1);
+    if (media_position_ > 0) frame->restore(media_position_);
+}
+
+ScrollFrame* WebPages::create_media_frame(GameHub& hub) {
     const Palette& palette = hub.palette();
     QWidget* page = hub.page();
     hub.page_header(translated(texts::MEDIA_TITLE), translated(texts::MEDIA_SUBTITLE));
@@ -167,17 +193,17 @@ void WebPages::build_media_page(GameHub& hub) {
     margins->addWidget(frame, 1);
     layout->addLayout(margins, 1);
     frame_ = frame;
+    return frame;
+}
+
+void WebPages::connect_media_scroll(ScrollFrame* frame) {
     QObject::connect(frame->verticalScrollBar(), &QScrollBar::valueChanged, frame, [this, frame] {
         if (frame == frame_) media_position_ = frame->position();
     });
+}
 
-    QWidget* section = frame->inner();
-    auto* column = new QVBoxLayout(section);
-    column->setContentsMargins(6, 6, 6, 6);
-    column->setSpacing(0);
-    column->addSpacing(4);
-    column->addWidget(media_add_card(section));
-
+void WebPages::load_media_groups(GameHub& hub, QWidget* section, QVBoxLayout* column) {
+    const Palette& palette = hub.palette();
     for (const MediaGroup& group : MEDIA_GROUPS) {
         parts::heading(column, palette, translated(group.name), 14);
         auto* grid_box = new QWidget(section);
@@ -201,7 +227,10 @@ void WebPages::build_media_page(GameHub& hub) {
         }
         column->addWidget(grid_box);
     }
+}
 
+void WebPages::load_saved_media(GameHub& hub, QWidget* section, QVBoxLayout* column) {
+    const Palette& palette = hub.palette();
     parts::heading(column, palette, translated(texts::SAVED_MEDIA_HEADING), 20);
     std::vector<WebItem> sites = saved_media_sites(library_.items());
     if (sites.empty()) {
@@ -228,8 +257,6 @@ void WebPages::build_media_page(GameHub& hub) {
                 [this, name, url, kind] { feature_.open_web_item(name, url, kind, false); },
                 std::move(remove)));
         });
-    column->addStretch(1);
-    if (media_position_ > 0) frame->restore(media_position_);
 }
 
 }  // namespace vopa::web

@@ -1,6 +1,7 @@
 // Covers of online games.
 #include "hub/web/ui/online_covers.h"
 
+#include "common/log.h"
 #include "hub/pictures/pictures.h"
 #include "hub/web/web_pages.h"
 
@@ -46,6 +47,7 @@ const QPixmap* OnlineCovers::bind(const WebItem& item, const std::string& key) {
             stored = pictures::download_image_to_png(url, file,
                                                      {{"User-Agent", std::string(COVER_USER_AGENT)}}, stop);
         } catch (...) {
+            log::warning("covers", "online cover not stored: " + log::current_exception_text());
             stored = false;
         }
         return stored ? file : std::filesystem::path();

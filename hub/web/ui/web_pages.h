@@ -91,13 +91,28 @@ class WebPages : public QObject {
     void build_batch(QPointer<QWidget> box, std::shared_ptr<std::vector<WebItem>> items, std::size_t from,
                      std::size_t count, bool grid, const Builder& build);
 
-    // Parts of the discover page (discover_page.cpp).
+    // Parts of the discover page (discover_page.cpp): the steps of its build, then the online games' cards.
+    ScrollFrame* create_discover_frame(GameHub& hub);
+    void connect_discover_scroll(ScrollFrame* frame);
+    void create_portal_launcher_card(GameHub& hub, QWidget* section, QVBoxLayout* column);
+    void create_link_card(GameHub& hub, QWidget* section, QVBoxLayout* column);
+    void connect_link_field(QLineEdit* field);
+    void load_online_games(GameHub& hub, QWidget* section, QVBoxLayout* column);
+    void load_local_games(GameHub& hub, QWidget* section, QVBoxLayout* column);
+    void load_portals(GameHub& hub, QWidget* section, QVBoxLayout* column);
+    void load_saved_pages(GameHub& hub, QWidget* section, QVBoxLayout* column);
     void online_game_card(QWidget* chunk, const WebItem& item, std::size_t index);
     void bind_online_cover(const WebItem& item, QLabel* picture);
     void show_cover(QLabel* picture, const QPixmap& cover);
     void cover_arrived(const std::string& key);
     // Parts of the media page (media_page.cpp).
     QWidget* media_add_card(QWidget* parent);
+    QComboBox* media_category_menu(QWidget* card);
+    void connect_media_form(QLineEdit* link, QLineEdit* name, QComboBox* menu);
+    ScrollFrame* create_media_frame(GameHub& hub);
+    void connect_media_scroll(ScrollFrame* frame);
+    void load_media_groups(GameHub& hub, QWidget* section, QVBoxLayout* column);
+    void load_saved_media(GameHub& hub, QWidget* section, QVBoxLayout* column);
 
     GameHub& hub_;
     WebLibrary& library_;
