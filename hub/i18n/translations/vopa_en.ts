@@ -502,22 +502,22 @@ The app itself is NOT uninstalled.</translation>
 <context>
     <name>games</name>
     <message>
-        <location filename="../../games/game_filter.h" line="56"/>
+        <location filename="../../games/game_filter.h" line="59"/>
         <source>Sortierung: Name</source>
         <translation>Order: Name</translation>
     </message>
     <message>
-        <location filename="../../games/game_filter.h" line="57"/>
+        <location filename="../../games/game_filter.h" line="60"/>
         <source>Sortierung: Zuletzt gespielt</source>
         <translation>Order: Last played</translation>
     </message>
     <message>
-        <location filename="../../games/game_filter.h" line="58"/>
+        <location filename="../../games/game_filter.h" line="61"/>
         <source>Sortierung: Spielzeit</source>
         <translation>Order: Play time</translation>
     </message>
     <message>
-        <location filename="../../games/game_filter.h" line="59"/>
+        <location filename="../../games/game_filter.h" line="62"/>
         <source>Sortierung: Zuletzt hinzugefügt</source>
         <translation>Order: Recently added</translation>
     </message>
@@ -903,12 +903,12 @@ The app itself is NOT uninstalled.</translation>
         <translation>Start scan failed: %1</translation>
     </message>
     <message>
-        <location filename="../../games/ui/games_feature.cpp" line="16"/>
+        <location filename="../../games/ui/games_feature.cpp" line="18"/>
         <source>Spieleordner</source>
         <translation>Game folder</translation>
     </message>
     <message>
-        <location filename="../../games/ui/games_feature.cpp" line="19"/>
+        <location filename="../../games/ui/games_feature.cpp" line="21"/>
         <source>Neu scannen</source>
         <translation>Rescan</translation>
     </message>
@@ -916,146 +916,146 @@ The app itself is NOT uninstalled.</translation>
 <context>
     <name>minigames</name>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="12"/>
         <location filename="../../minigames/clicker_texts.h" line="10"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="17"/>
         <source>Vopa Clicker</source>
         <translation>Vopa Clicker</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="13"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="18"/>
         <source>Klicken und Highscore jagen.</source>
         <translation>Click and chase the high score.</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="16"/>
         <location filename="../../minigames/minigame_texts.h" line="12"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="21"/>
         <source>Zahlenjagd</source>
         <translation>Number Hunt</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="17"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="22"/>
         <source>Errate die Zahl von 1 bis 100.</source>
         <translation>Guess the number from 1 to 100.</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="20"/>
         <location filename="../../minigames/action_texts.h" line="12"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="25"/>
         <source>Reaktionstest</source>
         <translation>Reaction Test</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="21"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="26"/>
         <source>Wie schnell reagierst du auf Grün?</source>
         <translation>How fast do you react to green?</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="24"/>
         <location filename="../../minigames/aim_texts.h" line="12"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="29"/>
         <source>Aim Training</source>
         <translation>Aim Training</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="25"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="30"/>
         <source>Waffen wählen, Ballons &amp; bewegte Ziele treffen.</source>
         <translation>Pick weapons, hit balloons &amp; moving targets.</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="28"/>
         <location filename="../../minigames/board_game_texts.h" line="12"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="33"/>
         <source>Tic Tac Toe</source>
         <translation>Tic Tac Toe</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="29"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="34"/>
         <source>Klassiker gegen den Computer.</source>
         <translation>The classic against the computer.</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="31"/>
         <location filename="../../minigames/board_game_texts.h" line="21"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="36"/>
         <source>Memory</source>
         <translation>Memory</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="31"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="36"/>
         <source>Finde alle Kartenpaare.</source>
         <translation>Find all pairs of cards.</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="32"/>
         <location filename="../../minigames/action_texts.h" line="28"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="37"/>
         <source>Vopa Snake</source>
         <translation>Vopa Snake</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="32"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="37"/>
         <source>Snake mit den Pfeiltasten.</source>
         <translation>Snake with the arrow keys.</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="34"/>
         <location filename="../../minigames/board_game_texts.h" line="33"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="39"/>
         <source>Minenfeld</source>
         <translation>Minefield</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="35"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="40"/>
         <source>8×8 Minesweeper mit 10 Minen.</source>
         <translation>8×8 minesweeper with 10 mines.</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="38"/>
         <location filename="../../minigames/board_game_texts.h" line="42"/>
         <location filename="../../minigames/board_game_texts.h" line="43"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="43"/>
         <source>2048</source>
         <translation>2048</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="39"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="44"/>
         <source>Zahlen zusammenführen mit Pfeiltasten.</source>
         <translation>Merge numbers with the arrow keys.</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="41"/>
         <location filename="../../minigames/board_game_texts.h" line="49"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="46"/>
         <source>Simon</source>
         <translation>Simon</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="41"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="46"/>
         <source>Merke dir immer längere Folgen.</source>
         <translation>Remember ever longer sequences.</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="43"/>
         <location filename="../../minigames/board_game_texts.h" line="65"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="48"/>
         <source>Farbblitz</source>
         <translation>Colour Flash</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="44"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="49"/>
         <source>Farbe und Wort blitzschnell vergleichen.</source>
         <translation>Compare colour and word in a flash.</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="46"/>
         <location filename="../../minigames/board_game_texts.h" line="81"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="51"/>
         <source>Mathe Blitz</source>
         <translation>Math Blitz</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="46"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="51"/>
         <source>45 Sekunden Kopfrechnen.</source>
         <translation>45 seconds of mental arithmetic.</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="48"/>
         <location filename="../../minigames/action_texts.h" line="46"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="53"/>
         <source>Vopa Fangen</source>
         <translation>Catch the Vopa</translation>
     </message>
     <message>
-        <location filename="../../app/units/base_minigames_unit.cpp" line="49"/>
+        <location filename="../../minigames/ui/minigames_feature.cpp" line="54"/>
         <source>Fange den Vopa in 30 Sekunden.</source>
         <translation>Catch the Vopa in 30 seconds.</translation>
     </message>
@@ -1554,102 +1554,102 @@ Again</translation>
         <translation>Final score: %1</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="134"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="136"/>
         <source>Automatik gestartet</source>
         <translation>Automation started</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="135"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="137"/>
         <source>20 Handklicks – der erste Auto-Klicker läuft.</source>
         <translation>20 manual clicks – your first auto clicker is running.</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="136"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="138"/>
         <source>Nicht schlecht</source>
         <translation>Not bad</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="137"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="139"/>
         <source>50 Vopa-Klicks erreicht.</source>
         <translation>Reached 50 Vopa clicks.</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="138"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="140"/>
         <source>Warmgeklickt</source>
         <translation>Warmed up</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="139"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="141"/>
         <source>100 Vopa-Klicks erreicht.</source>
         <translation>Reached 100 Vopa clicks.</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="140"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="142"/>
         <source>Klickmaschine</source>
         <translation>Click machine</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="141"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="143"/>
         <source>500 Vopa-Klicks erreicht.</source>
         <translation>Reached 500 Vopa clicks.</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="142"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="144"/>
         <source>Immer noch am Klicken? Na dann!</source>
         <translation>Still clicking? Keep going!</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="143"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="145"/>
         <source>1.000 Vopa-Klicks erreicht.</source>
         <translation>Reached 1,000 Vopa clicks.</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="144"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="146"/>
         <source>Vopa-Fan</source>
         <translation>Vopa fan</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="145"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="147"/>
         <source>5.000 Vopa-Klicks erreicht.</source>
         <translation>Reached 5,000 Vopa clicks.</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="146"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="148"/>
         <source>Klickwahnsinn</source>
         <translation>Click madness</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="147"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="149"/>
         <source>10.000 Vopa-Klicks erreicht.</source>
         <translation>Reached 10,000 Vopa clicks.</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="148"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="150"/>
         <source>Höhere Begeisterung</source>
         <translation>Next-level enthusiasm</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="149"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="151"/>
         <source>50.000 Vopa-Klicks – jetzt wird es ernst.</source>
         <translation>50,000 Vopa clicks – now it gets serious.</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="150"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="152"/>
         <source>Unaufhaltsam</source>
         <translation>Unstoppable</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="151"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="153"/>
         <source>100.000 Vopa-Klicks erreicht.</source>
         <translation>Reached 100,000 Vopa clicks.</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="152"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="154"/>
         <source>Vopa-Legende</source>
         <translation>Vopa legend</translation>
     </message>
     <message>
-        <location filename="../../minigames/clicker_rules.cpp" line="153"/>
+        <location filename="../../minigames/clicker_rules.cpp" line="155"/>
         <source>1.000.000 Vopa-Klicks. Respekt.</source>
         <translation>1,000,000 Vopa clicks. Respect.</translation>
     </message>
@@ -3901,72 +3901,72 @@ and does not answer. End the running program before starting it again.</translat
 <context>
     <name>web</name>
     <message>
-        <location filename="../../web/web_pages.cpp" line="28"/>
+        <location filename="../../web/web_pages.cpp" line="24"/>
         <source>Viele kostenlose Browser-Spiele</source>
         <translation>Lots of free browser games</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="29"/>
+        <location filename="../../web/web_pages.cpp" line="25"/>
         <source>Weitere kostenlose Browser-Spiele</source>
         <translation>More free browser games</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="30"/>
+        <location filename="../../web/web_pages.cpp" line="26"/>
         <source>Deutsche kostenlose Browser-Spiele</source>
         <translation>German free browser games</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="31"/>
+        <location filename="../../web/web_pages.cpp" line="27"/>
         <source>Indie-Spiele direkt im Browser</source>
         <translation>Indie games right in the browser</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="38"/>
+        <location filename="../../web/web_pages.cpp" line="34"/>
         <source>Filme und Serien</source>
         <translation>Movies and series</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="39"/>
+        <location filename="../../web/web_pages.cpp" line="35"/>
         <source>Filme, Serien und Channels</source>
         <translation>Movies, series and channels</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="41"/>
+        <location filename="../../web/web_pages.cpp" line="37"/>
         <source>Disney, Pixar, Marvel, Star Wars und mehr</source>
         <translation>Disney, Pixar, Marvel, Star Wars and more</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="43"/>
+        <location filename="../../web/web_pages.cpp" line="39"/>
         <source>Öffentlich-rechtliche Filme, Serien und Dokus</source>
         <translation>Public-service movies, series and documentaries</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="45"/>
+        <location filename="../../web/web_pages.cpp" line="41"/>
         <source>Filme, Serien, Dokus und Live-TV</source>
         <translation>Movies, series, documentaries and live TV</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="46"/>
+        <location filename="../../web/web_pages.cpp" line="42"/>
         <source>Videos, Musik, Livestreams und Creator</source>
         <translation>Videos, music, live streams and creators</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="48"/>
+        <location filename="../../web/web_pages.cpp" line="44"/>
         <source>Livestreams und Gaming-Streams</source>
         <translation>Live streams and gaming streams</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="50"/>
+        <location filename="../../web/web_pages.cpp" line="46"/>
         <source>Anime-Streaming</source>
         <translation>Anime streaming</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="51"/>
+        <location filename="../../web/web_pages.cpp" line="47"/>
         <source>Anime bei Netflix</source>
         <translation>Anime on Netflix</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="53"/>
+        <location filename="../../web/web_pages.cpp" line="49"/>
         <source>Anime entdecken, Listen und Infos</source>
         <translation>Discover anime, lists and facts</translation>
     </message>

@@ -1,10 +1,14 @@
-// IP address texts through inet_pton from <ws2tcpip.h>.
+// IP address texts through inet_pton, which both systems have (POSIX <arpa/inet.h>, Winsock <ws2tcpip.h>).
 #include "hub/platform/ip_address.h"
 
 #include <cstring>
 
+#ifdef _WIN32
 #include <winsock2.h>
 #include <ws2tcpip.h>
+#else
+#include <arpa/inet.h>
+#endif
 
 namespace vopa::platform {
 
