@@ -5,6 +5,7 @@
 
 #include "common/json.h"
 #include "common/text.h"
+#include "hub/foundation/base_settings.h"
 #include "hub/platform/tcp_probe.h"
 #include "launcher/install_paths.h"
 #include "launcher/launcher_texts.h"
@@ -30,9 +31,9 @@ RelaySettings read_relay_settings(const std::filesystem::path& settings_file) {
     if (!in) return settings;
     const Json parsed = Json::parse(in, nullptr, false);
     if (!parsed.is_object()) return settings;
-    if (const Json* value = find_key(parsed, "online_enabled"); value != nullptr && value->is_boolean())
+    if (const Json* value = find_key(parsed, ONLINE_ENABLED.key); value != nullptr && value->is_boolean())
         settings.online_enabled = value->get<bool>();
-    if (const Json* value = find_key(parsed, "relay_url"); value != nullptr && value->is_string())
+    if (const Json* value = find_key(parsed, RELAY_URL.key); value != nullptr && value->is_string())
         settings.relay_url = value->get<std::string>();
     return settings;
 }
