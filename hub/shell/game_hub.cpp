@@ -217,8 +217,20 @@ QWidget* GameHub::build_sidebar() {
         actions->addWidget(action);
     }
     column->addLayout(actions);
-    // 215 pixels, or wider where a label of the interface language needs it.
-    sidebar->setFixedWidth(std::max(SIDEBAR_WIDTH, sidebar->sizeHint().width()));
+    // 215 pixels, or wider where a label of the interface language needs it, also as the current entry
+    // (bold, behind its accent bar), so no entry is cut when it becomes the current one.
+    int widest = 0;
+    for (int i = 0; i < nav_->count(); ++i) {
+        auto* entry = qobject_cast<QPushButton*>(nav_->itemAt(i)->widget());
+        if (entry == nullptr) continue;
+        const QString normal = entry->styleSheet();
+        entry->setStyleSheet(styles::sidebar_entry(palette_, true));
+        widest = std::max(widest, entry->sizeHint().width());
+        entry->setStyleSheet(normal);
+    }
+    const QMargins nav_margins = nav_->contentsMargins();
+    sidebar->setFixedWidth(std::max(
+        {SIDEBAR_WIDTH, sidebar->sizeHint().width(), widest + nav_margins.left() + nav_margins.right()}));
     return sidebar;
 }
 
@@ -488,6 +500,7 @@ void GameHub::toggle_maximize() {
         setGeometry(restore_geometry_);
         maximized_ = false;
     }
+    if (titlebar_ != nullptr) titlebar_->show_maximized(maximized_);
 }
 
 void GameHub::on_close() {

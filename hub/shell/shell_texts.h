@@ -16,6 +16,10 @@ inline constexpr UiText PAGE_TROPHIES = VOPA_TEXT("shell", "Trophäen");
 inline constexpr UiText PAGE_FRIENDS = VOPA_TEXT("shell", "Freunde & Chat");
 inline constexpr UiText PAGE_SETTINGS = VOPA_TEXT("shell", "Einstellungen");
 
+// Tooltips of the title bar's window button.
+inline constexpr UiText MAXIMIZE_WINDOW = VOPA_TEXT("shell", "Maximieren");
+inline constexpr UiText RESTORE_WINDOW = VOPA_TEXT("shell", "Wiederherstellen");
+
 // The status line before anything else was reported.
 inline constexpr UiText READY = VOPA_TEXT("shell", "Bereit");
 // Shown on a page whose feature is not part of this hub yet.

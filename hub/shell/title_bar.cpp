@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 
 #include "hub/foundation/palette.h"
+#include "hub/i18n/translator.h"
+#include "hub/shell/shell_texts.h"
 #include "hub/shell/style.h"
 #include "hub/shell/ui_busy.h"
 #include "hub/shell/widget_styles.h"
@@ -47,12 +49,14 @@ TitleBar::TitleBar(QWidget* window, UiBusy* busy, Actions actions)
     layout->addStretch(1);
 
     auto* minimize = make_window_button(this, QStringLiteral("—"), false, HEIGHT);
-    auto* maximize = make_window_button(this, QStringLiteral("□"), false, HEIGHT);
+    maximize_ = make_window_button(this, QString(), false, HEIGHT);
+    maximize_->setObjectName("window_maximize");
+    show_maximized(actions_.is_maximized && actions_.is_maximized());
     auto* close = make_window_button(this, QStringLiteral("✕"), true, HEIGHT);
-    for (QPushButton* button : {minimize, maximize, close})
+    for (QPushButton* button : {minimize, maximize_, close})
         layout->addWidget(button);
     connect(minimize, &QPushButton::clicked, this, [this] { actions_.minimize(); });
-    connect(maximize, &QPushButton::clicked, this, [this] { actions_.toggle_maximize(); });
+    connect(maximize_, &QPushButton::clicked, this, [this] { actions_.toggle_maximize(); });
     connect(close, &QPushButton::clicked, this, [this] { actions_.close(); });
 
     for (QWidget* target :
@@ -64,6 +68,11 @@ TitleBar::TitleBar(QWidget* window, UiBusy* busy, Actions actions)
     connect(&move_job_, &QTimer::timeout, this, [this] {
         if (!actions_.is_maximized()) window_->move(target_);
     });
+}
+
+void TitleBar::show_maximized(bool maximized) {
+    maximize_->setText(maximized ? QStringLiteral("❐") : QStringLiteral("□"));
+    maximize_->setToolTip(i18n::translated_q(maximized ? texts::RESTORE_WINDOW : texts::MAXIMIZE_WINDOW));
 }
 
 bool TitleBar::eventFilter(QObject*, QEvent* event) {

@@ -30,6 +30,8 @@ class TitleBar : public QWidget {
     TitleBar(QWidget* window, UiBusy* busy, Actions actions);
 
     QLabel* user_label() const { return user_label_; }
+    // Shows the maximise button as "restore" while the window fills the screen.
+    void show_maximized(bool maximized);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,13 +45,14 @@ class TitleBar : public QWidget {
     UiBusy* busy_;
     Actions actions_;
     QLabel* user_label_;
+    QPushButton* maximize_;
     bool dragging_ = false;
     QPoint offset_;
     QPoint target_;
     QTimer move_job_;
 };
 
-// A title-bar window button ("—", "□", "✕") in the chrome style.
+// A title-bar window button ("—", "□" or "❐", "✕") in the chrome style.
 QPushButton* make_window_button(QWidget* parent, const QString& text, bool is_close, int height);
 
 }  // namespace vopa

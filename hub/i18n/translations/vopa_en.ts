@@ -3671,81 +3671,91 @@ Allow control?</translation>
     </message>
     <message>
         <location filename="../../shell/shell_texts.h" line="20"/>
+        <source>Maximieren</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <location filename="../../shell/shell_texts.h" line="21"/>
+        <source>Wiederherstellen</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <location filename="../../shell/shell_texts.h" line="24"/>
         <source>Bereit</source>
         <translation>Ready</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="22"/>
+        <location filename="../../shell/shell_texts.h" line="26"/>
         <source>Hier gibt es noch nichts.</source>
         <translation>Nothing here yet.</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="23"/>
+        <location filename="../../shell/shell_texts.h" line="27"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="26"/>
+        <location filename="../../shell/shell_texts.h" line="30"/>
         <source>Ersteinrichtung</source>
         <translation>First setup</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="27"/>
+        <location filename="../../shell/shell_texts.h" line="31"/>
         <source>Willkommen im Vopa Game Hub</source>
         <translation>Welcome to Vopa Game Hub</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="28"/>
+        <location filename="../../shell/shell_texts.h" line="32"/>
         <source>Richte deinen Hub einmal ein. Erst danach werden – nur mit deiner Erlaubnis – lokale Launcher und Spiele gesucht.</source>
         <translation>Set up your hub once. Local launchers and games are only searched after you give permission.</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="31"/>
+        <location filename="../../shell/shell_texts.h" line="35"/>
         <source>Anzeigename</source>
         <translation>Display name</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="32"/>
+        <location filename="../../shell/shell_texts.h" line="36"/>
         <source>Sprache</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="34"/>
+        <location filename="../../shell/shell_texts.h" line="38"/>
         <source>Systemsprache: %1</source>
         <translation>System language: %1</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="36"/>
+        <location filename="../../shell/shell_texts.h" line="40"/>
         <source>Ja, lokale Launcher- und Spieleordner automatisch erkennen</source>
         <translation>Yes, automatically detect local launchers and game folders</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="38"/>
+        <location filename="../../shell/shell_texts.h" line="42"/>
         <source>Gelesen werden nur lokale Installationsdaten. Keine Passwörter oder Login-Tokens.</source>
         <translation>Only local installation data is read. No passwords or login tokens.</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="40"/>
+        <location filename="../../shell/shell_texts.h" line="44"/>
         <source>Online-Funktionen aktivieren (Freunde, Präsenz und Chat)</source>
         <translation>Enable online features (friends, presence and chat)</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="42"/>
+        <location filename="../../shell/shell_texts.h" line="46"/>
         <source>Kann später jederzeit in den Einstellungen geändert werden.</source>
         <translation>Can be changed later at any time in Settings.</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="43"/>
+        <location filename="../../shell/shell_texts.h" line="47"/>
         <source>Speichern &amp; starten</source>
         <translation>Save &amp; start</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="44"/>
+        <location filename="../../shell/shell_texts.h" line="48"/>
         <source>Bitte einen Anzeigenamen eingeben.</source>
         <translation>Please enter a display name.</translation>
     </message>
     <message>
-        <location filename="../../shell/shell_texts.h" line="47"/>
+        <location filename="../../shell/shell_texts.h" line="51"/>
         <source>Vopa Game Hub konnte nicht gestartet werden.
 
 Ein Fehlerbericht wurde unter %1 gespeichert.</source>

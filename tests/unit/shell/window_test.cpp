@@ -122,5 +122,39 @@ TEST_F(WindowTest, TheSidebarMarksTheCurrentPageAndEmptyPagesSaySo) {
     EXPECT_FALSE(apps->property("current").toBool());
 }
 
+// Every sidebar entry, current or not, in either language, fits its button at the smallest window.
+TEST_F(WindowTest, NoSidebarEntryIsCutAtTheSmallestWindowInEitherLanguage) {
+    for (const char* language : {"de", "en"}) {
+        SCOPED_TRACE(language);
+        f.write_settings(Json{{"setup_complete", true}, {"language", language}});
+        GameHub& hub = f.make_hub();
+        ASSERT_TRUE(hub.start());
+        hub.resize(1080, 680);
+        for (const PageEntry& page : f.composition.pages) {
+            hub.show_page(page.key);
+            QApplication::processEvents();
+            for (QPushButton* entry : hub.findChildren<QPushButton*>()) {
+                if (!entry->objectName().startsWith("nav_")) continue;
+                EXPECT_LE(entry->sizeHint().width(), entry->width())
+                    << entry->text().toStdString() << " while " << page.key.name << " is shown";
+            }
+        }
+        delete &hub;
+    }
+}
+
+TEST_F(WindowTest, TheMaximiseButtonTurnsIntoRestoreWhileMaximised) {
+    GameHub& hub = start();
+    auto* button = hub.findChild<QPushButton*>("window_maximize");
+    ASSERT_NE(button, nullptr);
+    const QString maximise = button->text();
+    button->click();
+    EXPECT_NE(button->text(), maximise);
+    EXPECT_EQ(button->toolTip(), "Wiederherstellen");
+    button->click();
+    EXPECT_EQ(button->text(), maximise);
+    EXPECT_EQ(button->toolTip(), "Maximieren");
+}
+
 }  // namespace
 }  // namespace vopa
