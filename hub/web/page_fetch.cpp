@@ -51,8 +51,26 @@ FetchedPage fetch_page(const std::string& url, std::stop_token stop, std::chrono
         if (const std::string final_url = normalize_http_url(response.final_url); !final_url.empty())
             page.final_url = final_url;
         if (reader && !unsupported_charset) page.metadata = reader->finish();
+    } catch (const net::HttpError& error) {
+        log::info("web", std::string("page not read: ") + error.what());
+        switch (error.kind()) {
+            case net::HttpError::Kind::STATUS:
+                page.failure = PageFailure::STATUS;
+                page.status = error.status();
+                break;
+            case net::HttpError::Kind::CANNOT_CONNECT:
+                page.failure = PageFailure::CANNOT_CONNECT;
+                break;
+            case net::HttpError::Kind::TIMED_OUT:
+                page.failure = PageFailure::TIMED_OUT;
+                break;
+            case net::HttpError::Kind::OTHER:
+                page.failure = PageFailure::OTHER;
+                break;
+        }
     } catch (const std::exception& error) {
         log::info("web", std::string("page not read: ") + error.what());
+        page.failure = PageFailure::OTHER;
     }
     return page;
 }

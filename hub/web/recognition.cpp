@@ -57,7 +57,25 @@ std::string Recognizer::id_digest(const std::string& text) const {
     return platform::hex(crypto_.sha1(text)).substr(0, 16);
 }
 
-std::optional<WebItem> Recognizer::detect_online_game(const std::string& raw_url) const {
+std::string page_failure_text(const FetchedPage& page) {
+    switch (page.failure) {
+        case PageFailure::NONE:
+            return "";
+        case PageFailure::STATUS:
+            return texts::page_status_failure(page.status);
+        case PageFailure::CANNOT_CONNECT:
+            return translated(texts::PAGE_UNREACHABLE);
+        case PageFailure::TIMED_OUT:
+            return translated(texts::PAGE_TIMED_OUT);
+        case PageFailure::OTHER:
+            break;
+    }
+    return translated(texts::PAGE_NOT_LOADED);
+}
+
+std::optional<WebItem> Recognizer::detect_online_game(const std::string& raw_url,
+                                                      std::string* failure) const {
+    if (failure != nullptr) failure->clear();
     const std::string url = normalize_http_url(raw_url);
     if (url.empty()) return std::nullopt;
     const std::string host = link_host(url);
@@ -81,7 +99,10 @@ std::optional<WebItem> Recognizer::detect_online_game(const std::string& raw_url
                                               description_raw + " " + path);
         definite = metadata.has_player && contains_any(signal, {" online game", " browser game", "play game",
                                                                 "html5 game", "/game/", "/games/"});
-        if (!definite) return std::nullopt;
+        if (!definite) {
+            if (failure != nullptr) *failure = page_failure_text(page);
+            return std::nullopt;
+        }
     }
 
     const std::string title =

@@ -15,9 +15,12 @@ int run_recognize_command(const platform::Platform& platform, const net::Service
     }
     const Recognizer recognizer(PortalSite::from_origin(hosts.crazygames), *platform.crypto,
                                 [](const std::string& url) { return fetch_page(url); });
-    const auto item = media ? recognizer.detect_media_site(link) : recognizer.detect_online_game(link);
+    std::string failure;
+    const auto item =
+        media ? recognizer.detect_media_site(link) : recognizer.detect_online_game(link, &failure);
     if (!item) {
-        out << translated(texts::NOT_A_GAME) << '\n';
+        // A page that did not load says so rather than being judged.
+        out << (failure.empty() ? translated(texts::NOT_A_GAME) : failure) << '\n';
         return 1;
     }
     out << web_item_to_json(*item).dump(2, ' ', false) << '\n';

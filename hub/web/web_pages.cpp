@@ -1,6 +1,8 @@
 // What the discover and media pages show, apart from their widgets.
 #include "hub/web/web_pages.h"
 
+#include <algorithm>
+
 #include "common/text.h"
 #include "hub/web/recognition.h"
 #include "hub/web/web_link.h"
@@ -110,25 +112,52 @@ std::string online_image_key(const WebItem& item, const platform::Crypto& crypto
     return "online:" + platform::hex(crypto.sha1(text_or(item.url)));
 }
 
-bool looks_like_web_address(std::string_view text) {
-    std::string lower = to_lower_ascii(text);
-    std::string_view rest = lower;
-    for (const std::string_view scheme : {"http://", "https://"}) {
-        if (rest.starts_with(scheme)) {
-            rest.remove_prefix(scheme.size());
-            break;
-        }
+namespace {
+
+// A dotted IPv4 address: four numbers up to 255.
+bool is_ipv4(std::string_view host) {
+    int parts = 0;
+    while (true) {
+        const std::size_t dot = host.find('.');
+        const std::string_view part = host.substr(0, dot);
+        if (part.empty() || part.size() > 3 || !std::ranges::all_of(part, is_ascii_digit) ||
+            std::stoi(std::string(part)) > 255)
+            return false;
+        ++parts;
+        if (dot == std::string_view::npos) break;
+        host.remove_prefix(dot + 1);
     }
-    const std::size_t slash = rest.find('/');
-    const std::string_view host = rest.substr(0, slash);
-    if (host.empty()) return false;
+    return parts == 4;
+}
+
+// A host name ending in a dot and at least two letters.
+bool is_domain(std::string_view host) {
     for (const char c : host)
         if (!is_ascii_letter(c) && !is_ascii_digit(c) && c != '.' && c != '-') return false;
-    // A dot followed by at least two letters ends the host.
     std::size_t letters = 0;
     while (letters < host.size() && is_ascii_letter(host[host.size() - 1 - letters]))
         ++letters;
     return letters >= 2 && letters < host.size() && host[host.size() - 1 - letters] == '.';
+}
+
+}  // namespace
+
+bool looks_like_web_address(std::string_view text) {
+    if (normalize_http_url(text).empty()) return false;
+    const std::string lower = to_lower_ascii(text);
+    std::string_view rest = lower;
+    // With its scheme written out, every link the hub can open counts.
+    for (const std::string_view scheme : {"http://", "https://"})
+        if (rest.starts_with(scheme)) return true;
+    const std::size_t slash = rest.find('/');
+    std::string_view host = rest.substr(0, slash);
+    if (host.starts_with('[')) return host.find(']') != std::string_view::npos;  // an IPv6 literal
+    if (const std::size_t colon = host.find(':'); colon != std::string_view::npos) {
+        const std::string_view port = host.substr(colon + 1);
+        if (port.empty() || !std::ranges::all_of(port, is_ascii_digit)) return false;
+        host = host.substr(0, colon);
+    }
+    return is_domain(host) || is_ipv4(host) || host == "localhost";
 }
 
 bool LinkRecognition::starts_timer(std::string_view text) const {

@@ -83,9 +83,10 @@ std::string online_image_key(const WebItem& item, const platform::Crypto& crypto
 inline constexpr std::string_view COVER_USER_AGENT =
     "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36";
 
-// Whether typed text looks like a web address and is recognised after a pause: an optional
-// "http://" or "https://", letters, digits, dots and hyphens with a dot and at least two letters at the
-// end, then optionally "/" and anything. Addresses with a port, or a query without a path, are not.
+// Whether typed text looks like a web address and is recognised after a pause: any http or https link
+// written with its scheme; without one, a host (letters, digits, dots and hyphens ending in a dot and
+// at least two letters, a dotted IPv4 address, "localhost" or a bracketed IPv6 address) with an
+// optional port, then optionally "/" and anything. A query without a path is not.
 bool looks_like_web_address(std::string_view text);
 
 // The discover page's link field: one recognition at a time, a link analysed automatically only once

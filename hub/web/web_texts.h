@@ -125,6 +125,8 @@ inline constexpr UiText PASTE = VOPA_TEXT("web", "Einfügen");
 inline constexpr UiText DETECT_AND_SAVE = VOPA_TEXT("web", "Erkennen & speichern");
 inline constexpr UiText DETECTING = VOPA_TEXT("web", "Erkenne …");
 inline constexpr UiText CLIPBOARD_NO_LINK = VOPA_TEXT("web", "Zwischenablage enthält keinen Link");
+inline constexpr UiText PASTED_NO_WEB_LINK =
+    VOPA_TEXT("web", "Das Eingefügte ist kein http/https-Link – nur solche Links können erkannt werden.");
 inline constexpr UiText ONLINE_GAMES_HEADING = VOPA_TEXT("web", "Online Games");
 inline constexpr UiText ONLINE_GAMES_TEXT = VOPA_TEXT(
     "web",
@@ -153,6 +155,14 @@ inline constexpr UiText GAME_NOT_RECOGNISED =
     VOPA_TEXT("web",
               "Dieser Link wurde nicht eindeutig als Online-Spiel erkannt. Normale Webseiten werden nicht "
               "automatisch als Spiel gespeichert.");
+// A page that could not be loaded, instead of the verdict on it.
+inline std::string page_status_failure(long status) {
+    return translated(VOPA_TEXT("web", "Seite nicht geladen: HTTP %1"), {std::to_string(status)});
+}
+inline constexpr UiText PAGE_UNREACHABLE = VOPA_TEXT("web", "Seite nicht geladen: Server nicht erreichbar");
+inline constexpr UiText PAGE_TIMED_OUT =
+    VOPA_TEXT("web", "Seite nicht geladen: keine Antwort innerhalb der Zeitgrenze");
+inline constexpr UiText PAGE_NOT_LOADED = VOPA_TEXT("web", "Seite nicht geladen");
 inline std::string detecting_game(const std::string& url) {
     return translated(VOPA_TEXT("web", "Online-Spiel wird erkannt: %1"), {url});
 }

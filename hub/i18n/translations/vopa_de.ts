@@ -213,7 +213,7 @@ Diese Geräte müssen danach wieder per Code oder QR gekoppelt werden.</numerusf
 <context>
     <name>web</name>
     <message numerus="yes">
-        <location filename="../../web/web_texts.h" line="139"/>
+        <location filename="../../web/web_texts.h" line="141"/>
         <source>%n kleine Spiele laufen komplett lokal im Vopa Game Hub – kein Browser und kein Internet nötig.</source>
         <translation>
             <numerusform>%n kleines Spiel läuft komplett lokal im Vopa Game Hub – kein Browser und kein Internet nötig.</numerusform>

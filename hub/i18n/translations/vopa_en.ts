@@ -3911,72 +3911,72 @@ and does not answer. End the running program before starting it again.</translat
 <context>
     <name>web</name>
     <message>
-        <location filename="../../web/web_pages.cpp" line="24"/>
+        <location filename="../../web/web_pages.cpp" line="26"/>
         <source>Viele kostenlose Browser-Spiele</source>
         <translation>Lots of free browser games</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="25"/>
+        <location filename="../../web/web_pages.cpp" line="27"/>
         <source>Weitere kostenlose Browser-Spiele</source>
         <translation>More free browser games</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="26"/>
+        <location filename="../../web/web_pages.cpp" line="28"/>
         <source>Deutsche kostenlose Browser-Spiele</source>
         <translation>German free browser games</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="27"/>
+        <location filename="../../web/web_pages.cpp" line="29"/>
         <source>Indie-Spiele direkt im Browser</source>
         <translation>Indie games right in the browser</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="34"/>
+        <location filename="../../web/web_pages.cpp" line="36"/>
         <source>Filme und Serien</source>
         <translation>Movies and series</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="35"/>
+        <location filename="../../web/web_pages.cpp" line="37"/>
         <source>Filme, Serien und Channels</source>
         <translation>Movies, series and channels</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="37"/>
+        <location filename="../../web/web_pages.cpp" line="39"/>
         <source>Disney, Pixar, Marvel, Star Wars und mehr</source>
         <translation>Disney, Pixar, Marvel, Star Wars and more</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="39"/>
+        <location filename="../../web/web_pages.cpp" line="41"/>
         <source>Öffentlich-rechtliche Filme, Serien und Dokus</source>
         <translation>Public-service movies, series and documentaries</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="41"/>
+        <location filename="../../web/web_pages.cpp" line="43"/>
         <source>Filme, Serien, Dokus und Live-TV</source>
         <translation>Movies, series, documentaries and live TV</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="42"/>
+        <location filename="../../web/web_pages.cpp" line="44"/>
         <source>Videos, Musik, Livestreams und Creator</source>
         <translation>Videos, music, live streams and creators</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="44"/>
+        <location filename="../../web/web_pages.cpp" line="46"/>
         <source>Livestreams und Gaming-Streams</source>
         <translation>Live streams and gaming streams</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="46"/>
+        <location filename="../../web/web_pages.cpp" line="48"/>
         <source>Anime-Streaming</source>
         <translation>Anime streaming</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="47"/>
+        <location filename="../../web/web_pages.cpp" line="49"/>
         <source>Anime bei Netflix</source>
         <translation>Anime on Netflix</translation>
     </message>
     <message>
-        <location filename="../../web/web_pages.cpp" line="49"/>
+        <location filename="../../web/web_pages.cpp" line="51"/>
         <source>Anime entdecken, Listen und Infos</source>
         <translation>Discover anime, lists and facts</translation>
     </message>
@@ -4239,37 +4239,42 @@ Install one of the two browsers and start the hub again.</translation>
         <translation>Clipboard holds no link</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="128"/>
+        <location filename="../../web/web_texts.h" line="129"/>
+        <source>Das Eingefügte ist kein http/https-Link – nur solche Links können erkannt werden.</source>
+        <translation>What you pasted is not an http/https link – only such links can be recognised.</translation>
+    </message>
+    <message>
+        <location filename="../../web/web_texts.h" line="130"/>
         <source>Online Games</source>
         <translation>Online Games</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="129"/>
+        <location filename="../../web/web_texts.h" line="131"/>
         <source>Erkannte Online Games werden immer über den Vopa Fullscreen Player gestartet. ALT+F4 beendet das Spiel und bringt dich zurück zum Hub.</source>
         <translation>Detected online games always launch through Vopa Fullscreen Player. ALT+F4 closes the game and returns to the hub.</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="133"/>
+        <location filename="../../web/web_texts.h" line="135"/>
         <source>VOPA FULLSCREEN</source>
         <translation>VOPA FULLSCREEN</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="134"/>
+        <location filename="../../web/web_texts.h" line="136"/>
         <source>▶ Vollbild starten</source>
         <translation>▶ Start fullscreen</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="135"/>
+        <location filename="../../web/web_texts.h" line="137"/>
         <source>Entfernen</source>
         <translation>Remove</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="136"/>
+        <location filename="../../web/web_texts.h" line="138"/>
         <source>Lokale Hub Games</source>
         <translation>Local Hub Games</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../web/web_texts.h" line="139"/>
+        <location filename="../../web/web_texts.h" line="141"/>
         <source>%n kleine Spiele laufen komplett lokal im Vopa Game Hub – kein Browser und kein Internet nötig.</source>
         <translation>
             <numerusform>%n mini-game runs completely locally inside Vopa Game Hub — no browser or internet required.</numerusform>
@@ -4277,148 +4282,168 @@ Install one of the two browsers and start the hub again.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="144"/>
+        <location filename="../../web/web_texts.h" line="146"/>
         <source>Starten</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="145"/>
+        <location filename="../../web/web_texts.h" line="147"/>
         <source>Weitere Browser-Spiele</source>
         <translation>More browser games</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="146"/>
+        <location filename="../../web/web_texts.h" line="148"/>
         <source>Gespeicherte Seiten</source>
         <translation>Saved sites</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="147"/>
+        <location filename="../../web/web_texts.h" line="149"/>
         <source>Noch keine normalen Webseiten gespeichert.</source>
         <translation>No regular websites saved yet.</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="148"/>
+        <location filename="../../web/web_texts.h" line="150"/>
         <source>Web-Spiel</source>
         <translation>Web game</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="149"/>
+        <location filename="../../web/web_texts.h" line="151"/>
         <source>Öffnen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="151"/>
+        <location filename="../../web/web_texts.h" line="153"/>
         <source>Bitte einen gültigen http/https-Link einfügen.</source>
         <translation>Please paste a valid http/https link.</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="153"/>
+        <location filename="../../web/web_texts.h" line="155"/>
         <source>Dieser Link wurde nicht eindeutig als Online-Spiel erkannt. Normale Webseiten werden nicht automatisch als Spiel gespeichert.</source>
         <translation>This link was not clearly recognised as an online game. Regular websites are not saved as games automatically.</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="157"/>
+        <location filename="../../web/web_texts.h" line="160"/>
+        <source>Seite nicht geladen: HTTP %1</source>
+        <translation>Page not loaded: HTTP %1</translation>
+    </message>
+    <message>
+        <location filename="../../web/web_texts.h" line="162"/>
+        <source>Seite nicht geladen: Server nicht erreichbar</source>
+        <translation>Page not loaded: server unreachable</translation>
+    </message>
+    <message>
+        <location filename="../../web/web_texts.h" line="164"/>
+        <source>Seite nicht geladen: keine Antwort innerhalb der Zeitgrenze</source>
+        <translation>Page not loaded: no answer within the time limit</translation>
+    </message>
+    <message>
+        <location filename="../../web/web_texts.h" line="165"/>
+        <source>Seite nicht geladen</source>
+        <translation>Page not loaded</translation>
+    </message>
+    <message>
+        <location filename="../../web/web_texts.h" line="167"/>
         <source>Online-Spiel wird erkannt: %1</source>
         <translation>Detecting online game: %1</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="160"/>
+        <location filename="../../web/web_texts.h" line="170"/>
         <source>%1 aus den Online Games entfernen?</source>
         <translation>Remove %1 from the online games?</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="163"/>
+        <location filename="../../web/web_texts.h" line="173"/>
         <source>Online Game entfernt: %1</source>
         <translation>Online game removed: %1</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="167"/>
+        <location filename="../../web/web_texts.h" line="177"/>
         <source>Filme, Videos &amp; Anime</source>
         <translation>Movies, Videos &amp; Anime</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="168"/>
+        <location filename="../../web/web_texts.h" line="178"/>
         <source>Offizielle und eigene Streaming-, Video- und Anime-Seiten direkt aus dem Hub öffnen. Du kannst jede normale http/https-Seite ergänzen.</source>
         <translation>Open official and custom streaming, video and anime sites directly from the hub. You can add any normal http/https site.</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="172"/>
+        <location filename="../../web/web_texts.h" line="182"/>
         <source>Eigene Streaming-Seite hinzufügen</source>
         <translation>Add custom streaming site</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="173"/>
+        <location filename="../../web/web_texts.h" line="183"/>
         <source>Link einfügen – der Hub versucht Name, Anbieter, Beschreibung und Bild automatisch zu erkennen. Name und Kategorie kannst du jederzeit vorgeben.</source>
         <translation>Paste a link — the hub tries to detect name, provider, description and image automatically. You can always set the name and category yourself.</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="177"/>
-        <location filename="../../web/web_texts.h" line="184"/>
+        <location filename="../../web/web_texts.h" line="187"/>
+        <location filename="../../web/web_texts.h" line="194"/>
         <source>Webseite</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="178"/>
+        <location filename="../../web/web_texts.h" line="188"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="179"/>
+        <location filename="../../web/web_texts.h" line="189"/>
         <source>Kategorie</source>
         <translation>Category</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="180"/>
+        <location filename="../../web/web_texts.h" line="190"/>
         <source>Gespeicherte Medienseiten</source>
         <translation>Saved media sites</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="181"/>
+        <location filename="../../web/web_texts.h" line="191"/>
         <source>Noch keine Medienseiten gespeichert. Du kannst oben jede Streaming-Webseite hinzufügen.</source>
         <translation>No media sites saved yet. You can add any streaming website above.</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="183"/>
+        <location filename="../../web/web_texts.h" line="193"/>
         <source>Medienseite</source>
         <translation>Media site</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="186"/>
+        <location filename="../../web/web_texts.h" line="196"/>
         <source>Bitte einen gültigen http/https-Link zu einer Streaming- oder Medienseite einfügen.</source>
         <translation>Please paste a valid http/https link to a streaming or media site.</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="187"/>
+        <location filename="../../web/web_texts.h" line="197"/>
         <source>Die Webseite konnte nicht gespeichert werden.</source>
         <translation>The website could not be saved.</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="189"/>
+        <location filename="../../web/web_texts.h" line="199"/>
         <source>Streaming-Seite wird erkannt: %1</source>
         <translation>Detecting streaming site: %1</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="192"/>
+        <location filename="../../web/web_texts.h" line="202"/>
         <source>Streaming-Seite aktualisiert: %1</source>
         <translation>Streaming site updated: %1</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="193"/>
+        <location filename="../../web/web_texts.h" line="203"/>
         <source>Streaming-Seite gespeichert: %1</source>
         <translation>Streaming site saved: %1</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="196"/>
+        <location filename="../../web/web_texts.h" line="206"/>
         <source>%1 aus den gespeicherten Medienseiten entfernen?</source>
         <translation>Remove %1 from the saved media sites?</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="199"/>
+        <location filename="../../web/web_texts.h" line="209"/>
         <source>Medienseite entfernt: %1</source>
         <translation>Media site removed: %1</translation>
     </message>
     <message>
-        <location filename="../../web/web_texts.h" line="202"/>
+        <location filename="../../web/web_texts.h" line="212"/>
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
     </message>

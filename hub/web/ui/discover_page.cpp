@@ -289,9 +289,8 @@ void WebPages::online_game_card(QWidget* chunk, const WebItem& item, std::size_t
     column->setContentsMargins(12, 12, 12, 10);
     column->setSpacing(0);
 
-    auto* picture = new QLabel(QStringLiteral("🎮"), card);
+    auto* picture = new parts::CoverPicture(QStringLiteral("🎮"), card);
     picture->setObjectName("online_cover");
-    picture->setAlignment(Qt::AlignCenter);
     picture->setFont(ui_font(42));
     picture->setFixedHeight(COVER_HEIGHT);
     picture->setStyleSheet(styles::text(palette[Colour::TEXT], palette[Colour::PANEL_2]));
@@ -341,29 +340,24 @@ void WebPages::online_game_card(QWidget* chunk, const WebItem& item, std::size_t
         ->addWidget(card, static_cast<int>(index / 2), static_cast<int>(index % 2));
 }
 
-void WebPages::bind_online_cover(const WebItem& item, QLabel* picture) {
+void WebPages::bind_online_cover(const WebItem& item, parts::CoverPicture* picture) {
     const std::string key = online_image_key(item, *hub_.services().platform.crypto);
     if (const QPixmap* cover = covers_.bind(item, key)) {
-        show_cover(picture, *cover);
+        picture->show_picture(*cover);
         return;
     }
     if (covers_.pending(key)) waiting_covers_.emplace(key, picture);
 }
 
-void WebPages::show_cover(QLabel* picture, const QPixmap& cover) {
-    picture->setPixmap(cover);
-    picture->setProperty("has_cover", true);
-}
-
 void WebPages::cover_arrived(const std::string& key) {
     const auto [first, last] = waiting_covers_.equal_range(key);
-    std::vector<QPointer<QLabel>> labels;
+    std::vector<QPointer<parts::CoverPicture>> labels;
     for (auto it = first; it != last; ++it)
         labels.push_back(it->second);
     waiting_covers_.erase(first, last);
-    for (const QPointer<QLabel>& label : labels) {
+    for (const QPointer<parts::CoverPicture>& label : labels) {
         if (!label) continue;
-        if (const QPixmap* cover = covers_.kept(key)) show_cover(label, *cover);
+        if (const QPixmap* cover = covers_.kept(key)) label->show_picture(*cover);
     }
 }
 

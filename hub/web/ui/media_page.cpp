@@ -27,6 +27,8 @@ namespace vopa::web {
 namespace {
 
 constexpr int SERVICE_COLUMNS = 4;
+// The picture at the start of a saved site's row (16:9).
+constexpr QSize MEDIA_COVER_SIZE{112, 63};
 
 QLabel* form_label(QWidget* parent, const Palette& palette, const std::string& text) {
     QLabel* label = parts::label(parent, palette[Colour::MUTED], text, 8, true);
@@ -252,10 +254,20 @@ void WebPages::load_saved_media(GameHub& hub, QWidget* section, QVBoxLayout* col
             const std::string detail = media_kind_name(kind) + "  •  " + media_origin(item);
             std::function<void()> remove;
             if (item.user_added.value_or(false)) remove = [this, item] { remove_custom_media_site(item); };
-            chunk->layout()->addWidget(parts::entry_row(
+            QFrame* row = parts::entry_row(
                 chunk, hub, name, detail,
                 [this, name, url, kind] { feature_.open_web_item(name, url, kind, false); },
-                std::move(remove)));
+                std::move(remove));
+            const Palette& colours = hub.palette();
+            auto* picture = new parts::CoverPicture(QStringLiteral("🎬"), row);
+            picture->setObjectName("media_cover");
+            picture->setFixedSize(MEDIA_COVER_SIZE);
+            picture->setFont(ui_font(20));
+            picture->setStyleSheet(styles::text(colours[Colour::TEXT], colours[Colour::PANEL_2]));
+            static_cast<QBoxLayout*>(row->layout())->insertWidget(0, picture);
+            // The cached file is named by the id; a site without one keeps the placeholder.
+            if (item.id) bind_online_cover(item, picture);
+            chunk->layout()->addWidget(row);
         });
 }
 

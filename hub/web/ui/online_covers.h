@@ -1,5 +1,6 @@
-// Covers of online games: cached files in the artwork folder, downloaded by the picture worker when
-// missing, and the pictures kept in memory for the cards of every page build. One download per cover
+// Covers of online games and pictures of saved media sites: cached files in the artwork folder,
+// downloaded by the picture worker when missing, and the pictures kept in memory for the cards of every
+// page build. One download per cover
 // at a time; a failed download is tried again at the next page build.
 #pragma once
 

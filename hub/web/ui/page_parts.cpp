@@ -16,6 +16,32 @@
 
 namespace vopa::web::parts {
 
+CoverPicture::CoverPicture(const QString& placeholder, QWidget* parent) : QLabel(placeholder, parent) {
+    setAlignment(Qt::AlignCenter);
+    // The area's size comes from the card, never from the picture in it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    setMinimumSize(1, 1);
+}
+
+void CoverPicture::show_picture(const QPixmap& picture) {
+    picture_ = picture;
+    setProperty("has_cover", !picture_.isNull());
+    fill();
+}
+
+void CoverPicture::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    fill();
+}
+
+void CoverPicture::fill() {
+    const QSize box = contentsRect().size();
+    if (picture_.isNull() || box.isEmpty()) return;
+    const QPixmap scaled = picture_.scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    setPixmap(scaled.copy((scaled.width() - box.width()) / 2, (scaled.height() - box.height()) / 2,
+                          box.width(), box.height()));
+}
+
 QLabel* heading(QVBoxLayout* column, const Palette& palette, const std::string& text, int above) {
     column->addSpacing(above);
     auto* title = label(column->parentWidget(), palette[Colour::TEXT], text, 15, true);

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include <QLabel>
+#include <QPixmap>
+
 #include "hub/foundation/palette.h"
 
 class QFrame;
-class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -33,6 +35,23 @@ QPushButton* secondary_button(QWidget* parent, const Palette& palette, const std
                               std::function<void()> command);
 // An outlined PANEL card.
 QFrame* card(QWidget* parent, const Palette& palette, const char* object_name);
+
+// The picture area of a card: a placeholder text until a picture arrives, then the picture scaled to
+// cover the whole area with its aspect ratio kept (what overflows is cut off evenly on both sides), so
+// no picture sits small in a large empty box. Follows the area's size.
+class CoverPicture : public QLabel {
+  public:
+    CoverPicture(const QString& placeholder, QWidget* parent);
+    void show_picture(const QPixmap& picture);
+    bool has_picture() const { return !picture_.isNull(); }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void fill();
+    QPixmap picture_;
+};
 
 // A full-width row of a kept entry: name (and an optional detail line under it) on the left, the
 // "Öffnen" button and, when `on_remove` is set, "Entfernen" left of it on the right.

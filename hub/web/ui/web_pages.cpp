@@ -137,19 +137,22 @@ void WebPages::recognize_online_game_from_entry(bool automatic) {
         online_link_button_->setEnabled(false);
         online_link_button_->setText(button_text(translated(texts::DETECTING)));
     }
+    // Set by the worker before it posts its answer, read when the answer arrives.
+    auto failure = std::make_shared<std::string>();
     run_worker(
-        [recognizer = recognizer_, url](std::stop_token stop, std::string& error) -> std::optional<WebItem> {
-            auto item = recognizer(stop).detect_online_game(url);
+        [recognizer = recognizer_, url, failure](std::stop_token stop,
+                                                 std::string& error) -> std::optional<WebItem> {
+            auto item = recognizer(stop).detect_online_game(url, failure.get());
             if (!item) error.clear();
             return item;
         },
-        [this, raw, automatic](std::optional<WebItem> item, std::string error) {
-            online_link_done(raw, automatic, std::move(item), error);
+        [this, raw, automatic, failure](std::optional<WebItem> item, std::string error) {
+            online_link_done(raw, automatic, std::move(item), error, *failure);
         });
 }
 
 void WebPages::online_link_done(const std::string& raw, bool automatic, std::optional<WebItem> item,
-                                const std::string& error) {
+                                const std::string& error, const std::string& failure) {
     if (online_link_button_) {
         online_link_button_->setEnabled(true);
         online_link_button_->setText(button_text(translated(texts::DETECT_AND_SAVE)));
@@ -163,6 +166,8 @@ void WebPages::online_link_done(const std::string& raw, bool automatic, std::opt
                 online_link_entry_->clear();
             }
         }
+    } else if (!failure.empty()) {
+        set_status(failure);  // the page did not load: that, not a verdict on it
     } else {
         set_status(translated(texts::GAME_NOT_RECOGNISED));
     }
@@ -171,7 +176,8 @@ void WebPages::online_link_done(const std::string& raw, bool automatic, std::opt
     if (item) {
         if (showing(DISCOVER_PAGE)) hub_.show_page(web::DISCOVER_PAGE);
     } else if (!automatic) {
-        hub_.dialogs().information(&hub_, texts::with_error(texts::GAME_NOT_RECOGNISED, error));
+        hub_.dialogs().information(
+            &hub_, failure.empty() ? texts::with_error(texts::GAME_NOT_RECOGNISED, error) : failure);
     }
 }
 
@@ -186,6 +192,8 @@ void WebPages::paste_online_link() {
     } else {
         online_link_changed(text);
     }
+    // The text stays in the field to be corrected; the status line says why nothing is recognised.
+    if (normalize_http_url(text).empty()) set_status(translated(texts::PASTED_NO_WEB_LINK));
 }
 
 void WebPages::remove_online_game(const WebItem& item) {
@@ -251,6 +259,7 @@ void WebPages::paste_media_link() {
     if (text.empty()) return;  // the media form ignores a clipboard without text
     media_link_text_ = text;
     put_in_field(media_link_entry_, text);
+    if (normalize_http_url(text).empty()) set_status(translated(texts::PASTED_NO_WEB_LINK));
 }
 
 void WebPages::remove_custom_media_site(const WebItem& item) {

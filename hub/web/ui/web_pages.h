@@ -17,6 +17,7 @@
 
 #include "hub/web/recognition.h"
 #include "hub/web/ui/online_covers.h"
+#include "hub/web/ui/page_parts.h"
 #include "hub/web/web_pages.h"
 
 class QComboBox;
@@ -80,7 +81,7 @@ class WebPages : public QObject {
     void run_worker(std::function<std::optional<WebItem>(std::stop_token, std::string&)> work,
                     std::function<void(std::optional<WebItem>, std::string)> done);
     void online_link_done(const std::string& raw, bool automatic, std::optional<WebItem> item,
-                          const std::string& error);
+                          const std::string& error, const std::string& failure);
     void media_link_done(std::optional<WebItem> item, const std::string& error);
     bool showing(PageKey key) const;
     void set_status(const std::string& text);
@@ -102,8 +103,9 @@ class WebPages : public QObject {
     void load_portals(GameHub& hub, QWidget* section, QVBoxLayout* column);
     void load_saved_pages(GameHub& hub, QWidget* section, QVBoxLayout* column);
     void online_game_card(QWidget* chunk, const WebItem& item, std::size_t index);
-    void bind_online_cover(const WebItem& item, QLabel* picture);
-    void show_cover(QLabel* picture, const QPixmap& cover);
+    // Shows the item's cover in `picture` (online games and media sites): kept, cached or, once
+    // downloaded, when it arrives.
+    void bind_online_cover(const WebItem& item, parts::CoverPicture* picture);
     void cover_arrived(const std::string& key);
     // Parts of the media page (media_page.cpp).
     QWidget* media_add_card(QWidget* parent);
@@ -143,7 +145,7 @@ class WebPages : public QObject {
     QVBoxLayout* list_column_ = nullptr;
     int generation_ = 0;
     int pending_batches_ = 0;
-    std::multimap<std::string, QPointer<QLabel>> waiting_covers_;
+    std::multimap<std::string, QPointer<parts::CoverPicture>> waiting_covers_;
     double discover_position_ = 0.0;
     double media_position_ = 0.0;
 

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "hub/platform/platform.h"
+#include "hub/web/web_link.h"
 #include "tests/support/fake_http_server.h"
+#include "tests/support/free_port.h"
 
 namespace vopa::web {
 namespace {
@@ -159,6 +161,12 @@ class StreamingServer {
                 return sink.write(filler.data(), filler.size());
             });
         });
+        // Takes the request and never answers while the test runs.
+        server_.Get("/silent", [this](const httplib::Request&, httplib::Response& response) {
+            while (!stopping_)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            response.set_content("", "text/html");
+        });
         server_.Get("/drip", [this](const httplib::Request&, httplib::Response& response) {
             response.set_chunked_content_provider("text/html", [this](std::size_t, httplib::DataSink& sink) {
                 if (stopping_) return false;
@@ -192,6 +200,51 @@ TEST(PageFetch, EndlessPagesStopAtTheCapAndDripFedPagesAtTheTimeLimit) {
     const FetchedPage drip = fetch_page(server.origin() + "/drip", {}, std::chrono::seconds(1));
     EXPECT_TRUE(drip.metadata.meta.empty());
     EXPECT_EQ(drip.final_url, server.origin() + "/drip");
+}
+
+TEST(LinkFailures, GamesOnAddressesWithPortsAreRecognisedAndPagesThatDidNotLoadSaySoInsteadOfAVerdict) {
+    platform::Platform platform = platform::make_platform();
+    FakeHttpServer pages;
+    StreamingServer streaming;
+    const std::string head = "<title>Tower Crash - Free Online Game</title>";
+    pages.answer("/arcade/tower",
+                 {.content_type = "text/html",
+                  .body = "<html><head>" + head + "</head><body><canvas></canvas></body></html>"});
+    pages.answer("/article",
+                 {.content_type = "text/html", .body = "<html><head><title>Weather</title></head></html>"});
+    pages.answer("/gone", {.status = 410,
+                           .content_type = "text/html",
+                           .body = "<html><head>" + head + "</head><body><canvas></canvas></body></html>"});
+    // No portal on these hosts; a short limit so the silent server times out quickly.
+    const Recognizer recognizer{
+        PortalSite::from_origin("https://portal.example"), *platform.crypto,
+        [](const std::string& url) { return fetch_page(url, {}, std::chrono::milliseconds(400)); }};
+
+    const std::string port = pages.origin().substr(pages.origin().rfind(':') + 1);
+    for (const std::string& link :
+         {pages.origin() + "/arcade/tower", "HTTP://127.0.0.1:" + port + "/arcade/tower",
+          "http://localhost:" + port + "/arcade/tower"}) {
+        std::string failure = "left over";
+        const auto game = recognizer.detect_online_game(link, &failure);
+        ASSERT_TRUE(game) << link;
+        EXPECT_EQ(game->name, "Tower Crash - Free Online Game");
+        EXPECT_EQ(game->url, normalize_http_url(link));
+        EXPECT_EQ(failure, "") << link;
+    }
+
+    const std::pair<std::string, std::string> cases[] = {
+        {pages.origin() + "/article", ""},  // loaded, just not a game
+        {pages.origin() + "/missing", "Seite nicht geladen: HTTP 404"},
+        {pages.origin() + "/gone", "Seite nicht geladen: HTTP 410"},
+        {"http://127.0.0.1:" + std::to_string(test::free_loopback_port()) + "/",
+         "Seite nicht geladen: Server nicht erreichbar"},
+        {streaming.origin() + "/silent", "Seite nicht geladen: keine Antwort innerhalb der Zeitgrenze"},
+    };
+    for (const auto& [link, expected] : cases) {
+        std::string failure;
+        EXPECT_FALSE(recognizer.detect_online_game(link, &failure)) << link;
+        EXPECT_EQ(failure, expected) << link;
+    }
 }
 
 }  // namespace

@@ -82,17 +82,26 @@ TEST(WebPagesTest, CoverFileAndPictureKeyFollowTheItemsIdentity) {
               "online:" + platform::hex(platform.crypto->sha1("https://x.example/")));
 }
 
-TEST(WebPagesTest, OnlyPlainWebAddressesAreRecognisedOnTheirOwn) {
+TEST(WebPagesTest, WebAddressesWithHostsIpsAndPortsAreRecognisedOnTheirOwn) {
     const std::pair<std::string_view, bool> cases[] = {
         {"www.crazygames.com/game/space-waves", true},
         {"HTTPS://Poki.com/de/g/subway", true},
         {"http://itch.io", true},
         {"itch.io/games?page=2", true},
-        {"example.com:8080/game", false},  // a port
-        {"example.com?x=1", false},        // a query without a path
-        {"127.0.0.1/game", false},
+        {"example.com:8080/game", true},
+        {"http://127.0.0.1:8123/spiel?id=4", true},
+        {"127.0.0.1:8123/spiel", true},
+        {"192.168.0.20", true},
+        {"localhost:3000/game", true},
+        {"http://[::1]:8080/", true},
+        {"https://intranet/spiele", true},  // a single-label host written with its scheme
+        {"example.com?x=1", false},         // a query without a path
+        {"300.1.1.1/game", false},
+        {"127.0.0.1:/game", false},
+        {"example.com:99999/", false},
+        {"user:pw@example.com/", false},
         {"just words", false},
-        {"localhost/game", false},
+        {"intranet/spiele", false},
         {"javascript:alert(1)", false},
         {"file:///etc/passwd", false},
         {"", false},

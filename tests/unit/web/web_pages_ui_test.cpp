@@ -117,7 +117,7 @@ TEST_F(WebPagesTest, PastedGameLinkBecomesACardWithItsCoverAndAnHtmlCoverKeepsTh
     auto* field = find<QLineEdit>("online_link");
     EXPECT_EQ(field->text().toStdString(), site() + "/games/tower-crash");
     EXPECT_TRUE(field->hasFocus() || !hub->isActiveWindow());
-    // A link with a port waits for the button.
+    // The button starts the recognition at once, without waiting for the pause.
     find<QPushButton>("online_link_detect")->click();
     auto* button = find<QPushButton>("online_link_detect");
     EXPECT_FALSE(button->isEnabled());
@@ -141,8 +141,9 @@ TEST_F(WebPagesTest, PastedGameLinkBecomesACardWithItsCoverAndAnHtmlCoverKeepsTh
         cover = covers.size() == 2 ? covers[1] : nullptr;
         return cover != nullptr && cover->property("has_cover").toBool();
     }));
-    EXPECT_LE(cover->pixmap().width(), 390);
-    EXPECT_LE(cover->pixmap().height(), 145);
+    // The wide picture fills the whole picture area of the card, not a small part of it.
+    EXPECT_EQ(cover->pixmap().size(), cover->contentsRect().size());
+    EXPECT_GT(cover->width(), 390);
     EXPECT_TRUE(std::filesystem::exists(f.folder->path(ART_DIR) / ("web_" + library[1]["id"].get<std::string>() + ".png")));
     QLabel* old_cover = all<QLabel>("online_cover")[0];
     EXPECT_FALSE(old_cover->property("has_cover").toBool());
@@ -177,6 +178,22 @@ TEST_F(WebPagesTest, BadLinksWarnAndPagesThatAreNoGameAreReported) {
     find<QPushButton>("online_link_paste")->click();
     EXPECT_EQ(hub->status_var().get(), "Zwischenablage enthält keinen Link");
     EXPECT_EQ(field->text().toStdString(), "kept");
+    // Pasted text that is no http(s) link goes into the field to be corrected, and the status line says why
+    // nothing happens.
+    QApplication::clipboard()->setText("ftp://files.example/game.zip");
+    find<QPushButton>("online_link_paste")->click();
+    EXPECT_EQ(hub->status_var().get(),
+              "Das Eingefügte ist kein http/https-Link – nur solche Links können erkannt werden.");
+    EXPECT_EQ(field->text().toStdString(), "ftp://files.example/game.zip");
+    EXPECT_FALSE(pages().online_link_working());
+
+    // A page that does not load says what failed instead of judging it.
+    field->setText(QString::fromStdString(site() + "/missing"));
+    find<QPushButton>("online_link_detect")->click();
+    ASSERT_TRUE(wait_until([&] { return !pages().online_link_working(); }));
+    EXPECT_EQ(hub->status_var().get(), "Seite nicht geladen: HTTP 404");
+    EXPECT_THAT(dialogs->infos(), ElementsAre("Seite nicht geladen: HTTP 404"));
+    dialogs->shown.clear();
 
     field->setText(QString::fromStdString(site() + "/article"));
     find<QPushButton>("online_link_detect")->click();
@@ -320,6 +337,46 @@ TEST_F(WebPagesTest, MediaFormStoresTheSiteInItsCategoryAndRemovingAsksFirst) {
     find<QPushButton>("entry_remove")->click();
     EXPECT_EQ(hub->status_var().get(), "Medienseite entfernt: Meine Serie");
     EXPECT_THAT(texts_of("entry_name"), ElementsAre("Kept film site"));
+}
+
+TEST_F(WebPagesTest, ASavedMediaSiteShowsItsPictureFillingItsBoxAndCoversFollowTheirAreasSize) {
+    server.answer("/poster.png", {.content_type = "image/png", .body = png_bytes(300, 600)});  // upright
+    server.answer("/tv",
+                  {.content_type = "text/html",
+                   .body = html("<title>Night TV</title><meta property='og:image' content='/poster.png'>")});
+    start(Json::array({{{"kind", "video"}, {"name", "Without picture"}, {"url", "https://v.example/"}}})
+              .dump());
+    hub->show_page(web::MEDIA_PAGE);
+    find<QLineEdit>("media_link")->setText(QString::fromStdString(site() + "/tv"));
+    find<QPushButton>("media_add")->click();
+    ASSERT_TRUE(wait_until([&] { return all<QLabel>("media_cover").size() == 2; }));
+    EXPECT_EQ(stored()[1]["cover_url"], site() + "/poster.png");
+
+    QLabel* cover = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        const auto covers = all<QLabel>("media_cover");
+        cover = covers.size() == 2 ? covers[1] : nullptr;
+        return cover != nullptr && cover->property("has_cover").toBool();
+    }));
+    EXPECT_EQ(cover->pixmap().size(), cover->contentsRect().size());
+    EXPECT_FALSE(all<QLabel>("media_cover")[0]->property("has_cover").toBool());
+    EXPECT_TRUE(std::filesystem::exists(f.folder->path(ART_DIR) /
+                                        ("web_" + stored()[1]["id"].get<std::string>() + ".png")));
+
+    // A game card's picture fills its area too, and follows when the area changes size.
+    server.answer("/cover.png", {.content_type = "image/png", .body = png_bytes(200, 200)});
+    serve_game("/games/square", "Square", "/cover.png");
+    find<QLineEdit>("media_link")->clear();
+    hub->show_page(web::DISCOVER_PAGE);
+    find<QLineEdit>("online_link")->setText(QString::fromStdString(site() + "/games/square"));
+    find<QPushButton>("online_link_detect")->click();
+    ASSERT_TRUE(wait_until([&] {
+        cover = find<QLabel>("online_cover");
+        return cover != nullptr && cover->property("has_cover").toBool();
+    }));
+    EXPECT_EQ(cover->pixmap().size(), cover->contentsRect().size());
+    cover->resize(cover->width() + 120, cover->height() - 20);
+    EXPECT_EQ(cover->pixmap().size(), cover->contentsRect().size());
 }
 
 TEST_F(WebPagesTest, AnUnreachableMediaSiteIsKeptUnderItsHost) {
