@@ -31,15 +31,11 @@ inline std::string snake_points(int score) {
     return translated_n(VOPA_TEXT_N("minigames", "Pfeiltasten • Punkte: %n"), score);
 }
 inline std::string snake_game_over(int score) {
-    return translated_n(
-        VOPA_TEXT_N("minigames", "Spiel vorbei • %n Punkte • Fenster schließen oder neu öffnen"), score);
+    return translated_n(VOPA_TEXT_N("minigames", "Spiel vorbei • %n Punkte"), score);
 }
 // A snake that fills the whole field leaves no cell for the food: that game is won.
 inline std::string snake_field_full(int score) {
-    return translated_n(
-        VOPA_TEXT_N("minigames",
-                    "Gewonnen! Das Feld ist voll • %n Punkte • Fenster schließen oder neu öffnen"),
-        score);
+    return translated_n(VOPA_TEXT_N("minigames", "Gewonnen! Das Feld ist voll • %n Punkte"), score);
 }
 
 // Catch the Vopa.
