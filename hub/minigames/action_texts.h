@@ -20,6 +20,8 @@ inline constexpr UiText REACTION_CLICK = VOPA_TEXT("minigames", "KLICK!");
 inline constexpr UiText REACTION_TOO_EARLY = VOPA_TEXT("minigames", "Zu früh! Nochmal versuchen.");
 inline constexpr UiText REACTION_VERY_FAST = VOPA_TEXT("minigames", "Sehr schnell!");
 inline constexpr UiText REACTION_GOOD = VOPA_TEXT("minigames", "Gut! Versuch es nochmal.");
+inline constexpr UiText REACTION_SLOW = VOPA_TEXT("minigames", "Geht so. Versuch es nochmal.");
+inline constexpr UiText REACTION_TOO_SLOW = VOPA_TEXT("minigames", "Zu langsam. Versuch es nochmal.");
 inline std::string reaction_time(int milliseconds) {
     return translated(VOPA_TEXT("minigames", "%1 ms\nNochmal"), {std::to_string(milliseconds)});
 }

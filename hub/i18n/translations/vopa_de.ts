@@ -74,7 +74,7 @@
 <context>
     <name>minigames</name>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="31"/>
+        <location filename="../../minigames/action_texts.h" line="33"/>
         <source>Pfeiltasten • Punkte: %n</source>
         <translation>
             <numerusform>Pfeiltasten • Punkte: %n</numerusform>
@@ -82,7 +82,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="35"/>
+        <location filename="../../minigames/action_texts.h" line="36"/>
         <source>Spiel vorbei • %n Punkte</source>
         <translation>
             <numerusform>Spiel vorbei • %n Punkt</numerusform>
@@ -98,7 +98,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="51"/>
+        <location filename="../../minigames/action_texts.h" line="50"/>
         <location filename="../../minigames/board_game_texts.h" line="85"/>
         <source>%n Sekunden</source>
         <translation>
@@ -107,7 +107,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="52"/>
+        <location filename="../../minigames/action_texts.h" line="51"/>
         <source>%n Treffer</source>
         <translation>
             <numerusform>%n Treffer</numerusform>
@@ -115,7 +115,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="55"/>
+        <location filename="../../minigames/action_texts.h" line="54"/>
         <source>Zeit! %n Treffer</source>
         <translation>
             <numerusform>Zeit! %n Treffer</numerusform>

@@ -982,7 +982,7 @@ The app itself is NOT uninstalled.</translation>
         <translation>Find all pairs of cards.</translation>
     </message>
     <message>
-        <location filename="../../minigames/action_texts.h" line="28"/>
+        <location filename="../../minigames/action_texts.h" line="30"/>
         <location filename="../../minigames/ui/minigames_feature.cpp" line="37"/>
         <source>Vopa Snake</source>
         <translation>Vopa Snake</translation>
@@ -1049,7 +1049,7 @@ The app itself is NOT uninstalled.</translation>
         <translation>45 seconds of mental arithmetic.</translation>
     </message>
     <message>
-        <location filename="../../minigames/action_texts.h" line="45"/>
+        <location filename="../../minigames/action_texts.h" line="44"/>
         <location filename="../../minigames/ui/minigames_feature.cpp" line="53"/>
         <source>Vopa Fangen</source>
         <translation>Catch the Vopa</translation>
@@ -1111,19 +1111,29 @@ The app itself is NOT uninstalled.</translation>
         <translation>Good! Try again.</translation>
     </message>
     <message>
+        <location filename="../../minigames/action_texts.h" line="23"/>
+        <source>Geht so. Versuch es nochmal.</source>
+        <translation>Fair. Try again.</translation>
+    </message>
+    <message>
         <location filename="../../minigames/action_texts.h" line="24"/>
+        <source>Zu langsam. Versuch es nochmal.</source>
+        <translation>Too slow. Try again.</translation>
+    </message>
+    <message>
+        <location filename="../../minigames/action_texts.h" line="26"/>
         <source>%1 ms
 Nochmal</source>
         <translation>%1 ms
 Again</translation>
     </message>
     <message>
-        <location filename="../../minigames/action_texts.h" line="29"/>
+        <location filename="../../minigames/action_texts.h" line="31"/>
         <source>VOPA SNAKE</source>
         <translation>VOPA SNAKE</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="31"/>
+        <location filename="../../minigames/action_texts.h" line="33"/>
         <source>Pfeiltasten • Punkte: %n</source>
         <translation>
             <numerusform>Arrow keys • Points: %n</numerusform>
@@ -1131,7 +1141,7 @@ Again</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="35"/>
+        <location filename="../../minigames/action_texts.h" line="36"/>
         <source>Spiel vorbei • %n Punkte</source>
         <translation>
             <numerusform>Game Over • %n point</numerusform>
@@ -1147,12 +1157,12 @@ Again</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../minigames/action_texts.h" line="46"/>
+        <location filename="../../minigames/action_texts.h" line="45"/>
         <source>VOPA FANGEN</source>
         <translation>CATCH THE VOPA</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="51"/>
+        <location filename="../../minigames/action_texts.h" line="50"/>
         <location filename="../../minigames/board_game_texts.h" line="85"/>
         <source>%n Sekunden</source>
         <translation>
@@ -1161,7 +1171,7 @@ Again</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="52"/>
+        <location filename="../../minigames/action_texts.h" line="51"/>
         <source>%n Treffer</source>
         <translation>
             <numerusform>%n hit</numerusform>
@@ -1169,7 +1179,7 @@ Again</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="55"/>
+        <location filename="../../minigames/action_texts.h" line="54"/>
         <source>Zeit! %n Treffer</source>
         <translation>
             <numerusform>Time&apos;s up! %n hit</numerusform>
