@@ -20,6 +20,8 @@ inline constexpr UiText REACTION_CLICK = VOPA_TEXT("minigames", "KLICK!");
 inline constexpr UiText REACTION_TOO_EARLY = VOPA_TEXT("minigames", "Zu früh! Nochmal versuchen.");
 inline constexpr UiText REACTION_VERY_FAST = VOPA_TEXT("minigames", "Sehr schnell!");
 inline constexpr UiText REACTION_GOOD = VOPA_TEXT("minigames", "Gut! Versuch es nochmal.");
+inline constexpr UiText REACTION_SLOW = VOPA_TEXT("minigames", "Geht so. Versuch es nochmal.");
+inline constexpr UiText REACTION_TOO_SLOW = VOPA_TEXT("minigames", "Zu langsam. Versuch es nochmal.");
 inline std::string reaction_time(int milliseconds) {
     return translated(VOPA_TEXT("minigames", "%1 ms\nNochmal"), {std::to_string(milliseconds)});
 }
@@ -31,15 +33,11 @@ inline std::string snake_points(int score) {
     return translated_n(VOPA_TEXT_N("minigames", "Pfeiltasten • Punkte: %n"), score);
 }
 inline std::string snake_game_over(int score) {
-    return translated_n(
-        VOPA_TEXT_N("minigames", "Spiel vorbei • %n Punkte • Fenster schließen oder neu öffnen"), score);
+    return translated_n(VOPA_TEXT_N("minigames", "Spiel vorbei • %n Punkte"), score);
 }
 // A snake that fills the whole field leaves no cell for the food: that game is won.
 inline std::string snake_field_full(int score) {
-    return translated_n(
-        VOPA_TEXT_N("minigames",
-                    "Gewonnen! Das Feld ist voll • %n Punkte • Fenster schließen oder neu öffnen"),
-        score);
+    return translated_n(VOPA_TEXT_N("minigames", "Gewonnen! Das Feld ist voll • %n Punkte"), score);
 }
 
 // Catch the Vopa.

@@ -17,6 +17,11 @@ CatchRound::CatchRound(RandomSource& random, double now) : random_(random), star
     jump();
 }
 
+void CatchRound::start_at(double now) {
+    started_ = now;
+    moves_ = 0;
+}
+
 double CatchRound::elapsed(double now) const {
     return std::max(0.0, now - started_) + SLACK;
 }

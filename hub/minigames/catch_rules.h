@@ -22,6 +22,9 @@ class CatchRound {
     // Starts the round at `now` (steady seconds); the target jumps from its first place at once.
     CatchRound(RandomSource& random, double now);
 
+    // Counts the round's time from `now` instead: the window starts the clock on the first input.
+    void start_at(double now);
+
     // Brings the round up to `now`: the seconds left, the end after 30 seconds and the target's jump
     // when a move is due (one jump however many moves a late call missed).
     void tick(double now);

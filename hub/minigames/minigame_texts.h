@@ -8,6 +8,16 @@
 
 namespace vopa::minigames::texts {
 
+// Shown by the timed games until the player's first input starts them.
+inline constexpr UiText PRESS_TO_START = VOPA_TEXT("minigames", "Taste oder Klick zum Starten");
+// The result screen at the end of a round.
+inline constexpr UiText RESULT_HEADING = VOPA_TEXT("minigames", "ERGEBNIS");
+inline constexpr UiText PLAY_AGAIN = VOPA_TEXT("minigames", "Nochmal");
+inline constexpr UiText NEW_BEST = VOPA_TEXT("minigames", "Neue Bestleistung!");
+inline std::string best_result(const std::string& best) {
+    return translated(VOPA_TEXT("minigames", "Bestleistung: %1"), {best});
+}
+
 // Number guessing game.
 inline constexpr UiText GUESS_TITLE = VOPA_TEXT("minigames", "Zahlenjagd");
 inline constexpr UiText GUESS_HEADING = VOPA_TEXT("minigames", "ZAHLENJAGD");

@@ -71,6 +71,9 @@ class MathBlitz {
     // The clock starts at `now` (steady seconds) with a first task.
     MathBlitz(RandomSource& random, double now);
 
+    // Counts the 45 seconds from `now` instead: the window starts the clock on the first input.
+    void start_at(double now) { started_ = now; }
+
     // Return in the answer field: none when the time is up or the entry is not a whole number (the
     // task stays); otherwise the verdict, and a new task follows.
     std::optional<Feedback> answer(std::string_view entry);

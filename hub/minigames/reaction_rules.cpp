@@ -42,8 +42,11 @@ void ReactionTest::press(double now) {
             phase_ = Phase::idle;
             pad_text_ = texts::reaction_time(reaction);
             pad_colour_ = PadColour::green;
-            line_ = reaction < FAST_BELOW_MS ? Feedback{translated(texts::REACTION_VERY_FAST), Tone::text}
-                                             : Feedback{translated(texts::REACTION_GOOD), Tone::text};
+            const UiText& verdict = reaction < FAST_BELOW_MS   ? texts::REACTION_VERY_FAST
+                                    : reaction < GOOD_BELOW_MS ? texts::REACTION_GOOD
+                                    : reaction < FAIR_BELOW_MS ? texts::REACTION_SLOW
+                                                               : texts::REACTION_TOO_SLOW;
+            line_ = Feedback{translated(verdict), Tone::text};
             return;
         }
     }

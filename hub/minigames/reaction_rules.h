@@ -16,6 +16,9 @@ class ReactionTest {
     static constexpr int LONGEST_WAIT_MS = 3800;
     // Reactions below this many milliseconds are "very fast".
     static constexpr int FAST_BELOW_MS = 250;
+    // Above these a time is no longer praised: most people react within 400 ms, few need 700.
+    static constexpr int GOOD_BELOW_MS = 400;
+    static constexpr int FAIR_BELOW_MS = 700;
 
     enum class Phase { idle, waiting, green };
     // The pad's background: PANEL_2 at rest, dark red while waiting, GREEN from green on.

@@ -74,7 +74,7 @@
 <context>
     <name>minigames</name>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="31"/>
+        <location filename="../../minigames/action_texts.h" line="33"/>
         <source>Pfeiltasten • Punkte: %n</source>
         <translation>
             <numerusform>Pfeiltasten • Punkte: %n</numerusform>
@@ -82,23 +82,23 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="35"/>
-        <source>Spiel vorbei • %n Punkte • Fenster schließen oder neu öffnen</source>
+        <location filename="../../minigames/action_texts.h" line="36"/>
+        <source>Spiel vorbei • %n Punkte</source>
         <translation>
-            <numerusform>Spiel vorbei • %n Punkt • Fenster schließen oder neu öffnen</numerusform>
-            <numerusform>Spiel vorbei • %n Punkte • Fenster schließen oder neu öffnen</numerusform>
+            <numerusform>Spiel vorbei • %n Punkt</numerusform>
+            <numerusform>Spiel vorbei • %n Punkte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../minigames/action_texts.h" line="40"/>
-        <source>Gewonnen! Das Feld ist voll • %n Punkte • Fenster schließen oder neu öffnen</source>
+        <source>Gewonnen! Das Feld ist voll • %n Punkte</source>
         <translation>
-            <numerusform>Gewonnen! Das Feld ist voll • %n Punkt • Fenster schließen oder neu öffnen</numerusform>
-            <numerusform>Gewonnen! Das Feld ist voll • %n Punkte • Fenster schließen oder neu öffnen</numerusform>
+            <numerusform>Gewonnen! Das Feld ist voll • %n Punkt</numerusform>
+            <numerusform>Gewonnen! Das Feld ist voll • %n Punkte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="52"/>
+        <location filename="../../minigames/action_texts.h" line="50"/>
         <location filename="../../minigames/board_game_texts.h" line="85"/>
         <source>%n Sekunden</source>
         <translation>
@@ -107,7 +107,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="53"/>
+        <location filename="../../minigames/action_texts.h" line="51"/>
         <source>%n Treffer</source>
         <translation>
             <numerusform>%n Treffer</numerusform>
@@ -115,7 +115,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="56"/>
+        <location filename="../../minigames/action_texts.h" line="54"/>
         <source>Zeit! %n Treffer</source>
         <translation>
             <numerusform>Zeit! %n Treffer</numerusform>
@@ -139,7 +139,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/minigame_texts.h" line="20"/>
+        <location filename="../../minigames/minigame_texts.h" line="30"/>
         <source>Richtig! %n Versuche 🎉</source>
         <translation>
             <numerusform>Richtig! %n Versuch 🎉</numerusform>

@@ -927,7 +927,7 @@ The app itself is NOT uninstalled.</translation>
         <translation>Click and chase the high score.</translation>
     </message>
     <message>
-        <location filename="../../minigames/minigame_texts.h" line="12"/>
+        <location filename="../../minigames/minigame_texts.h" line="22"/>
         <location filename="../../minigames/ui/minigames_feature.cpp" line="21"/>
         <source>Zahlenjagd</source>
         <translation>Number Hunt</translation>
@@ -982,7 +982,7 @@ The app itself is NOT uninstalled.</translation>
         <translation>Find all pairs of cards.</translation>
     </message>
     <message>
-        <location filename="../../minigames/action_texts.h" line="28"/>
+        <location filename="../../minigames/action_texts.h" line="30"/>
         <location filename="../../minigames/ui/minigames_feature.cpp" line="37"/>
         <source>Vopa Snake</source>
         <translation>Vopa Snake</translation>
@@ -1049,7 +1049,7 @@ The app itself is NOT uninstalled.</translation>
         <translation>45 seconds of mental arithmetic.</translation>
     </message>
     <message>
-        <location filename="../../minigames/action_texts.h" line="46"/>
+        <location filename="../../minigames/action_texts.h" line="44"/>
         <location filename="../../minigames/ui/minigames_feature.cpp" line="53"/>
         <source>Vopa Fangen</source>
         <translation>Catch the Vopa</translation>
@@ -1111,19 +1111,29 @@ The app itself is NOT uninstalled.</translation>
         <translation>Good! Try again.</translation>
     </message>
     <message>
+        <location filename="../../minigames/action_texts.h" line="23"/>
+        <source>Geht so. Versuch es nochmal.</source>
+        <translation>Fair. Try again.</translation>
+    </message>
+    <message>
         <location filename="../../minigames/action_texts.h" line="24"/>
+        <source>Zu langsam. Versuch es nochmal.</source>
+        <translation>Too slow. Try again.</translation>
+    </message>
+    <message>
+        <location filename="../../minigames/action_texts.h" line="26"/>
         <source>%1 ms
 Nochmal</source>
         <translation>%1 ms
 Again</translation>
     </message>
     <message>
-        <location filename="../../minigames/action_texts.h" line="29"/>
+        <location filename="../../minigames/action_texts.h" line="31"/>
         <source>VOPA SNAKE</source>
         <translation>VOPA SNAKE</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="31"/>
+        <location filename="../../minigames/action_texts.h" line="33"/>
         <source>Pfeiltasten • Punkte: %n</source>
         <translation>
             <numerusform>Arrow keys • Points: %n</numerusform>
@@ -1131,28 +1141,28 @@ Again</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="35"/>
-        <source>Spiel vorbei • %n Punkte • Fenster schließen oder neu öffnen</source>
+        <location filename="../../minigames/action_texts.h" line="36"/>
+        <source>Spiel vorbei • %n Punkte</source>
         <translation>
-            <numerusform>Game Over • %n point • close or reopen the window</numerusform>
-            <numerusform>Game Over • %n points • close or reopen the window</numerusform>
+            <numerusform>Game Over • %n point</numerusform>
+            <numerusform>Game Over • %n points</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../minigames/action_texts.h" line="40"/>
-        <source>Gewonnen! Das Feld ist voll • %n Punkte • Fenster schließen oder neu öffnen</source>
+        <source>Gewonnen! Das Feld ist voll • %n Punkte</source>
         <translation>
-            <numerusform>You won! The field is full • %n point • close or reopen the window</numerusform>
-            <numerusform>You won! The field is full • %n points • close or reopen the window</numerusform>
+            <numerusform>You won! The field is full • %n point</numerusform>
+            <numerusform>You won! The field is full • %n points</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../../minigames/action_texts.h" line="47"/>
+        <location filename="../../minigames/action_texts.h" line="45"/>
         <source>VOPA FANGEN</source>
         <translation>CATCH THE VOPA</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="52"/>
+        <location filename="../../minigames/action_texts.h" line="50"/>
         <location filename="../../minigames/board_game_texts.h" line="85"/>
         <source>%n Sekunden</source>
         <translation>
@@ -1161,7 +1171,7 @@ Again</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="53"/>
+        <location filename="../../minigames/action_texts.h" line="51"/>
         <source>%n Treffer</source>
         <translation>
             <numerusform>%n hit</numerusform>
@@ -1169,7 +1179,7 @@ Again</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/action_texts.h" line="56"/>
+        <location filename="../../minigames/action_texts.h" line="54"/>
         <source>Zeit! %n Treffer</source>
         <translation>
             <numerusform>Time&apos;s up! %n hit</numerusform>
@@ -1738,37 +1748,62 @@ Again</translation>
 +1 per click   •   %2 🍏</translation>
     </message>
     <message>
-        <location filename="../../minigames/minigame_texts.h" line="13"/>
+        <location filename="../../minigames/minigame_texts.h" line="12"/>
+        <source>Taste oder Klick zum Starten</source>
+        <translation>Press a key or click to start</translation>
+    </message>
+    <message>
+        <location filename="../../minigames/minigame_texts.h" line="14"/>
+        <source>ERGEBNIS</source>
+        <translation>RESULT</translation>
+    </message>
+    <message>
+        <location filename="../../minigames/minigame_texts.h" line="15"/>
+        <source>Nochmal</source>
+        <translation>Play again</translation>
+    </message>
+    <message>
+        <location filename="../../minigames/minigame_texts.h" line="16"/>
+        <source>Neue Bestleistung!</source>
+        <translation>New best!</translation>
+    </message>
+    <message>
+        <location filename="../../minigames/minigame_texts.h" line="18"/>
+        <source>Bestleistung: %1</source>
+        <translation>Best: %1</translation>
+    </message>
+    <message>
+        <location filename="../../minigames/minigame_texts.h" line="23"/>
         <source>ZAHLENJAGD</source>
         <translation>NUMBER HUNT</translation>
     </message>
     <message>
-        <location filename="../../minigames/minigame_texts.h" line="14"/>
+        <location filename="../../minigames/minigame_texts.h" line="24"/>
         <source>Errate die Zahl zwischen 1 und 100</source>
         <translation>Guess the number between 1 and 100</translation>
     </message>
     <message>
-        <location filename="../../minigames/minigame_texts.h" line="15"/>
+        <location filename="../../minigames/minigame_texts.h" line="25"/>
         <source>Prüfen</source>
         <translation>Check</translation>
     </message>
     <message>
-        <location filename="../../minigames/minigame_texts.h" line="16"/>
+        <location filename="../../minigames/minigame_texts.h" line="26"/>
         <source>Bitte eine Zahl eingeben.</source>
         <translation>Please enter a number.</translation>
     </message>
     <message>
-        <location filename="../../minigames/minigame_texts.h" line="17"/>
+        <location filename="../../minigames/minigame_texts.h" line="27"/>
         <source>Zu klein ↑</source>
         <translation>Too small ↑</translation>
     </message>
     <message>
-        <location filename="../../minigames/minigame_texts.h" line="18"/>
+        <location filename="../../minigames/minigame_texts.h" line="28"/>
         <source>Zu groß ↓</source>
         <translation>Too big ↓</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../minigames/minigame_texts.h" line="20"/>
+        <location filename="../../minigames/minigame_texts.h" line="30"/>
         <source>Richtig! %n Versuche 🎉</source>
         <translation>
             <numerusform>Right! %n try 🎉</numerusform>

@@ -1,6 +1,8 @@
 // "Vopa Fangen": the catch game's window; a left click on the jumping target scores.
 #pragma once
 
+#include <optional>
+
 #include "hub/minigames/catch_rules.h"
 #include "hub/minigames/ui/action_window.h"
 
@@ -17,11 +19,13 @@ class CatchVopaGame : public ActionGameWindow {
 
     CatchVopaGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support);
 
-    const CatchRound& round() const { return round_; }
+    const CatchRound& round() const { return *round_; }
     // Where the target's centre is on the canvas widget (for clicks).
     QPoint target_centre() const;
 
   private:
+    // A fresh round that waits for the first key or click.
+    void new_round();
     void wake() override;
     void click(Qt::MouseButton button, QPointF at);
     void show_state();
@@ -29,7 +33,7 @@ class CatchVopaGame : public ActionGameWindow {
     // The box of the word on the target, in field coordinates.
     QRectF word_box() const;
 
-    CatchRound round_;
+    std::optional<CatchRound> round_;
     QLabel* line_ = nullptr;
     ActionCanvas* canvas_ = nullptr;
 };

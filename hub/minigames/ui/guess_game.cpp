@@ -49,6 +49,8 @@ GuessGame::GuessGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
 
 void GuessGame::check() {
     show_feedback(result_, round_.check(entry_->text().toStdString()));
+    // The next guess starts in an empty field; the verdict line still says what the last one was.
+    entry_->clear();
 }
 
 }  // namespace vopa::minigames

@@ -8,8 +8,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "hub/foundation/palette.h"
+#include "hub/minigames/minigame_texts.h"
 #include "hub/shell/dialog_kit.h"
 #include "hub/shell/game_hub.h"
 #include "hub/shell/style.h"
@@ -64,11 +66,24 @@ void MiniGameWindow::finish() {
     deleteLater();
 }
 
+void MiniGameWindow::wait_for_start(QLabel* line, std::function<void()> begin) {
+    show_feedback(line, {translated(texts::PRESS_TO_START), Tone::yellow});
+    begin_ = std::move(begin);
+}
+
 bool MiniGameWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+    const bool in_window = watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this;
+    const bool key = event->type() == QEvent::KeyPress;
+    if (key && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && in_window) {
         finish();
         return true;
+    }
+    if (begin_ && in_window && !finished_ && (key || event->type() == QEvent::MouseButtonPress)) {
+        const std::function<void()> begin = std::move(begin_);
+        begin_ = nullptr;
+        begin();
+        // The starting click is not also a move; a starting key is (an arrow already steers).
+        if (!key) return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -133,6 +148,50 @@ QPushButton* MiniGameWindow::flat_button(const std::string& text, std::function<
                                               palette()[Colour::ACCENT], "white", "6px 12px"));
     QObject::connect(button, &QPushButton::clicked, this, [command = std::move(command)] { command(); });
     return button;
+}
+
+void MiniGameWindow::show_result(const std::string& summary, int score, const Setting<int>& best,
+                                 std::function<void()> again) {
+    const Json stored = hub_.settings().value(best);
+    const int previous = stored.is_number() ? static_cast<int>(stored.get<double>()) : 0;
+    const bool record = score > previous;
+    if (record) hub_.settings().set(best, score);
+
+    delete result_screen_;
+    result_screen_ = new QWidget(this);
+    result_screen_->setObjectName("result_screen");
+    result_screen_->setGeometry(rect());
+    result_screen_->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(result_screen_);
+    layout->setContentsMargins(30, 30, 30, 30);
+    layout->setSpacing(14);
+    layout->addStretch(1);
+    const auto add = [&](QWidget* widget) {
+        widget->setParent(result_screen_);
+        layout->addWidget(widget, 0, Qt::AlignHCenter);
+    };
+    add(heading(translated(texts::RESULT_HEADING), 22));
+    QLabel* summary_line = info_line(summary, Tone::text, 13, true);
+    summary_line->setObjectName("result_summary");
+    add(summary_line);
+    QLabel* best_line =
+        info_line(record ? translated(texts::NEW_BEST) : texts::best_result(local_number(previous)),
+                  record ? Tone::green : Tone::muted, 11);
+    best_line->setObjectName("result_best");
+    add(best_line);
+    QPushButton* again_button =
+        primary_button(translated(texts::PLAY_AGAIN), [this, again = std::move(again)] {
+            result_screen_->hide();
+            result_screen_->deleteLater();
+            result_screen_ = nullptr;
+            again();
+        });
+    again_button->setObjectName("play_again");
+    add(again_button);
+    layout->addStretch(1);
+    result_screen_->show();
+    result_screen_->raise();
+    again_button->setFocus();
 }
 
 QTimer* MiniGameWindow::every(int interval_ms, std::function<void()> step) {

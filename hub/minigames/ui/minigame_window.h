@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "common/ui_text.h"
+#include "hub/foundation/setting.h"
 #include "hub/minigames/feedback.h"
 #include "hub/minigames/random_source.h"
 #include "hub/sessions/play_sessions.h"
@@ -63,6 +64,9 @@ class MiniGameWindow : public QWidget {
     virtual void finish();
     bool finished() const { return finished_; }
 
+    // True until the player's first key or click in a window that waits for it (wait_for_start).
+    bool waiting_for_start() const { return static_cast<bool>(begin_); }
+
     const std::string& game_title() const { return game_title_; }
     double started() const { return started_; }
     GameHub& hub() { return hub_; }
@@ -82,6 +86,16 @@ class MiniGameWindow : public QWidget {
     QPushButton* primary_button(const std::string& text, std::function<void()> command, int points = 11);
     QPushButton* flat_button(const std::string& text, std::function<void()> command, int points = 10);
 
+    // Holds the game until the first key press or mouse click in the window: `line` shows the start
+    // prompt meanwhile, then `begin` runs once (before the key reaches the game; a click only starts).
+    void wait_for_start(QLabel* line, std::function<void()> begin);
+
+    // Ends a round with the result screen over the game: `summary`, the best score kept in `best`
+    // (higher is better; updated when `score` beats it) and a "Nochmal" button that hides the screen
+    // and runs `again` for a fresh round in this window.
+    void show_result(const std::string& summary, int score, const Setting<int>& best,
+                     std::function<void()> again);
+
     // Timers that end with the window: `every` repeats until the window finishes, `after` runs once.
     QTimer* every(int interval_ms, std::function<void()> step);
     void after(int delay_ms, std::function<void()> step);
@@ -95,6 +109,8 @@ class MiniGameWindow : public QWidget {
     std::string game_title_;
     double started_;
     bool finished_ = false;
+    std::function<void()> begin_;
+    QWidget* result_screen_ = nullptr;
 };
 
 // A whole number written in the interface language (digit grouping).

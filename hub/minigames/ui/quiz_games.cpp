@@ -11,6 +11,7 @@
 #include "hub/foundation/palette.h"
 #include "hub/minigames/board_game_colours.h"
 #include "hub/minigames/board_game_texts.h"
+#include "hub/minigames/minigame_settings.h"
 #include "hub/minigames/ui/board_window.h"
 #include "hub/shell/widget_styles.h"
 
@@ -75,7 +76,7 @@ void ColorMatchGame::show_word() {
 }
 
 MathBlitzGame::MathBlitzGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support)
-    : MiniGameWindow(hub, std::move(support), texts::MATH_TITLE), round_(random(), now()) {
+    : MiniGameWindow(hub, std::move(support), texts::MATH_TITLE) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 25, 20, 20);
     layout->setSpacing(0);
@@ -107,28 +108,45 @@ MathBlitzGame::MathBlitzGame(GameHub& hub, std::shared_ptr<MiniGameSupport> supp
     layout->addWidget(score_);
     layout->addStretch(1);
 
-    task_->setText(QString::fromStdString(round_.task().text()));
     QObject::connect(entry_, &QLineEdit::returnPressed, this, [this] { submit(); });
+    new_round();
+}
+
+void MathBlitzGame::new_round() {
+    round_.emplace(random(), now());
+    task_->clear();
+    timer_line_->setText(QString::fromStdString(texts::seconds_left(MathBlitz::SECONDS)));
+    entry_->clear();
     entry_->setFocus();
-    ticker_ = every(COUNTDOWN_TICK_MS, [this] { tick(); });
+    delete ticker_;
+    ticker_ = nullptr;
+    // The task shows with the clock running, so it cannot be worked out before the start.
+    wait_for_start(score_, [this] {
+        round_->start_at(now());
+        task_->setText(QString::fromStdString(round_->task().text()));
+        show_feedback(score_, {texts::math_score(0), Tone::muted});
+        ticker_ = every(COUNTDOWN_TICK_MS, [this] { tick(); });
+    });
 }
 
 void MathBlitzGame::submit() {
+    if (!ticker_) return;
     tick();  // the time may have run out since the last tick
-    const std::optional<Feedback> verdict = round_.answer(entry_->text().toStdString());
+    const std::optional<Feedback> verdict = round_->answer(entry_->text().toStdString());
     if (!verdict) return;
     show_feedback(score_, *verdict);
-    task_->setText(QString::fromStdString(round_.task().text()));
+    task_->setText(QString::fromStdString(round_->task().text()));
     entry_->clear();
 }
 
 void MathBlitzGame::tick() {
-    if (!round_.running() || !round_.tick(now())) return;
-    timer_line_->setText(QString::fromStdString(texts::seconds_left(round_.seconds_left())));
-    if (round_.running()) return;
+    if (!ticker_ || !round_->running() || !round_->tick(now())) return;
+    timer_line_->setText(QString::fromStdString(texts::seconds_left(round_->seconds_left())));
+    if (round_->running()) return;
     ticker_->stop();
     task_->setText(qtext(translated(texts::TIME_UP)));
-    show_feedback(score_, {texts::final_score(round_.score()), Tone::green});
+    show_feedback(score_, {texts::final_score(round_->score()), Tone::green});
+    show_result(texts::final_score(round_->score()), round_->score(), MATH_BEST, [this] { new_round(); });
 }
 
 }  // namespace vopa::minigames

@@ -2,6 +2,8 @@
 // arithmetic).
 #pragma once
 
+#include <optional>
+
 #include "hub/minigames/quiz_rules.h"
 #include "hub/minigames/ui/minigame_window.h"
 
@@ -30,13 +32,15 @@ class MathBlitzGame : public MiniGameWindow {
   public:
     MathBlitzGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support);
 
-    const MathBlitz& round() const { return round_; }
+    const MathBlitz& round() const { return *round_; }
 
   private:
     void submit();
     void tick();
+    // A fresh round that waits for the first key or click.
+    void new_round();
 
-    MathBlitz round_;
+    std::optional<MathBlitz> round_;
     QLabel* timer_line_ = nullptr;
     QLabel* task_ = nullptr;
     QLineEdit* entry_ = nullptr;

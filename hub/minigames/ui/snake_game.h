@@ -1,6 +1,8 @@
 // "Vopa Snake": the snake's window; arrow keys steer, the canvas shows the 28 × 20 field.
 #pragma once
 
+#include <optional>
+
 #include "hub/minigames/snake_rules.h"
 #include "hub/minigames/step_clock.h"
 #include "hub/minigames/ui/action_window.h"
@@ -17,16 +19,18 @@ class SnakeGame : public ActionGameWindow {
 
     SnakeGame(GameHub& hub, std::shared_ptr<MiniGameSupport> support);
 
-    const SnakeBoard& board() const { return board_; }
+    const SnakeBoard& board() const { return *board_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void wake() override;
+    // A fresh board that waits for the first key or click.
+    void new_round();
     void draw(QPainter& painter) const;
 
-    SnakeBoard board_;
+    std::optional<SnakeBoard> board_;
     StepClock steps_;
     QLabel* line_ = nullptr;
     ActionCanvas* canvas_ = nullptr;

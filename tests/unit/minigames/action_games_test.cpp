@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "hub/minigames/minigame_settings.h"
 #include "hub/minigames/ui/catch_game.h"
+#include "hub/minigames/ui/minigames_module.h"
 #include "hub/minigames/ui/reaction_game.h"
 #include "hub/minigames/ui/snake_game.h"
 #include "tests/support/hub_fixture.h"
@@ -23,6 +25,15 @@ struct ActionGamesFixture : test::HubFixture {
     ActionGamesFixture() {
         folder->ensure_exists();
         history.load();
+        switch_on_module(MINIGAME_WINDOWS_MODULE, composition, nullptr);  // the best scores' settings
+    }
+
+    // A started hub: the settings the best scores go to exist from the start on.
+    GameHub& started_hub() {
+        write_settings(Json{{"setup_complete", true}});
+        GameHub& started = make_hub();
+        EXPECT_TRUE(started.start());
+        return started;
     }
 
     std::shared_ptr<MiniGameSupport> support(std::deque<double> script) {
@@ -67,7 +78,7 @@ void expect_one_entry(const sessions::History& history, const char* title, int d
 
 TEST(ReactionGameWindow, PlaysAnEarlyPressAndAMeasuredRoundThroughThePad) {
     ActionGamesFixture fixture;
-    GameHub& hub = fixture.make_hub();
+    GameHub& hub = fixture.started_hub();
     QPointer<ReactionGame> game = new ReactionGame(hub, fixture.support({2500, 1400}));
     game->show();
     EXPECT_EQ(game->windowTitle(), "Reaktionstest");
@@ -108,20 +119,28 @@ TEST(ReactionGameWindow, PlaysAnEarlyPressAndAMeasuredRoundThroughThePad) {
 
 TEST(SnakeGameWindow, ArrowKeysSteerTheSnakeToTheFoodAndIntoTheWall) {
     ActionGamesFixture fixture;
-    GameHub& hub = fixture.make_hub();
+    GameHub& hub = fixture.started_hub();
     // Food two rows above the head; after eating it goes to the first free cell, (0, 0).
-    QPointer<SnakeGame> game = new SnakeGame(hub, fixture.support({14, 8, 0}));
+    QPointer<SnakeGame> game = new SnakeGame(hub, fixture.support({14, 8, 0, 3, 4}));
     game->show();
     EXPECT_EQ(game->windowTitle(), "Vopa Snake");
     EXPECT_EQ(game->size(), QSize(620, 520));
     EXPECT_EQ(game->findChild<QWidget*>("snake_canvas")->size(), QSize(562, 402));
-    EXPECT_EQ(line_text(game, "snake_line"), "Pfeiltasten • Punkte: 0");
 
     const auto step_to = [&](GridCell head, double seconds) {
         fixture.steady += seconds;
         ActionGamesFixture::wake_now(game);
         return test::wait_until([&] { return game->board().snake().front() == head; });
     };
+    // Nothing moves before the first key, however long the window waits.
+    EXPECT_EQ(line_text(game, "snake_line"), "Taste oder Klick zum Starten");
+    fixture.steady += 5;
+    ActionGamesFixture::wake_now(game);
+    EXPECT_FALSE(ActionGamesFixture::any_timer_active(game));
+    EXPECT_EQ(game->board().snake().front(), (GridCell{14, 10}));
+    QTest::keyClick(game, Qt::Key_Space);
+    EXPECT_EQ(line_text(game, "snake_line"), "Pfeiltasten • Punkte: 0");
+
     // A wake-up before the first step is due moves nothing.
     fixture.steady += 0.05;
     ActionGamesFixture::wake_now(game);
@@ -142,8 +161,21 @@ TEST(SnakeGameWindow, ArrowKeysSteerTheSnakeToTheFoodAndIntoTheWall) {
     fixture.steady += 0.108;
     ActionGamesFixture::wake_now(game);
     ASSERT_TRUE(test::wait_until([&] { return !game->board().alive(); }));
-    EXPECT_EQ(line_text(game, "snake_line"), "Spiel vorbei • 1 Punkte • Fenster schließen oder neu öffnen");
+    EXPECT_EQ(line_text(game, "snake_line"), "Spiel vorbei • 1 Punkt");
     EXPECT_FALSE(ActionGamesFixture::any_timer_active(game));
+    EXPECT_EQ(line_text(game, "result_summary"), "Spiel vorbei • 1 Punkt");
+    EXPECT_EQ(line_text(game, "result_best"), "Neue Bestleistung!");
+    EXPECT_EQ(hub.settings().value(SNAKE_BEST), 1);
+
+    // "Nochmal" lays out a fresh board in the same window that again waits for the first key.
+    QTest::mouseClick(game->findChild<QPushButton*>("play_again"), Qt::LeftButton);
+    EXPECT_EQ(game->board().snake().front(), (GridCell{14, 10}));
+    EXPECT_EQ(game->board().score(), 0);
+    EXPECT_EQ(game->board().food(), (GridCell{3, 4}));
+    EXPECT_EQ(line_text(game, "snake_line"), "Taste oder Klick zum Starten");
+    fixture.steady += 5;
+    ActionGamesFixture::wake_now(game);
+    EXPECT_EQ(game->board().snake().front(), (GridCell{14, 10}));
 
     fixture.wall += 30;
     game->close();
@@ -153,14 +185,22 @@ TEST(SnakeGameWindow, ArrowKeysSteerTheSnakeToTheFoodAndIntoTheWall) {
 
 TEST(CatchVopaGameWindow, ClicksOnTheTargetCountUntilTheThirtySecondsAreOver) {
     ActionGamesFixture fixture;
-    GameHub& hub = fixture.make_hub();
-    QPointer<CatchVopaGame> game = new CatchVopaGame(hub, fixture.support({100, 120, 400, 300}));
+    GameHub& hub = fixture.started_hub();
+    QPointer<CatchVopaGame> game = new CatchVopaGame(hub, fixture.support({100, 120, 400, 300, 50, 60}));
     game->show();
     EXPECT_EQ(game->windowTitle(), "Vopa Fangen");
     EXPECT_EQ(game->size(), QSize(650, 540));
     auto* canvas = game->findChild<QWidget*>("catch_canvas");
     EXPECT_EQ(canvas->size(), QSize(592, 422));
     EXPECT_EQ(game->target_centre(), QPoint(128, 148));
+
+    // No clock runs before the first click, and that click only starts the round.
+    EXPECT_EQ(line_text(game, "catch_line"), "Taste oder Klick zum Starten");
+    fixture.steady += 10;
+    ActionGamesFixture::wake_now(game);
+    EXPECT_FALSE(ActionGamesFixture::any_timer_active(game));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, game->target_centre());
+    EXPECT_EQ(line_text(game, "catch_line"), "30 Sekunden • 0 Treffer");
 
     QTest::mouseClick(canvas, Qt::LeftButton, {}, game->target_centre());
     QTest::mouseClick(canvas, Qt::LeftButton, {}, game->target_centre());
@@ -181,6 +221,14 @@ TEST(CatchVopaGameWindow, ClicksOnTheTargetCountUntilTheThirtySecondsAreOver) {
     EXPECT_EQ(line_text(game, "catch_line"), "Zeit! 3 Treffer");
     EXPECT_EQ(game->round().score(), 3);
     EXPECT_FALSE(ActionGamesFixture::any_timer_active(game));
+    EXPECT_EQ(line_text(game, "result_summary"), "Zeit! 3 Treffer");
+    EXPECT_EQ(hub.settings().value(CATCH_BEST), 3);
+
+    QTest::mouseClick(game->findChild<QPushButton*>("play_again"), Qt::LeftButton);
+    EXPECT_EQ(game->round().score(), 0);
+    EXPECT_EQ(game->target_centre(), QPoint(78, 88));
+    EXPECT_EQ(line_text(game, "catch_line"), "Taste oder Klick zum Starten");
+    EXPECT_FALSE(ActionGamesFixture::any_timer_active(game));
 
     fixture.wall += 31;
     QTest::keyClick(game, Qt::Key_Escape);
@@ -195,7 +243,7 @@ TEST(ActionGamesCatalogue, TheThreeRowsOpenTheirWindows) {
                                      {"🍏", {"minigames", "Vopa Fangen"}, {"minigames", ""}, {}},
                                      {"🔢", {"minigames", "Zahlenjagd"}, {"minigames", ""}, {}}};
     install_action_games(fixture.composition, fixture.support({}));
-    GameHub& hub = fixture.make_hub();
+    GameHub& hub = fixture.started_hub();
     EXPECT_FALSE(fixture.composition.minigames[3].open);
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(fixture.composition.minigames[i].open) << i;

@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "hub/minigames/minigame_settings.h"
 #include "hub/minigames/ui/board_games.h"
 #include "hub/minigames/ui/game_2048.h"
 #include "hub/minigames/ui/memory_game.h"
 #include "hub/minigames/ui/minesweeper_game.h"
+#include "hub/minigames/ui/minigames_module.h"
 #include "hub/minigames/ui/quiz_games.h"
 #include "hub/minigames/ui/simon_game.h"
 #include "hub/minigames/ui/tic_tac_toe_game.h"
@@ -29,6 +31,15 @@ struct BoardGameFixture : test::HubFixture {
     BoardGameFixture() {
         folder->ensure_exists();
         history.load();
+        switch_on_module(MINIGAME_WINDOWS_MODULE, composition, nullptr);  // the best scores' settings
+    }
+
+    // A started hub: the settings the best scores go to exist from the start on.
+    GameHub& started_hub() {
+        write_settings(Json{{"setup_complete", true}});
+        GameHub& started = make_hub();
+        EXPECT_TRUE(started.start());
+        return started;
     }
 
     template <class Window>
@@ -36,7 +47,7 @@ struct BoardGameFixture : test::HubFixture {
         auto support = std::make_shared<MiniGameSupport>(
             history, std::make_unique<test::ScriptedRandom>(std::move(script)), [this] { return wall; },
             [this] { return steady; });
-        QPointer<Window> window = new Window(hub != nullptr ? *hub : make_hub(), support);
+        QPointer<Window> window = new Window(hub != nullptr ? *hub : started_hub(), support);
         window->show();
         return window;
     }
@@ -120,7 +131,7 @@ TEST(BoardGameWindows, MemoryTurnsAMissBackOnTheClockAndCountsTheMovesToTheEnd) 
     fixture.steady += 0.65;
     ASSERT_TRUE(test::wait_until([&] { return child(game, card(0))->text() == "?"; }));
     EXPECT_EQ(child(game, card(other))->text(), "?");
-    EXPECT_EQ(line_of(game), "0/8 Paare • 1 Züge");
+    EXPECT_EQ(line_of(game), "0/8 Paare • 1 Zug");
 
     for (int first = 0; first < Memory::CARDS; ++first) {
         if (memory.matched(first)) continue;
@@ -239,8 +250,13 @@ TEST(BoardGameWindows, MatheBlitzTakesNumbersUntilTheClockRunsOut) {
         QTest::keyClicks(entry, text);
         QTest::keyClick(entry, Qt::Key_Return);
     };
-    EXPECT_EQ(task(), "7 - 12 = ?");
-    type("abc");
+    // Nothing runs before the first key: no task to read ahead, no seconds counted.
+    EXPECT_EQ(task(), "");
+    EXPECT_EQ(line_of(game), "Taste oder Klick zum Starten");
+    fixture.steady += 20;
+    QApplication::processEvents();
+    EXPECT_EQ(child<QLabel>(game, "timer_line")->text(), "45 Sekunden");
+    type("abc");  // the first key starts the clock and still goes into the field
     EXPECT_EQ(task(), "7 - 12 = ?");
     EXPECT_EQ(line_of(game), "Score: 0");
     entry->clear();
@@ -258,6 +274,17 @@ TEST(BoardGameWindows, MatheBlitzTakesNumbersUntilTheClockRunsOut) {
     type("12");
     EXPECT_EQ(line_of(game), "Endstand: 1");
     EXPECT_EQ(task(), "ZEIT!");
+    EXPECT_EQ(child<QLabel>(game, "result_summary")->text(), "Endstand: 1");
+    EXPECT_EQ(child<QLabel>(game, "result_best")->text(), "Neue Bestleistung!");
+    EXPECT_EQ(fixture.hub->settings().value(MATH_BEST), 1);
+
+    // "Nochmal": a fresh round in the same window, waiting again for the first key.
+    click(game, "play_again");
+    EXPECT_EQ(task(), "");
+    EXPECT_EQ(line_of(game), "Taste oder Klick zum Starten");
+    EXPECT_EQ(child<QLabel>(game, "timer_line")->text(), "45 Sekunden");
+    type("1");
+    EXPECT_TRUE(task().endsWith("= ?")) << task().toStdString();
     fixture.close_and_expect_entry(game, "Mathe Blitz", 50);
 }
 

@@ -59,6 +59,7 @@ TEST(GuessGameWindow, PlaysThroughRealInputAndWritesOneHistoryEntryOnEscape) {
     EXPECT_EQ(result_of(game), "Zu klein ↑");
     type_and_return(game, "80");
     EXPECT_EQ(result_of(game), "Zu groß ↓");
+    EXPECT_EQ(game->findChild<QLineEdit*>("guess_entry")->text(), "");
     QTest::mouseClick(game->findChild<QLineEdit*>("guess_entry"), Qt::LeftButton);
     game->findChild<QLineEdit*>("guess_entry")->setText("57");
     QTest::mouseClick(game->findChild<QPushButton*>("guess_check"), Qt::LeftButton);

@@ -72,7 +72,10 @@ TEST(ReactionTest, TwoHundredFiftyMillisecondsIsNoLongerVeryFast) {
         {0.249, 249, "Sehr schnell!"},
         {0.2499, 249, "Sehr schnell!"},
         {0.25, 250, "Gut! Versuch es nochmal."},
-        {1.5, 1500, "Gut! Versuch es nochmal."},
+        {0.3999, 399, "Gut! Versuch es nochmal."},
+        {0.4, 400, "Geht so. Versuch es nochmal."},
+        {0.7, 700, "Zu langsam. Versuch es nochmal."},
+        {24.61, 24610, "Zu langsam. Versuch es nochmal."},
     };
     for (const auto& row : cases) {
         test::ScriptedRandom random({1500});

@@ -114,9 +114,7 @@ TEST(SnakeBoard, WallsAndTheSnakeItselfEndTheGame) {
         }
         EXPECT_EQ(alive_steps, row.steps_alive) << row.name;
         EXPECT_FALSE(board.alive()) << row.name;
-        EXPECT_EQ(board.line(),
-                  (Feedback{"Spiel vorbei • 0 Punkte • Fenster schließen oder neu öffnen", Tone::red}))
-            << row.name;
+        EXPECT_EQ(board.line(), (Feedback{"Spiel vorbei • 0 Punkte", Tone::red})) << row.name;
         // A dead snake stays where it died.
         const Cells dead = board.snake();
         EXPECT_EQ(board.step(), Outcome::died);
@@ -146,9 +144,7 @@ TEST(SnakeBoard, FillingTheWholeFieldWinsTheGame) {
     EXPECT_TRUE(board.ended());
     EXPECT_TRUE(board.alive());
     EXPECT_EQ(board.snake().size(), 560u);
-    EXPECT_EQ(board.line(),
-              (Feedback{"Gewonnen! Das Feld ist voll • 1 Punkte • Fenster schließen oder neu öffnen",
-                        Tone::green}));
+    EXPECT_EQ(board.line(), (Feedback{"Gewonnen! Das Feld ist voll • 1 Punkte", Tone::green}));
     EXPECT_EQ(board.step(), Outcome::field_full);
     EXPECT_EQ(board.snake().size(), 560u);
 }
