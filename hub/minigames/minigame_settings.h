@@ -9,11 +9,12 @@ namespace vopa::minigames {
 
 inline constexpr Setting<bool> AIM_SOUNDS_ON{"aim_sounds", true};
 inline constexpr Setting<int> AIM_HIGHSCORE{"aim_highscore", 0};
-// The best round of the timed games (0 while none was played).
+inline constexpr std::array<AnySetting, 2> AIM_TRAINER_SETTINGS = {AIM_SOUNDS_ON, AIM_HIGHSCORE};
+
+// The best round of the timed games: not in the defaults table, written with the first finished round
+// (read as 0 until then).
 inline constexpr Setting<int> SNAKE_BEST{"snake_best", 0};
 inline constexpr Setting<int> CATCH_BEST{"catch_best", 0};
 inline constexpr Setting<int> MATH_BEST{"math_best", 0};
-inline constexpr std::array<AnySetting, 5> AIM_TRAINER_SETTINGS = {AIM_SOUNDS_ON, AIM_HIGHSCORE, SNAKE_BEST,
-                                                                   CATCH_BEST, MATH_BEST};
 
 }  // namespace vopa::minigames

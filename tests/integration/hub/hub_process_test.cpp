@@ -56,15 +56,15 @@ TEST(HubProcess, FirstStartWritesCompleteSettingsAndEndsCleanlyDuringTheWizard) 
     std::vector<std::string> keys;
     for (const auto& [key, value] : settings.items())
         keys.push_back(key);
-    EXPECT_THAT(keys, ::testing::ElementsAre(
-                          "setup_complete", "display_name", "language", "scan_permission", "manual_folders",
-                          "online_enabled", "relay_url", "client_id", "client_token", "steam_api_key",
-                          "steam_id64", "share_presence", "share_game", "join_uri", "artwork_enabled",
-                          "steamgriddb_api_key", "tmdb_api_key", "aim_sounds", "aim_highscore", "snake_best",
-                          "catch_best", "math_best", "crazygames_adblock", "crazygames_lock_external",
-                          "mobile_web_enabled", "mobile_web_port", "mobile_web_lan_only", "cloud_web_enabled",
-                          "cloud_auto_start", "cloud_provider", "remote_screen_mode", "remote_max_width",
-                          "remote_frame_delay_ms", "trusted_devices", "remote_live_fps"));
+    EXPECT_THAT(
+        keys, ::testing::ElementsAre(
+                  "setup_complete", "display_name", "language", "scan_permission", "manual_folders",
+                  "online_enabled", "relay_url", "client_id", "client_token", "steam_api_key", "steam_id64",
+                  "share_presence", "share_game", "join_uri", "artwork_enabled", "steamgriddb_api_key",
+                  "tmdb_api_key", "aim_sounds", "aim_highscore", "crazygames_adblock",
+                  "crazygames_lock_external", "mobile_web_enabled", "mobile_web_port", "mobile_web_lan_only",
+                  "cloud_web_enabled", "cloud_auto_start", "cloud_provider", "remote_screen_mode",
+                  "remote_max_width", "remote_frame_delay_ms", "trusted_devices", "remote_live_fps"));
     for (const char* secret : {"client_token", "steam_api_key", "steamgriddb_api_key", "tmdb_api_key"}) {
         EXPECT_EQ(settings[secret], "") << secret;
     }
