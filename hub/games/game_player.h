@@ -36,10 +36,10 @@ class GamePlayer {
 
     // The card actions over the platform's shell and process table and the library's launchers.
     GameActions actions() const;
-    // How the process watch knows the game: the library's tracked record, or one made from the game.
-    sessions::TrackedProgram tracked_of(const Game& game) const;
 
   private:
+    // How the process watch knows the game: the library's tracked record, or one made from the game.
+    sessions::TrackedProgram tracked_of(const Game& game) const;
     void present(const ActionOutcome& outcome, Presentation how) const;
 
     GameLibrary& library_;

@@ -541,8 +541,4 @@ void GamesPage::run_exe(const Game& game) {
     if (hub_ != nullptr) show_outcome(player_.actions().run_exe(game));
 }
 
-bool GamesPage::is_game_running(const Game& game) const {
-    return player_.is_running(game);
-}
-
 }  // namespace vopa::games

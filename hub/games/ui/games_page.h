@@ -95,7 +95,6 @@ class GamesPage {
     void update_game(const Game& game);
     void open_game_folder(const Game& game);
     void run_exe(const Game& game);
-    bool is_game_running(const Game& game) const;
 
   private:
     bool shown() const;
